@@ -29,20 +29,55 @@ struct Kimlik {
 bool arsivModu() { return core::oturum().ArsivTuru == QStringLiteral("A"); }
 QString bayrak(bool arsiv) { return arsiv ? QStringLiteral("A") : QString(); }
 
-// The new values as typed; "" or the message naming the box.
-QString yeniDegerleriOku(const OgrenciKimligi& yeni, Kimlik& k)
+// What the clerk changed in the new boxes, against what they showed when
+// the panel opened, and the values he typed there.
+struct Secim {
+    bool no = false, okulNo = false, adi = false, soyadi = false;
+    Kimlik deger;   // the changed values, read
+};
+
+// A box left as shown: the same number (a number box), the same text
+// between blanks at its ends (a box shows neither).
+bool ayniSayi(const QString& a, const QString& b)
 {
-    if (!TamSayiOku(yeni.konaklikNo, k.no) || k.no < 1 || yeni.konaklikNo.trimmed().size() > kYeniNumaraUzunlugu)
+    qint64 x = 0, y = 0;
+    if (TamSayiOku(a, x) && TamSayiOku(b, y)) return x == y;
+    return a.trimmed() == b.trimmed();
+}
+
+// Reads the boxes the clerk changed; "" or the message naming the box. A
+// box left as shown is not read: its value is not written.
+QString kutulariOku(const OgrenciKimligi& gosterilen, const OgrenciKimligi& yeni, Secim& c)
+{
+    c = Secim();
+    Kimlik& k = c.deger;
+    c.no = !ayniSayi(yeni.konaklikNo, gosterilen.konaklikNo);
+    c.okulNo = !ayniSayi(yeni.okulNo, gosterilen.okulNo);
+    c.adi = yeni.adi.trimmed() != gosterilen.adi.trimmed();
+    c.soyadi = yeni.soyadi.trimmed() != gosterilen.soyadi.trimmed();
+    if (c.no && (!TamSayiOku(yeni.konaklikNo, k.no) || k.no < 1 || yeni.konaklikNo.trimmed().size() > kYeniNumaraUzunlugu))
         return QStringLiteral("\"Yeni Konaklik No\" alanına 0'dan büyük, en çok 8 haneli bir tamsayı giriniz.");
-    if (!TamSayiOku(yeni.okulNo, k.okulNo) || k.okulNo < 1 || yeni.okulNo.trimmed().size() > kYeniNumaraUzunlugu)
+    if (c.okulNo && (!TamSayiOku(yeni.okulNo, k.okulNo) || k.okulNo < 1 || yeni.okulNo.trimmed().size() > kYeniNumaraUzunlugu))
         return QStringLiteral("\"Yeni Okul No\" alanına 0'dan büyük, en çok 8 haneli bir tamsayı giriniz.");
     k.adi = yeni.adi.trimmed();
     k.soyadi = yeni.soyadi.trimmed();
-    if (k.adi.isEmpty() || k.adi.size() > kYeniAdUzunlugu)
+    if (c.adi && (k.adi.isEmpty() || k.adi.size() > kYeniAdUzunlugu))
         return QStringLiteral("\"Yeni Adı\" alanına en çok 20 karakterlik bir ad giriniz.");
-    if (k.soyadi.isEmpty() || k.soyadi.size() > kYeniAdUzunlugu)
+    if (c.soyadi && (k.soyadi.isEmpty() || k.soyadi.size() > kYeniAdUzunlugu))
         return QStringLiteral("\"Yeni Soyadı\" alanına en çok 20 karakterlik bir soyadı giriniz.");
     return {};
+}
+
+// The student after the change: what the clerk changed, else as loaded.
+Kimlik sonraki(const Kimlik& eski, const Secim& c)
+{
+    return {c.no ? c.deger.no : eski.no, c.okulNo ? c.deger.okulNo : eski.okulNo, c.adi ? c.deger.adi : eski.adi,
+            c.soyadi ? c.deger.soyadi : eski.soyadi};
+}
+
+OgrenciKimligi gorunum(const NumaraYuklemesi& y)
+{
+    return {QString::number(y.no), QString::number(y.okulNo), y.adi, y.soyadi};
 }
 
 // The stored identity of the number in `v`; false when it has no general row.
@@ -88,8 +123,8 @@ QString ogrenciAdi(qint64 no, const QString& adi, const QString& soyadi)
 
 QString yolu(const NumaraYuklemesi::Dosya& f) { return core::YilDbYolu(bayrak(f.arsiv), f.yil); }
 
-// A refusal raised inside a file's write, under its write lock: the
-// transaction rolls back and the run stops with the sentence.
+// A refusal raised inside a file's write, under its write lock: every file
+// of the run rolls back and the run stops with the sentence.
 struct YazimReddi {
     QString mesaj;
 };
@@ -252,20 +287,93 @@ bool NumaraYukle(qint64 eskiNo, NumaraYuklemesi& y, DegistirmeSonucu& s)
 DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(qint64 eskiNo, const OgrenciKimligi& yeni)
 {
     DegistirmeSonucu s;
-    Kimlik k;
-    s.mesaj = yeniDegerleriOku(yeni, k);
-    if (!s.mesaj.isEmpty()) return s;
     NumaraYuklemesi y;
     if (!NumaraYukle(eskiNo, y, s)) return s;
     return Ogrenci_TumBilgileri_Degistir(y, yeni, {});
 }
 
-DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const OgrenciKimligi& yeniKutular,
+DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const OgrenciKimligi& yeni,
                                                const core::DegisiklikSorucu& sor)
 {
+    return Ogrenci_TumBilgileri_Degistir(y, gorunum(y), yeni, sor);
+}
+
+namespace {
+
+// A question the save of a later file would ask while the earlier files'
+// write locks are held: no box is shown then. The run is taken back, the
+// clerk is asked with nothing locked, and the run starts again with the
+// answer.
+struct SoruGerek {
+    QString anahtar;
+    QList<core::DegisenAlan> alanlar;
+};
+
+// A file that could not be opened, written or committed in the run: the
+// sentence when nothing changed (the panel keeps what was typed), and the
+// one when later years committed before it failed.
+struct DosyaHatasi {
+    QString mesaj;
+    QString yarimMesaj;
+};
+
+// The same question again (same file, fields and values) takes the answer
+// given before.
+QString soruAnahtari(int dosya, const QList<core::DegisenAlan>& alanlar)
+{
+    QString k = QString::number(dosya);
+    for (const core::DegisenAlan& a : alanlar) k += u'\x1f' + a.ad + u'\x1e' + a.kayitli + u'\x1e' + a.ekrandaki;
+    return k;
+}
+
+// One file of the run: its plan, and how its save ended.
+struct Adim {
+    NumaraYuklemesi::Dosya* f = nullptr;
+    bool gecerli = false;                  // the current year's file
+    core::KayitPlani plan;
+    QList<qint64> kayitNolari;             // the number each record of the plan had when loaded
+    core::KayitSonucu sonuc;
+    bool yazildi = false;                  // its changes are committed
+};
+
+// The tables that hang on the number follow it in `f`, inside its write;
+// the boarding and general rows move through the plan, each onto a number
+// no row held at the write.
+void numaraTablolariniTasi(db::Database& d, const NumaraYuklemesi::Dosya& f, qint64 eskiNo, qint64 yeniNo,
+                           bool gecerli)
+{
+    int t = 0;
+    for (const NumaraTablosu& n : OgrenciNumaraTablolari()) {
+        const int sira = t++;
+        if (sira == 1 || (sira == 0 && f.konaklikVar)) continue;
+        if (!d.tableExists(n.tablo)) continue;
+        if (!d.scalar(QStringLiteral("SELECT %2 FROM %1 WHERE %2=?").arg(n.tablo, n.kolon), {yeniNo}).isNull())
+            throw YazimReddi{numaraAlinmis(f, yeniNo, gecerli)};
+        if (sira == 0) continue;
+        d.execute(QStringLiteral("UPDATE %1 SET %2=? WHERE %2=?").arg(n.tablo, n.kolon), {yeniNo, eskiNo},
+                  db::FailOnError);
+    }
+}
+
+DosyaHatasi dosyaHatasi(const NumaraYuklemesi::Dosya& f, const db::Error& e)
+{
+    qWarning("Numara değiştirme: %s: (%d) %s", qUtf8Printable(f.adi()), e.number(), qUtf8Printable(e.description()));
+    if (!core::MesgulMu(e)) {
+        const QString m = QStringLiteral("%1 dosyasına yazılamadı.").arg(f.adi());
+        return {m, m};
+    }
+    return {core::MesgulMesaji(f.adi()),
+            QStringLiteral("%1 dosyası başka bir yerden kullanıldığı için değiştirilemedi.").arg(f.adi())};
+}
+
+}  // namespace
+
+DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const OgrenciKimligi& gosterilen,
+                                               const OgrenciKimligi& yeniKutular, const core::DegisiklikSorucu& sor)
+{
     DegistirmeSonucu s;
-    Kimlik yeni;
-    s.mesaj = yeniDegerleriOku(yeniKutular, yeni);
+    Secim secim;
+    s.mesaj = kutulariOku(gosterilen, yeniKutular, secim);
     if (!s.mesaj.isEmpty()) return s;
     if (y.no == 0 || y.dosyalar.isEmpty()) {
         s.durum = DegistirmeDurumu::Bulunamadi;
@@ -273,20 +381,35 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
         return s;
     }
     const Kimlik eski{y.no, y.okulNo, y.adi, y.soyadi};
+    const Kimlik yeni = sonraki(eski, secim);
     const QString buYil = core::oturum().OgretimYili.trimmed();
     const bool arsiv = arsivModu();
     const bool numaraDegisir = yeni.no != eski.no;
+    const bool alanDegisir = secim.okulNo || secim.adi || secim.soyadi;
     const auto kendi = [&](const NumaraYuklemesi::Dosya& f, qint64 no) {
         QList<qint64> l = f.adDegisir;
         if (f.numaraDegisir) l << no;
         return l;
     };
 
+    // The files the change writes: where he is renumbered, and where a
+    // school number or name the clerk changed stands. Nothing changed:
+    // nothing to write anywhere.
+    QVector<NumaraYuklemesi::Dosya*> dosyalar;
+    for (NumaraYuklemesi::Dosya& f : y.dosyalar)
+        if ((numaraDegisir && f.numaraDegisir) || alanDegisir) dosyalar << &f;
+    if (dosyalar.isEmpty()) {
+        s.durum = DegistirmeDurumu::Degisti;
+        s.yeniNo = eski.no;
+        return s;
+    }
+
     // Every file is checked before any is written: the student still as
     // loaded in each, and the new values free.
     QString acilan;
     try {
-        for (const NumaraYuklemesi::Dosya& f : std::as_const(y.dosyalar)) {
+        for (const NumaraYuklemesi::Dosya* fp : std::as_const(dosyalar)) {
+            const NumaraYuklemesi::Dosya& f = *fp;
             acilan = f.adi();
             const QString yol = yolu(f);
             if (!QFileInfo(yol).isFile()) {
@@ -336,108 +459,144 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
         return s;
     }
 
-    // Then each file in its own short transaction, through the save plan:
-    // only what changes, each row only while it is the one loaded; the new
-    // values are checked again under the write lock.
-    QStringList fotografHatalari;
-    bool yazildi = false;
-    for (int i = 0; i < y.dosyalar.size(); ++i) {
-        NumaraYuklemesi::Dosya& f = y.dosyalar[i];
-        const bool gecerli = f.yil == buYil;
+    // Each file's plan: only what the clerk changed, each row only while it
+    // is the one loaded; the new values are checked again under the write
+    // lock.
+    const auto planKur = [&](Adim& a) {
+        NumaraYuklemesi::Dosya& f = *a.f;
         const QString ogrenci = ogrenciAdi(eski.no, eski.adi, eski.soyadi);
-        core::KayitPlani plan;
-        QList<qint64> kayitNolari;   // the number each record of the plan had when loaded
         const auto alanlar = [&](const QString& kim) {
-            return QList<core::YazilacakAlan>{
-                {QStringLiteral("Ogr_Numarasi"), db::Value(yeni.okulNo), QStringLiteral("%1, Okul No").arg(kim)},
-                {QStringLiteral("Ogr_Adi"), db::Value(yeni.adi), QStringLiteral("%1, Adı").arg(kim)},
-                {QStringLiteral("Ogr_Soyadi"), db::Value(yeni.soyadi), QStringLiteral("%1, Soyadı").arg(kim)}};
+            QList<core::YazilacakAlan> l;
+            if (secim.okulNo)
+                l.append({QStringLiteral("Ogr_Numarasi"), db::Value(yeni.okulNo), QStringLiteral("%1, Okul No").arg(kim)});
+            if (secim.adi) l.append({QStringLiteral("Ogr_Adi"), db::Value(yeni.adi), QStringLiteral("%1, Adı").arg(kim)});
+            if (secim.soyadi)
+                l.append({QStringLiteral("Ogr_Soyadi"), db::Value(yeni.soyadi), QStringLiteral("%1, Soyadı").arg(kim)});
+            return l;
         };
         if (f.numaraDegisir) {
             const QString kim = kimDosyada(f, ogrenci);
             if (numaraDegisir && f.konaklikVar) {
                 core::PlanKaydi k{&f.konaklik, {eski.no}, {}, core::PlanKaydi::Duzenle, {}, kim};
                 k.yeniAnahtar = {yeni.no};
-                plan.ekle(std::move(k));
-                kayitNolari << eski.no;
+                a.plan.ekle(std::move(k));
+                a.kayitNolari << eski.no;
             }
             core::PlanKaydi k{&f.genel, {eski.no}, alanlar(kim), core::PlanKaydi::Duzenle, {}, kim};
             if (numaraDegisir) k.yeniAnahtar = {yeni.no};
-            plan.ekle(std::move(k));
-            kayitNolari << eski.no;
+            a.plan.ekle(std::move(k));
+            a.kayitNolari << eski.no;
         }
-        for (const qint64 no : std::as_const(f.adDegisir)) {
-            const QString kim = kimDosyada(f, ogrenciAdi(no, eski.adi, eski.soyadi));
-            plan.ekle({&f.genel, {no}, alanlar(kim), core::PlanKaydi::Duzenle, {}, kim});
-            kayitNolari << no;
-        }
-        if (numaraDegisir)
-            plan.ekYazim([&](db::Database& d) {
-                if (f.numaraDegisir) {
-                    // The tables that hang on the number follow it; the
-                    // boarding and general rows moved above, each onto a
-                    // number no row held at the write.
-                    int t = 0;
-                    for (const NumaraTablosu& n : OgrenciNumaraTablolari()) {
-                        const int sira = t++;
-                        if (sira == 1 || (sira == 0 && f.konaklikVar)) continue;
-                        if (!d.tableExists(n.tablo)) continue;
-                        if (!d.scalar(QStringLiteral("SELECT %2 FROM %1 WHERE %2=?").arg(n.tablo, n.kolon), {yeni.no})
-                                 .isNull())
-                            throw YazimReddi{numaraAlinmis(f, yeni.no, gecerli)};
-                        if (sira == 0) continue;
-                        d.execute(QStringLiteral("UPDATE %1 SET %2=? WHERE %2=?").arg(n.tablo, n.kolon),
-                                  {yeni.no, eski.no}, db::FailOnError);
-                    }
-                }
-                if (QString m = mukerrerDenetle(d, f, eski, yeni, gecerli, kendi(f, yeni.no), false); !m.isEmpty())
-                    throw YazimReddi{m};
-            });
+        if (alanDegisir)
+            for (const qint64 no : std::as_const(f.adDegisir)) {
+                const QString kim = kimDosyada(f, ogrenciAdi(no, eski.adi, eski.soyadi));
+                a.plan.ekle({&f.genel, {no}, alanlar(kim), core::PlanKaydi::Duzenle, {}, kim});
+                a.kayitNolari << no;
+            }
+    };
 
-        QString durdu;  // why the run stops at this file
-        core::KayitSonucu r;
+    // The answers the clerk gave, by question: a run started again does
+    // not ask him twice.
+    QHash<QString, bool> cevaplar;
+    const auto sorucu = [&](int i) -> core::DegisiklikSorucu {
+        return [&, i](const QList<core::DegisenAlan>& alanlar) {
+            if (!sor) return false;   // nobody to ask: "Hayır"
+            const QString anahtar = soruAnahtari(i, alanlar);
+            if (const auto c = cevaplar.constFind(anahtar); c != cevaplar.cend()) return *c;
+            // The first file's plan asks before any file is locked; a later
+            // one's would ask under the earlier files' locks.
+            if (i > 0) throw SoruGerek{anahtar, alanlar};
+            const bool cevap = sor(alanlar);
+            cevaplar.insert(anahtar, cevap);
+            return cevap;
+        };
+    };
+
+    // The files are written one inside the other: file i's plan writes its
+    // rows, then, still holding its write lock, the next file's plan runs;
+    // each commits once every later file has. A failure anywhere before the
+    // commits takes back every file.
+    const int n = int(dosyalar.size());
+    QVector<Adim> adimlar;
+    std::function<void(int)> yaz = [&](int i) {
+        Adim& a = adimlar[i];
+        const NumaraYuklemesi::Dosya& f = *a.f;
+        a.plan.ekYazim(
+            [&, i](db::Database& d) {
+                if (numaraDegisir) {
+                    if (f.numaraDegisir) numaraTablolariniTasi(d, f, eski.no, yeni.no, a.gecerli);
+                    if (QString m = mukerrerDenetle(d, f, eski, yeni, a.gecerli, kendi(f, yeni.no), false); !m.isEmpty())
+                        throw YazimReddi{m};
+                }
+                if (i + 1 < n) yaz(i + 1);
+            },
+            core::KayitPlani::EkYazimZamani::HerZaman);
         try {
             db::Database v = db::Database::open(yolu(f));
-            r = plan.kaydet(v, sor);
-        } catch (const YazimReddi& red) {
-            durdu = red.mesaj;
+            a.sonuc = a.plan.kaydet(v, sorucu(i));
         } catch (const db::Error& e) {
-            qWarning("Numara değiştirme: %s: (%d) %s", qUtf8Printable(f.adi()), e.number(), qUtf8Printable(e.description()));
-            durdu = core::MesgulMu(e) ? core::MesgulMesaji(f.arsiv ? QStringLiteral("ARSIV.MDB") : QStringLiteral("KONAKLIK.MDB"))
-                                      : QStringLiteral("%1 dosyasına yazılamadı.").arg(f.adi());
+            throw dosyaHatasi(f, e);
         } catch (const sys::SysError&) {
-            durdu = QStringLiteral("%1 dosyası açılamadı.").arg(f.adi());
+            const QString m = QStringLiteral("%1 dosyası açılamadı.").arg(f.adi());
+            throw DosyaHatasi{m, m};
         }
-        if (durdu.isEmpty()) switch (r.tur) {
-            case core::KayitSonucu::Gitmis:
-                durdu = gitmisMesaji(f, kayitNolari.value(r.kayit, eski.no), plan.kayit(r.kayit).ad);
-                break;
-            case core::KayitSonucu::Eklenmis:
-                durdu = numaraAlinmis(f, yeni.no, gecerli);
-                break;
-            case core::KayitSonucu::TekrarDegisti:
-                durdu = core::TekrarDegistiMesaji();
-                break;
-            case core::KayitSonucu::Kaydedildi:
-            case core::KayitSonucu::Degismedi:
-                break;
-            }
-        if (!durdu.isEmpty()) {
-            for (int j = i; j < y.dosyalar.size(); ++j) s.degismeyenYillar << y.dosyalar.at(j).adi();
-            s.durum = s.degisenYillar.isEmpty() ? DegistirmeDurumu::Reddedildi : DegistirmeDurumu::Yarim;
-            s.mesaj = durdu;
-            if (!s.degisenYillar.isEmpty())
-                s.mesaj += QStringLiteral("\nÖğrencinin bilgileri değiştirilen yıllar: %1. Değiştirilemeyen yıllar: %2.")
-                               .arg(yillar(s.degisenYillar), yillar(s.degismeyenYillar));
-            else
-                s.mesaj += QStringLiteral(" Hiçbir yıl dosyası değiştirilmedi.");
+        switch (a.sonuc.tur) {
+        case core::KayitSonucu::Gitmis:
+            throw YazimReddi{gitmisMesaji(f, a.kayitNolari.value(a.sonuc.kayit, eski.no), a.plan.kayit(a.sonuc.kayit).ad)};
+        case core::KayitSonucu::Eklenmis:
+            throw YazimReddi{numaraAlinmis(f, yeni.no, a.gecerli)};
+        case core::KayitSonucu::TekrarDegisti:
+            throw YazimReddi{core::TekrarDegistiMesaji()};
+        case core::KayitSonucu::Kaydedildi:
+            a.yazildi = true;
+            break;
+        case core::KayitSonucu::Degismedi:
             break;
         }
-        s.hayirIleKalan += r.hayirIleKalan;
-        if (r.tur != core::KayitSonucu::Kaydedildi) continue;
+    };
+    QString durdu;       // why the run stopped
+    QString durduYarim;  // ... said after later years committed
+    // Each new question starts the run once more; a run that keeps meeting
+    // new ones (another copy changing the rows all along) gives up.
+    const int enFazlaTur = 2 * n + 2;
+    for (int tur = 0;; ++tur) {
+        if (tur == enFazlaTur) {
+            durdu = core::TekrarDegistiMesaji();
+            break;
+        }
+        adimlar = QVector<Adim>(n);
+        for (int i = 0; i < n; ++i) {
+            adimlar[i].f = dosyalar[i];
+            adimlar[i].gecerli = dosyalar[i]->yil == buYil;
+            planKur(adimlar[i]);
+        }
+        try {
+            yaz(0);
+            break;
+        } catch (const SoruGerek& soru) {
+            cevaplar.insert(soru.anahtar, sor(soru.alanlar));
+        } catch (const YazimReddi& red) {
+            durdu = red.mesaj;
+            break;
+        } catch (const DosyaHatasi& h) {
+            durdu = h.mesaj;
+            durduYarim = h.yarimMesaj;
+            break;
+        }
+    }
+
+    QStringList fotografHatalari;
+    bool yazildi = false;
+    for (const Adim& a : std::as_const(adimlar)) {
+        const NumaraYuklemesi::Dosya& f = *a.f;
+        if (!a.yazildi) {
+            if (!durdu.isEmpty()) s.degismeyenYillar << f.adi();
+            continue;
+        }
         yazildi = true;
         s.degisenYillar << f.adi();
-        if (gecerli) s.gecerliYilDegisti = true;
+        s.hayirIleKalan += a.sonuc.hayirIleKalan;
+        if (a.gecerli) s.gecerliYilDegisti = true;
         if (f.numaraDegisir && numaraDegisir) {
             s.numarasiDegisenler.push_back({f.yil, f.arsiv, eski.no, yeni.no});
             QString h;
@@ -445,7 +604,17 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
                 fotografHatalari << h;
         }
     }
-    if (s.degismeyenYillar.isEmpty()) s.durum = DegistirmeDurumu::Degisti;
+    if (durdu.isEmpty()) {
+        s.durum = DegistirmeDurumu::Degisti;
+    } else {
+        s.durum = s.degisenYillar.isEmpty() ? DegistirmeDurumu::Reddedildi : DegistirmeDurumu::Yarim;
+        if (s.degisenYillar.isEmpty())
+            s.mesaj = durdu + QStringLiteral(" Hiçbir yıl dosyası değiştirilmedi.");
+        else
+            s.mesaj = (durduYarim.isEmpty() ? durdu : durduYarim)
+                      + QStringLiteral("\nÖğrencinin bilgileri değiştirilen yıllar: %1. Değiştirilemeyen yıllar: %2.")
+                            .arg(yillar(s.degisenYillar), yillar(s.degismeyenYillar));
+    }
     s.yeniNo = s.gecerliYilDegisti ? yeni.no : eski.no;
     if (s.hayirIleKalan > 0) {
         if (!s.mesaj.isEmpty()) s.mesaj += u'\n';
@@ -460,7 +629,7 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
     return s;
 }
 
-NumaraPaneliAcilisi NumaraPaneliAc(const KomutBaglami& b, const OgrenciKimligi& formdaki)
+NumaraPaneliAcilisi NumaraPaneliAc(const KomutBaglami& b)
 {
     NumaraPaneliAcilisi a;
     if (!core::DegisiklikYetkisiVarmi(b.dugum, b.sahip)) return a;
@@ -478,16 +647,13 @@ NumaraPaneliAcilisi NumaraPaneliAc(const KomutBaglami& b, const OgrenciKimligi& 
                     sys::vbOKOnly | sys::vbExclamation, sys::programTitle(), b.sahip);
         return a;
     }
-    const NumaraYuklemesi& k = a.yukleme;
     a.acildi = true;
-    a.eski = {QString::number(k.no), QString::number(k.okulNo), k.adi, k.soyadi};
-    a.yeni = {formdaki.konaklikNo.trimmed(), formdaki.okulNo.trimmed(), formdaki.adi.trimmed(),
-              formdaki.soyadi.trimmed()};
+    a.kayitli = gorunum(a.yukleme);
     return a;
 }
 
-DegistirmeSonucu NumaraDegistir(const KomutBaglami& b, const OgrenciKimligi& yeni, const core::DegisiklikSorucu& sor,
-                                NumaraYuklemesi* yukleme)
+DegistirmeSonucu NumaraDegistir(const KomutBaglami& b, const OgrenciKimligi& gosterilen, const OgrenciKimligi& yeni,
+                                const core::DegisiklikSorucu& sor, NumaraYuklemesi* yukleme)
 {
     DegistirmeSonucu s;
     if (!core::DegisiklikYetkisiVarmi(b.dugum, b.sahip)) return s;
@@ -497,10 +663,10 @@ DegistirmeSonucu NumaraDegistir(const KomutBaglami& b, const OgrenciKimligi& yen
         // What the panel loaded, unless it was of another student.
         NumaraYuklemesi simdi;
         NumaraYuklemesi& y = yukleme && yukleme->no == b.yukluNo ? *yukleme : simdi;
-        Kimlik okunan;
-        s.mesaj = yeniDegerleriOku(yeni, okunan);   // the boxes before any file
+        Secim secim;
+        s.mesaj = kutulariOku(gosterilen, yeni, secim);   // the boxes before any file
         if (s.mesaj.isEmpty() && (y.no == b.yukluNo || NumaraYukle(b.yukluNo, y, s)))
-            s = Ogrenci_TumBilgileri_Degistir(y, yeni, sor);
+            s = Ogrenci_TumBilgileri_Degistir(y, gosterilen, yeni, sor);
     }
     if (!s.mesaj.isEmpty()) {
         const int simge = s.durum == DegistirmeDurumu::Degisti ? sys::vbExclamation : sys::vbCritical;

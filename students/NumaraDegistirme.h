@@ -11,21 +11,28 @@
 // absences) and the photo file follow the new number; where he had another
 // number that year, only his school number and names change.
 //
-// The panel remembers, when it opens, the student's rows in every file
-// that holds him; the change writes in each file only what it changes (the
-// number, and the school number and names the clerk changed), each row only
-// while it is still the one loaded: what another copy changed in other
+// The panel shows, when it opens, the student as the files hold him, in
+// its old and in its new boxes, and remembers his rows in every file. Only
+// what the clerk changed in the new boxes is written: a value left as the
+// panel showed it is not written anywhere, whatever another copy stored
+// meanwhile. The change writes in each file only what it changes, each row
+// only while it is still the one loaded: what another copy changed in other
 // fields stays, a field it changed too is asked about ("Hayır" keeps its
 // value), a student it deleted or archived meanwhile is not written back.
 //
 // Every file that will be written is checked first: the student still
 // there, a new boarding number taken there (and, in the current year, in
 // the other file), a new school number or first name with surname held by
-// another student refuse the whole change before anything is written. Each
-// file then changes in one short transaction, which checks the new number
-// and the names again under its write lock; a file that fails or refuses
-// stops the run, and the message names the years changed and those left as
-// they were. Names reach SQL bound.
+// another student refuse the whole change before anything is written. Then
+// the files change together: each file's write lock is taken in folder
+// order and held while the later files are written, and a file that fails,
+// is busy or refuses takes back every file of the run. A question is only
+// ever shown with no file locked: one that comes up for a later file takes
+// the run back, is asked, and the run starts again with its answer. The
+// files commit one after the other, the last first; only a commit that
+// fails after later files committed leaves some years changed, and the
+// message then names the years changed and those left as they were. Names
+// reach SQL bound.
 
 #include "core/KayitPlani.h"
 #include "core/YuklenenDegerler.h"
@@ -71,22 +78,21 @@ struct NumaraYuklemesi {
 };
 
 // Opening the panel: the write right, the maximum years of stay, the loaded
-// student. `eski` comes from the stored general row (what the year files
-// hold), `yeni` from the form's boxes, `yukleme` is what the change compares
-// with. Messages are shown.
+// student. `kayitli` is the student as the year files hold him (his stored
+// general row), which the panel shows in its old and its new boxes alike;
+// `yukleme` is what the change compares with. Messages are shown.
 struct NumaraPaneliAcilisi {
     bool acildi = false;
-    OgrenciKimligi eski;
-    OgrenciKimligi yeni;
+    OgrenciKimligi kayitli;
     NumaraYuklemesi yukleme;
 };
-NumaraPaneliAcilisi NumaraPaneliAc(const KomutBaglami& b, const OgrenciKimligi& formdaki);
+NumaraPaneliAcilisi NumaraPaneliAc(const KomutBaglami& b);
 
 enum class DegistirmeDurumu {
     Degisti,     // every file holding the student changed
     Reddedildi,  // a value refused before anything was written
     Bulunamadi,  // the loaded student has no general row: nothing written
-    Yarim,       // some years changed, then a file failed
+    Yarim,       // later years committed, then an earlier file's commit failed
 };
 
 struct DegistirmeSonucu {
@@ -113,19 +119,25 @@ struct DegistirmeSonucu {
 bool NumaraYukle(qint64 eskiNo, NumaraYuklemesi& y, DegistirmeSonucu& s);
 
 // Ogrenci_TumBilgileri_Degistir: the change itself, of the student as
-// `yukleme` found him. Fields another copy changed too are asked about
-// through `sor` (none: "Hayır"). Shows nothing. After a run that wrote,
-// `yukleme` is emptied: the next change loads the student again.
+// `yukleme` found him. `gosterilen` is what the panel's new boxes showed
+// when it opened: a value of `yeni` left as shown is neither checked nor
+// written. Fields another copy changed too are asked about through `sor`
+// (none: "Hayır"), never while a file is locked. Shows nothing. After a run
+// that wrote, `yukleme` is emptied: the next change loads the student again.
+DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& yukleme, const OgrenciKimligi& gosterilen,
+                                               const OgrenciKimligi& yeni, const core::DegisiklikSorucu& sor);
+// The same, the new boxes having shown the student as `yukleme` holds him.
 DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& yukleme, const OgrenciKimligi& yeni,
                                                const core::DegisiklikSorucu& sor);
 // The same, loading the number `eskiNo` first.
 DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(qint64 eskiNo, const OgrenciKimligi& yeni);
 
 // "&Tamam" of the panel: the write right, the loaded student, the change of
+// what the clerk changed against what the panel showed (`gosterilen`), of
 // what the panel loaded (loaded now when `yukleme` is of another student);
 // its message is shown; fields another copy changed too are asked through
 // `sor` (the screen's question box).
-DegistirmeSonucu NumaraDegistir(const KomutBaglami& b, const OgrenciKimligi& yeni, const core::DegisiklikSorucu& sor,
-                                NumaraYuklemesi* yukleme = nullptr);
+DegistirmeSonucu NumaraDegistir(const KomutBaglami& b, const OgrenciKimligi& gosterilen, const OgrenciKimligi& yeni,
+                                const core::DegisiklikSorucu& sor, NumaraYuklemesi* yukleme = nullptr);
 
 }  // namespace students

@@ -1,17 +1,70 @@
 #include "students/ui/NumaraPaneli.h"
 
 #include "common/KayitKutulari.h"
+#include "platform/forms/AccessKeys.h"
 #include "students/NumaraDegistirme.h"
 #include "students/ui/Frm_Ogr_Giris.h"
 #include "students/ui/KomutPanelleri.h"
 
+#include <QAbstractButton>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <tuple>
+
 namespace students {
+
+namespace {
+
+const QString kTamam = QStringLiteral("&Tamam");
+const QString kVazgec = QStringLiteral("&Vazgeç");
+
+// The caption of a control that carries an access key: a button's, a
+// label's that leads to a box, a frame's; a null string for others.
+QString baslik(const QWidget* w)
+{
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->buddy() ? l->text() : QString();
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    return {};
+}
+
+void basligiKoy(QWidget* w, const QString& metin)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->setText(metin);
+    else if (auto* l = qobject_cast<QLabel*>(w))
+        l->setText(metin);
+    else if (auto* g = qobject_cast<QGroupBox*>(w))
+        g->setTitle(metin);
+}
+
+// The caption without its access key ("&&", a plain ampersand, stays).
+QString anahtarsiz(QString metin)
+{
+    for (qsizetype i = 0; i + 1 < metin.size(); ++i) {
+        if (metin.at(i) != u'&') continue;
+        if (metin.at(i + 1) == u'&') {
+            ++i;
+            continue;
+        }
+        metin.remove(i, 1);
+        break;
+    }
+    return metin;
+}
+
+QChar tusu(const QString& metin)
+{
+    const QChar harf = forms::accessLetter(metin);
+    return harf.isNull() ? harf : forms::accessKeyOf(harf);
+}
+
+}  // namespace
 
 NumaraPaneli::NumaraPaneli(Frm_Ogr_Giris* form) : form_(form)
 {
@@ -34,36 +87,37 @@ NumaraPaneli::NumaraPaneli(Frm_Ogr_Giris* form) : form_(form)
     yOkul_ = kutu("Y_Ogr_Numara", "Yeni Okul No", 1, 1, kYeniNumaraUzunlugu, false);
     yAd_ = kutu("Y_Ogr_Ad", "Yeni Adı", 2, 1, kYeniAdUzunlugu, false);
     ySoyad_ = kutu("Y_Ogr_Soyad", "Yeni Soyadı", 3, 1, kYeniAdUzunlugu, false);
-    auto* tamam = new QPushButton(QStringLiteral("&Tamam"));
-    tamam->setObjectName(QStringLiteral("Cmd_Tamam"));
-    auto* vazgec = new QPushButton(QStringLiteral("&Vazgeç"));
-    vazgec->setObjectName(QStringLiteral("Cmd_Vazgec"));
-    g->addWidget(tamam, 4, 2);
-    g->addWidget(vazgec, 4, 3);
+    tamam_ = new QPushButton(kTamam);
+    tamam_->setObjectName(QStringLiteral("Cmd_Tamam"));
+    vazgec_ = new QPushButton(kVazgec);
+    vazgec_->setObjectName(QStringLiteral("Cmd_Vazgec"));
+    g->addWidget(tamam_, 4, 2);
+    g->addWidget(vazgec_, 4, 3);
     g->setRowStretch(5, 1);
     g->setColumnStretch(4, 1);
-    connect(tamam, &QPushButton::clicked, this, &NumaraPaneli::tamam);
-    connect(vazgec, &QPushButton::clicked, this, &NumaraPaneli::kapat);
+    connect(tamam_, &QPushButton::clicked, this, &NumaraPaneli::tamam);
+    connect(vazgec_, &QPushButton::clicked, this, &NumaraPaneli::kapat);
 }
 
 void NumaraPaneli::ac()
 {
-    const auto metin = [this](const char* ad) { return form_->kutu(QString::fromLatin1(ad))->text(); };
-    const NumaraPaneliAcilisi a = NumaraPaneliAc(
-        FormBaglami(form_), {metin("txtKonaklik_No"), metin("txtOkul_No"), metin("w_ogr_adi"), metin("w_ogr_soyadi")});
+    const NumaraPaneliAcilisi a = NumaraPaneliAc(FormBaglami(form_));
     if (!a.acildi) return;
     yukleme_ = a.yukleme;
-    eNo_->setText(a.eski.konaklikNo);
-    eOkul_->setText(a.eski.okulNo);
-    eAd_->setText(a.eski.adi);
-    eSoyad_->setText(a.eski.soyadi);
-    yNo_->setText(a.yeni.konaklikNo);
-    yOkul_->setText(a.yeni.okulNo);
-    yAd_->setText(a.yeni.adi);
-    ySoyad_->setText(a.yeni.soyadi);
+    // The new boxes start from what is stored, as the old ones: a value
+    // the clerk leaves as shown is not written.
+    for (const auto& [eski, yeni, deger] : {std::tuple{eNo_, yNo_, a.kayitli.konaklikNo},
+                                            std::tuple{eOkul_, yOkul_, a.kayitli.okulNo},
+                                            std::tuple{eAd_, yAd_, a.kayitli.adi},
+                                            std::tuple{eSoyad_, ySoyad_, a.kayitli.soyadi}}) {
+        eski->setText(deger);
+        yeni->setText(deger);
+    }
+    gosterilen_ = {yNo_->text(), yOkul_->text(), yAd_->text(), ySoyad_->text()};
     QWidget* cerceve = parentWidget();
     cerceve->show();
     cerceve->raise();
+    tuslariAl();
     yNo_->setFocus();
 }
 
@@ -77,7 +131,7 @@ void NumaraPaneli::tamam()
     // The form's own save has just written the student: the change compares
     // with what is stored now, not with what the panel found before it.
     if (formDegisti) yukleme_ = NumaraYuklemesi();
-    const DegistirmeSonucu s = NumaraDegistir(b, {yNo_->text(), yOkul_->text(), yAd_->text(), ySoyad_->text()},
+    const DegistirmeSonucu s = NumaraDegistir(b, gosterilen_, {yNo_->text(), yOkul_->text(), yAd_->text(), ySoyad_->text()},
                                                  common::SoruKutusu(this), &yukleme_);
     if (s.durum == DegistirmeDurumu::Reddedildi || s.durum == DegistirmeDurumu::Bulunamadi) return;
     QList<KimlikBelgesiTasimasi> tasimalar;
@@ -90,7 +144,47 @@ void NumaraPaneli::tamam()
 
 void NumaraPaneli::kapat()
 {
-    if (parentWidget()) parentWidget()->hide();
+    QWidget* cerceve = parentWidget();
+    const bool acikti = cerceve && cerceve->isVisible();
+    if (cerceve) cerceve->hide();
+    if (acikti || !devredilenler_.isEmpty()) tuslariGeriVer();
+}
+
+void NumaraPaneli::tuslariAl()
+{
+    basliklariGeriKoy();
+    // The captions bring their keys again (a round while the panel was
+    // hidden took them off, the form's controls holding them).
+    tamam_->setText(kTamam);
+    vazgec_->setText(kVazgec);
+    const QSet<QChar> tuslar{tusu(kTamam), tusu(kVazgec)};
+    QWidget* pencere = window();
+    const auto kontroller = pencere->findChildren<QWidget*>();
+    for (QWidget* w : kontroller) {
+        if (w->window() != pencere || w == this || isAncestorOf(w)) continue;
+        const QString metin = baslik(w);
+        if (metin.isEmpty() || !tuslar.contains(tusu(metin))) continue;
+        const QString yeni = anahtarsiz(metin);
+        devredilenler_.append({w, metin, yeni});
+        basligiKoy(w, yeni);
+    }
+    // A button that gave its key up takes another where one is free.
+    forms::giveAccessKeys(pencere);
+}
+
+void NumaraPaneli::tuslariGeriVer()
+{
+    basliklariGeriKoy();
+    // The panel hidden, its buttons give their keys back to the shown ones.
+    forms::giveAccessKeys(window());
+}
+
+void NumaraPaneli::basliklariGeriKoy()
+{
+    // A caption the program set anew since is left as it is.
+    for (const Devredilen& d : std::as_const(devredilenler_))
+        if (d.kontrol && anahtarsiz(baslik(d.kontrol)) == d.anahtarsiz) basligiKoy(d.kontrol, d.eski);
+    devredilenler_.clear();
 }
 
 }  // namespace students

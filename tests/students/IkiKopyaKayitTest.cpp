@@ -10,7 +10,6 @@
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/Sorucular.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <gtest/gtest.h>
 #include <functional>
@@ -326,44 +325,48 @@ TEST_F(IkiKopya, SoruBeklerkenKilitYokMesgulDosyaDegerleriKorur)
     digerKopyaSinifYazar(QStringLiteral("12-A"));
     k[kSinif].metin = QStringLiteral("11-C");
     int soruldu = 0;
-    qint64 sure = -1;
     const students::KayitSonucu s = OgrenciKaydet(k, [&](const QList<core::DegisenAlan>&) {
         ++soruldu;
-        QElapsedTimer t;
-        t.start();
+        // No transaction is open; a write lock held now would make the
+        // other copy's statement fail once its wait for the file ran out.
+        EXPECT_FALSE(yil_.inTransaction());
         QProcess diger;
         diger.start(QStringLiteral(JETSQL_BIN),
                     {yil_.path(), QStringLiteral("UPDATE OgrenciGenel SET Ogr_Sinif='10-B' WHERE Ogr_Konaklik_No=7")});
-        EXPECT_TRUE(diger.waitForFinished(30000));
+        EXPECT_TRUE(diger.waitForFinished(60000));
+        EXPECT_EQ(diger.exitCode(), 0);
         EXPECT_FALSE(diger.readAllStandardOutput().contains("HATA"));
-        sure = t.elapsed();
         return false;
     });
     EXPECT_TRUE(s.kaydedildi);
     EXPECT_EQ(soruldu, 1);
-    EXPECT_LT(sure, 3000) << "the other copy waited for the question";
     EXPECT_EQ(alan(yil_, "SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=7"), "10-B");
     EXPECT_EQ(sinif(), "12-A");   // "Hayır"
 
-    // Another copy holds the file's write lock past the wait.
+    // Another copy holds the file's write lock past the wait: it holds it
+    // until this copy's save has been refused, told through a pipe, however
+    // long the save takes to come.
     k[kAd].metin = QStringLiteral("Veli");
     const OgrenciKaydi once = k;
-    int boru[2];
-    ASSERT_EQ(::pipe(boru), 0);
+    int tutuyor[2], birak[2];
+    ASSERT_EQ(::pipe(tutuyor), 0);
+    ASSERT_EQ(::pipe(birak), 0);
     const pid_t tutan = digerKopya(
         [&](sys::ScriptedPrompter&) {
+            ::close(birak[1]);   // this test's end lets go too, should it stop early
             db::Database v = core::YilVeritabaniAc(QString());
             db::Transaction tx(v);
             v.execute("UPDATE OgrenciGenel SET Ogr_Mernis_No='555' WHERE Ogr_Konaklik_No=7", {}, db::FailOnError);
             char c = 1;
-            if (::write(boru[1], &c, 1) != 1) return false;
-            ::usleep(9 * 1000 * 1000);
+            if (::write(tutuyor[1], &c, 1) != 1) return false;
+            if (::read(birak[0], &c, 1) < 0) return false;
             tx.commit();
             return true;
         },
         false);
+    ::close(birak[0]);
     char c = 0;
-    ASSERT_EQ(::read(boru[0], &c, 1), 1);
+    ASSERT_EQ(::read(tutuyor[0], &c, 1), 1);
     yil_ = core::YilVeritabaniAc(QString());
     const students::KayitSonucu r = OgrenciKaydet(k);
     EXPECT_FALSE(r.kaydedildi);
@@ -371,9 +374,13 @@ TEST_F(IkiKopya, SoruBeklerkenKilitYokMesgulDosyaDegerleriKorur)
     EXPECT_TRUE(AyniKontroller(k, once));
     EXPECT_EQ(k.yuklenenSatirlar, once.yuklenenSatirlar);
     yil_.close();
+    EXPECT_EQ(::write(birak[1], &c, 1), 1);
+    ::close(birak[1]);
     bitir(tutan);
-    ::close(boru[0]);
-    ::close(boru[1]);
+    ::close(tutuyor[0]);
+    ::close(tutuyor[1]);
+    // The other copy's change, committed once let go.
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Mernis_No FROM OgrenciGenel WHERE Ogr_Konaklik_No=7"), "555");
     // Once the file is free, the same save goes through.
     ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
     EXPECT_EQ(ad(), "Veli");

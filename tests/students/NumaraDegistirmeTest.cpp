@@ -11,6 +11,9 @@
 
 #include <array>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
@@ -58,6 +61,61 @@ protected:
     }
 
     std::vector<std::string> hepsininDokumu() { return {dokum(yil_), dokum(arsiv_), dokum(y24_), dokum(y25_), dokum(a25_)}; }
+
+    // Another copy of the program, a real process, that holds the file `yol`
+    // (its write lock, or a read that keeps it from being committed to) until
+    // told: answers once it holds it. This process's files are closed first,
+    // so that the other inherits no open file.
+    struct TutanKopya {
+        pid_t pid = -1;
+        int birak = -1;   // writing to it (or closing it) lets the file go
+    };
+    TutanKopya tutanKopya(const QString& yol, db::Transaction::Mode kip)
+    {
+        for (db::Database* v : {&yil_, &arsiv_, &y24_, &y25_, &a25_}) v->close();
+        core::CalismaAlaniKapat();
+        db::Engine::closeAll();
+        int tutuyor[2], birak[2];
+        EXPECT_EQ(::pipe(tutuyor), 0);
+        EXPECT_EQ(::pipe(birak), 0);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(tutuyor[0]);
+            ::close(birak[1]);
+            int kod = 1;
+            try {
+                db::Database v = db::Database::open(yol);
+                db::Transaction tx(v, kip);
+                v.scalar(QStringLiteral("SELECT Count(*) FROM OgrenciGenel"));
+                char c = 1;
+                if (::write(tutuyor[1], &c, 1) == 1 && ::read(birak[0], &c, 1) >= 0) kod = 0;
+                tx.rollback();
+            } catch (...) {
+                kod = 2;
+            }
+            ::_exit(kod);
+        }
+        ::close(tutuyor[1]);
+        ::close(birak[0]);
+        char c = 0;
+        EXPECT_EQ(::read(tutuyor[0], &c, 1), 1) << "the other copy did not take the file";
+        ::close(tutuyor[0]);
+        yil_ = core::YilVeritabaniAc(QString());
+        arsiv_ = core::YilVeritabaniAc(QStringLiteral("A"));
+        y24_ = core::YilVeritabaniAc(QString(), k24);
+        y25_ = core::YilVeritabaniAc(QString(), k25);
+        a25_ = core::YilVeritabaniAc(QStringLiteral("A"), k25);
+        return {pid, birak[1]};
+    }
+    static void birak(TutanKopya& t)
+    {
+        char c = 1;
+        EXPECT_EQ(::write(t.birak, &c, 1), 1);
+        ::close(t.birak);
+        int durum = 0;
+        ASSERT_EQ(::waitpid(t.pid, &durum, 0), t.pid);
+        EXPECT_TRUE(WIFEXITED(durum) && WEXITSTATUS(durum) == 0);
+    }
     QString adi(db::Database& v, qint64 no)
     {
         return alan(v, "SELECT Ogr_Adi & ' ' & Ogr_Soyadi & ' ' & Ogr_Numarasi FROM OgrenciGenel WHERE Ogr_Konaklik_No=?",
@@ -225,12 +283,11 @@ TEST_F(NumaraDegistirmeTest, ArsivModuVeBulunamayan)
     EXPECT_EQ(hepsininDokumu(), once);
 }
 
-// A file that fails after the checks: the years before it are changed, it
-// and the later ones are not, and the message names both.
-TEST_F(NumaraDegistirmeTest, YaridaKalanDegistirmeYillariSoyler)
+// A file that fails after the checks (a rule of the file that refuses the
+// update, as a damaged or locked table would): every year is taken back,
+// also those written before it, and the message names the file.
+TEST_F(NumaraDegistirmeTest, YaridaKalanDegistirmeHicbirYiliDegistirmez)
 {
-    // A rule of the file that refuses the update, as a damaged or locked
-    // table would.
     const QString yol = y25_.path();
     db::Engine::closeFile(yol);
     sqlite3* h = nullptr;
@@ -239,18 +296,76 @@ TEST_F(NumaraDegistirmeTest, YaridaKalanDegistirmeYillariSoyler)
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(h);
-    const std::string d25 = dokum(y25_), d26 = dokum(yil_);
-    // A new surname: 2024-2025, where he had another number, has something to change.
+    const auto once = hepsininDokumu();
+    const QStringList foto26 = fotograflar(false, k26), foto25 = fotograflar(false, k25);
+    // A new surname: 2024-2025, where he had another number and which is
+    // written first, has something to change.
     const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {"130", "1120", "Ali", "Demir"});
-    EXPECT_EQ(s.durum, DegistirmeDurumu::Yarim);
-    EXPECT_EQ(s.degisenYillar, QStringList({"2024-2025 (KONAKLIK.MDB)"}));
-    EXPECT_EQ(s.degismeyenYillar, QStringList({"2025-2026 (KONAKLIK.MDB)", "2026-2027 (KONAKLIK.MDB)"}));
-    EXPECT_TRUE(s.mesaj.contains("değiştirilen yıllar: 2024-2025")) << s.mesaj.toStdString();
-    EXPECT_TRUE(s.mesaj.contains("Değiştirilemeyen yıllar: 2025-2026 (KONAKLIK.MDB), 2026-2027")) << s.mesaj.toStdString();
-    EXPECT_EQ(dokum(y25_), d25);
-    EXPECT_EQ(dokum(yil_), d26);
+    EXPECT_EQ(s.durum, DegistirmeDurumu::Reddedildi);
+    EXPECT_TRUE(s.degisenYillar.isEmpty());
+    EXPECT_EQ(s.degismeyenYillar,
+              QStringList({"2024-2025 (KONAKLIK.MDB)", "2025-2026 (KONAKLIK.MDB)", "2026-2027 (KONAKLIK.MDB)"}));
+    EXPECT_EQ(s.mesaj, "2025-2026 (KONAKLIK.MDB) dosyasına yazılamadı. Hiçbir yıl dosyası değiştirilmedi.");
+    EXPECT_EQ(hepsininDokumu(), once);
+    EXPECT_EQ(fotograflar(false, k26), foto26);
+    EXPECT_EQ(fotograflar(false, k25), foto25);
     EXPECT_FALSE(s.gecerliYilDegisti);
     EXPECT_EQ(s.yeniNo, 120);
+}
+
+// Another copy holds the second year file written (its write lock) past
+// the wait: the first, already written, is taken back with it; nothing
+// changes in any year and the message names the busy file. Once it is let
+// go, the same change goes through everywhere.
+TEST_F(NumaraDegistirmeTest, MesgulIkinciDosyaIlkiniDeGeriAldirir)
+{
+    TutanKopya tutan = tutanKopya(y25_.path(), db::Transaction::Write);
+    const auto once = hepsininDokumu();
+    const QStringList foto26 = fotograflar(false, k26), foto25 = fotograflar(false, k25);
+    const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {"130", "1120", "Ali", "Demir"});
+    EXPECT_EQ(s.durum, DegistirmeDurumu::Reddedildi);
+    EXPECT_EQ(s.mesaj, core::MesgulMesaji(QStringLiteral("2025-2026 (KONAKLIK.MDB)")) +
+                           QStringLiteral(" Hiçbir yıl dosyası değiştirilmedi."));
+    EXPECT_TRUE(s.degisenYillar.isEmpty());
+    EXPECT_TRUE(s.numarasiDegisenler.isEmpty());
+    EXPECT_EQ(hepsininDokumu(), once);
+    EXPECT_EQ(fotograflar(false, k26), foto26);
+    EXPECT_EQ(fotograflar(false, k25), foto25);
+    birak(tutan);
+
+    const DegistirmeSonucu t = Ogrenci_TumBilgileri_Degistir(120, {"130", "1120", "Ali", "Demir"});
+    ASSERT_EQ(t.durum, DegistirmeDurumu::Degisti) << t.mesaj.toStdString();
+    EXPECT_EQ(t.degisenYillar.size(), 3);
+    EXPECT_EQ(adi(y24_, 50), "Ali Demir 1120");
+    EXPECT_EQ(adi(y25_, 130), "Ali Demir 1120");
+    EXPECT_EQ(adi(yil_, 130), "Ali Demir 1120");
+}
+
+// The files commit the last first: when the first file written cannot be
+// committed (another copy keeps reading it past the wait), the later years
+// stay changed, and the message says exactly which years changed and which
+// did not, naming each file; their photos follow the number, the first
+// year's stays.
+TEST_F(NumaraDegistirmeTest, KaydedilemeyenIlkDosyaYillariTekTekSoyler)
+{
+    TutanKopya tutan = tutanKopya(y24_.path(), db::Transaction::Read);
+    const std::string d24 = dokum(y24_);
+    const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {"130", "1120", "Ali", "Demir"});
+    birak(tutan);
+    EXPECT_EQ(s.durum, DegistirmeDurumu::Yarim);
+    EXPECT_EQ(s.degisenYillar, QStringList({"2025-2026 (KONAKLIK.MDB)", "2026-2027 (KONAKLIK.MDB)"}));
+    EXPECT_EQ(s.degismeyenYillar, QStringList({"2024-2025 (KONAKLIK.MDB)"}));
+    EXPECT_EQ(s.mesaj, QStringLiteral("2024-2025 (KONAKLIK.MDB) dosyası başka bir yerden kullanıldığı için "
+                                      "değiştirilemedi.\nÖğrencinin bilgileri değiştirilen yıllar: 2025-2026 (KONAKLIK.MDB), "
+                                          "2026-2027 (KONAKLIK.MDB). Değiştirilemeyen yıllar: 2024-2025 "
+                                          "(KONAKLIK.MDB)."));
+    EXPECT_EQ(dokum(y24_), d24);
+    EXPECT_EQ(adi(y25_, 130), "Ali Demir 1120");
+    EXPECT_EQ(adi(yil_, 130), "Ali Demir 1120");
+    EXPECT_TRUE(s.gecerliYilDegisti);
+    EXPECT_EQ(s.yeniNo, 130);
+    EXPECT_EQ(fotograflar(false, k26), QStringList({"00000121.JPG", "00000130.JPG"}));
+    EXPECT_EQ(fotograflar(false, k25), QStringList({"00000130.JPG"}));
 }
 
 // Another copy of the program (a separate process) changes the files
@@ -289,6 +404,12 @@ const std::vector<BaskaKopyaDurumu>& baskaKopyaDurumlari()
          {{0, "UPDATE OgrenciGenel SET Ogr_Soyadi='Kaya' WHERE Ogr_Konaklik_No=120"}}, {},
          1, DegistirmeDurumu::Degisti, "",
          {"130: Ali Demir 1120 9A 101", "130: Ali Demir 1120", "50: Ali Demir 1120"}},
+        // The question comes up in 2025-2026, written after 2024-2025: it
+        // is asked once, with no file locked.
+        {"gecen yil ayni alan, Hayir", 120, {"130", "1120", "Ali", "Demir"},
+         {{2, "UPDATE OgrenciGenel SET Ogr_Soyadi='Kaya' WHERE Ogr_Konaklik_No=120"}}, {},
+         0, DegistirmeDurumu::Degisti, "kayıtlı değeriyle bırakıldı",
+         {"130: Ali Demir 1120 9A 101", "130: Ali Kaya 1120", "50: Ali Demir 1120"}},
         {"baska alan", 120, {"130", "1120", "Ali", "Yılmaz"},
          {{0, "UPDATE OgrenciGenel SET Ogr_Soyadi='Yılmazer', Ogr_Sinif='10B' WHERE Ogr_Konaklik_No=120; "
               "UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='102' WHERE A_Ogr_Konaklik_No=120"}},
@@ -397,7 +518,8 @@ INSTANTIATE_TEST_SUITE_P(Durumlar, NumaraBaskaKopyaTest, ::testing::Range<size_t
                          [](const ::testing::TestParamInfo<size_t>& i) { return std::to_string(i.param); });
 
 // The panel opens only with the right, a maximum stay of 1 or more and the
-// loaded student; the old values are the stored ones.
+// loaded student; it shows the stored values, whatever the form's boxes
+// hold.
 TEST_F(NumaraDegistirmeTest, PanelAcilisi)
 {
     sys::ScriptedPrompter p;
@@ -406,26 +528,26 @@ TEST_F(NumaraDegistirmeTest, PanelAcilisi)
     KomutBaglami b;
     b.yukluNo = 120;
     b.kutuMetni = QStringLiteral("120");
-    NumaraPaneliAcilisi a = NumaraPaneliAc(b, {"120", "1120", "Ali ", "Yılmaz (düzeltilmedi)"});
+    NumaraPaneliAcilisi a = NumaraPaneliAc(b);
     ASSERT_TRUE(a.acildi);
-    EXPECT_EQ(a.eski.adi, "Ali");
-    EXPECT_EQ(a.eski.soyadi, "Yılmaz");
-    EXPECT_EQ(a.eski.okulNo, "1120");
-    EXPECT_EQ(a.yeni.soyadi, "Yılmaz (düzeltilmedi)");
+    EXPECT_EQ(a.kayitli.konaklikNo, "120");
+    EXPECT_EQ(a.kayitli.okulNo, "1120");
+    EXPECT_EQ(a.kayitli.adi, "Ali");
+    EXPECT_EQ(a.kayitli.soyadi, "Yılmaz");
     EXPECT_EQ(p.count(), 0);
 
     core::oturum().MaxKalisYili = QStringLiteral("0");
-    EXPECT_FALSE(NumaraPaneliAc(b, {}).acildi);
+    EXPECT_FALSE(NumaraPaneliAc(b).acildi);
     EXPECT_EQ(p.last().text, kMaxKalisYiliMesaji);
     core::oturum().MaxKalisYili = QStringLiteral("4");
     b.kutuMetni = QStringLiteral("121");
-    EXPECT_FALSE(NumaraPaneliAc(b, {}).acildi);
+    EXPECT_FALSE(NumaraPaneliAc(b).acildi);
     EXPECT_EQ(p.last().text, GecerliOgrenciYokMesaji());
     core::oturum().YazmaYetkileri[QStringLiteral("G1")] = QStringLiteral("0");
     b.kutuMetni = QStringLiteral("120");
-    EXPECT_FALSE(NumaraPaneliAc(b, {}).acildi);
+    EXPECT_FALSE(NumaraPaneliAc(b).acildi);
     const auto once = hepsininDokumu();
-    EXPECT_EQ(NumaraDegistir(b, {"130", "1120", "Ali", "Yılmaz"}, {}).durum, DegistirmeDurumu::Reddedildi);
+    EXPECT_EQ(NumaraDegistir(b, a.kayitli, {"130", "1120", "Ali", "Yılmaz"}, {}).durum, DegistirmeDurumu::Reddedildi);
     EXPECT_EQ(hepsininDokumu(), once);
 }
 
