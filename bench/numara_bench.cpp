@@ -1,7 +1,8 @@
 // Renumbering and renaming one student across ten year folders: each year's
 // KONAKLIK.MDB holds 500 students (a study-hall seat, 20 study-hall
 // absences, 3 items each), the student stands in every year with a photo,
-// and every file is checked before each is changed in its own transaction.
+// and every file is checked, then all are changed together (each write lock
+// held until every file is written), or none is.
 // Target: one renumbering under 1 s.
 
 #include "bench/BenchMain.h"
