@@ -578,11 +578,14 @@ void Frm_Yeni_Oda::BinaKatOdaSil(int g)
         if (sys::msgBox(soru, sys::vbYesNo | sys::vbQuestion) != sys::vbYes) return;
         if (!yaz()) return;
         // A room goes only as the grid showed it: one another copy changed
-        // since is asked about first ("Hayır" keeps it).
+        // since is asked about first ("Hayır" keeps it). Nothing goes that
+        // another copy put a student in meanwhile: the clerk is told.
+        QString mesaj;
         if (g == 2)
-            veri_->OdaSil(bina, kat, kayitli, common::SoruKutusu(this));
+            veri_->OdaSil(bina, kat, kayitli, common::SoruKutusu(this), &mesaj);
         else
-            veri_->Sil(s, bina, kat, kayitli);
+            veri_->Sil(s, bina, kat, kayitli, &mesaj);
+        if (!mesaj.isEmpty()) sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
         BinalariDoldur();
     });
 }

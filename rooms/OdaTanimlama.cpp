@@ -4,6 +4,7 @@
 #include "platform/text/TurkishText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace rooms {
 
@@ -169,6 +170,7 @@ KayitSonucu OdaTanimlama::kaydet(const QString& b, const QString& k, const QStri
     case core::KayitSonucu::Eklenmis:
         return KayitSonucu::Mukerrer;
     case core::KayitSonucu::TekrarDegisti:
+    case core::KayitSonucu::KosulBozuk:
         return KayitSonucu::Yazilmadi;
     }
     if (!yeni && ko != o) {
@@ -307,9 +309,56 @@ SilmeKontrolu OdaTanimlama::KullanimKontrol(Seviye seviye, const QString& bina, 
     return s;
 }
 
-int OdaTanimlama::Sil(Seviye seviye, const QString& bina, const QString& kat, const QString& oda)
+QList<core::PlanKosulu> OdaKullanilmiyorKosullari(db::Database& v, const QString& bina, const QString& kat,
+                                                  const QString& oda)
 {
+    const QString ad = QStringLiteral("Bina %1, Kat %2, Oda %3").arg(bina.trimmed(), kat.trimmed(), oda.trimmed());
+    const db::Params yer{bina, kat, oda};
+    QList<core::PlanKosulu> kosullar{
+        {ad, QStringLiteral("bir öğrenciye yatak yeri olarak verilmiş"),
+         QStringLiteral("SELECT A_Ogr_Konaklik_No FROM OgrenciKonaklik "
+                        "WHERE A_Ogr_Bina_No=? AND A_Ogr_Kat_No=? AND A_Ogr_Oda_No=?"),
+         yer},
+        {ad, QStringLiteral("bir öğrenciye etüt yeri olarak verilmiş"),
+         QStringLiteral("SELECT Etud_Konaklik_No FROM EtutOgrencileri "
+                        "WHERE Etud_Bina_No=? AND Etud_Kat_No=? AND Etud_Oda_No=?"),
+         yer}};
+    if (v.tableExists("GorevYeri"))
+        kosullar.append({ad, QStringLiteral("nöbet yeri olarak kaydedilmiş"),
+                         QStringLiteral("SELECT GY_Bina_No FROM GorevYeri WHERE GY_Bina_No=? AND GY_Kat_No=? AND GY_Oda_No=?"),
+                         yer});
+    return kosullar;
+}
+
+int OdaTanimlama::Sil(Seviye seviye, const QString& bina, const QString& kat, const QString& oda, QString* mesaj)
+{
+    if (mesaj) mesaj->clear();
     db::Transaction tx(v_);
+    // The rooms that go, as stored now under the write lock: none may be in
+    // use, also where another copy placed a student in one while the
+    // question was open (the rooms would go and leave him in none).
+    {
+        std::vector<std::array<QString, 3>> odalar;
+        db::Recordset rs =
+            seviye == Seviye::Bina
+                ? v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda WHERE ODA_Bina_No=?"),
+                           {bina.trimmed()})
+            : seviye == Seviye::Kat
+                ? v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda "
+                                          "WHERE ODA_Bina_No=? AND ODA_Kat_No=?"),
+                           {bina.trimmed(), kat.trimmed()})
+                : v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda "
+                                          "WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"),
+                           {bina.trimmed(), kat.trimmed(), oda.trimmed()});
+        for (; !rs.eof(); rs.moveNext())
+            odalar.push_back({rs.fields(0).asString(), rs.fields(1).asString(), rs.fields(2).asString()});
+        for (const auto& [b, k, o] : odalar)
+            for (const core::PlanKosulu& kosul : OdaKullanilmiyorKosullari(v_, b, k, o))
+                if (!kosul.tutuyor(v_)) {
+                    if (mesaj) *mesaj = core::KosulBozukMesaji(kosul.ad, kosul.durum);
+                    return -1;
+                }
+    }
     qint64 n = 0;
     switch (seviye) {
     case Seviye::Bina:
@@ -329,8 +378,9 @@ int OdaTanimlama::Sil(Seviye seviye, const QString& bina, const QString& kat, co
 }
 
 bool OdaTanimlama::OdaSil(const QString& bina, const QString& kat, const QString& oda,
-                          const core::DegisiklikSorucu& sor)
+                          const core::DegisiklikSorucu& sor, QString* mesaj)
 {
+    if (mesaj) mesaj->clear();
     const QString o = oda.trimmed();
     const QString ad = QStringLiteral("%1 nolu oda").arg(o);
     // A change another copy made to the room is asked about in the screens'
@@ -355,7 +405,13 @@ bool OdaTanimlama::OdaSil(const QString& bina, const QString& kat, const QString
                    return v.asString().trimmed();
                },
                ad});
+    // Nobody may be placed in it inside the write, also one another copy
+    // placed while the question was open.
+    for (const core::PlanKosulu& k : OdaKullanilmiyorKosullari(v_, bina.trimmed(), kat.trimmed(), o))
+        plan.kosulEkle(k);
     const core::KayitSonucu s = plan.kaydet(v_, sor);
+    if (mesaj && (s.tur == core::KayitSonucu::KosulBozuk || s.tur == core::KayitSonucu::TekrarDegisti))
+        *mesaj = s.mesaj(plan);
     return s.tur == core::KayitSonucu::Kaydedildi || (s.tur == core::KayitSonucu::Degismedi && s.hayirIleKalan == 0);
 }
 
