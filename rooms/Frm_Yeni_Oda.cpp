@@ -407,9 +407,11 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
                 return;
             }
             if (s == KayitSonucu::Gitmis) {
-                sys::msgBox(core::GitmisKayitMesaji(
-                                kayitli + (g == 0 ? QStringLiteral(" nolu bina") : g == 1 ? QStringLiteral(" nolu kat")
-                                                                                          : QStringLiteral(" nolu oda"))),
+                // Renamed by another copy, or deleted: said as it is.
+                const QString kaydedilmedi = QStringLiteral("Değişiklikleriniz kaydedilmedi");
+                sys::msgBox(g == 0   ? veri_->GitmisMesaji(seviye, kayitli, QString(), QString(), kaydedilmedi)
+                            : g == 1 ? veri_->GitmisMesaji(seviye, bina, kayitli, QString(), kaydedilmedi)
+                                     : veri_->GitmisMesaji(seviye, odaBina_, m.text(row, 9), kayitli, kaydedilmedi),
                             sys::vbOKOnly | sys::vbExclamation);
                 reddedildi = true;
                 return;

@@ -59,7 +59,12 @@ OdaSatiri OdaTanimlama::satirOku(const db::Recordset& rs, const QString& bina)
     s.siralama = SiralamaAnahtari(s.odaNo);
     s.doluYatak = DoluYerSayisi(v_, bina, s.kat, s.odaNo, false);
     s.doluDolap = DoluYerSayisi(v_, bina, s.kat, s.odaNo, true);
-    yuklenen_.hatirla({bina.trimmed(), s.kat, s.odaNo}, rs);
+    const db::Params anahtar{bina.trimmed(), s.kat, s.odaNo};
+    yuklenen_.hatirla(anahtar, rs);
+    // Its identity: a room another copy renames keeps it, so a save can
+    // tell a renamed room from a deleted one.
+    yuklenen_.kimligiOku(v_, anahtar);
+    listelenen_.append(anahtar);
     return s;
 }
 
@@ -73,6 +78,7 @@ std::vector<OdaSatiri> OdaTanimlama::Odalar(const QString& bina, const QString& 
                                                      "ORDER BY ODA_Kat_No"),
                                       {bina, kat});
     yuklenen_.temizle();
+    listelenen_.clear();
     QStringList gorulen;
     for (; !rs.eof(); rs.moveNext()) {
         const QString odaNo = core::Metin(rs["ODA_Oda_No"].value());
@@ -166,6 +172,9 @@ KayitSonucu OdaTanimlama::kaydet(const QString& b, const QString& k, const QStri
     case core::KayitSonucu::Degismedi:
         break;
     case core::KayitSonucu::Gitmis:
+        // Renamed elsewhere rather than deleted: said so.
+        if (mesaj)
+            *mesaj = GitmisMesaji(Seviye::Oda, b, k, ko, QStringLiteral("Değişiklikleriniz kaydedilmedi"));
         return KayitSonucu::Gitmis;
     case core::KayitSonucu::Eklenmis:
         return KayitSonucu::Mukerrer;
@@ -415,6 +424,33 @@ bool OdaTanimlama::OdaSil(const QString& bina, const QString& kat, const QString
     return s.tur == core::KayitSonucu::Kaydedildi || (s.tur == core::KayitSonucu::Degismedi && s.hayirIleKalan == 0);
 }
 
+QString OdaTanimlama::GitmisMesaji(Seviye seviye, const QString& bina, const QString& kat, const QString& oda,
+                                   const QString& sonuc)
+{
+    const QString ad = seviye == Seviye::Bina ? QStringLiteral("%1 nolu bina").arg(bina.trimmed())
+                     : seviye == Seviye::Kat  ? QStringLiteral("%1 nolu kat").arg(kat.trimmed())
+                                              : QStringLiteral("%1 nolu oda").arg(oda.trimmed());
+    // A room listed of the place, by the identity it was listed with, still
+    // stored under another name: another copy renamed the place.
+    for (const db::Params& a : listelenen_) {
+        if (!text::turkishEquals(a.at(0).asString(), bina.trimmed())) continue;
+        if (seviye != Seviye::Bina && !text::turkishEquals(a.at(1).asString(), kat.trimmed())) continue;
+        if (seviye == Seviye::Oda && !text::turkishEquals(a.at(2).asString(), oda.trimmed())) continue;
+        const qint64 kimlik = yuklenen_.kimlik(a);
+        if (kimlik == 0) continue;
+        db::Recordset rs = v_.query(
+            QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda WHERE rowid=?"), {db::Value(kimlik)});
+        if (rs.eof()) continue;
+        const int sira = int(seviye);
+        const QString simdi = core::Metin(rs.fields(sira).value());
+        if (text::turkishEquals(simdi, a.at(sira).asString().trimmed())) continue;
+        return QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden değiştirilmiş: adı şimdi \"%2\".\n"
+                              "%3; ekrandaki değerler duruyor.")
+            .arg(ad, simdi, sonuc);
+    }
+    return core::GitmisKayitMesaji(ad);
+}
+
 std::vector<OdaTanimlama::KisaSatir> OdaTanimlama::TumOdalar()
 {
     std::vector<KisaSatir> out;
@@ -425,6 +461,7 @@ std::vector<OdaTanimlama::KisaSatir> OdaTanimlama::TumOdalar()
         return ok ? d.asString().trimmed() : QStringLiteral("0");
     };
     yuklenen_.temizle();
+    listelenen_.clear();
     for (; !rs.eof(); rs.moveNext()) {
         KisaSatir s;
         s.bina = core::Metin(rs["ODA_Bina_No"].value());

@@ -125,6 +125,12 @@ public:
     // `mesaj` says why.
     bool OdaSil(const QString& bina, const QString& kat, const QString& oda,
                 const core::DegisiklikSorucu& sor = {}, QString* mesaj = nullptr);
+    // The sentence for a place the screen showed that is no longer stored
+    // under its name: renamed by another copy (a room listed of it is
+    // stored now under another name), or else deleted. `sonuc`: what was
+    // not done ("Değişiklikleriniz kaydedilmedi").
+    QString GitmisMesaji(Seviye seviye, const QString& bina, const QString& kat, const QString& oda,
+                         const QString& sonuc);
 
     // --- Short dialog
     struct KisaSatir {
@@ -158,6 +164,7 @@ private:
                        const core::DegisiklikSorucu& sor, QString* mesaj);
     OdaSatiri satirOku(const db::Recordset& rs, const QString& bina);
     db::Database v_;
+    QList<db::Params> listelenen_;     // the rooms Odalar listed (and Oda read), by their keys
     core::YuklenenDegerler yuklenen_{QStringLiteral("Oda"),
                                      {QStringLiteral("ODA_Bina_No"), QStringLiteral("ODA_Kat_No"),
                                       QStringLiteral("ODA_Oda_No")}};

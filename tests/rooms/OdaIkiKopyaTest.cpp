@@ -508,4 +508,41 @@ TEST_F(OdaIkiKopya, ABedOrRoomAnotherCopyTookWhileTheQuestionWasOpenIsNotTakenAg
     }
 }
 
+// A room another copy renamed is said to be renamed, with its new name, not
+// deleted; one it deleted is said to be deleted.
+TEST_F(OdaIkiKopya, ARoomAnotherCopyRenamedIsNotReportedDeleted)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;
+        const char* mesajda;
+    } const durumlar[] = {
+        {"renamed", "UPDATE Oda SET ODA_Oda_No='%1X' WHERE ODA_Oda_No='%1'",
+         "%1 nolu oda, ekrana getirildikten sonra başka bir yerden değiştirilmiş: adı şimdi \"%1X\"."},
+        {"deleted", "DELETE FROM Oda WHERE ODA_Oda_No='%1'", "%1 nolu oda, ekrana getirildikten sonra başka bir yerden silinmiş."},
+    };
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString no = QStringLiteral("R%1").arg(++n);
+        oda("A", "1", no, "Y", 4, 4, 0, "Kuzey");
+        OdaTanimlama t(v_);
+        t.Odalar("A", "1");
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yol_, QString::fromUtf8(d.arkadan).arg(no)));
+        OdaDegerleri deger;
+        deger.yatak = 6;
+        deger.dolap = 4;
+        deger.m2 = 12.5;
+        deger.aciklama = QStringLiteral("Kuzey");
+        QString mesaj;
+        EXPECT_EQ(int(t.OdaKaydet("A", "1", no, no, &deger, {}, &mesaj)), int(KayitSonucu::Gitmis));
+        EXPECT_TRUE(mesaj.contains(QString::fromUtf8(d.mesajda).arg(no))) << qPrintable(mesaj);
+        EXPECT_FALSE(mesaj.contains(QStringLiteral("silinmiş")) && n == 1) << qPrintable(mesaj);
+        // The renamed room's row keeps what the other copy stored.
+        if (n == 1) {
+            EXPECT_EQ(sayi("SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Oda_No=?", {no + u'X'}), 4);
+        }
+    }
+}
+
 }  // namespace
