@@ -23,6 +23,35 @@ const char* kYatakOgrencisi =
     "OgrenciGenel.Ogr_Numarasi FROM OgrenciKonaklik LEFT JOIN OgrenciGenel "
     "ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No ";
 
+// The students of a room as the bed grid shows them, with what a save
+// compares of each (his placement, as stored, and the row's identity), read
+// in the same pass: no second read of each student's row.
+const char* kOdaOgrencileri =
+    "SELECT OgrenciKonaklik.A_Ogr_Konaklik_No, OgrenciKonaklik.A_Ogr_Yatak_No, OgrenciKonaklik.A_ogr_yatak_no2, "
+    "OgrenciGenel.Ogr_Adi, OgrenciGenel.Ogr_Soyadi, OgrenciGenel.Ogr_Dusunceler, OgrenciGenel.Ogr_Sinif, "
+    "OgrenciGenel.Ogr_Numarasi, OgrenciKonaklik.rowid, OgrenciKonaklik.A_Ogr_Bina_No, OgrenciKonaklik.A_Ogr_Kat_No, "
+    "OgrenciKonaklik.A_Ogr_Oda_No, OgrenciKonaklik.A_Ogr_Dolap_No FROM OgrenciKonaklik LEFT JOIN OgrenciGenel "
+    "ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No "
+    "WHERE OgrenciKonaklik.A_Ogr_Bina_No=? AND OgrenciKonaklik.A_Ogr_Kat_No=? AND OgrenciKonaklik.A_Ogr_Oda_No=? "
+    "ORDER BY OgrenciKonaklik.A_Ogr_Konaklik_No";
+
+// The placement a save compares of a student of kOdaOgrencileri's row.
+void YeriHatirla(core::YuklenenDegerler& yerler, const db::Recordset& rs)
+{
+    static const QString bina = QStringLiteral("a_ogr_bina_no"), kat = QStringLiteral("a_ogr_kat_no"),
+                         oda = QStringLiteral("a_ogr_oda_no"), yatak = QStringLiteral("a_ogr_yatak_no"),
+                         dolap = QStringLiteral("a_ogr_dolap_no"), no = QStringLiteral("a_ogr_konaklik_no");
+    QHash<QString, db::Value> yer;
+    yer.reserve(6);
+    yer.insert(no, rs.fields(0).value());
+    yer.insert(yatak, rs.fields(1).value());
+    yer.insert(bina, rs.fields(9).value());
+    yer.insert(kat, rs.fields(10).value());
+    yer.insert(oda, rs.fields(11).value());
+    yer.insert(dolap, rs.fields(12).value());
+    yerler.kucukAdlarlaHatirla({rs.fields(0).value()}, std::move(yer), rs.fields(8).value().asInt());
+}
+
 void ogrenciyiYaz(grid::Grid& g, int r, const db::Recordset& rs)
 {
     g.setText(r, kYsNo, QString::number(rs.fields(0).asInt()));
@@ -162,11 +191,8 @@ bool OdaYerleri::SpredeGetir(int satir)
     tutulan_.assign(size_t(n), 0);
 
     db::Transaction okuma(v_, db::Transaction::Read);
-    db::Recordset rs = v_.query(QString::fromUtf8(kYatakOgrencisi) +
-                                    QStringLiteral("WHERE OgrenciKonaklik.A_Ogr_Bina_No=? AND OgrenciKonaklik.A_Ogr_Kat_No=? "
-                                                   "AND OgrenciKonaklik.A_Ogr_Oda_No=? "
-                                                   "ORDER BY OgrenciKonaklik.A_Ogr_Konaklik_No"),
-                                {bina_, kat_, oda_});
+    static const QString sorgu = QString::fromUtf8(kOdaOgrencileri);
+    db::Recordset rs = v_.query(sorgu, {bina_, kat_, oda_});
     bool okundu = false;
     y.beginUpdate();
     for (; !rs.eof(); rs.moveNext()) {
@@ -180,7 +206,7 @@ bool OdaYerleri::SpredeGetir(int satir)
             y.setText(r, kYsKat, kat_);
             y.setText(r, kYsOda, oda_);
             tutulan_[size_t(r - 1)] = rs.fields(0).asInt();
-            yerler_.oku(v_, {rs.fields(0).asInt()});
+            YeriHatirla(yerler_, rs);
         } else {
             OgrenciYeri o;
             o.konaklikNo = rs.fields(0).asInt();
@@ -373,7 +399,10 @@ QString OdaYerleri::KayitKontrol()
                     .arg(no)
                     .arg(o)
                     .arg(r);
-        if (v_.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"), {no}).asInt() == 0)
+        // A student the grid loaded is the plan's to find gone (its one
+        // sentence says so); only a number typed without a look-up is read.
+        if (!yerler_.iceriyor({no}) &&
+            v_.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"), {no}).asInt() == 0)
             return QStringLiteral("%1. satırdaki %2 numarasında bir öğrenci kayıtlı değil. Bilgiler kaydedilmedi.")
                 .arg(r)
                 .arg(no);
