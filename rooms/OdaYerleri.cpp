@@ -9,6 +9,7 @@
 #include "platform/text/TurkishText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace rooms {
 
@@ -383,7 +384,10 @@ void OdaYerleri::Duzeltme()
 QString OdaYerleri::KayitKontrol()
 {
     const grid::Grid& y = *yataklar_;
-    db::Transaction okuma(v_, db::Transaction::Read);
+    // Each number's first row, for the rows below it: one pass over the beds.
+    QHash<qint64, int> ilkSatir;
+    ilkSatir.reserve(y.maxRows());
+    std::optional<db::Transaction> okuma;   // only for a number read from the file
     for (int r = 1; r <= y.maxRows(); ++r) {
         const QString t = y.text(r, kYsNo).trimmed();
         if (t.isEmpty()) continue;
@@ -392,17 +396,18 @@ QString OdaYerleri::KayitKontrol()
         if (!gecerli)
             return QStringLiteral("%1. satırdaki Konaklik No \"%2\" bir numara değil. Bilgiler kaydedilmedi.").arg(r).arg(t);
         if (no == 0) continue;
-        for (int o = 1; o < r; ++o)
-            if (core::SayiOku(y.text(o, kYsNo)) == no)
-                return QStringLiteral("%1 numaralı öğrenci %2. ve %3. satırlarda var; bir öğrenci tek yatağa "
-                                      "yerleştirilebilir. Bilgiler kaydedilmedi.")
-                    .arg(no)
-                    .arg(o)
-                    .arg(r);
+        if (const int o = ilkSatir.value(no))
+            return QStringLiteral("%1 numaralı öğrenci %2. ve %3. satırlarda var; bir öğrenci tek yatağa "
+                                  "yerleştirilebilir. Bilgiler kaydedilmedi.")
+                .arg(no)
+                .arg(o)
+                .arg(r);
+        ilkSatir.insert(no, r);
         // A student the grid loaded is the plan's to find gone (its one
         // sentence says so); only a number typed without a look-up is read.
-        if (!yerler_.iceriyor({no}) &&
-            v_.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"), {no}).asInt() == 0)
+        if (yerler_.iceriyor({no})) continue;
+        if (!okuma) okuma.emplace(v_, db::Transaction::Read);
+        if (v_.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"), {no}).asInt() == 0)
             return QStringLiteral("%1. satırdaki %2 numarasında bir öğrenci kayıtlı değil. Bilgiler kaydedilmedi.")
                 .arg(r)
                 .arg(no);
