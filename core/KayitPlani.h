@@ -18,14 +18,16 @@
 //      no transaction open ("Hayır" keeps the stored values);
 //   4. writes in one short transaction only the clerk's changes, each only
 //      while its row still holds what was compared; a row changed again in
-//      between is compared (and asked about) again;
+//      between is compared (and asked about) again; then, in the same
+//      transaction, checks the conditions the save relies on (PlanKosulu: a
+//      bed free, a room unused), and writes nothing when one no longer holds;
 //   5. remembers the written rows as the screen's loaded values.
 // An edit never adds a row; only a record the screen makes adds one.
 //
 //   core::KayitPlani plan;
 //   plan.ekle({&yuklenen, {no}, alanlar, core::PlanKaydi::Duzenle, {}, u"7 numaralı okul"});
 //   const core::KayitSonucu s = plan.kaydet(v, common::SoruKutusu(this));
-//   if (!s.kaydedildi()) msgBox(s.mesaj(plan));     // gone, added by another, ...
+//   if (!s.kaydedildi()) msgBox(s.mesaj(plan));     // gone, added by another, a condition broken, ...
 
 #include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
