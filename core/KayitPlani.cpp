@@ -180,6 +180,21 @@ QString TekrarDegistiMesaji()
                           "yazılmadı.\nEkrandaki değerler duruyor; biraz sonra yeniden kaydedin.");
 }
 
+QString KosulBozukMesaji(const QString& ad, const QString& durum)
+{
+    return QStringLiteral("%1, siz çalışırken başka bir yerden %2.\n"
+                          "Hiçbir değişiklik yapılmadı; ekrandaki değerler duruyor.")
+        .arg(ad.isEmpty() ? QStringLiteral("Bu kayıt") : ad, durum);
+}
+
+bool PlanKosulu::tutuyor(db::Database& v) const
+{
+    for (db::Recordset rs = v.query(sorgu, degerler); !rs.eof(); rs.moveNext())
+        if (!bozar || bozar(rs))
+            return false;
+    return true;
+}
+
 QString KayitSonucu::mesaj(const KayitPlani& plan) const
 {
     const auto adi = [&](int i) {
@@ -192,6 +207,10 @@ QString KayitSonucu::mesaj(const KayitPlani& plan) const
     case Eklenmis:
         return EklenmisKayitMesaji(kayit >= 0 && kayit < plan.boyut() ? plan.kayit(kayit).ad : QString());
     case TekrarDegisti:
+        return TekrarDegistiMesaji();
+    case KosulBozuk:
+        if (kosul >= 0 && kosul < plan.kosulSayisi())
+            return KosulBozukMesaji(plan.kosul(kosul).ad, plan.kosul(kosul).durum);
         return TekrarDegistiMesaji();
     case Kaydedildi:
     case Degismedi:
@@ -219,6 +238,8 @@ KayitSonucu::Silme KayitSonucu::silme() const
         return Silme::Silindi;
     case Degismedi:
         return hayirIleKalan > 0 ? Silme::Kaldi : Silme::ZatenSilinmis;
+    case KosulBozuk:
+        return Silme::KosulBozuk;
     case Gitmis:
     case Eklenmis:
     case TekrarDegisti:
@@ -358,6 +379,12 @@ int KayitPlani::ekle(PlanKaydi kayit)
     Q_ASSERT(kayit.yuklenen);
     kayitlar_.append(std::move(kayit));
     return int(kayitlar_.size()) - 1;
+}
+
+int KayitPlani::kosulEkle(PlanKosulu kosul)
+{
+    kosullar_.append(std::move(kosul));
+    return int(kosullar_.size()) - 1;
 }
 
 namespace {
@@ -559,6 +586,18 @@ bool AnahtarDolu(db::Database& v, Metinler& m, const YuklenenDegerler& y, const 
     return AlanlariOku(v, m, y, anahtar, {}, bos, kimlik);
 }
 
+// The group (AlanGrubu) of each of the record's fields, -1 for none.
+QList<int> GrupSiralari(const PlanKaydi& k)
+{
+    QList<int> grubu(k.alanlar.size(), -1);
+    for (int g = 0; g < k.gruplar.size(); ++g)
+        for (const QString& sutun : k.gruplar.at(g).sutunlar)
+            for (int j = 0; j < k.alanlar.size(); ++j)
+                if (k.alanlar.at(j).sutun.compare(sutun, Qt::CaseInsensitive) == 0 && !ParcaliBul(k, sutun))
+                    grubu[j] = g;
+    return grubu;
+}
+
 }  // namespace
 
 KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
@@ -694,11 +733,68 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             DegisenAlan alan;
         };
         QList<Cakisma> cakisan;
+        // Each field's group (AlanGrubu), -1 for none; a group is compared
+        // whole at its first field.
+        QList<int> grubu;
+        if (!k.gruplar.isEmpty() && d.vardi)
+            grubu = GrupSiralari(k);
         for (int j = 0; j < k.alanlar.size(); ++j) {
             const YazilacakAlan& a = k.alanlar.at(j);
             if (!d.vardi) {     // a new row (an edit's gone row stopped above): every field is written
                 d.yazilacak << a;
                 d.beklenen << db::Value();
+                continue;
+            }
+            if (!grubu.isEmpty() && grubu.at(j) >= 0) {
+                const int g = grubu.at(j);
+                if (grubu.indexOf(g) != j)
+                    continue;   // compared with its group's first field
+                QList<int> alanlari;
+                for (int i2 = j; i2 < grubu.size(); ++i2)
+                    if (grubu.at(i2) == g)
+                        alanlari << i2;
+                bool birakti = k.islem == PlanKaydi::Duzenle && yuklenen && !d.birlesir;
+                bool yerinde = true, baskasi = false, hepsiBos = true;
+                QHash<QString, db::Value> kayitliGrup, ekrandakiGrup;
+                for (const int f : alanlari) {
+                    const YazilacakAlan& fa = k.alanlar.at(f);
+                    const db::Value& simdi = simdiler.at(f);
+                    const auto yd = yuklenen ? yuklenen->constFind(KucukAd(fa.sutun))
+                                             : QHash<QString, db::Value>::const_iterator();
+                    const bool yukluVar = yuklenen && yd != yuklenen->constEnd();
+                    birakti = birakti && yukluVar && AyniGorunen(*yd, fa.deger);
+                    yerinde = yerinde && AyniGorunen(simdi, fa.deger);
+                    hepsiBos = hepsiBos && AyniGorunen(simdi, db::Value());
+                    if (!ekleGibi && yukluVar && !AyniKayitliDeger(simdi, *yd))
+                        baskasi = true;
+                    kayitliGrup.insert(KucukAd(fa.sutun), simdi);
+                    ekrandakiGrup.insert(KucukAd(fa.sutun), fa.deger);
+                }
+                if (birakti || yerinde)
+                    continue;   // not the clerk's change, or stored already as he wants it
+                if (ekleGibi)
+                    baskasi = !(k.politika.bosuSormadanDoldurur() && hepsiBos);
+                const int ilk = int(d.yazilacak.size());
+                for (const int f : alanlari) {
+                    d.yazilacak << k.alanlar.at(f);
+                    d.beklenen << simdiler.at(f);
+                }
+                if (baskasi) {
+                    const AlanGrubu& ag = k.gruplar.at(g);
+                    const auto goster = [&](const QHash<QString, db::Value>& degerler) {
+                        if (ag.gorunum)
+                            return ag.gorunum(degerler);
+                        QStringList metinler;
+                        for (const int f : alanlari)
+                            metinler << Gorunen(k, k.alanlar.at(f), degerler.value(KucukAd(k.alanlar.at(f).sutun)));
+                        return metinler.join(QStringLiteral(" / "));
+                    };
+                    QList<int> digerleri;
+                    for (int f = 1; f < alanlari.size(); ++f)
+                        digerleri << ilk + f;
+                    d.grupKonumlari.insert(ilk, digerleri);
+                    cakisan.append({ilk, -1, {ag.ad, goster(kayitliGrup), goster(ekrandakiGrup)}});
+                }
                 continue;
             }
             const db::Value& simdi = simdiler.at(j);
@@ -899,6 +995,14 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
         }
     }
     islenen_ = -1;
+    // The conditions the save relies on, as the rows now stand with the
+    // records written: one that no longer holds leaves everything unwritten.
+    for (int i = 0; i < kosullar_.size(); ++i) {
+        if (!kosullar_.at(i).tutuyor(v)) {
+            bozulanKosul_ = i;
+            return false;
+        }
+    }
     if (ekYazim_)
         ekYazim_(v);
     tx.commit();
@@ -966,7 +1070,7 @@ int KayitPlani::hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int
         if (konum < 0)      // a deletion: the record stays as the other copy left it
             durumlar[i].atlandi = true;
         else
-            cikacak[i] << konum;
+            cikacak[i] << konum << durumlar.at(i).grupKonumlari.value(konum);  // a group goes whole
     }
     int kalan = int(sorulanlar.size());
     for (int i = 0; i < durumlar.size(); ++i) {
@@ -1049,8 +1153,14 @@ KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
             sonuc.tur = KayitSonucu::Degismedi;
             return sonuc;
         }
+        bozulanKosul_ = -1;
         if (yazmayiDene(v, durumlar, damga)) {
             sonuc.tur = yazilacakVar ? KayitSonucu::Kaydedildi : KayitSonucu::Degismedi;
+            return sonuc;
+        }
+        if (bozulanKosul_ >= 0) {
+            sonuc.tur = KayitSonucu::KosulBozuk;
+            sonuc.kosul = bozulanKosul_;
             return sonuc;
         }
     }

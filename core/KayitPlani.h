@@ -18,14 +18,16 @@
 //      no transaction open ("Hayır" keeps the stored values);
 //   4. writes in one short transaction only the clerk's changes, each only
 //      while its row still holds what was compared; a row changed again in
-//      between is compared (and asked about) again;
+//      between is compared (and asked about) again; then, in the same
+//      transaction, checks the conditions the save relies on (PlanKosulu: a
+//      bed free, a room unused), and writes nothing when one no longer holds;
 //   5. remembers the written rows as the screen's loaded values.
 // An edit never adds a row; only a record the screen makes adds one.
 //
 //   core::KayitPlani plan;
 //   plan.ekle({&yuklenen, {no}, alanlar, core::PlanKaydi::Duzenle, {}, u"7 numaralı okul"});
 //   const core::KayitSonucu s = plan.kaydet(v, common::SoruKutusu(this));
-//   if (!s.kaydedildi()) msgBox(s.mesaj(plan));     // gone, added by another, ...
+//   if (!s.kaydedildi()) msgBox(s.mesaj(plan));     // gone, added by another, a condition broken, ...
 
 #include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
@@ -104,6 +106,47 @@ struct Politika {
     bool bosuSormadanDoldurur() const { return eklenmisse == Eklenmisse::BosuDoldurSor; }
 };
 
+// Fields of a record that are one fact (a student's placement: building,
+// floor, room, bed, locker), compared as one. When the clerk changed any of
+// them, every field of the group is written, each only while stored as
+// compared, so that no placement ends half one copy's, half the other's; a
+// group another copy changed since the load is asked about in one line
+// (`ad`, its values as `gorunum` shows them), and "Hayır" keeps the whole
+// group as stored. A group the clerk left as loaded, or stored already as
+// he wants it, is not written. Only fields compared as a whole.
+struct AlanGrubu {
+    QStringList sutunlar;       // columns of the record's `alanlar`
+    QString ad;                 // the question's line: "8 numaralı öğrenci: Yeri"
+    // The group's values as the question shows them (lower-case column →
+    // value); without it, the fields' texts joined by " / ".
+    std::function<QString(const QHash<QString, db::Value>&)> gorunum = {};
+};
+
+// A condition the save relies on beyond its records' own rows (a bed no
+// other student holds, rooms no student is placed in), checked by the plan
+// inside its short write transaction, after the records are written and
+// before the further writes, at every writing attempt: `sorgu` reads the
+// rows it compares as they then stand, and the condition holds while none
+// of them breaks it (`bozar`; without it, any row read breaks it). When one
+// does, nothing is written and the save answers KayitSonucu::KosulBozuk,
+// whose sentence names `ad` and `durum`. Never asked about: it is no
+// clerk's to overrule.
+//
+//   plan.kosulEkle({u"Bina A, Kat 1, Oda 102, Yatak 1"_s, u"başka bir öğrenciye verilmiş"_s,
+//                   u"SELECT A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE ... AND A_Ogr_Konaklik_No<>?"_s,
+//                   {bina, kat, oda, no}, ayniYatak});
+struct PlanKosulu {
+    QString ad;             // what it guards, as the sentence names it
+    QString durum;          // what another copy did that breaks it: "başka bir öğrenciye verilmiş"
+    QString sorgu;          // the rows compared
+    db::Params degerler;
+    std::function<bool(const db::Recordset&)> bozar = {};
+
+    // Whether it holds as `v` stores now; for a save that writes outside the
+    // plan, called inside its own write transaction.
+    bool tutuyor(db::Database& v) const;
+};
+
 struct PlanKaydi {
     enum Islem {
         Duzenle,    // a loaded record: only its changed fields, never added back
@@ -133,6 +176,8 @@ struct PlanKaydi {
     db::Params yeniAnahtar = {};
     // Fields of `alanlar` compared part by part (see ParcaliAlan).
     QList<ParcaliAlan> parcali = {};
+    // Groups of `alanlar` compared as one fact (see AlanGrubu).
+    QList<AlanGrubu> gruplar = {};
 };
 
 struct KayitSonucu {
@@ -142,9 +187,11 @@ struct KayitSonucu {
         Gitmis,         // a loaded record is no longer stored: nothing written
         Eklenmis,       // a new record's key was stored by another copy: nothing written
         TekrarDegisti,  // the rows kept changing while the save compared: nothing written
+        KosulBozuk,     // a condition the save relies on no longer held inside the write: nothing written
     };
     Tur tur = Degismedi;
     int kayit = -1;             // the record of Gitmis / Eklenmis
+    int kosul = -1;             // the condition of KosulBozuk (KayitPlani::kosul)
     int hayirIleKalan = 0;      // fields kept as stored on "Hayır"
     QList<int> atlananlar;      // list rows passed over (gone, or added by another)
     QList<int> eklenmisler;     // ... those of them whose key another copy stored
@@ -162,6 +209,7 @@ struct KayitSonucu {
         ZatenSilinmis,  // another copy deleted it first: nothing left to do
         Kaldi,          // another copy changed it, and "Hayır" kept it
         TekrarDegisti,  // it kept changing while the save compared: nothing done
+        KosulBozuk,     // a condition the deletion relies on no longer held: nothing done
     };
     Silme silme() const;
 };
@@ -172,6 +220,9 @@ QString GitmisKayitMesaji(const QString& ad, bool arsive = false);
 QString EklenmisKayitMesaji(const QString& ad);
 // The sentence of a save whose rows kept changing while it compared.
 QString TekrarDegistiMesaji();
+// The sentence of a save stopped by a condition (PlanKosulu) that no longer
+// held: what it guards, what another copy did.
+QString KosulBozukMesaji(const QString& ad, const QString& durum);
 
 // A save refused because another copy holds the file (its write lock held
 // past the wait, or the file kept for sole use during a restore): nothing
@@ -190,6 +241,12 @@ public:
     PlanKaydi& kayit(int i) { return kayitlar_[i]; }
     int boyut() const { return int(kayitlar_.size()); }
     bool bos() const { return kayitlar_.isEmpty(); }
+
+    // A condition the save relies on, checked inside its write (see
+    // PlanKosulu). Answers its position.
+    int kosulEkle(PlanKosulu kosul);
+    const PlanKosulu& kosul(int i) const { return kosullar_.at(i); }
+    int kosulSayisi() const { return int(kosullar_.size()); }
 
     // When the further writes run: only with something of the clerk's to
     // write, or on every save (rows computed at save time that must be
@@ -234,6 +291,9 @@ private:
         // Parts both copies changed (position in `yazilacak`, part): on
         // "Hayır" the stored part goes back into the merged text.
         QList<std::pair<int, int>> sorulanParcalar;
+        // A group asked about (AlanGrubu): the position of its first field
+        // in `yazilacak` → those of its other fields, which "Hayır" keeps too.
+        QHash<int, QList<int>> grupKonumlari;
     };
     enum class Karar { Yaz, Gitmis, Eklenmis };
     Karar karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
@@ -249,6 +309,8 @@ private:
     bool ekYazimHerZaman_ = false;
     int islenen_ = -1;
     QList<QHash<QString, db::Value>> yazilanlar_;
+    QList<PlanKosulu> kosullar_;
+    int bozulanKosul_ = -1;     // the condition that stopped the last writing attempt
 };
 
 // Builds the records of a list's save from the rows the list loaded and

@@ -131,6 +131,11 @@ Frm_Yeni_Oda::Frm_Yeni_Oda(QWidget* parent, QString dugum) : forms::Dialog(paren
     izgara(2).setRowAdder([this] { SatirEkle(2); });
     for (int g = 0; g < 2; ++g)
         connect(g_[g]->grid(), &grid::Grid::rowTakenBack, this, [this, g] { tiklandi(g, 1, izgara(g).activeRow()); });
+    // The caret moved to another building or floor, by whatever key (Tab
+    // too) or by the program: the grids below show that place, so that what
+    // is typed next goes to the place the clerk sees chosen.
+    for (int g = 0; g < 2; ++g)
+        connect(g_[g]->grid(), &grid::Grid::activeCellChanged, this, [this, g](int row, int) { yerSecildi(g, row); });
     connect(binaEkle, &QPushButton::clicked, this, [this] { SatirEkle(0); });
     connect(katEkle, &QPushButton::clicked, this, [this] { SatirEkle(1); });
     connect(odaEkle, &QPushButton::clicked, this, [this] { SatirEkle(2); });
@@ -178,6 +183,7 @@ void Frm_Yeni_Oda::BinalariDoldur()
         izgara(2).setMaxRows(0);
         odaBina_.clear();
         odaKat_.clear();
+        katBina_.clear();
     } else {
         b.setMaxRows(binalar.size());
         for (int r = 1; r <= binalar.size(); ++r) {
@@ -207,6 +213,7 @@ void Frm_Yeni_Oda::katOdaDoldur(const QString& bina, int g, const QString& kat)
         izgara(2).setMaxRows(0);
         odaBina_.clear();
         odaKat_.clear();
+        katBina_ = bina;
         if (!katlar.isEmpty()) k.setActiveCell(1, 1);
     } else {
         const auto odalar = veri_->Odalar(bina, kat);
@@ -297,6 +304,18 @@ void Frm_Yeni_Oda::tiklandi(int g, int col, int row)
     });
 }
 
+void Frm_Yeni_Oda::yerSecildi(int g, int row)
+{
+    if (yukleniyor_ || !veri_ || row < 1 || row > izgara(g).maxRows()) return;
+    const QString kayitli = kayitliAnahtar(g, row);
+    if (kayitli.isEmpty()) return;  // a row not stored yet has nothing below it
+    if (g == 0 && text::turkishEquals(kayitli, katBina_)) return;
+    if (g == 1 && text::turkishEquals(kayitli, odaKat_) &&
+        text::turkishEquals(kayitliAnahtar(0, izgara(0).activeRow()), odaBina_))
+        return;
+    tiklandi(g, 1, row);
+}
+
 void Frm_Yeni_Oda::tusBirakildi(int g, int vk)
 {
     // A building or floor reached by the arrows or by Enter shows its floors and rooms.
@@ -334,7 +353,10 @@ void Frm_Yeni_Oda::SatirEkle(int g)
         // A new building or floor starts with empty grids below it, so that
         // nothing of the place shown before is written under the new one.
         izgara(1 + (g == 0 ? 0 : 1)).setMaxRows(0);
-        if (g == 0) izgara(2).setMaxRows(0);
+        if (g == 0) {
+            izgara(2).setMaxRows(0);
+            katBina_.clear();
+        }
         odaBina_.clear();
         odaKat_.clear();
     }
@@ -407,9 +429,11 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
                 return;
             }
             if (s == KayitSonucu::Gitmis) {
-                sys::msgBox(core::GitmisKayitMesaji(
-                                kayitli + (g == 0 ? QStringLiteral(" nolu bina") : g == 1 ? QStringLiteral(" nolu kat")
-                                                                                          : QStringLiteral(" nolu oda"))),
+                // Renamed by another copy, or deleted: said as it is.
+                const QString kaydedilmedi = QStringLiteral("Değişiklikleriniz kaydedilmedi");
+                sys::msgBox(g == 0   ? veri_->GitmisMesaji(seviye, kayitli, QString(), QString(), kaydedilmedi)
+                            : g == 1 ? veri_->GitmisMesaji(seviye, bina, kayitli, QString(), kaydedilmedi)
+                                     : veri_->GitmisMesaji(seviye, odaBina_, m.text(row, 9), kayitli, kaydedilmedi),
                             sys::vbOKOnly | sys::vbExclamation);
                 reddedildi = true;
                 return;
@@ -578,11 +602,14 @@ void Frm_Yeni_Oda::BinaKatOdaSil(int g)
         if (sys::msgBox(soru, sys::vbYesNo | sys::vbQuestion) != sys::vbYes) return;
         if (!yaz()) return;
         // A room goes only as the grid showed it: one another copy changed
-        // since is asked about first ("Hayır" keeps it).
+        // since is asked about first ("Hayır" keeps it). Nothing goes that
+        // another copy put a student in meanwhile: the clerk is told.
+        QString mesaj;
         if (g == 2)
-            veri_->OdaSil(bina, kat, kayitli, common::SoruKutusu(this));
+            veri_->OdaSil(bina, kat, kayitli, common::SoruKutusu(this), &mesaj);
         else
-            veri_->Sil(s, bina, kat, kayitli);
+            veri_->Sil(s, bina, kat, kayitli, &mesaj);
+        if (!mesaj.isEmpty()) sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
         BinalariDoldur();
     });
 }

@@ -37,6 +37,8 @@ private:
     void odaSatiriniYaz(int row, const OdaSatiri& s);
     void tiklandi(int g, int col, int row);
     void tusBirakildi(int g, int vk);
+    // The caret of the buildings (0) or floors (1) came to `row`.
+    void yerSecildi(int g, int row);
     void tusBasildi(int g, grid::KeyDownEvent* e);
     bool yaz();
     bool bekleyenVar(int g);
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<OdaTanimlama> veri_;
     grid::GridView* g_[3]{};
     QString odaBina_, odaKat_;  // the building and floor the room grid was filled for
+    QString katBina_;           // the building the floor grid was filled for
     bool yukleniyor_ = false;
 };
 

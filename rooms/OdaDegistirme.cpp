@@ -289,6 +289,22 @@ QString CiftYatakKontrolu(const OdaDegistirmeModeli& m, const std::vector<KalanY
     return {};
 }
 
+core::PlanKosulu YatakBosKosulu(const QString& bina, const QString& kat, const QString& oda, int yatak,
+                                qint64 konaklikNo)
+{
+    // A bed is held by a student whose bed text reads as its number ("02"
+    // is bed 2), as the room lists read it.
+    return {QStringLiteral("Bina %1, Kat %2, Oda %3, Yatak %4").arg(bina, kat, oda).arg(yatak),
+            QStringLiteral("başka bir öğrenciye verilmiş"),
+            QStringLiteral("SELECT A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE A_Ogr_Bina_No=? AND A_Ogr_Kat_No=? "
+                           "AND A_Ogr_Oda_No=? AND A_Ogr_Konaklik_No<>?"),
+            {bina, kat, oda, konaklikNo},
+            [yatak](const db::Recordset& rs) {
+                bool ok = false;
+                return core::SayiOku(core::Metin(rs.fields(0).value()), &ok) == yatak && ok;
+            }};
+}
+
 bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden, const core::DegisiklikSorucu& sor, int* hayir)
 {
     if (hayir) *hayir = 0;
@@ -331,6 +347,7 @@ bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden, const core::D
     const QString bina = QStringLiteral("A_Ogr_Bina_No"), kat = QStringLiteral("A_Ogr_Kat_No"),
                   oda = QStringLiteral("A_Ogr_Oda_No"), yatak = QStringLiteral("A_Ogr_Yatak_No");
     YerlesimDegisimi degisim(m.yerler);
+    QList<core::PlanKosulu> kosullar;  // the beds the moved students take: no other student there
     for (const auto& [no, yer] : son) {
         const QHash<QString, db::Value>* yuklu = m.yerler.degerler({no});
         QList<core::YazilacakAlan> hedef;
@@ -352,10 +369,19 @@ bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden, const core::D
             yerinde = yerinde && core::AyniGorunen(yuklu->value(core::KucukAd(a.sutun)), a.deger);
         if (yerinde) continue;  // left where he was loaded: not the clerk's to write
         degisim.ekle({no, QStringLiteral("%1 numaralı öğrenci").arg(no), hedef});
+        if (yer.first != kOdasizlar) {
+            const GosterilenOda& g = m.odalar[size_t(yer.first)];
+            kosullar << YatakBosKosulu(g.bina, g.kat, g.oda, yer.second, no);
+        }
     }
     QList<qint64> yazilan;
     QString mesaj;
-    const YerlesimDegisimi::Sonuc s = degisim.kaydet(v_, {}, sor, &mesaj, hayir, &yazilan);
+    const YerlesimDegisimi::Sonuc s = degisim.kaydet(
+        v_,
+        [&](core::KayitPlani& plan) {
+            for (const core::PlanKosulu& k : kosullar) plan.kosulEkle(k);
+        },
+        sor, &mesaj, hayir, &yazilan);
     if (s == YerlesimDegisimi::Sonuc::Yazilmadi) {
         if (neden) *neden = mesaj;
         return false;

@@ -107,6 +107,12 @@ struct KalanYatak {
 // the save.
 QString CiftYatakKontrolu(const OdaDegistirmeModeli& m, const std::vector<KalanYatak>& kalanlar = {});
 
+// The condition a save that gives bed `yatak` of a room to student
+// `konaklikNo` relies on, checked inside its write: no other student holds
+// that bed.
+core::PlanKosulu YatakBosKosulu(const QString& bina, const QString& kat, const QString& oda, int yatak,
+                                qint64 konaklikNo);
+
 class OdaDegistirme {
 public:
     explicit OdaDegistirme(db::Database v) : v_(std::move(v)) {}
@@ -130,7 +136,10 @@ public:
     // leaves him where the other copy put him). One short transaction.
     // Refused (false, nothing written, `neden` says why) when the rows would
     // give one bed to two students, as when both sides show the same room and
-    // were changed apart, or when a moved student is no longer stored.
+    // were changed apart, or when a moved student is no longer stored; and
+    // when a bed a moved student takes holds another student inside the
+    // write (another copy placed one there meanwhile, even while the
+    // question was open).
     // `hayir` receives the students kept on "Hayır" (the lists then show
     // what the clerk wanted, not what is stored: the screen loads them again).
     bool Kaydet(OdaDegistirmeModeli& m, QString* neden = nullptr,

@@ -4,6 +4,7 @@
 #include "platform/text/TurkishText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace rooms {
 
@@ -58,7 +59,12 @@ OdaSatiri OdaTanimlama::satirOku(const db::Recordset& rs, const QString& bina)
     s.siralama = SiralamaAnahtari(s.odaNo);
     s.doluYatak = DoluYerSayisi(v_, bina, s.kat, s.odaNo, false);
     s.doluDolap = DoluYerSayisi(v_, bina, s.kat, s.odaNo, true);
-    yuklenen_.hatirla({bina.trimmed(), s.kat, s.odaNo}, rs);
+    const db::Params anahtar{bina.trimmed(), s.kat, s.odaNo};
+    yuklenen_.hatirla(anahtar, rs);
+    // Its identity: a room another copy renames keeps it, so a save can
+    // tell a renamed room from a deleted one.
+    yuklenen_.kimligiOku(v_, anahtar);
+    listelenen_.append(anahtar);
     return s;
 }
 
@@ -72,6 +78,7 @@ std::vector<OdaSatiri> OdaTanimlama::Odalar(const QString& bina, const QString& 
                                                      "ORDER BY ODA_Kat_No"),
                                       {bina, kat});
     yuklenen_.temizle();
+    listelenen_.clear();
     QStringList gorulen;
     for (; !rs.eof(); rs.moveNext()) {
         const QString odaNo = core::Metin(rs["ODA_Oda_No"].value());
@@ -165,10 +172,14 @@ KayitSonucu OdaTanimlama::kaydet(const QString& b, const QString& k, const QStri
     case core::KayitSonucu::Degismedi:
         break;
     case core::KayitSonucu::Gitmis:
+        // Renamed elsewhere rather than deleted: said so.
+        if (mesaj)
+            *mesaj = GitmisMesaji(Seviye::Oda, b, k, ko, QStringLiteral("Değişiklikleriniz kaydedilmedi"));
         return KayitSonucu::Gitmis;
     case core::KayitSonucu::Eklenmis:
         return KayitSonucu::Mukerrer;
     case core::KayitSonucu::TekrarDegisti:
+    case core::KayitSonucu::KosulBozuk:
         return KayitSonucu::Yazilmadi;
     }
     if (!yeni && ko != o) {
@@ -307,9 +318,56 @@ SilmeKontrolu OdaTanimlama::KullanimKontrol(Seviye seviye, const QString& bina, 
     return s;
 }
 
-int OdaTanimlama::Sil(Seviye seviye, const QString& bina, const QString& kat, const QString& oda)
+QList<core::PlanKosulu> OdaKullanilmiyorKosullari(db::Database& v, const QString& bina, const QString& kat,
+                                                  const QString& oda)
 {
+    const QString ad = QStringLiteral("Bina %1, Kat %2, Oda %3").arg(bina.trimmed(), kat.trimmed(), oda.trimmed());
+    const db::Params yer{bina, kat, oda};
+    QList<core::PlanKosulu> kosullar{
+        {ad, QStringLiteral("bir öğrenciye yatak yeri olarak verilmiş"),
+         QStringLiteral("SELECT A_Ogr_Konaklik_No FROM OgrenciKonaklik "
+                        "WHERE A_Ogr_Bina_No=? AND A_Ogr_Kat_No=? AND A_Ogr_Oda_No=?"),
+         yer},
+        {ad, QStringLiteral("bir öğrenciye etüt yeri olarak verilmiş"),
+         QStringLiteral("SELECT Etud_Konaklik_No FROM EtutOgrencileri "
+                        "WHERE Etud_Bina_No=? AND Etud_Kat_No=? AND Etud_Oda_No=?"),
+         yer}};
+    if (v.tableExists("GorevYeri"))
+        kosullar.append({ad, QStringLiteral("nöbet yeri olarak kaydedilmiş"),
+                         QStringLiteral("SELECT GY_Bina_No FROM GorevYeri WHERE GY_Bina_No=? AND GY_Kat_No=? AND GY_Oda_No=?"),
+                         yer});
+    return kosullar;
+}
+
+int OdaTanimlama::Sil(Seviye seviye, const QString& bina, const QString& kat, const QString& oda, QString* mesaj)
+{
+    if (mesaj) mesaj->clear();
     db::Transaction tx(v_);
+    // The rooms that go, as stored now under the write lock: none may be in
+    // use, also where another copy placed a student in one while the
+    // question was open (the rooms would go and leave him in none).
+    {
+        std::vector<std::array<QString, 3>> odalar;
+        db::Recordset rs =
+            seviye == Seviye::Bina
+                ? v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda WHERE ODA_Bina_No=?"),
+                           {bina.trimmed()})
+            : seviye == Seviye::Kat
+                ? v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda "
+                                          "WHERE ODA_Bina_No=? AND ODA_Kat_No=?"),
+                           {bina.trimmed(), kat.trimmed()})
+                : v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda "
+                                          "WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"),
+                           {bina.trimmed(), kat.trimmed(), oda.trimmed()});
+        for (; !rs.eof(); rs.moveNext())
+            odalar.push_back({rs.fields(0).asString(), rs.fields(1).asString(), rs.fields(2).asString()});
+        for (const auto& [b, k, o] : odalar)
+            for (const core::PlanKosulu& kosul : OdaKullanilmiyorKosullari(v_, b, k, o))
+                if (!kosul.tutuyor(v_)) {
+                    if (mesaj) *mesaj = core::KosulBozukMesaji(kosul.ad, kosul.durum);
+                    return -1;
+                }
+    }
     qint64 n = 0;
     switch (seviye) {
     case Seviye::Bina:
@@ -329,8 +387,9 @@ int OdaTanimlama::Sil(Seviye seviye, const QString& bina, const QString& kat, co
 }
 
 bool OdaTanimlama::OdaSil(const QString& bina, const QString& kat, const QString& oda,
-                          const core::DegisiklikSorucu& sor)
+                          const core::DegisiklikSorucu& sor, QString* mesaj)
 {
+    if (mesaj) mesaj->clear();
     const QString o = oda.trimmed();
     const QString ad = QStringLiteral("%1 nolu oda").arg(o);
     // A change another copy made to the room is asked about in the screens'
@@ -355,8 +414,41 @@ bool OdaTanimlama::OdaSil(const QString& bina, const QString& kat, const QString
                    return v.asString().trimmed();
                },
                ad});
+    // Nobody may be placed in it inside the write, also one another copy
+    // placed while the question was open.
+    for (const core::PlanKosulu& k : OdaKullanilmiyorKosullari(v_, bina.trimmed(), kat.trimmed(), o))
+        plan.kosulEkle(k);
     const core::KayitSonucu s = plan.kaydet(v_, sor);
+    if (mesaj && (s.tur == core::KayitSonucu::KosulBozuk || s.tur == core::KayitSonucu::TekrarDegisti))
+        *mesaj = s.mesaj(plan);
     return s.tur == core::KayitSonucu::Kaydedildi || (s.tur == core::KayitSonucu::Degismedi && s.hayirIleKalan == 0);
+}
+
+QString OdaTanimlama::GitmisMesaji(Seviye seviye, const QString& bina, const QString& kat, const QString& oda,
+                                   const QString& sonuc)
+{
+    const QString ad = seviye == Seviye::Bina ? QStringLiteral("%1 nolu bina").arg(bina.trimmed())
+                     : seviye == Seviye::Kat  ? QStringLiteral("%1 nolu kat").arg(kat.trimmed())
+                                              : QStringLiteral("%1 nolu oda").arg(oda.trimmed());
+    // A room listed of the place, by the identity it was listed with, still
+    // stored under another name: another copy renamed the place.
+    for (const db::Params& a : listelenen_) {
+        if (!text::turkishEquals(a.at(0).asString(), bina.trimmed())) continue;
+        if (seviye != Seviye::Bina && !text::turkishEquals(a.at(1).asString(), kat.trimmed())) continue;
+        if (seviye == Seviye::Oda && !text::turkishEquals(a.at(2).asString(), oda.trimmed())) continue;
+        const qint64 kimlik = yuklenen_.kimlik(a);
+        if (kimlik == 0) continue;
+        db::Recordset rs = v_.query(
+            QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda WHERE rowid=?"), {db::Value(kimlik)});
+        if (rs.eof()) continue;
+        const int sira = int(seviye);
+        const QString simdi = core::Metin(rs.fields(sira).value());
+        if (text::turkishEquals(simdi, a.at(sira).asString().trimmed())) continue;
+        return QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden değiştirilmiş: adı şimdi \"%2\".\n"
+                              "%3; ekrandaki değerler duruyor.")
+            .arg(ad, simdi, sonuc);
+    }
+    return core::GitmisKayitMesaji(ad);
 }
 
 std::vector<OdaTanimlama::KisaSatir> OdaTanimlama::TumOdalar()
@@ -369,6 +461,7 @@ std::vector<OdaTanimlama::KisaSatir> OdaTanimlama::TumOdalar()
         return ok ? d.asString().trimmed() : QStringLiteral("0");
     };
     yuklenen_.temizle();
+    listelenen_.clear();
     for (; !rs.eof(); rs.moveNext()) {
         KisaSatir s;
         s.bina = core::Metin(rs["ODA_Bina_No"].value());

@@ -54,6 +54,11 @@ enum class KayitSonucu {
 // The level a rename or a delete works on.
 enum class Seviye { Bina = 0, Kat = 1, Oda = 2 };
 
+// The conditions deleting a room relies on, checked inside the write: no
+// student placed in it, no study-hall seat in it, no duty place.
+QList<core::PlanKosulu> OdaKullanilmiyorKosullari(db::Database& v, const QString& bina, const QString& kat,
+                                                  const QString& oda);
+
 struct SilmeKontrolu {
     bool kullanimda = false;
     QString bina, kat, oda;  // the first room in use
@@ -107,13 +112,25 @@ public:
     // Whether a room of the building, floor or room is in use.
     SilmeKontrolu KullanimKontrol(Seviye seviye, const QString& bina, const QString& kat, const QString& oda);
     // Deletes the rooms of the level (one transaction); the number removed.
-    int Sil(Seviye seviye, const QString& bina, const QString& kat, const QString& oda);
+    // Refused (-1, nothing deleted, `mesaj` says why) when a room of the
+    // level is in use inside the write: a student, a study-hall seat or a
+    // duty place another copy gave it after KullanimKontrol (while the
+    // question was open).
+    int Sil(Seviye seviye, const QString& bina, const QString& kat, const QString& oda, QString* mesaj = nullptr);
     // Deletes one room listed by Odalar or Oda: when another copy changed
     // it since, the changed values are asked about first through `sor` (no
     // transaction open; "Hayır" keeps the room). True when the room is no
-    // longer stored (also when another copy deleted it already).
+    // longer stored (also when another copy deleted it already). The room
+    // goes only while nothing uses it inside the write; else it stays and
+    // `mesaj` says why.
     bool OdaSil(const QString& bina, const QString& kat, const QString& oda,
-                const core::DegisiklikSorucu& sor = {});
+                const core::DegisiklikSorucu& sor = {}, QString* mesaj = nullptr);
+    // The sentence for a place the screen showed that is no longer stored
+    // under its name: renamed by another copy (a room listed of it is
+    // stored now under another name), or else deleted. `sonuc`: what was
+    // not done ("Değişiklikleriniz kaydedilmedi").
+    QString GitmisMesaji(Seviye seviye, const QString& bina, const QString& kat, const QString& oda,
+                         const QString& sonuc);
 
     // --- Short dialog
     struct KisaSatir {
@@ -147,6 +164,7 @@ private:
                        const core::DegisiklikSorucu& sor, QString* mesaj);
     OdaSatiri satirOku(const db::Recordset& rs, const QString& bina);
     db::Database v_;
+    QList<db::Params> listelenen_;     // the rooms Odalar listed (and Oda read), by their keys
     core::YuklenenDegerler yuklenen_{QStringLiteral("Oda"),
                                      {QStringLiteral("ODA_Bina_No"), QStringLiteral("ODA_Kat_No"),
                                       QStringLiteral("ODA_Oda_No")}};

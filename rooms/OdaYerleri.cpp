@@ -9,6 +9,7 @@
 #include "platform/text/TurkishText.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace rooms {
 
@@ -22,6 +23,35 @@ const char* kYatakOgrencisi =
     "OgrenciGenel.Ogr_Adi, OgrenciGenel.Ogr_Soyadi, OgrenciGenel.Ogr_Dusunceler, OgrenciGenel.Ogr_Sinif, "
     "OgrenciGenel.Ogr_Numarasi FROM OgrenciKonaklik LEFT JOIN OgrenciGenel "
     "ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No ";
+
+// The students of a room as the bed grid shows them, with what a save
+// compares of each (his placement, as stored, and the row's identity), read
+// in the same pass: no second read of each student's row.
+const char* kOdaOgrencileri =
+    "SELECT OgrenciKonaklik.A_Ogr_Konaklik_No, OgrenciKonaklik.A_Ogr_Yatak_No, OgrenciKonaklik.A_ogr_yatak_no2, "
+    "OgrenciGenel.Ogr_Adi, OgrenciGenel.Ogr_Soyadi, OgrenciGenel.Ogr_Dusunceler, OgrenciGenel.Ogr_Sinif, "
+    "OgrenciGenel.Ogr_Numarasi, OgrenciKonaklik.rowid, OgrenciKonaklik.A_Ogr_Bina_No, OgrenciKonaklik.A_Ogr_Kat_No, "
+    "OgrenciKonaklik.A_Ogr_Oda_No, OgrenciKonaklik.A_Ogr_Dolap_No FROM OgrenciKonaklik LEFT JOIN OgrenciGenel "
+    "ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No "
+    "WHERE OgrenciKonaklik.A_Ogr_Bina_No=? AND OgrenciKonaklik.A_Ogr_Kat_No=? AND OgrenciKonaklik.A_Ogr_Oda_No=? "
+    "ORDER BY OgrenciKonaklik.A_Ogr_Konaklik_No";
+
+// The placement a save compares of a student of kOdaOgrencileri's row.
+void YeriHatirla(core::YuklenenDegerler& yerler, const db::Recordset& rs)
+{
+    static const QString bina = QStringLiteral("a_ogr_bina_no"), kat = QStringLiteral("a_ogr_kat_no"),
+                         oda = QStringLiteral("a_ogr_oda_no"), yatak = QStringLiteral("a_ogr_yatak_no"),
+                         dolap = QStringLiteral("a_ogr_dolap_no"), no = QStringLiteral("a_ogr_konaklik_no");
+    QHash<QString, db::Value> yer;
+    yer.reserve(6);
+    yer.insert(no, rs.fields(0).value());
+    yer.insert(yatak, rs.fields(1).value());
+    yer.insert(bina, rs.fields(9).value());
+    yer.insert(kat, rs.fields(10).value());
+    yer.insert(oda, rs.fields(11).value());
+    yer.insert(dolap, rs.fields(12).value());
+    yerler.kucukAdlarlaHatirla({rs.fields(0).value()}, std::move(yer), rs.fields(8).value().asInt());
+}
 
 void ogrenciyiYaz(grid::Grid& g, int r, const db::Recordset& rs)
 {
@@ -162,11 +192,8 @@ bool OdaYerleri::SpredeGetir(int satir)
     tutulan_.assign(size_t(n), 0);
 
     db::Transaction okuma(v_, db::Transaction::Read);
-    db::Recordset rs = v_.query(QString::fromUtf8(kYatakOgrencisi) +
-                                    QStringLiteral("WHERE OgrenciKonaklik.A_Ogr_Bina_No=? AND OgrenciKonaklik.A_Ogr_Kat_No=? "
-                                                   "AND OgrenciKonaklik.A_Ogr_Oda_No=? "
-                                                   "ORDER BY OgrenciKonaklik.A_Ogr_Konaklik_No"),
-                                {bina_, kat_, oda_});
+    static const QString sorgu = QString::fromUtf8(kOdaOgrencileri);
+    db::Recordset rs = v_.query(sorgu, {bina_, kat_, oda_});
     bool okundu = false;
     y.beginUpdate();
     for (; !rs.eof(); rs.moveNext()) {
@@ -180,7 +207,7 @@ bool OdaYerleri::SpredeGetir(int satir)
             y.setText(r, kYsKat, kat_);
             y.setText(r, kYsOda, oda_);
             tutulan_[size_t(r - 1)] = rs.fields(0).asInt();
-            yerler_.oku(v_, {rs.fields(0).asInt()});
+            YeriHatirla(yerler_, rs);
         } else {
             OgrenciYeri o;
             o.konaklikNo = rs.fields(0).asInt();
@@ -357,7 +384,10 @@ void OdaYerleri::Duzeltme()
 QString OdaYerleri::KayitKontrol()
 {
     const grid::Grid& y = *yataklar_;
-    db::Transaction okuma(v_, db::Transaction::Read);
+    // Each number's first row, for the rows below it: one pass over the beds.
+    QHash<qint64, int> ilkSatir;
+    ilkSatir.reserve(y.maxRows());
+    std::optional<db::Transaction> okuma;   // only for a number read from the file
     for (int r = 1; r <= y.maxRows(); ++r) {
         const QString t = y.text(r, kYsNo).trimmed();
         if (t.isEmpty()) continue;
@@ -366,13 +396,17 @@ QString OdaYerleri::KayitKontrol()
         if (!gecerli)
             return QStringLiteral("%1. satırdaki Konaklik No \"%2\" bir numara değil. Bilgiler kaydedilmedi.").arg(r).arg(t);
         if (no == 0) continue;
-        for (int o = 1; o < r; ++o)
-            if (core::SayiOku(y.text(o, kYsNo)) == no)
-                return QStringLiteral("%1 numaralı öğrenci %2. ve %3. satırlarda var; bir öğrenci tek yatağa "
-                                      "yerleştirilebilir. Bilgiler kaydedilmedi.")
-                    .arg(no)
-                    .arg(o)
-                    .arg(r);
+        if (const int o = ilkSatir.value(no))
+            return QStringLiteral("%1 numaralı öğrenci %2. ve %3. satırlarda var; bir öğrenci tek yatağa "
+                                  "yerleştirilebilir. Bilgiler kaydedilmedi.")
+                .arg(no)
+                .arg(o)
+                .arg(r);
+        ilkSatir.insert(no, r);
+        // A student the grid loaded is the plan's to find gone (its one
+        // sentence says so); only a number typed without a look-up is read.
+        if (yerler_.iceriyor({no})) continue;
+        if (!okuma) okuma.emplace(v_, db::Transaction::Read);
         if (v_.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"), {no}).asInt() == 0)
             return QStringLiteral("%1. satırdaki %2 numarasında bir öğrenci kayıtlı değil. Bilgiler kaydedilmedi.")
                 .arg(r)

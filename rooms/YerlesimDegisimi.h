@@ -1,25 +1,23 @@
 #pragma once
 // Students moved between rooms and beds by a screen (the room change, the
 // students taken out of a room), written through the save plan as whole
-// placements: a student's building, floor, room and bed are one item. A
-// student another copy moved since the screen loaded him is asked about as
-// one placement ("Hayır" preselected: he stays where the other copy put him,
-// nothing of his is written); a student no longer stored stops the save;
-// every other student is written only while his stored placement is still
-// the one compared, checked whole inside the write's transaction (a field the
-// clerk left as it was is checked too, so no placement ends up half one
-// copy's, half the other's).
+// placements: a student's building, floor, room and bed are one group of
+// fields (core::AlanGrubu), compared as one. A student another copy moved
+// since the screen loaded him is asked about as one placement ("Hayır"
+// preselected: he stays where the other copy put him, nothing of his is
+// written); a student no longer stored stops the save; every other student
+// is written only while his stored placement is still the one compared,
+// checked whole inside the write's transaction, with the conditions the
+// caller adds (a bed no other student holds) checked there too.
 //
 //   YerlesimDegisimi d(yuklenen);          // the placements as loaded
 //   d.ekle({no, ad, {{"A_Ogr_Oda_No", "102", "Oda"}, ...}});
-//   core::KayitPlani plan;
-//   ... d.kaydet(v, plan, sor) ...
+//   ... d.kaydet(v, planiKur, sor, &mesaj) ...
 
 #include "core/KayitPlani.h"
 #include "core/YuklenenDegerler.h"
 
 #include <QList>
-#include <QSet>
 #include <functional>
 
 namespace rooms {
@@ -30,9 +28,9 @@ public:
         qint64 no = 0;
         QString ad;                         // "8 numaralı öğrenci"
         QList<core::YazilacakAlan> hedef;   // the placement columns, as the clerk wants them
-        // With it: a student whose stored row it refuses (he is no longer
-        // where the move starts from), or who is no longer stored, is passed
-        // over without a word.
+        // With it: a student whose stored row it refuses when the save
+        // starts (he is no longer where the move starts from), or who is no
+        // longer stored, is passed over without a word.
         std::function<bool(const QHash<QString, db::Value>& kayitli)> halaGecerli = {};
     };
 
@@ -40,19 +38,20 @@ public:
         Yazildi,        // written (maybe some students kept as another copy left them, on "Hayır")
         Degismedi,      // nothing to write
         Yazilmadi,      // nothing written: a student (or a record of the caller's) is gone or was
-                        // added by another copy, or the rows kept changing; `mesaj` says which
+                        // added by another copy, a condition no longer held, or the rows kept
+                        // changing; `mesaj` says which
     };
 
     // `yuklenen`: the students' rows as the screen loaded them
-    // (OgrenciKonaklik by A_Ogr_Konaklik_No).
-    explicit YerlesimDegisimi(const core::YuklenenDegerler& yuklenen) : yuklenen_(yuklenen) {}
+    // (OgrenciKonaklik by A_Ogr_Konaklik_No); the save brings them up to date.
+    explicit YerlesimDegisimi(core::YuklenenDegerler& yuklenen) : yuklenen_(yuklenen) {}
     void ekle(Ogrenci o) { ogrenciler_.append(std::move(o)); }
     bool bos() const { return ogrenciler_.isEmpty(); }
 
-    // Compares, asks, and writes the placements in one short transaction
-    // with the caller's own records (`planiKur` adds them to the plan, at
-    // every attempt; may be empty), which the plan compares and asks about
-    // as usual. Answers the outcome; `mesaj` receives the sentence of a save
+    // Compares, asks, and writes the placements in one plan, one short
+    // transaction, with the caller's own records and conditions (`planiKur`
+    // adds them; may be empty), which the plan compares and asks about as
+    // usual. Answers the outcome; `mesaj` receives the sentence of a save
     // that wrote nothing, `hayir` the fields and students kept on "Hayır",
     // `yazilan` the students whose placement was written.
     Sonuc kaydet(db::Database& v, const std::function<void(core::KayitPlani&)>& planiKur,
@@ -63,7 +62,7 @@ public:
     static QString YerMetni(const QHash<QString, db::Value>& satir, const QList<core::YazilacakAlan>& alanlar);
 
 private:
-    const core::YuklenenDegerler& yuklenen_;
+    core::YuklenenDegerler& yuklenen_;
     QList<Ogrenci> ogrenciler_;
 };
 

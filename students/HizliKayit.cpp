@@ -229,6 +229,11 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
         dosya = QFileInfo(v.path()).fileName();
         const bool serbestDolap = SerbestDolapAtamasi();
 
+        // One short write transaction holds the checks and the writes: a bed,
+        // a locker or a number another copy gave meanwhile is seen by the
+        // check, never given twice (no box is shown while it is open).
+        db::Transaction kayit(v);
+
         // First pass: every check, before anything is written.
         QVector<Hazir> hazirlar;
         QHash<qint64, int> konaklikSatiri, okulNoSatiri;
@@ -333,7 +338,6 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
         // Second pass: each student's rows all or nothing (a savepoint of
         // his own), the whole save one commit: a commit per student syncs
         // the file to disk a hundred times for a hundred rows.
-        db::Transaction kayit(v);
         QVector<int> yazilan;
         for (const Hazir& h : hazirlar) {
             try {

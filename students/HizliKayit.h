@@ -3,10 +3,12 @@
 // the save that turns the rows into the three stored rows of each student
 // (OgrenciKonaklik, OgrenciGenel, OgrenciDevamsizlik).
 //
-// Every row is checked before anything is written; a row that fails a check
-// is refused with a message naming it and stays with the caller, the others
-// are stored, each student's three rows all or nothing, the whole save one
-// commit. The save works on the file of the current archive mode
+// Every row is checked before anything is written, inside the one short
+// write transaction that stores them (a bed, locker or number another copy
+// gave meanwhile is seen by the check, never given twice); a row that fails
+// a check is refused with a message naming it and stays with the caller, the
+// others are stored, each student's three rows all or nothing, the whole save
+// one commit. The save works on the file of the current archive mode
 // (KONAKLIK.MDB, or ARSIV.MDB).
 // The write right is the screen's to check before it calls the save.
 

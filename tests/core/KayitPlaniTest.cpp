@@ -744,4 +744,138 @@ TEST_F(KayitPlaniTest, ADeletionsOutcome)
     }
 }
 
+// A condition the save relies on (a phone number no other görevli holds) is
+// checked inside the write, as the rows stand with the plan's own records
+// written: one another copy breaks while the question is open stops the
+// save with nothing written and its one sentence; one the plan itself keeps
+// (7's number moved to 6 in the same save) holds.
+TEST_F(KayitPlaniTest, AConditionIsCheckedInsideTheWrite)
+{
+    struct Durum {
+        const char* ad;
+        const char* ilk7;           // 7's phone when loaded
+        const char* once;           // the other copy before the save
+        const char* soruSirasinda;  // ... while the clerk is asked ("" nothing)
+        bool yedinin;               // the clerk gives 7 the number 333
+        int soru;                   // questions expected
+        KayitSonucu::Tur tur;
+        const char* telSonra;       // 6 and 7
+    };
+    const char* altininTeli = "UPDATE Gorevli SET G_Tel='111' WHERE G_Sicil_No=6";
+    const Durum durumlar[] = {
+        {"broken during the question", "333", altininTeli, "UPDATE Gorevli SET G_Tel='999' WHERE G_Sicil_No=7",
+         false, 1, KayitSonucu::KosulBozuk, "111 999"},
+        {"held", "333", altininTeli, "", false, 1, KayitSonucu::Kaydedildi, "999 333"},
+        {"broken before the save", "333", "UPDATE Gorevli SET G_Tel='999' WHERE G_Sicil_No=7", "", false, 0,
+         KayitSonucu::KosulBozuk, "555 999"},
+        {"kept by the plan's own records", "999", "UPDATE Gorevli SET G_Adi='Ayşe Demir' WHERE G_Sicil_No=6", "",
+         true, 0, KayitSonucu::Kaydedildi, "999 333"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v.execute(QStringLiteral("UPDATE Gorevli SET G_Tel='555' WHERE G_Sicil_No=6"));
+        v.execute(QStringLiteral("UPDATE Gorevli SET G_Tel=? WHERE G_Sicil_No=7"), {QString::fromUtf8(d.ilk7)});
+        yuklenen.temizle();
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(7)}));
+        ASSERT_TRUE(BaskaKopya(yol, QString::fromUtf8(d.once)));
+        KayitPlani plan;
+        plan.ekle(Duzenleme(6, {{QStringLiteral("G_Tel"), QStringLiteral("999"), QStringLiteral("Telefon")}}));
+        if (d.yedinin)
+            plan.ekle(Duzenleme(7, {{QStringLiteral("G_Tel"), QStringLiteral("333"), QStringLiteral("Telefon")}}));
+        plan.kosulEkle({QStringLiteral("999 numaralı telefon"), QStringLiteral("başka bir görevliye verilmiş"),
+                        QStringLiteral("SELECT G_Sicil_No FROM Gorevli WHERE G_Tel='999' AND G_Sicil_No<>?"),
+                        {db::Value(6)}});
+        int soru = 0;
+        const KayitSonucu s = plan.kaydet(v, [&](const QList<core::DegisenAlan>&) {
+            ++soru;
+            EXPECT_FALSE(v.inTransaction());
+            if (*d.soruSirasinda) {
+                EXPECT_TRUE(BaskaKopya(yol, QString::fromUtf8(d.soruSirasinda)));
+            }
+            return true;
+        });
+        EXPECT_EQ(soru, d.soru);
+        EXPECT_EQ(s.tur, d.tur);
+        EXPECT_EQ(Kayitli(6, "G_Tel").asString() + u' ' + Kayitli(7, "G_Tel").asString(), QString::fromUtf8(d.telSonra));
+        if (d.tur == KayitSonucu::KosulBozuk) {
+            EXPECT_EQ(s.mesaj(plan), QStringLiteral("999 numaralı telefon, siz çalışırken başka bir yerden başka bir "
+                                                    "görevliye verilmiş.\nHiçbir değişiklik yapılmadı; ekrandaki "
+                                                    "değerler duruyor."));
+            // The loaded values stay as they were: a later save compares anew.
+            EXPECT_EQ(yuklenen.degerler({db::Value(6)})->value(QStringLiteral("g_tel")).asString(), QStringLiteral("555"));
+        }
+    }
+}
+
+// A deletion's condition that no longer holds keeps the row.
+TEST_F(KayitPlaniTest, ADeletionsConditionKeepsTheRow)
+{
+    ASSERT_TRUE(yuklenen.oku(v, {db::Value(7)}));
+    ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("UPDATE Gorevli SET G_Gorevi='Müdür Yardımcısı' WHERE G_Sicil_No=6")));
+    KayitPlani plan;
+    plan.ekle({&yuklenen, {db::Value(7)}, {}, PlanKaydi::Sil, {}, QStringLiteral("7 sicil numaralı görevli")});
+    plan.kosulEkle({QStringLiteral("Müdür Yardımcısı görevi"), QStringLiteral("başka bir görevliye verilmiş"),
+                    QStringLiteral("SELECT G_Sicil_No FROM Gorevli WHERE G_Gorevi='Müdür Yardımcısı'"), {}});
+    const KayitSonucu s = plan.kaydet(v, [](const QList<core::DegisenAlan>&) {
+        ADD_FAILURE() << "nothing to ask";
+        return false;
+    });
+    EXPECT_EQ(s.tur, KayitSonucu::KosulBozuk);
+    EXPECT_EQ(s.silme(), KayitSonucu::Silme::KosulBozuk);
+    EXPECT_EQ(Kayitli(7, "G_Adi").asString(), QStringLiteral("Ali Veli "));
+}
+
+// Fields that are one fact (here a görevli's duty and phone, as a student's
+// room, bed and locker) are compared as one: another copy's change of one of
+// them is asked about in one line, "Hayır" keeps the whole group as stored,
+// "Evet" writes the whole group as the clerk has it (never half of each
+// copy's), and a group the clerk left is not written.
+TEST_F(KayitPlaniTest, AGroupOfFieldsIsComparedAsOneFact)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;
+        const char* gorev;      // the clerk's duty (the phone left as loaded: 555)
+        int cevap;              // -1: no question
+        const char* sonra;      // duty|phone
+        const char* soru;       // the question's line
+    };
+    const Durum durumlar[] = {
+        {"other field of the group, Hayır", "UPDATE Gorevli SET G_Tel='999' WHERE G_Sicil_No=6", "Nöbetçi", 0,
+         "Belletmen|999", "Görevi ve telefonu:Belletmen, 999>Nöbetçi, 555"},
+        {"other field of the group, Evet", "UPDATE Gorevli SET G_Tel='999' WHERE G_Sicil_No=6", "Nöbetçi", 1,
+         "Nöbetçi|555", "Görevi ve telefonu:Belletmen, 999>Nöbetçi, 555"},
+        {"unchanged underneath", "UPDATE Gorevli SET G_Adi='Ayşe Demir' WHERE G_Sicil_No=6", "Nöbetçi", -1,
+         "Nöbetçi|555", ""},
+        {"left by the clerk", "UPDATE Gorevli SET G_Tel='999' WHERE G_Sicil_No=6", "Belletmen", -1, "Belletmen|999",
+         ""},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v.execute(QStringLiteral("UPDATE Gorevli SET G_Gorevi='Belletmen', G_Tel='555' WHERE G_Sicil_No=6"));
+        yuklenen.temizle();
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
+        ASSERT_TRUE(BaskaKopya(yol, QString::fromUtf8(d.arkadan)));
+        KayitPlani plan;
+        PlanKaydi k = Duzenleme(6, {{QStringLiteral("G_Gorevi"), QString::fromUtf8(d.gorev), QStringLiteral("Görevi")},
+                                    {QStringLiteral("G_Tel"), QStringLiteral("555"), QStringLiteral("Telefon")}});
+        k.gruplar = {{{QStringLiteral("G_Gorevi"), QStringLiteral("G_Tel")}, QStringLiteral("Görevi ve telefonu"),
+                      [](const QHash<QString, db::Value>& g) {
+                          return g.value(QStringLiteral("g_gorevi")).asString() + QStringLiteral(", ")
+                              + g.value(QStringLiteral("g_tel")).asString();
+                      }}};
+        plan.ekle(std::move(k));
+        QStringList sorular;
+        const KayitSonucu s = plan.kaydet(v, [&](const QList<core::DegisenAlan>& alanlar) {
+            for (const core::DegisenAlan& a : alanlar) sorular << a.ad + u':' + a.kayitli + u'>' + a.ekrandaki;
+            return d.cevap == 1;
+        });
+        EXPECT_EQ(sorular, d.cevap < 0 ? QStringList() : QStringList{QString::fromUtf8(d.soru)});
+        EXPECT_EQ(s.hayirIleKalan, d.cevap == 0 ? 1 : 0);
+        EXPECT_TRUE(s.kaydedildi());
+        EXPECT_EQ(Kayitli(6, "G_Gorevi").asString() + u'|' + Kayitli(6, "G_Tel").asString(), QString::fromUtf8(d.sonra));
+    }
+}
+
 }  // namespace

@@ -788,3 +788,73 @@ TEST_F(OdaEkranlari, GenderSaveWritesOnlyTheRoomsTheClerkChanged)
     EXPECT_EQ(v_.scalar("SELECT ODA_CINSIYET FROM Oda WHERE ODA_Oda_No='102'").asInt(), 1);
     EXPECT_EQ(f.odalar().comboIndex(3, 3), 1);   // the grid shows what is stored now
 }
+
+// The set-up screen by keys: after a new building and Enter, one caret is
+// drawn, in the grid that takes the keys; a caret moved to another floor,
+// by Tab as by the arrows, shows that floor's rooms, so the note typed next
+// lands in a room of the floor the clerk sees chosen.
+TEST_F(OdaEkranlari, OneCaretInTheGridThatTakesTheKeysAndTheRoomsOfItsFloor)
+{
+    Frm_Yeni_Oda f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    grid::GridView* gorunum[3]{};
+    for (grid::GridView* v : f.findChildren<grid::GridView*>())
+        for (int i = 0; i < 3; ++i)
+            if (v->grid() == &f.izgara(i)) gorunum[i] = v;
+    ASSERT_TRUE(gorunum[0] && gorunum[1] && gorunum[2]);
+    auto tus = [](Qt::Key k) {
+        QTest::keyClick(QApplication::focusWidget(), k);
+        QCoreApplication::processEvents();
+    };
+    auto yaz = [](const char* s) { QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(s)); };
+    // The grids drawing a caret as the focused one, and the grid the keys reach.
+    const auto carets = [&] {
+        QStringList l;
+        for (int i = 0; i < 3; ++i)
+            if (f.izgara(i).hasFocus()) l << QString::number(i);
+        return l.join(u',');
+    };
+    const auto tutan = [&] {
+        QWidget* w = QApplication::focusWidget();
+        for (int i = 0; i < 3; ++i)
+            if (w == gorunum[i] || gorunum[i]->isAncestorOf(w)) return QString::number(i);
+        return QStringLiteral("-");
+    };
+
+    // A new building "C", Enter: stored with its floor "1" and room "1".
+    gorunum[0]->setFocus();
+    QCoreApplication::processEvents();
+    tus(Qt::Key_F2);
+    yaz("C");
+    tus(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='C' AND ODA_Kat_No='1' AND ODA_Oda_No='1'").asInt(), 1);
+    EXPECT_EQ(carets(), tutan());
+
+    // Building A: its floors 1 and 2; the caret on floor 1, then Tab.
+    f.izgara(0).click(1, 1);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(f.izgara(1).maxRows(), 2);
+    gorunum[1]->setFocus();
+    f.izgara(1).setActiveCell(1, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.izgara(2).text(1, 1), "10");     // floor 1's rooms, in their order
+    tus(Qt::Key_Tab);
+    EXPECT_EQ(f.izgara(1).activeRow(), 2);
+    EXPECT_EQ(carets(), tutan());
+    ASSERT_EQ(f.izgara(2).maxRows(), 1);
+    EXPECT_EQ(f.izgara(2).text(1, 1), "E1");    // floor 2's room
+    // The note typed into the rooms goes to that floor's room.
+    gorunum[2]->setFocus();
+    f.izgara(2).setActiveCell(1, 8);
+    QCoreApplication::processEvents();
+    yaz("Salon");
+    tus(Qt::Key_Return);
+    EXPECT_EQ(v_.scalar("SELECT ODA_Aciklama FROM Oda WHERE ODA_Bina_No='A' AND ODA_Kat_No='2' AND ODA_Oda_No='E1'")
+                  .asString()
+                  .trimmed(),
+              "Salon");
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Aciklama='Salon'").asInt(), 1);
+}

@@ -379,4 +379,170 @@ TEST_F(OdaIkiKopya, ARenameOntoANameAnotherCopyJustMadeIsRefused)
     }
 }
 
+// What a save of the rooms relies on is checked inside its write, also
+// while a question was open: another copy (a separate process) acts after
+// the screen's check, before the write. The room change: A moves student 1
+// into room 102 bed 1 and is asked, because the other copy had moved him;
+// while the box is open, the other copy puts student 3 into that bed.
+// Deleting a building, floor or room: the other copy places a student in
+// one of its rooms after the in-use check (while "… silmek istediğinize
+// emin misiniz?" is open). Nothing is written then and the clerk is told
+// which bed or room, and what another copy did.
+TEST_F(OdaIkiKopya, ABedOrRoomAnotherCopyTookWhileTheQuestionWasOpenIsNotTakenAgain)
+{
+    struct Durum {
+        const char* ad;
+        enum { Degistirme, BinaSil, KatSil, OdaSil } is;
+        const char* soruSirasinda;  // the other copy's statement while asked
+        bool evet;
+        bool yapildi;               // the clerk's change stored
+        const char* mesajda;        // in the clerk's message ("" none)
+        const char* sonra;          // students 1 and 3 ("x": no row), then the rooms of A left
+    };
+    const char* yatagaKoy = "UPDATE OgrenciKonaklik SET A_Ogr_Bina_No='A', A_Ogr_Kat_No='1', A_Ogr_Oda_No='102', "
+                            "A_Ogr_Yatak_No='1' WHERE A_Ogr_Konaklik_No=3";
+    const Durum durumlar[] = {
+        {"room change: the bed taken during the question, Evet", Durum::Degistirme, yatagaKoy, true, false,
+         "Bina A, Kat 1, Oda 102, Yatak 1, siz çalışırken başka bir yerden başka bir öğrenciye verilmiş",
+         "A/1/103/1 A/1/102/1 4"},
+        {"room change: another bed taken during the question, Evet", Durum::Degistirme,
+         "UPDATE OgrenciKonaklik SET A_Ogr_Bina_No='A', A_Ogr_Kat_No='1', A_Ogr_Oda_No='102', A_Ogr_Yatak_No='2' "
+         "WHERE A_Ogr_Konaklik_No=3",
+         true, true, "", "A/1/102/1 A/1/102/2 4"},
+        {"room change: the bed taken during the question, Hayır", Durum::Degistirme, yatagaKoy, false, true, "",
+         "A/1/103/1 A/1/102/1 4"},
+        {"building deleted", Durum::BinaSil, yatagaKoy, true, false,
+         "Bina A, Kat 1, Oda 102, siz çalışırken başka bir yerden bir öğrenciye yatak yeri olarak verilmiş",
+         "B/1/201/2 A/1/102/1 4"},
+        {"floor deleted", Durum::KatSil, yatagaKoy, true, false, "Oda 102", "B/1/201/2 A/1/102/1 4"},
+        {"floor deleted, a study-hall seat given", Durum::KatSil,
+         "INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Konaklik_No, Etud_Sira) "
+         "VALUES ('A', '1', '104', 3, 1)",
+         true, false, "bir öğrenciye etüt yeri olarak verilmiş", "B/1/201/2 B/1/201/1 4"},
+        {"room deleted", Durum::OdaSil, yatagaKoy, true, false,
+         "Bina A, Kat 1, Oda 102, siz çalışırken başka bir yerden bir öğrenciye yatak yeri olarak verilmiş",
+         "B/1/201/2 A/1/102/1 4"},
+        {"room deleted, nobody placed", Durum::OdaSil, "UPDATE Oda SET ODA_M2=1 WHERE ODA_Oda_No='103'", true, true,
+         "", "B/1/201/2 B/1/201/1 3"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const char* tablo : {"Oda", "OgrenciKonaklik", "OgrenciGenel", "EtutOgrencileri"})
+            v_.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tablo), {}, db::FailOnError);
+        for (const char* o : {"101", "102", "103", "104"}) oda("A", "1", o, o[2] == '4' ? "E" : "Y", 3);
+        oda("B", "1", "201", "Y", 3);
+        const bool degistirme = d.is == Durum::Degistirme;
+        ogrenci(1, degistirme ? "A" : "B", "1", degistirme ? "101" : "201", degistirme ? "1" : "2", "1");
+        ogrenci(3, "B", "1", "201", "1", "3");
+        const auto yerler = [&] {
+            QStringList out;
+            for (qint64 no : {1, 3}) {
+                db::Recordset rs = v_.query("SELECT A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Yatak_No FROM "
+                                            "OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?",
+                                            {no});
+                QStringList y;
+                for (int i = 0; i < 4 && !rs.eof(); ++i) y << rs.fields(i).asString();
+                out << (rs.eof() ? QStringLiteral("x") : y.join(u'/'));
+            }
+            out << QString::number(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='A'"));
+            return out.join(u' ');
+        };
+        const QString soruSirasinda = QString::fromUtf8(d.soruSirasinda);
+        int soruldu = 0;
+        // The question: the other copy acts while it is open, then the
+        // clerk answers.
+        const core::DegisiklikSorucu sor = [&](const QList<core::DegisenAlan>&) {
+            ++soruldu;
+            EXPECT_FALSE(v_.inTransaction());
+            EXPECT_TRUE(testsupport::BaskaKopyaYazar(yol_, soruSirasinda));
+            return d.evet;
+        };
+        QString mesaj;
+        bool yapildi = false;
+        switch (d.is) {
+        case Durum::Degistirme: {
+            OdaDegistirme od(v_);
+            OdaDegistirmeModeli m;
+            od.OdaYukle(m, kBirinciOda, "A", "1", "101");
+            od.OdaYukle(m, kIkinciOda, "A", "1", "102");
+            od.OdasizlariYukle(m);
+            ASSERT_EQ(m.Birak(kBirinciOda, 1, kIkinciOda, 1), TasimaSonucu::Tasindi);
+            // Another copy had moved him since the list was loaded: asked.
+            ASSERT_TRUE(testsupport::BaskaKopyaYazar(
+                yol_, "UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='103' WHERE A_Ogr_Konaklik_No=1"));
+            yapildi = od.Kaydet(m, &mesaj, sor);
+            EXPECT_EQ(soruldu, 1);
+            break;
+        }
+        case Durum::BinaSil:
+        case Durum::KatSil: {
+            OdaTanimlama t(v_);
+            const Seviye s = d.is == Durum::BinaSil ? Seviye::Bina : Seviye::Kat;
+            // The screen's check, then its question, then the deletion.
+            ASSERT_FALSE(t.KullanimKontrol(s, "A", "1", "").kullanimda);
+            sor({});
+            yapildi = t.Sil(s, "A", "1", "", &mesaj) > 0;
+            break;
+        }
+        case Durum::OdaSil: {
+            OdaTanimlama t(v_);
+            t.Odalar("A", "1");
+            ASSERT_FALSE(t.KullanimKontrol(Seviye::Oda, "A", "1", "102").kullanimda);
+            // The other copy's change of the room is asked about before it
+            // goes; the student comes while that box is open.
+            const char* oda = d.yapildi ? "101" : "102";
+            ASSERT_TRUE(testsupport::BaskaKopyaYazar(
+                yol_, QStringLiteral("UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1'").arg(oda)));
+            yapildi = t.OdaSil("A", "1", oda, sor, &mesaj);
+            EXPECT_EQ(soruldu, 1);
+            break;
+        }
+        }
+        EXPECT_EQ(yapildi, d.yapildi) << qPrintable(mesaj);
+        if (*d.mesajda) {
+            EXPECT_TRUE(mesaj.contains(QString::fromUtf8(d.mesajda))) << qPrintable(mesaj);
+        } else {
+            EXPECT_EQ(mesaj, QString());
+        }
+        EXPECT_EQ(yerler().toStdString(), d.sonra);
+    }
+}
+
+// A room another copy renamed is said to be renamed, with its new name, not
+// deleted; one it deleted is said to be deleted.
+TEST_F(OdaIkiKopya, ARoomAnotherCopyRenamedIsNotReportedDeleted)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;
+        const char* mesajda;
+    } const durumlar[] = {
+        {"renamed", "UPDATE Oda SET ODA_Oda_No='%1X' WHERE ODA_Oda_No='%1'",
+         "%1 nolu oda, ekrana getirildikten sonra başka bir yerden değiştirilmiş: adı şimdi \"%1X\"."},
+        {"deleted", "DELETE FROM Oda WHERE ODA_Oda_No='%1'", "%1 nolu oda, ekrana getirildikten sonra başka bir yerden silinmiş."},
+    };
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString no = QStringLiteral("R%1").arg(++n);
+        oda("A", "1", no, "Y", 4, 4, 0, "Kuzey");
+        OdaTanimlama t(v_);
+        t.Odalar("A", "1");
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yol_, QString::fromUtf8(d.arkadan).arg(no)));
+        OdaDegerleri deger;
+        deger.yatak = 6;
+        deger.dolap = 4;
+        deger.m2 = 12.5;
+        deger.aciklama = QStringLiteral("Kuzey");
+        QString mesaj;
+        EXPECT_EQ(int(t.OdaKaydet("A", "1", no, no, &deger, {}, &mesaj)), int(KayitSonucu::Gitmis));
+        EXPECT_TRUE(mesaj.contains(QString::fromUtf8(d.mesajda).arg(no))) << qPrintable(mesaj);
+        EXPECT_FALSE(mesaj.contains(QStringLiteral("silinmiş")) && n == 1) << qPrintable(mesaj);
+        // The renamed room's row keeps what the other copy stored.
+        if (n == 1) {
+            EXPECT_EQ(sayi("SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Oda_No=?", {no + u'X'}), 4);
+        }
+    }
+}
+
 }  // namespace

@@ -144,11 +144,12 @@ TEST_F(Yerlesim, AnotherCopysMoveBetweenTheLoadAndTheSaveStays)
         });
         EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
         if (!*d.yerSonra) {
-            // Refused with its message; nothing written, the edits pending.
-            EXPECT_FALSE(kaydedildi);
-            EXPECT_TRUE(p_.count() == 1 && p_.last().text.contains("kayıtlı değil"));
+            // Left where he was by the clerk: nothing of his is written (he
+            // is not added back), and the clerk's own change is saved.
+            EXPECT_TRUE(kaydedildi);
+            EXPECT_EQ(p_.count(), 0) << (p_.count() ? qPrintable(p_.last().text) : "");
             EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {d.no}).asInt(), 0);
-            EXPECT_TRUE(y.degisti());
+            EXPECT_EQ(yer(4), "-/-/-/-/-");
             continue;
         }
         EXPECT_TRUE(kaydedildi);
