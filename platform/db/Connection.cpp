@@ -574,10 +574,22 @@ bool internalName(const char* t)
 // SQLite empties a whole table at once, without telling the update hook of
 // its rows: a table's rows are deleted one by one instead, so that the
 // newest number deleted is kept (see "Row ids"). Asked only while a
-// statement is prepared.
-int authorizeRowids(void*, int action, const char* table, const char*, const char*, const char*)
+// statement is prepared. A table dropped is asked about as a deletion too,
+// right after its drop, which must go on as asked.
+int authorizeRowids(void* self, int action, const char* table, const char*, const char*, const char*)
 {
-    return action == SQLITE_DELETE && table && !internalName(table) ? SQLITE_IGNORE : SQLITE_OK;
+    int& previous = static_cast<Connection*>(self)->lastAuthorized;
+    const int before = std::exchange(previous, action);
+    if (action != SQLITE_DELETE || !table || internalName(table)) return SQLITE_OK;
+    switch (before) {
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TEMP_TABLE:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_DROP_TEMP_VIEW:
+        return SQLITE_OK;
+    default:
+        return SQLITE_IGNORE;
+    }
 }
 }  // namespace
 
@@ -610,7 +622,7 @@ void Connection::openPhysical()
     sqlite3_busy_timeout(db, 5000);
     registerFunctions(db);
     sqlite3_update_hook(db, &Connection::updateHook, this);
-    sqlite3_set_authorizer(db, &authorizeRowids, nullptr);
+    sqlite3_set_authorizer(db, &authorizeRowids, this);
     db_ = db;
     try {
         // SQLite's own page cache is 2 MB, which a year file outgrows at about

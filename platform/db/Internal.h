@@ -316,6 +316,7 @@ public:
     void ensureRowidTable();
 
     qint64 lastChanges = 0;
+    int lastAuthorized = 0;     // the action SQLite last asked about (Connection.cpp)
 
 private:
     // Moves on as ShapeCache.h says; declared before every cache bound to it.
