@@ -1013,6 +1013,7 @@ void Connection::ensureJetMeta()
 
 void Connection::schemaChanged()
 {
+    ++rowidGen_;   // SQLite's names of tables may be at other addresses now
     // The tables' metadata, the result shapes, the plans, the date columns.
     shapeEpoch_.advance();
     ++global_;
@@ -1248,7 +1249,7 @@ void Connection::updateHook(void* self, int op, const char* dbName, const char* 
     std::string k(table);
     for (char& ch : k) if (ch >= 'A' && ch <= 'Z') ch = char(ch + 32);
     ++c->changes_[k];
-    if (op != SQLITE_UPDATE) c->noteRowid(op, dbName, k.c_str(), rowid);
+    if (op != SQLITE_UPDATE) c->noteRowid(op, dbName, k.c_str(), rowid, table);
 }
 
 // ---------------------------------------------------------------- Row ids
@@ -1277,17 +1278,31 @@ QString qualifiedName(const std::string& db, const std::string& table)
 }
 }  // namespace
 
-void Connection::noteRowid(int op, const char* dbName, const char* table, long long rowid)
+void Connection::noteRowid(int op, const char* dbName, const char* table, long long rowid, const char* sqliteTable)
 {
-    if (settlingRowids_ || internalName(table) || std::strcmp(dbName, "temp") == 0) return;
+    if (settlingRowids_) return;
     RowidEvents* e = nullptr;
     // The rows of one statement are nearly always of one table: the last.
-    if (!rowidEvents_.empty() && rowidEvents_.back().table == table && rowidEvents_.back().db == dbName) {
-        e = &rowidEvents_.back();
-    } else {
-        for (RowidEvents& x : rowidEvents_)
-            if (x.table == table && x.db == dbName) e = &x;
-        if (!e) e = &rowidEvents_.emplace_back(RowidEvents{dbName, table, 0, {}});
+    for (size_t i = rowidEventCount_; i-- > 0 && !e;) {
+        RowidEvents& x = rowidEvents_[i];
+        if (x.tablePtr == sqliteTable && x.dbPtr == dbName) e = &x;
+    }
+    if (!e) {
+        if (rowidEventCount_ == rowidEvents_.size()) rowidEvents_.emplace_back();
+        e = &rowidEvents_[rowidEventCount_];
+        // The slot's table of the statement before, when it is this one.
+        if (e->tablePtr != sqliteTable || e->dbPtr != dbName || e->gen != rowidGen_) {
+            if (internalName(table) || std::strcmp(dbName, "temp") == 0) return;
+            e->db = dbName;
+            e->table = table;
+            e->dbPtr = dbName;
+            e->tablePtr = sqliteTable;
+            e->gen = rowidGen_;
+            e->state = size_t(-1);
+        }
+        ++rowidEventCount_;
+        e->maxDeleted = 0;
+        e->inserted.clear();
     }
     if (op == SQLITE_DELETE) e->maxDeleted = std::max<qint64>(e->maxDeleted, rowid);
     else e->inserted.push_back(rowid);
@@ -1308,12 +1323,11 @@ bool Connection::rowidTableIn(const std::string& db)
 
 Connection::RowidState& Connection::rowidState(const RowidEvents& e)
 {
-    std::string key = e.db;
-    key += '\x1f';
-    key += e.table;
-    auto it = rowidStates_.find(key);
-    if (it != rowidStates_.end()) return it->second;
+    for (RowidState& st : rowidStates_)
+        if (st.table == e.table && st.db == e.db) return st;
     RowidState st;
+    st.db = e.db;
+    st.table = e.table;
     int autoinc = 0;
     if (sqlite3_table_column_metadata(db_, e.db.c_str(), e.table.c_str(), "rowid", nullptr, nullptr, nullptr, nullptr,
                                       &autoinc) == SQLITE_OK)
@@ -1329,32 +1343,42 @@ Connection::RowidState& Connection::rowidState(const RowidEvents& e)
         st.knownMax = sqlite3_column_int64(s, 0);
         st.mark = sqlite3_column_int64(s, 1);
     }
-    return rowidStates_.emplace(std::move(key), st).first->second;
+    rowidStates_.push_back(std::move(st));
+    return rowidStates_.back();
 }
 
 void Connection::settleRowidsNow()
 {
     if (settlingRowids_) return;
     if (depth_ == 0 || !db_) {   // committed already: nothing can be put right in it
-        rowidEvents_.clear();
+        rowidEventCount_ = 0;
         return;
     }
+    // The hook notes nothing meanwhile: the entries stay as they are.
     settlingRowids_ = true;
     struct Done {
         bool& flag;
-        ~Done() { flag = false; }
-    } done{settlingRowids_};
-    std::vector<RowidEvents> events;
-    events.swap(rowidEvents_);
+        size_t& count;
+        ~Done() { flag = false; count = 0; }
+    } done{settlingRowids_, rowidEventCount_};
     const sqlite3_int64 lastId = sqlite3_last_insert_rowid(db_);
     sqlite3_int64 newLastId = lastId;
-    for (const RowidEvents& e : events) {
-        RowidState& st = rowidState(e);
+    bool wrote = false;
+    for (size_t i = 0; i < rowidEventCount_; ++i) {
+        RowidEvents& e = rowidEvents_[i];
+        if (e.gen != rowidGen_ || e.state >= rowidStates_.size()) {
+            rowidState(e);
+            e.state = rowidStates_.size() - 1;
+            for (size_t k = 0; k < rowidStates_.size(); ++k)
+                if (rowidStates_[k].table == e.table && rowidStates_[k].db == e.db) e.state = k;
+            e.gen = rowidGen_;
+        }
+        RowidState& st = rowidStates_[e.state];
         if (st.own) continue;
-        const QString t = qualifiedName(e.db, e.table);
+        const auto t = [&] { return qualifiedName(e.db, e.table); };
         // The newest row may be gone: when it is, its number is the mark.
         if (e.maxDeleted > 0 && e.maxDeleted >= st.knownMax) {
-            Stmt s = prepare(QStringLiteral("SELECT max(rowid) FROM %1").arg(t));
+            Stmt s = prepare(QStringLiteral("SELECT max(rowid) FROM %1").arg(t()));
             if (!nextRow(s)) raise(sqlite3_errcode(db_));
             st.knownMax = sqlite3_column_int64(s, 0);
             s = Stmt();
@@ -1372,6 +1396,7 @@ void Connection::settleRowidsNow()
                 const int rc = sqlite3_step(w);
                 if (rc != SQLITE_DONE) raise(rc);
                 st.mark = e.maxDeleted;
+                wrote = true;
             }
         }
         if (e.inserted.empty()) continue;
@@ -1381,7 +1406,7 @@ void Connection::settleRowidsNow()
             if (r > st.mark) continue;
             // A number given before: the row moves above every number given.
             const qint64 to = std::max(top, st.mark) + 1;
-            Stmt m = prepare(QStringLiteral("UPDATE %1 SET rowid=?1 WHERE rowid=?2").arg(t));
+            Stmt m = prepare(QStringLiteral("UPDATE %1 SET rowid=?1 WHERE rowid=?2").arg(t()));
             sqlite3_bind_int64(m, 1, to);
             sqlite3_bind_int64(m, 2, r);
             const int rc = sqlite3_step(m);
@@ -1392,13 +1417,14 @@ void Connection::settleRowidsNow()
         st.knownMax = top;
     }
     // The statement's, not that of a mark written.
-    sqlite3_set_last_insert_rowid(db_, newLastId);
+    if (wrote || newLastId != lastId) sqlite3_set_last_insert_rowid(db_, newLastId);
 }
 
 void Connection::forgetRowidStates()
 {
-    rowidEvents_.clear();
+    rowidEventCount_ = 0;
     rowidStates_.clear();
+    ++rowidGen_;
     rowidTables_.clear();
 }
 

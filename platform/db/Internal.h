@@ -307,10 +307,10 @@ public:
     // layer runs such statements in one of their own (RowWrite).
     void settleRowids()
     {
-        if (!rowidEvents_.empty()) settleRowidsNow();
+        if (rowidEventCount_ != 0) settleRowidsNow();
     }
     // The statement that added or deleted them failed: SQLite took it back.
-    void forgetRowidEvents() { rowidEvents_.clear(); }
+    void forgetRowidEvents() { rowidEventCount_ = 0; }
     // The file's table of row-id marks, made when missing (best effort: a
     // file that cannot be written now gets it at its first deletion).
     void ensureRowidTable();
@@ -366,21 +366,34 @@ private:
         std::string db, table;          // as SQLite names them (table lowered for the marks)
         qint64 maxDeleted = 0;
         std::vector<qint64> inserted;   // in the order added
+        // SQLite's own names of the table, which stay where they are while
+        // its schema does: within one generation (one transaction, no
+        // change of the schema) the same address is the same table, whose
+        // name and state need not be looked at again.
+        const void* dbPtr = nullptr;
+        const void* tablePtr = nullptr;
+        quint64 gen = 0;
+        size_t state = size_t(-1);      // in rowidStates_, of generation `gen`
     };
     // What a transaction knows of a table's row ids: the largest stored (as
     // far as this transaction's own changes go) and the mark kept for it.
     struct RowidState {
+        std::string db, table;
         bool own = false;       // an INTEGER PRIMARY KEY AUTOINCREMENT gives its own, never twice
         qint64 knownMax = 0;
         qint64 mark = 0;
     };
-    void noteRowid(int op, const char* dbName, const char* table, long long rowid);
+    void noteRowid(int op, const char* dbName, const char* table, long long rowid, const char* sqliteTable);
+    quint64 rowidGen_ = 1;
     void settleRowidsNow();
     RowidState& rowidState(const RowidEvents& e);
     bool rowidTableIn(const std::string& db);
     void forgetRowidStates();
+    // The first rowidEventCount_ are the statement's; the rest are kept for
+    // their buffers, so that a loop of statements allocates nothing.
     std::vector<RowidEvents> rowidEvents_;
-    std::unordered_map<std::string, RowidState> rowidStates_;     // this transaction's, by "db\x1ftable"
+    size_t rowidEventCount_ = 0;
+    std::vector<RowidState> rowidStates_;                          // this transaction's: few tables
     std::unordered_map<std::string, bool> rowidTables_;           // this transaction's: db → has the marks
     bool mainHasRowidTable_ = false;                               // seen, while the file is open
     bool settlingRowids_ = false;
