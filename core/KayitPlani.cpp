@@ -633,8 +633,10 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             d.vardi = TumSatir(v, y, k.anahtar, kayitli, d.kimlik);
             // A row already gone is left gone, and so is a record made again
             // under the key: it is not the one the clerk deleted.
-            if (baskaKayit())
+            if (baskaKayit()) {
                 d.vardi = false;
+                sonuc.baskaKayitlar << i;
+            }
             if (!d.vardi)
                 continue;
             // Deleted only while as compared.
@@ -682,6 +684,8 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
         if (k.islem == PlanKaydi::Duzenle && (!d.vardi || baskaKayit())) {
             // Gone, or deleted and made again: the record the clerk edited
             // is no longer stored.
+            if (baskaKayit())
+                sonuc.baskaKayitlar << i;
             d.vardi = false;
             if (k.politika.gitmisseAtlar()) {
                 d.atlandi = true;

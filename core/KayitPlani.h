@@ -195,6 +195,9 @@ struct KayitSonucu {
     int hayirIleKalan = 0;      // fields kept as stored on "Hayır"
     QList<int> atlananlar;      // list rows passed over (gone, or added by another)
     QList<int> eklenmisler;     // ... those of them whose key another copy stored
+    // Loaded records whose key holds another record now (deleted and made
+    // again since the load): never written or deleted in its place.
+    QList<int> baskaKayitlar;
 
     bool kaydedildi() const { return tur == Kaydedildi || tur == Degismedi; }
     // The one sentence a screen shows for the save: for a save that wrote

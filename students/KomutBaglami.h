@@ -13,11 +13,16 @@ class QObject;
 
 namespace students {
 
+struct OgrenciKaydi;
+
 struct KomutBaglami {
     QString dugum = QStringLiteral("G1");  // menu node of the student form
     QObject* sahip = nullptr;              // owner of the message boxes
     qint64 yukluNo = -1;                   // boarding number the form loaded; below 1: none
     QString kutuMetni;                     // text of "txtKonaklik_No"
+    // The form's record of the loaded student (his stored rows and their
+    // identities, as shown); nullptr when the command has none.
+    const OgrenciKaydi* kayit = nullptr;
 };
 
 // The refusal of a command while the form holds no loaded student, or the

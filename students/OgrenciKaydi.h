@@ -87,6 +87,10 @@ struct OgrenciKaydi {
     // value: the save asks before it writes a field over a value another
     // copy of the program stored since.
     QHash<QString, QHash<QString, db::Value>> yuklenenSatirlar;
+    // The identity (row number in the file) of each of those rows, table →
+    // number: a student deleted and registered again under the number is
+    // another student, whom the save and the delete leave alone.
+    QHash<QString, qint64> yuklenenKimlikler;
     // The captions of the controls on the form, naming the fields in that
     // question (a control without one is named by its column).
     QMap<QString, QString> alanAdlari;

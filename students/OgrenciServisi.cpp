@@ -221,12 +221,15 @@ QString HataMetni(const QString& nedir, const QString& dosya, const QString& aci
     return m;
 }
 
-// Column name → stored value of the one row a query returns; empty when none.
-Satir SatirOku(db::Database& v, const QString& tablo, const QString& anahtar, qint64 no)
+// Column name → stored value of the one row a query returns, and the row's
+// identity (0 with no row); empty when none.
+Satir SatirOku(db::Database& v, const QString& tablo, const QString& anahtar, qint64 no, qint64& kimlik)
 {
-    db::Recordset rs = v.query(QStringLiteral("SELECT * FROM %1 WHERE %2=?").arg(tablo, anahtar), {no});
+    db::Recordset rs = v.query(QStringLiteral("SELECT rowid, * FROM %1 WHERE %2=?").arg(tablo, anahtar), {no});
+    kimlik = 0;
     if (rs.eof()) return {};
-    return Satir(core::KucukAdlaSatir(rs));
+    kimlik = rs.fields(0).asInt();
+    return Satir(core::KucukAdlaSatir(rs, 1));
 }
 
 void Goster(const KolonTablosu& t, const Satir& satir, OgrenciKaydi& kayit, KolonBaglami& baglam)
@@ -265,6 +268,11 @@ bool GosterimCalistir(OgrenciKaydi& kayit, QString* hata, F&& calis)
 
 }  // namespace
 
+QString BaskaOgrenciKayitliMesaji()
+{
+    return QStringLiteral("Bu numarada şimdi başka bir öğrenci kayıtlı; onun bilgileri değiştirilmedi.");
+}
+
 QString NumaraKullaniliyorMesaji()
 {
     return QStringLiteral("Çalışılan yıl içinde kullanmak istediğiniz konaklik numarası bulunmaktadır. Bu konaklik "
@@ -301,6 +309,7 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
     QString dosya;
     KayitSonucu sonuc;
     QHash<QString, QHash<QString, db::Value>> yeniYuklenen;
+    QHash<QString, qint64> yeniKimlikler;
     try {
         db::Database v = core::YilVeritabaniAc(ArsivBayragi());
         dosya = DosyaAdi(v);
@@ -311,6 +320,11 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
             (kayit.gosterilen && kayit.gosterilenNo == no) ? &*kayit.gosterilen : nullptr;
         const auto yuklenenSatir = [&](const KolonTablosu& t) {
             return gosterilen ? kayit.yuklenenSatirlar.value(t.tablo) : QHash<QString, db::Value>();
+        };
+        // ... and the identity of each row: a student deleted and registered
+        // again under the number is another one, never written over.
+        const auto yuklenenKimlik = [&](const KolonTablosu& t) -> qint64 {
+            return gosterilen ? kayit.yuklenenKimlikler.value(t.tablo) : 0;
         };
         // The session's picked student held by a form that did not show
         // him is edited as stored.
@@ -353,8 +367,8 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
 
         core::YuklenenDegerler yk(konaklik.tablo, {konaklik.anahtar});
         core::YuklenenDegerler yg(genel.tablo, {genel.anahtar});
-        if (konaklikDuzenle) yk.hatirla({no}, yuklenenSatir(konaklik));
-        if (genelDuzenle) yg.hatirla({no}, yuklenenSatir(genel));
+        if (konaklikDuzenle) yk.kucukAdlarlaHatirla({no}, yuklenenSatir(konaklik), yuklenenKimlik(konaklik));
+        if (genelDuzenle) yg.kucukAdlarlaHatirla({no}, yuklenenSatir(genel), yuklenenKimlik(genel));
         KolonBaglami baglam{v, false, ArsivBayragi()};
         const auto gorunum = [&](const KolonTablosu& t) -> core::DegerGorunumu {
             return [&kayit, &baglam, &t](const QString& sutun, const db::Value& d) {
@@ -396,6 +410,8 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
         }
         switch (r.tur) {
         case core::KayitSonucu::Gitmis: {
+            if (r.baskaKayitlar.contains(r.kayit))
+                return Ret(core::GitmisKayitMesaji(ad) + u'\n' + BaskaOgrenciKayitliMesaji());
             bool arsivde = false;
             NumaraBaskaOgrencide(v, no, true, &arsivde);
             return Ret(core::GitmisKayitMesaji(ad, arsivde && ArsivBayragi().isEmpty()));
@@ -414,6 +430,8 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
                                                  plan.kayit(kKayit).alanlar, hayir));
         yeniYuklenen.insert(genel.tablo, YazilanlarlaYuklenen(yuklenenSatir(genel), genelDuzenle, yg, no,
                                                                   plan.kayit(gKayit).alanlar, hayir));
+        for (const core::YuklenenDegerler* y : {&yk, &yg})
+            if (const qint64 kimlik = y->kimlik({no})) yeniKimlikler.insert(y->tablo(), kimlik);
         sonuc.kaydedildi = true;
         sonuc.yeniOgrenci = !konaklikDuzenle && !k.sutunlar.isEmpty();
     } catch (const db::Error& e) {
@@ -427,6 +445,7 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
     kayit.gosterilen = kayit.kontroller;
     kayit.gosterilenNo = no;
     kayit.yuklenenSatirlar = yeniYuklenen;
+    kayit.yuklenenKimlikler = yeniKimlikler;
     core::oturum().SecilenKonaklikNo = static_cast<qint32>(no);
 
     if (kayit.fotografYeni && !kayit.fotograf.isNull()) {
@@ -454,8 +473,10 @@ bool OgrenciGenelGoster(OgrenciKaydi& kayit, qint64 konaklikNo, QString* hata)
 {
     return GosterimCalistir(kayit, hata, [&](db::Database& v) {
         const KolonTablosu& t = GenelKolonlari();
-        const Satir satir = SatirOku(v, t.tablo, t.anahtar, konaklikNo);
+        qint64 kimlik = 0;
+        const Satir satir = SatirOku(v, t.tablo, t.anahtar, konaklikNo, kimlik);
         kayit.yuklenenSatirlar.insert(t.tablo, satir.degerler());
+        kayit.yuklenenKimlikler.insert(t.tablo, kimlik);
         if (satir.bos()) {
             kayit.kayitliBolumNo = 0;
             kayit.kayitliAlanNo = 0;
@@ -475,8 +496,10 @@ bool OgrenciKonaklikGoster(OgrenciKaydi& kayit, qint64 konaklikNo, QString* hata
     if (konaklikNo == 0) return false;
     return GosterimCalistir(kayit, hata, [&](db::Database& v) {
         const KolonTablosu& t = KonaklikKolonlari();
-        const Satir satir = SatirOku(v, t.tablo, t.anahtar, konaklikNo);
+        qint64 kimlik = 0;
+        const Satir satir = SatirOku(v, t.tablo, t.anahtar, konaklikNo, kimlik);
         kayit.yuklenenSatirlar.insert(t.tablo, satir.degerler());
+        kayit.yuklenenKimlikler.insert(t.tablo, kimlik);
         if (satir.bos()) return false;
         KolonBaglami baglam{v, false, ArsivBayragi()};
         Goster(t, satir, kayit, baglam);
@@ -490,6 +513,7 @@ bool OgrenciGoster(OgrenciKaydi& kayit, qint64 konaklikNo, QString* hata)
     kayit.gosterilen.reset();
     kayit.gosterilenNo = 0;
     kayit.yuklenenSatirlar.clear();
+    kayit.yuklenenKimlikler.clear();
     kayit.fotografYeni = false;
     OgrenciGenelGoster(kayit, konaklikNo, hata);
     if (!kayit.gosterimHatali) OgrenciKonaklikGoster(kayit, konaklikNo, hata);

@@ -44,7 +44,9 @@ struct KayitSonucu {
 // student another copy deleted or moved to the archive meanwhile is never
 // written back, and a new student whose number another copy stored
 // meanwhile is never written over: the save is refused with a message that
-// says so, and nothing is written. `sor` asks the question (the screen's box).
+// says so, and nothing is written; nor is one deleted and registered again
+// under the number (another student: the form keeps each row's identity
+// from the show, and from each save). `sor` asks the question (the screen's box).
 // A photo that could not be written after the rows were stored leaves the
 // mark set and says so in `mesaj`.
 KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor = {});
@@ -74,6 +76,11 @@ bool OgrenciGoster(OgrenciKaydi& kayit, qint64 konaklikNo, QString* hata = nullp
 // The refusal of a new student whose boarding number already names a
 // general row of the file the save works on.
 QString NumaraKullaniliyorMesaji();
+
+// Said after the sentence of a shown student deleted meanwhile, when the
+// number holds another student registered under it since: the save wrote
+// nothing onto him.
+QString BaskaOgrenciKayitliMesaji();
 
 // The list search: the first item equal to `metin` (exact, case counts);
 // `konum` gets its index, or the item count when none is equal.

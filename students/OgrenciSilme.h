@@ -4,7 +4,7 @@
 // photo from the photo folder of that mode.
 //
 // The order: the write right of the form's node, the loaded-student check,
-// the question, the rows in one transaction (kayitsil), then the photo files
+// the question, the rows in one transaction (see OgrenciSil), then the photo files
 // of the number (whatever their extension, so that no later student of that
 // number shows this one's picture). A refused or failed delete leaves rows
 // and photo in place and says why.
@@ -20,8 +20,18 @@ struct SilmeSonucu {
     QString mesaj;         // shown already; kept for the caller's log and the tests
 };
 
-// Asks and reports through sys::prompter().
+// Asks and reports through sys::prompter(). The student's two rows go
+// through the one save of loaded records, each by the identity the form
+// loaded it with: one another copy changed since is asked about ("Hayır"
+// keeps the student), and a student deleted and registered again under the
+// number is another one: nothing of his is deleted, and the clerk is told
+// (BaskaOgrenciMesaji). What else hangs on the number goes in the same
+// transaction, only while the number holds no student any more.
 SilmeSonucu OgrenciSil(const KomutBaglami& b);
+
+// The number the form loaded now holds another student (the loaded one was
+// deleted and another registered under it meanwhile).
+QString BaskaOgrenciMesaji(qint64 no);
 
 // Deletes every photo file of the number in the folder of the session's
 // year and mode (NNNNNNNN with any extension). False with the file named

@@ -308,10 +308,9 @@ ZimmetKayitSonucu ZimmetKaydet(db::Database& v, const ZimmetGirisi& g, const QVe
     // each by its number in the file and only while it holds every value his
     // question was read with: one another copy changed since is asked about
     // ("Hayır" keeps it), one it stored since (a name the question did not
-    // show, or the same name made again) is not among them. (The table has
-    // no key of its own: a row made again right after the last row was
-    // deleted may get that row's number, and is then asked about as a
-    // change, never removed unasked.)
+    // show, or the same name made again) is not among them: the file never
+    // gives a row's number to another row, so a question names the row it
+    // is about.
     const core::Politika politika{core::Politika::Gitmisse::Atla, core::Politika::Eklenmisse::BosuDoldurSor};
     for (const QString& ogrenci : g.ogrenciler) {
         const qint64 no = core::SayiOku(ogrenci.trimmed());
@@ -435,7 +434,7 @@ ZimmetSilmeSonucu ZimmetSatirlariniSil(db::Database& v, const QVector<ZimmetList
     core::ListePlani liste(plan, hafiza, core::Politika::Durdur());
     for (const ZimmetListeSatiri& s : satirlar) {
         if (s.satirNo == 0 || s.kayitli.isEmpty()) continue;   // not a row as read
-        hafiza.kucukAdlarlaHatirla({s.satirNo}, s.kayitli);
+        hafiza.kucukAdlarlaHatirla({s.satirNo}, s.kayitli, s.satirNo);
         const QString ad = QStringLiteral("%1 numaralı öğrencinin \"%2\" malzemesi%3")
                                .arg(s.kayitli.value(QStringLiteral("z_ogr_konaklik_no")).asInt())
                                .arg(s.malzemeAdi.trimmed())

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <sqlite3.h>
@@ -564,6 +565,34 @@ void configureSqlite()
     (void)done;
 }
 
+namespace {
+// The layer's tables and SQLite's: their rows are no records.
+bool internalName(const char* t)
+{
+    return std::strncmp(t, "__jet_", 6) == 0 || std::strncmp(t, "sqlite_", 7) == 0;
+}
+// SQLite empties a whole table at once, without telling the update hook of
+// its rows: a table's rows are deleted one by one instead, so that the
+// newest number deleted is kept (see "Row ids"). Asked only while a
+// statement is prepared. A table dropped is asked about as a deletion too,
+// right after its drop, which must go on as asked.
+int authorizeRowids(void* self, int action, const char* table, const char*, const char*, const char*)
+{
+    int& previous = static_cast<Connection*>(self)->lastAuthorized;
+    const int before = std::exchange(previous, action);
+    if (action != SQLITE_DELETE || !table || internalName(table)) return SQLITE_OK;
+    switch (before) {
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TEMP_TABLE:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_DROP_TEMP_VIEW:
+        return SQLITE_OK;
+    default:
+        return SQLITE_IGNORE;
+    }
+}
+}  // namespace
+
 void Connection::openPhysical()
 {
     configureSqlite();
@@ -593,6 +622,7 @@ void Connection::openPhysical()
     sqlite3_busy_timeout(db, 5000);
     registerFunctions(db);
     sqlite3_update_hook(db, &Connection::updateHook, this);
+    sqlite3_set_authorizer(db, &authorizeRowids, this);
     db_ = db;
     try {
         // SQLite's own page cache is 2 MB, which a year file outgrows at about
@@ -622,6 +652,9 @@ void Connection::openPhysical()
             s = Stmt();
             exec(QStringLiteral("REINDEX; UPDATE __jet_meta SET value='%1' WHERE key='collation_version'").arg(kCollationVersion));
         }
+        s = Stmt();
+        // A file of an earlier layout gets the table of row-id marks.
+        ensureRowidTable();
     }
     if (known) {
         // Where inode numbers change at a reopen, the file's generation
@@ -758,6 +791,8 @@ void Connection::closePhysical()
     if (depth_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     depth_ = 0;
     lost_.reset();
+    forgetRowidStates();
+    mainHasRowidTable_ = false;
     wsEnlisted = 0;
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -966,6 +1001,7 @@ void Connection::ensureJetMeta()
         "CREATE TABLE IF NOT EXISTS __jet_indexes(tbl TEXT COLLATE NOCASE, name TEXT COLLATE NOCASE, physical TEXT,"
         " is_primary INTEGER, is_unique INTEGER, required INTEGER, ignore_nulls INTEGER, columns TEXT, PRIMARY KEY(tbl, name));"
         "CREATE TABLE IF NOT EXISTS __jet_relations(name TEXT PRIMARY KEY, tbl TEXT, ftbl TEXT, fields TEXT, ffields TEXT, attributes INTEGER);"
+        "CREATE TABLE IF NOT EXISTS __jet_rowids(tbl TEXT PRIMARY KEY, n INTEGER NOT NULL);"
         "INSERT OR REPLACE INTO __jet_meta VALUES('layer_version','%1');"
         "INSERT OR REPLACE INTO __jet_meta VALUES('collation_version','%2');")
              .arg(kLayerVersion).arg(kCollationVersion));
@@ -977,6 +1013,7 @@ void Connection::ensureJetMeta()
 
 void Connection::schemaChanged()
 {
+    ++rowidGen_;   // SQLite's names of tables may be at other addresses now
     // The tables' metadata, the result shapes, the plans, the date columns.
     shapeEpoch_.advance();
     ++global_;
@@ -1206,12 +1243,208 @@ std::shared_ptr<const TableMeta> Connection::checkedTable(QStringView name)
     return table(name);   // looked at again (shapeFits forgot the old)
 }
 
-void Connection::updateHook(void* self, int, const char*, const char* table, long long)
+void Connection::updateHook(void* self, int op, const char* dbName, const char* table, long long rowid)
 {
     auto* c = static_cast<Connection*>(self);
     std::string k(table);
     for (char& ch : k) if (ch >= 'A' && ch <= 'Z') ch = char(ch + 32);
     ++c->changes_[k];
+    if (op != SQLITE_UPDATE) c->noteRowid(op, dbName, k.c_str(), rowid, table);
+}
+
+// ---------------------------------------------------------------- Row ids
+//
+// A record is known by its row id: a screen loads it with its values, and a
+// save finds the row by it, so that a record deleted and made again under
+// the same key is another record. SQLite gives a new row the largest row id
+// stored plus one: once the newest row is deleted, its number would be given
+// to the next row made, which would then pass for the deleted one. So the
+// file keeps, per table, a mark (__jet_rowids): the number of the newest row
+// deleted while it was the newest. A row given a number up to the mark is
+// moved above every number given, in the statement's own transaction,
+// before anything else sees it; the statement's last insert row id is the
+// row's number after the move. Only the newest row's deletion is written
+// down, and a table's largest row id and mark are read once a transaction:
+// a loop of additions or deletions pays nothing more per row than the
+// update hook's note. A table whose INTEGER PRIMARY KEY AUTOINCREMENT gives
+// its numbers never gives one twice by itself, and a value given to it is
+// the caller's key: it is left alone.
+
+namespace {
+constexpr const char* kRowidTable = "__jet_rowids";
+QString qualifiedName(const std::string& db, const std::string& table)
+{
+    return quoteIdent(QString::fromStdString(db)) + u'.' + quoteIdent(QString::fromStdString(table));
+}
+}  // namespace
+
+void Connection::noteRowid(int op, const char* dbName, const char* table, long long rowid, const char* sqliteTable)
+{
+    if (settlingRowids_) return;
+    RowidEvents* e = nullptr;
+    // The rows of one statement are nearly always of one table: the last.
+    for (size_t i = rowidEventCount_; i-- > 0 && !e;) {
+        RowidEvents& x = rowidEvents_[i];
+        if (x.tablePtr == sqliteTable && x.dbPtr == dbName) e = &x;
+    }
+    if (!e) {
+        if (rowidEventCount_ == rowidEvents_.size()) rowidEvents_.emplace_back();
+        e = &rowidEvents_[rowidEventCount_];
+        // The slot's table of the statement before, when it is this one.
+        if (e->tablePtr != sqliteTable || e->dbPtr != dbName || e->gen != rowidGen_) {
+            if (internalName(table) || std::strcmp(dbName, "temp") == 0) return;
+            e->db = dbName;
+            e->table = table;
+            e->dbPtr = dbName;
+            e->tablePtr = sqliteTable;
+            e->gen = rowidGen_;
+            e->state = size_t(-1);
+        }
+        ++rowidEventCount_;
+        e->maxDeleted = 0;
+        e->inserted.clear();
+    }
+    if (op == SQLITE_DELETE) e->maxDeleted = std::max<qint64>(e->maxDeleted, rowid);
+    else e->inserted.push_back(rowid);
+}
+
+bool Connection::rowidTableIn(const std::string& db)
+{
+    if (db == "main" && mainHasRowidTable_) return true;
+    const auto known = rowidTables_.find(db);
+    if (known != rowidTables_.end()) return known->second;
+    Stmt s = prepare(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type='table' AND name='%2'")
+                         .arg(quoteIdent(QString::fromStdString(db)), QLatin1String(kRowidTable)));
+    const bool has = nextRow(s) && sqlite3_column_int(s, 0) > 0;
+    rowidTables_[db] = has;
+    if (has && db == "main") mainHasRowidTable_ = true;
+    return has;
+}
+
+Connection::RowidState& Connection::rowidState(const RowidEvents& e)
+{
+    for (RowidState& st : rowidStates_)
+        if (st.table == e.table && st.db == e.db) return st;
+    RowidState st;
+    st.db = e.db;
+    st.table = e.table;
+    int autoinc = 0;
+    if (sqlite3_table_column_metadata(db_, e.db.c_str(), e.table.c_str(), "rowid", nullptr, nullptr, nullptr, nullptr,
+                                      &autoinc) == SQLITE_OK)
+        st.own = autoinc != 0;
+    if (!st.own) {
+        const QString t = qualifiedName(e.db, e.table);
+        const bool marks = rowidTableIn(e.db);
+        Stmt s = prepare(marks ? QStringLiteral("SELECT (SELECT max(rowid) FROM %1), (SELECT n FROM %2.%3 WHERE tbl=?1)")
+                                     .arg(t, quoteIdent(QString::fromStdString(e.db)), QLatin1String(kRowidTable))
+                               : QStringLiteral("SELECT (SELECT max(rowid) FROM %1), NULL").arg(t));
+        if (marks) sqlite3_bind_text(s, 1, e.table.data(), int(e.table.size()), SQLITE_TRANSIENT);
+        if (!nextRow(s)) raise(sqlite3_errcode(db_));
+        st.knownMax = sqlite3_column_int64(s, 0);
+        st.mark = sqlite3_column_int64(s, 1);
+    }
+    rowidStates_.push_back(std::move(st));
+    return rowidStates_.back();
+}
+
+void Connection::settleRowidsNow()
+{
+    if (settlingRowids_) return;
+    if (depth_ == 0 || !db_) {   // committed already: nothing can be put right in it
+        rowidEventCount_ = 0;
+        return;
+    }
+    // The hook notes nothing meanwhile: the entries stay as they are.
+    settlingRowids_ = true;
+    struct Done {
+        bool& flag;
+        size_t& count;
+        ~Done() { flag = false; count = 0; }
+    } done{settlingRowids_, rowidEventCount_};
+    const sqlite3_int64 lastId = sqlite3_last_insert_rowid(db_);
+    sqlite3_int64 newLastId = lastId;
+    bool wrote = false;
+    for (size_t i = 0; i < rowidEventCount_; ++i) {
+        RowidEvents& e = rowidEvents_[i];
+        if (e.gen != rowidGen_ || e.state >= rowidStates_.size()) {
+            rowidState(e);
+            e.state = rowidStates_.size() - 1;
+            for (size_t k = 0; k < rowidStates_.size(); ++k)
+                if (rowidStates_[k].table == e.table && rowidStates_[k].db == e.db) e.state = k;
+            e.gen = rowidGen_;
+        }
+        RowidState& st = rowidStates_[e.state];
+        if (st.own) continue;
+        const auto t = [&] { return qualifiedName(e.db, e.table); };
+        // The newest row may be gone: when it is, its number is the mark.
+        if (e.maxDeleted > 0 && e.maxDeleted >= st.knownMax) {
+            Stmt s = prepare(QStringLiteral("SELECT max(rowid) FROM %1").arg(t()));
+            if (!nextRow(s)) raise(sqlite3_errcode(db_));
+            st.knownMax = sqlite3_column_int64(s, 0);
+            s = Stmt();
+            if (e.maxDeleted > st.knownMax && e.maxDeleted > st.mark) {
+                const QString dbName = quoteIdent(QString::fromStdString(e.db));
+                if (!rowidTableIn(e.db)) {
+                    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.%2(tbl TEXT PRIMARY KEY, n INTEGER NOT NULL)")
+                             .arg(dbName, QLatin1String(kRowidTable)));
+                    rowidTables_[e.db] = true;
+                }
+                Stmt w = prepare(QStringLiteral("INSERT OR REPLACE INTO %1.%2(tbl, n) VALUES (?1, ?2)")
+                                     .arg(dbName, QLatin1String(kRowidTable)));
+                sqlite3_bind_text(w, 1, e.table.data(), int(e.table.size()), SQLITE_TRANSIENT);
+                sqlite3_bind_int64(w, 2, e.maxDeleted);
+                const int rc = sqlite3_step(w);
+                if (rc != SQLITE_DONE) raise(rc);
+                st.mark = e.maxDeleted;
+                wrote = true;
+            }
+        }
+        if (e.inserted.empty()) continue;
+        qint64 top = st.knownMax;
+        for (const qint64 r : e.inserted) top = std::max(top, r);
+        for (const qint64 r : e.inserted) {
+            if (r > st.mark) continue;
+            // A number given before: the row moves above every number given.
+            const qint64 to = std::max(top, st.mark) + 1;
+            Stmt m = prepare(QStringLiteral("UPDATE %1 SET rowid=?1 WHERE rowid=?2").arg(t()));
+            sqlite3_bind_int64(m, 1, to);
+            sqlite3_bind_int64(m, 2, r);
+            const int rc = sqlite3_step(m);
+            if (rc != SQLITE_DONE) raise(rc);
+            if (r == lastId) newLastId = to;
+            top = to;
+        }
+        st.knownMax = top;
+    }
+    // The statement's, not that of a mark written.
+    if (wrote || newLastId != lastId) sqlite3_set_last_insert_rowid(db_, newLastId);
+}
+
+void Connection::forgetRowidStates()
+{
+    rowidEventCount_ = 0;
+    rowidStates_.clear();
+    ++rowidGen_;
+    rowidTables_.clear();
+}
+
+void Connection::ensureRowidTable()
+{
+    if (!db_ || mainHasRowidTable_ || sqlite3_db_readonly(db_, "main") == 1 || depth_ > 0) return;
+    if (rowidTableIn("main")) return;
+    rowidTables_.clear();
+    // Two programs opening the file at once both try; the second finds it made.
+    const int rc = sqlite3_exec(db_,
+                                "BEGIN IMMEDIATE;"
+                                "CREATE TABLE IF NOT EXISTS __jet_rowids(tbl TEXT PRIMARY KEY, n INTEGER NOT NULL);"
+                                "INSERT OR REPLACE INTO __jet_meta VALUES('layer_version','2');"
+                                "COMMIT;",
+                                nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return;   // made at the first deletion of a newest row instead
+    }
+    mainHasRowidTable_ = true;
 }
 
 [[gnu::hot]] quint64 Connection::changeCount(const QString& table)
@@ -1235,6 +1468,7 @@ quint64 Connection::dataVersion()
 void Connection::begin(bool write)
 {
     if (depth_ == 0) {
+        forgetRowidStates();
         exec(write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
         ++readEpoch_;   // no fit seen before it holds in it
     } else {
@@ -1246,14 +1480,17 @@ void Connection::begin(bool write)
 void Connection::commit()
 {
     if (depth_ <= 0) return;
+    settleRowids();   // rows a statement outside the layer's own paths added
     if (depth_ == 1) exec(QStringLiteral("COMMIT"));
     else exec(QStringLiteral("RELEASE jet_sp%1").arg(depth_ - 1));
-    --depth_;
+    if (--depth_ == 0) forgetRowidStates();
 }
 
 void Connection::rollback()
 {
     if (pendingRows) finishPending();
+    // What a transaction knew of its tables' row ids may be taken back too.
+    forgetRowidStates();
     if (depth_ <= 0) return;
     if (!db_) { depth_ = 0; lost_.reset(); return; }
     // The failure this rollback met itself, raised here once the levels are

@@ -60,7 +60,7 @@ Error damagedFile(const QString& path);
 bool emptyOrForeign(const QString& path);
 
 inline constexpr int kCollationVersion = 1;
-inline constexpr int kLayerVersion = 1;
+inline constexpr int kLayerVersion = 2;   // 2: the table of row-id marks
 
 // What SQLite says of a statement's result columns (name, declared type,
 // table and column of origin), as a remembered result shape was made of
@@ -297,7 +297,26 @@ public:
     void ensureWorkspace();
     int wsEnlisted = 0;
 
+    // Row ids are never given twice in a table of the file (see "Row ids" in
+    // Connection.cpp): after a statement that may have added or deleted rows
+    // of a table, inside the statement's transaction, its row ids are put
+    // right (a new row that took a number given before moves above every
+    // number given) and the numbers of the newest rows deleted are kept.
+    // The last insert row id and a statement's count of changes stay the
+    // statement's. Outside a transaction there is nothing to settle in: the
+    // layer runs such statements in one of their own (RowWrite).
+    void settleRowids()
+    {
+        if (rowidEventCount_ != 0) settleRowidsNow();
+    }
+    // The statement that added or deleted them failed: SQLite took it back.
+    void forgetRowidEvents() { rowidEventCount_ = 0; }
+    // The file's table of row-id marks, made when missing (best effort: a
+    // file that cannot be written now gets it at its first deletion).
+    void ensureRowidTable();
+
     qint64 lastChanges = 0;
+    int lastAuthorized = 0;     // the action SQLite last asked about (Connection.cpp)
 
 private:
     // Moves on as ShapeCache.h says; declared before every cache bound to it.
@@ -341,6 +360,44 @@ private:
     void emptyCache();
     static void updateHook(void* self, int op, const char* dbName, const char* table, long long rowid);
 
+    // Rows of user tables added and deleted by the statement being run
+    // (update hook), settled after it (settleRowids).
+    struct RowidEvents {
+        std::string db, table;          // as SQLite names them (table lowered for the marks)
+        qint64 maxDeleted = 0;
+        std::vector<qint64> inserted;   // in the order added
+        // SQLite's own names of the table, which stay where they are while
+        // its schema does: within one generation (one transaction, no
+        // change of the schema) the same address is the same table, whose
+        // name and state need not be looked at again.
+        const void* dbPtr = nullptr;
+        const void* tablePtr = nullptr;
+        quint64 gen = 0;
+        size_t state = size_t(-1);      // in rowidStates_, of generation `gen`
+    };
+    // What a transaction knows of a table's row ids: the largest stored (as
+    // far as this transaction's own changes go) and the mark kept for it.
+    struct RowidState {
+        std::string db, table;
+        bool own = false;       // an INTEGER PRIMARY KEY AUTOINCREMENT gives its own, never twice
+        qint64 knownMax = 0;
+        qint64 mark = 0;
+    };
+    void noteRowid(int op, const char* dbName, const char* table, long long rowid, const char* sqliteTable);
+    quint64 rowidGen_ = 1;
+    void settleRowidsNow();
+    RowidState& rowidState(const RowidEvents& e);
+    bool rowidTableIn(const std::string& db);
+    void forgetRowidStates();
+    // The first rowidEventCount_ are the statement's; the rest are kept for
+    // their buffers, so that a loop of statements allocates nothing.
+    std::vector<RowidEvents> rowidEvents_;
+    size_t rowidEventCount_ = 0;
+    std::vector<RowidState> rowidStates_;                          // this transaction's: few tables
+    std::unordered_map<std::string, bool> rowidTables_;           // this transaction's: db → has the marks
+    bool mainHasRowidTable_ = false;                               // seen, while the file is open
+    bool settlingRowids_ = false;
+
     QString path_;
     sqlite3* db_ = nullptr;
     sys::FileIdentity identity_;   // of the file opened
@@ -369,6 +426,39 @@ private:
     PlansByText rewrites_[2] = {PlansByText(shapeEpoch_, 2001), PlansByText(shapeEpoch_, 2001)};
     PlansByText::Entry* lastPlan_[2] = {};   // the last found in each
     EpochValue<QSet<QString>> dateColumns_{shapeEpoch_};   // lowered names
+};
+
+// A statement that may add or delete rows, run where its row ids can be
+// settled: in the caller's transaction, or in one of its own when there is
+// none (one lock and one commit, as the statement alone would take).
+//   RowWrite w(c); …step…; w.done();
+class RowWrite {
+public:
+    explicit RowWrite(Connection& c) : c_(c), own_(c.depth() == 0)
+    {
+        if (own_) c_.begin(true);
+    }
+    ~RowWrite()
+    {
+        if (!finished_) {
+            c_.forgetRowidEvents();
+            if (own_) try { c_.rollback(); } catch (...) {}
+        }
+    }
+    RowWrite(const RowWrite&) = delete;
+    RowWrite& operator=(const RowWrite&) = delete;
+    // After the statement's last step.
+    void done()
+    {
+        c_.settleRowids();
+        if (own_) c_.commit();
+        finished_ = true;
+    }
+
+private:
+    Connection& c_;
+    bool own_;
+    bool finished_ = false;
 };
 
 // The layer's own tables (metadata, a rebuild's temporary) and SQLite's:

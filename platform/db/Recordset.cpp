@@ -1558,10 +1558,13 @@ void Recordset::update()
         }
     }
     if (p.mode == EditMode::Add) {
+        RowWrite w(c);
         Stmt s = c.prepare(sql);
         for (size_t i = 0; i < vals.size(); ++i) bindValue(s, int(i) + 1, *vals[i]);
         const int rc = sqlite3_step(s);
         if (rc != SQLITE_DONE) c.raise(rc, sql);
+        s = Stmt();
+        w.done();   // the row's number is settled (never one given before)
         const qint64 rowid = sqlite3_last_insert_rowid(c.handle());
         p.lastModified = rowid;
         p.mode = EditMode::None;
@@ -1616,11 +1619,14 @@ void Recordset::deleteRecord()
     c.refuseIfReplacedSince(p.fileStamp);
     const qint64 rowid = p.currentRowidOf();
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(quoteIdent(p.baseTable));
+    RowWrite w(c);
     Stmt s = c.prepare(sql);
     sqlite3_bind_int64(s, 1, rowid);
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE) c.raise(rc, sql);
     if (sqlite3_changes(c.handle()) == 0) throw Error(err::RecordDeleted);
+    s = Stmt();
+    w.done();   // the newest row's number is kept from being given again
     if (p.type == RsType::Table) {
         p.order.erase(p.order.begin() + p.pos);
         p.orderChange = c.changeCount(p.baseKey);

@@ -23,6 +23,7 @@ KomutBaglami FormBaglami(Frm_Ogr_Giris* form)
     b.sahip = form;
     b.yukluNo = form->durum().yukluNo() > 0 ? form->durum().yukluNo() : -1;
     b.kutuMetni = form->kutu(QStringLiteral("txtKonaklik_No"))->text();
+    b.kayit = &form->kayit();
     return b;
 }
 

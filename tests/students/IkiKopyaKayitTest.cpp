@@ -7,6 +7,7 @@
 #include "students/ArsivTasima.h"
 #include "students/FormListeleri.h"
 #include "students/OgrenciServisi.h"
+#include "students/OgrenciSilme.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/Sorucular.h"
 
@@ -511,6 +512,99 @@ TEST_F(IkiKopya, HayirdanSonraAyniAlanYineSorulur)
     EXPECT_EQ(harclikKayitli(), "500");
     EXPECT_EQ(sinif(), "12-A");
     EXPECT_EQ(p.count(), 0);
+}
+
+// Student 8 deleted and Veli registered under 8 by the other copy while
+// this one shows the old 8 (each file's newest rows: a number the file
+// would otherwise give again). The clerk's class change is not written
+// onto Veli: the save says the shown student is gone and that the number
+// holds another one; Veli's rows stay as the other copy stored them.
+// "&Sil" of the old 8 deletes nothing of Veli's either, and says so.
+TEST_F(IkiKopya, SilinipAyniNumarayaKaydedilenBaskaOgrenciDir)
+{
+    core::oturum().YazmaYetkileri[QStringLiteral("G1")] = QStringLiteral("1");
+    for (const bool silme : {false, true}) {
+        SCOPED_TRACE(silme ? "Sil" : "Kaydet");
+        yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciDevamsizlik", {}, db::FailOnError);
+        SetUpOgrenci();
+        DevamsizlikSatiriEkle(yil_, 8);
+        sys::ScriptedPrompter p;
+        sys::ScopedPrompter kullan(sys::setPrompter, p);
+        OgrenciKaydi k = Goster(yil_, 8);
+        digerKopya([&](sys::ScriptedPrompter&) {
+            db::Database v = core::YilVeritabaniAc(QString());
+            if (!kayitsil(8)) return false;
+            v.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (8, 100)", {},
+                      db::FailOnError);
+            v.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Sinif, Ogr_Mernis_No) "
+                      "VALUES (8, 100, 'Veli', '11-A', '111')",
+                      {}, db::FailOnError);
+            DevamsizlikSatiriEkle(v, 8);
+            return true;
+        });
+        if (!silme) {
+            k[kSinif].metin = QStringLiteral("11-C");
+            const students::KayitSonucu r = OgrenciKaydet(k, testsupport::SorulmamaliSorucu());
+            EXPECT_FALSE(r.kaydedildi);
+            EXPECT_EQ(r.mesaj, core::GitmisKayitMesaji(QStringLiteral("8 numaralı öğrenci")) + u'\n'
+                                   + BaskaOgrenciKayitliMesaji());
+        } else {
+            p.answerMessage(sys::vbYes);    // "Seçilen öğrenci silinecektir..."
+            KomutBaglami b;
+            b.yukluNo = 8;
+            b.kutuMetni = QStringLiteral("8");
+            b.kayit = &k;
+            const SilmeSonucu r = OgrenciSil(b);
+            EXPECT_FALSE(r.silindi);
+            EXPECT_EQ(r.mesaj, BaskaOgrenciMesaji(8));
+            ASSERT_GT(p.count(), 0);
+            EXPECT_EQ(p.last().text, BaskaOgrenciMesaji(8));
+            EXPECT_EQ(alan(yil_, "SELECT COUNT(*) FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=8"), "1");
+        }
+        EXPECT_EQ(ad(), "Veli");
+        EXPECT_EQ(sinif(), "11-A");
+        EXPECT_EQ(alan(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=8"), "1");
+    }
+}
+
+// "&Sil" of the shown student goes through the one save of loaded records:
+// a change another copy made to him since the show is asked about, "Hayır"
+// preselected; "Hayır" keeps him whole, "Evet" deletes him with what hangs
+// on his number. Unchanged, he goes unasked beyond the first question.
+TEST_F(IkiKopya, SilmeBaskaKopyaninDegisikliginiSorar)
+{
+    core::oturum().YazmaYetkileri[QStringLiteral("G1")] = QStringLiteral("1");
+    for (const int cevap : {sys::vbNo, sys::vbYes, 0}) {
+        SCOPED_TRACE(cevap);
+        yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
+        SetUpOgrenci();
+        DevamsizlikSatiriEkle(yil_, 8);
+        sys::ScriptedPrompter p;
+        sys::ScopedPrompter kullan(sys::setPrompter, p);
+        OgrenciKaydi k = Goster(yil_, 8);
+        if (cevap != 0) digerKopyaSinifYazar(QStringLiteral("12-A"));
+        p.answerMessage(sys::vbYes);
+        if (cevap != 0) p.answerMessage(cevap);
+        KomutBaglami b;
+        b.yukluNo = 8;
+        b.kutuMetni = QStringLiteral("8");
+        b.kayit = &k;
+        const SilmeSonucu r = OgrenciSil(b);
+        EXPECT_EQ(p.count(), cevap != 0 ? 2 : 1);
+        if (cevap != 0) {
+            EXPECT_EQ(p.last().title, QStringLiteral("Kayıt Değişmiş"));
+            EXPECT_EQ(p.last().defaultButton, 2);
+            EXPECT_TRUE(p.last().text.contains(QStringLiteral("12-A"))) << qPrintable(p.last().text);
+        }
+        const bool silinir = cevap != sys::vbNo;
+        EXPECT_EQ(r.silindi, silinir);
+        EXPECT_EQ(alan(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=8"), silinir ? "0" : "1");
+        EXPECT_EQ(alan(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=8"), silinir ? "0" : "1");
+        EXPECT_EQ(alan(yil_, "SELECT COUNT(*) FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=8"), silinir ? "0" : "1");
+    }
 }
 
 }  // namespace studenttest

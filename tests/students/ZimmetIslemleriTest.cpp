@@ -512,6 +512,29 @@ TEST_F(ZimmetIslemleriTest, RowsThatKeepChangingStopTheRunAndSayWhy)
 // process, stores first or while A's clerk reads the question. A deletes
 // only the rows as it read them: a row B changed is asked about ("Hayır"
 // keeps it), a row B added (even of the same item and date) stays.
+// A line read for a delete names its own row: the other copy deleted it
+// (101's only item, the file's newest row) and handed 102 a blanket, which
+// the file never gives that row's number. Nothing is asked, and 102's row
+// stays.
+TEST_F(ZimmetIslemleriTest, DeleteNeverTakesTheRowAnotherCopyMadeAfterTheOneRead)
+{
+    kaydet(giris({"101"}, {{"Yastık", "1"}}));
+    const QVector<ZimmetListeSatiri> l = OgrenciZimmetleriniOku(yil_, 101);
+    ASSERT_EQ(l.size(), 1);
+    ASSERT_TRUE(testsupport::BaskaKopyaYazar(
+        yil_.path(), "DELETE FROM OgrenciZimmet WHERE Z_Ogr_Konaklik_No=101; "
+                     "INSERT INTO OgrenciZimmet (Z_Ogr_Konaklik_No, Z_Malzeme_Adi, Z_Ogr_Aldigi_Tarih, Z_Aciklama) "
+                     "VALUES (102, 'Battaniye', CDate('02.10.2024'), ' B')"));
+    int soruldu = 0;
+    const ZimmetSilmeSonucu s = OgrenciZimmetleriniSil(yil_, 101, l, [&](const QList<core::DegisenAlan>&) {
+        ++soruldu;
+        return true;
+    });
+    EXPECT_EQ(soruldu, 0);
+    EXPECT_EQ(s.hata, "");
+    EXPECT_EQ(satirlar(102), QStringList{"Battaniye|-|02.10.2024|-||[ B]"});
+}
+
 TEST_F(ZimmetIslemleriTest, DeletingLinesComparesWithTheRowsRead)
 {
     const QString miktar =

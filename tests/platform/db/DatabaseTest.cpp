@@ -535,8 +535,11 @@ static void storeLastToFirst(Database& d)
         for (int i = 0; i < r.fieldCount(); ++i) p.push_back(r.fields(i).value());
         ters.push_back(p);
     }
-    Transaction tx(d);
     d.execute(u"DELETE FROM OgrenciGenel"_qs, {}, FailOnError);
+    // A file of another history: its row numbers start again from 1 (the
+    // file keeps no mark of the rows deleted).
+    d.execute(u"DELETE FROM __jet_rowids"_qs, {}, FailOnError);
+    Transaction tx(d);
     for (const Params& p : ters)
         d.execute(u"INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Numarasi) "
                   "VALUES (?,?,?,?,?)"_qs, p, FailOnError);
