@@ -76,12 +76,15 @@ TEST_F(BolumEkrani, TheKeysTypedAtOpeningMakeADepartmentThatIsSaved)
     EXPECT_FALSE(d.SprOkul->hasFocus());
     testsupport::klavyeyleBas(QStringLiteral("Fen\n"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    // The button's key presses it as a click does, a moment later.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p_.count() > 0; }, 2000));
     EXPECT_EQ(kayitli(1), QStringLiteral("Fen"));
     EXPECT_EQ(tamamlandi(), 1);
     EXPECT_FALSE(d.hasUnsavedChanges());
     // Nothing typed since: a second "K&ayıt" writes nothing, and says nothing.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    d.cmdKayit->click();
     EXPECT_EQ(tamamlandi(), 1);
+    EXPECT_EQ(p_.count(), 1);
 }
 
 // The clerk renames "Sayısal" to "Fen" while another copy renames it to
