@@ -15,7 +15,7 @@ using namespace app;
 
 namespace {
 
-QHash<QString, Tick> hepsi()
+QHash<QString, Tick> tumHaklar()
 {
     QHash<QString, Tick> t;
     for (const auto& r : firstUserRows("x", "y"))
@@ -23,7 +23,7 @@ QHash<QString, Tick> hepsi()
     return t;
 }
 
-int satirAnahtari(QTableWidget* t, const QString& key)
+int dugumSatiri(QTableWidget* t, const QString& key)
 {
     for (int r = 0; r < t->rowCount(); ++r)
         if (t->item(r, 3)->text().trimmed() == key)
@@ -31,7 +31,7 @@ int satirAnahtari(QTableWidget* t, const QString& key)
     return -1;
 }
 
-int kullaniciSatiri(QTableWidget* t, const QString& ad)
+int adinSatiri(QTableWidget* t, const QString& ad)
 {
     for (int r = 0; r < t->rowCount(); ++r)
         if (t->item(r, 0)->text() == ad)
@@ -68,12 +68,12 @@ TEST_F(AppFixture, AUserAnotherCopyRenamedOrDeletedIsNamedSo)
             db::Database s = core::SabitVeritabaniAc();
             s.execute("DELETE FROM Kullanicilar", {}, db::FailOnError);
         }
-        ASSERT_TRUE(store().kullaniciKaydet(QString(), "ali", rowsForSave("ali", hashPassword("1"), hepsi())));
-        ASSERT_TRUE(store().kullaniciKaydet(QString(), "veli", rowsForSave("veli", hashPassword("2"), hepsi())));
+        ASSERT_TRUE(store().kullaniciKaydet(QString(), "ali", rowsForSave("ali", hashPassword("1"), tumHaklar())));
+        ASSERT_TRUE(store().kullaniciKaydet(QString(), "veli", rowsForSave("veli", hashPassword("2"), tumHaklar())));
         core::oturum().KullaniciAdi = QStringLiteral("ali");
         core::oturum().YazmaYetkileri = {{QStringLiteral("S2"), QStringLiteral("1")}};
         Frm_Kullanici_Sifre f;
-        const int veli = kullaniciSatiri(f.vaSpread1, "veli");
+        const int veli = adinSatiri(f.vaSpread1, "veli");
         ASSERT_GE(veli, 0);
         f.vaSpread1->setCurrentCell(veli, 0);
         ASSERT_EQ(f.wkul->text(), QStringLiteral("veli"));
@@ -90,7 +90,7 @@ TEST_F(AppFixture, AUserAnotherCopyRenamedOrDeletedIsNamedSo)
 
         const int once = prompter.count();
         if (d.islem == Kaydet) {
-            f.vaSpread2->item(satirAnahtari(f.vaSpread2, "D5"), 1)->setCheckState(Qt::Unchecked);
+            f.vaSpread2->item(dugumSatiri(f.vaSpread2, "D5"), 1)->setCheckState(Qt::Unchecked);
             EXPECT_FALSE(f.KayitTus_Click());
             EXPECT_TRUE(f.KayitTus->isEnabled());   // the edit stays, still marked
         } else {
@@ -101,7 +101,7 @@ TEST_F(AppFixture, AUserAnotherCopyRenamedOrDeletedIsNamedSo)
         const QString mesaj = prompter.last().text;
         EXPECT_TRUE(mesaj.contains(QString::fromUtf8(d.mesajda))) << qPrintable(mesaj);
         EXPECT_FALSE(mesaj.contains(QString::fromUtf8(d.olmayan))) << qPrintable(mesaj);
-        EXPECT_EQ(kullaniciSatiri(f.vaSpread1, QString::fromUtf8(d.satir)) >= 0, *d.satir != 0);
+        EXPECT_EQ(adinSatiri(f.vaSpread1, QString::fromUtf8(d.satir)) >= 0, *d.satir != 0);
         // The renamed user stays whole under his new name, the other untouched.
         EXPECT_EQ(store().kullaniciSatirlari("Veysel").size(), yeniAdla ? 94 : 0);
         EXPECT_TRUE(store().kullaniciSatirlari("veli").isEmpty());
@@ -109,7 +109,7 @@ TEST_F(AppFixture, AUserAnotherCopyRenamedOrDeletedIsNamedSo)
         if (d.islem == Sil && yeniAdla) {
             // The row now stands for "Veysel" as stored: deleting it again goes.
             EXPECT_EQ(f.wkul->text(), QStringLiteral("Veysel"));
-            EXPECT_EQ(f.hucre(satirAnahtari(f.vaSpread2, "D5"), 1), QStringLiteral("1"));
+            EXPECT_EQ(f.hucre(dugumSatiri(f.vaSpread2, "D5"), 1), QStringLiteral("1"));
             prompter.answerMessage(sys::vbYes);
             f.Command6_Click();
             EXPECT_TRUE(store().kullaniciSatirlari("Veysel").isEmpty());
