@@ -291,13 +291,30 @@ bool DbStartupStore::kullaniciVarmi()
 QList<KullaniciSatiri> DbStartupStore::kullaniciSatirlari(const QString& ad)
 {
     db::Database d = open_();
-    db::Recordset rs = d.query(u"SELECT * FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad});
+    db::Recordset rs = d.query(u"SELECT rowid AS kimlik, * FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad});
     QList<KullaniciSatiri> out;
     for (; !rs.eof(); rs.moveNext())
         out.append({rs.fields(u"Usr_KullaniciAdi").asString(), rs.fields(u"Usr_KullaniciSifre").asString(),
                     rs.fields(u"Usr_Program").asString(), rs.fields(u"Usr_ProgramID").asString(),
-                    rs.fields(u"Usr_Okuma").asBool(), rs.fields(u"Usr_Yazma").asBool()});
+                    rs.fields(u"Usr_Okuma").asBool(), rs.fields(u"Usr_Yazma").asBool(),
+                    rs.fields(0).asInt()});
     return out;
+}
+
+QString DbStartupStore::simdikiAdi(const QList<KullaniciSatiri>& okunan)
+{
+    QList<db::Value> kimlikler;
+    for (const KullaniciSatiri& s : okunan)
+        if (s.kimlik != 0)
+            kimlikler << s.kimlik;
+    if (kimlikler.isEmpty())
+        return {};
+    // A rename moves every row of the user in one write: the rows read
+    // still stored carry one name.
+    db::Database d = open_();
+    return d.scalar(u"SELECT Min(Usr_KullaniciAdi) FROM Kullanicilar WHERE rowid IN (?)", {db::Value(kimlikler)})
+        .asString()
+        .trimmed();
 }
 
 QList<KullaniciOzeti> DbStartupStore::kullanicilar()

@@ -334,6 +334,16 @@ void Frm_Kullanici_Sifre::geriAl(int row)
     yukleniyor_ = y;
 }
 
+QString Frm_Kullanici_Sifre::baskaAdla(const QString& okunanAd)
+{
+    // Only the rows read for this very user carry his identities.
+    if (okunanAd.isEmpty() || yuklenenAd_ != okunanAd)
+        return {};
+    QString ad;
+    core::KomutCalistir(QStringLiteral("baskaAdla"), [&] { ad = store().simdikiAdi(yuklenenHaklar_); });
+    return ad.isEmpty() || text::turkishEquals(ad, okunanAd) ? QString() : ad;
+}
+
 QString Frm_Kullanici_Sifre::silinecekAd(int row) const
 {
     // A stored user is deleted under the name it was stored with, whatever
@@ -464,9 +474,15 @@ bool Frm_Kullanici_Sifre::yetkileri_yaz()
         return false;   // the edits stay on screen
     if (sonuc != KullaniciKayitSonucu::Kaydedildi) {
         // Another program stored a user of this name after the list was
-        // read, deleted the user shown, or kept changing his rows.
+        // read, deleted or renamed the user shown, or kept changing his rows.
         const QString kim = QStringLiteral("'%1' kullanıcısı").arg(eskiAd.isEmpty() ? ad : eskiAd);
-        const QString metin = sonuc == KullaniciKayitSonucu::Gitmis          ? core::GitmisKayitMesaji(kim)
+        const QString yeniAdi = sonuc == KullaniciKayitSonucu::Gitmis ? baskaAdla(eskiAd) : QString();
+        const QString metin = !yeniAdi.isEmpty()
+                                  ? QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden '%2' olarak "
+                                                   "yeniden adlandırılmış.\nDeğişiklikleriniz kaydedilmedi; ekrandaki "
+                                                   "değerler duruyor.")
+                                        .arg(kim, yeniAdi)
+                              : sonuc == KullaniciKayitSonucu::Gitmis        ? core::GitmisKayitMesaji(kim)
                               : sonuc == KullaniciKayitSonucu::TekrarDegisti ? core::TekrarDegistiMesaji()
                                                                              : userExistsText();
         sys::prompter().message({metin, windowTitle(), sys::vbExclamation, this});
@@ -605,9 +621,25 @@ void Frm_Kullanici_Sifre::satiriSil(int row)
             yetkileri_oku(row);
         return;
     }
-    if (sonuc == KullaniciSilmeSonucu::Gitmis)
+    if (sonuc == KullaniciSilmeSonucu::Gitmis) {
+        if (const QString yeniAdi = baskaAdla(ad); !yeniAdi.isEmpty()) {
+            // Not gone: the user stands under another name, which the row
+            // now shows with his rights as stored.
+            sys::prompter().message({QStringLiteral("%1, başka bir yerden '%2' olarak yeniden adlandırılmış; "
+                                                    "silinmedi.")
+                                         .arg(kim, yeniAdi),
+                                     windowTitle(), sys::vbExclamation, this});
+            yukleniyor_ = true;
+            vaSpread1->item(row, 0)->setText(yeniAdi);
+            vaSpread1->item(row, 0)->setData(kOldNameRole, yeniAdi);
+            yukleniyor_ = false;
+            if (vaSpread1->currentRow() == row)
+                yetkileri_oku(row);
+            return;
+        }
         sys::prompter().message({QStringLiteral("%1, başka bir yerden silinmiş.").arg(kim), windowTitle(),
                                  sys::vbInformation, this});
+    }
     yukleniyor_ = true;
     vaSpread1->removeRow(row);
     yukleniyor_ = false;

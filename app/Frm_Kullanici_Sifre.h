@@ -61,6 +61,9 @@ private:
     void satirEkle(int at);
     void geriAl(int row);
     QString silinecekAd(int row) const;
+    // The name another program gave the user read as `okunanAd` since his
+    // rights were read ("" when he is not stored under another name).
+    QString baskaAdla(const QString& okunanAd);
 
     int aktifSatir_ = -1;
     // The rights rows of the user whose rights are shown, as read, and the

@@ -95,6 +95,11 @@ public:
     // reported; one it gave rows meanwhile is not deleted in part.
     virtual KullaniciSilmeSonucu kullaniciSil(const QString& ad, const QList<KullaniciSatiri>* yuklenen = nullptr,
                                               const core::DegisiklikSorucu& sor = {}) = 0;
+    // The name the rows `okunan` (as kullaniciSatirlari read them) are
+    // stored under now, found by their identities: another than the name
+    // read when another program renamed the user since; "" when none of
+    // them is stored any more (or their identities are not known).
+    virtual QString simdikiAdi(const QList<KullaniciSatiri>& okunan) = 0;
     // Users holding the write right of `key`.
     virtual QStringList yazmaYetkilileri(const QString& key) = 0;
 
@@ -134,6 +139,8 @@ public:
     [[nodiscard]] bool ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar) override;
     KullaniciSilmeSonucu kullaniciSil(const QString& ad, const QList<KullaniciSatiri>* yuklenen = nullptr,
                                       const core::DegisiklikSorucu& sor = {}) override;
+    // Rows kept here have no identities: a rename is never found.
+    QString simdikiAdi(const QList<KullaniciSatiri>&) override { return {}; }
     QStringList yazmaYetkilileri(const QString& key) override;
     void kurumlarTablosunuOlustur() override {}
     QList<Kurum> kurumlar() override;

@@ -18,6 +18,9 @@ struct KullaniciSatiri {
     QString Usr_ProgramID;        // node key
     bool Usr_Okuma = false;
     bool Usr_Yazma = false;
+    // The stored row's identity when read (its rowid; 0 for a row not read
+    // from the file): a user another program renamed is found by it.
+    qint64 kimlik = 0;
 };
 
 struct Tick {

@@ -361,16 +361,30 @@ bool ListePlani::parcalarBirakilmis(std::span<const ParcaliMetin> metinler)
 
 int ListePlani::sil(const db::Params& anahtar, const QString& ad, const QList<YazilacakAlan>& adlar)
 {
-    return plan_.ekle({&yuklenen_, anahtar, adlar, PlanKaydi::Sil, gorunum_, ad});
+    PlanKaydi k{&yuklenen_, anahtar, adlar, PlanKaydi::Sil, gorunum_, ad};
+    // The question names a field another copy changed as the screen labels
+    // it; a column the screen gave no label is named by the record itself.
+    if (const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(anahtar)) {
+        const QString kayit = ad.isEmpty() ? QStringLiteral("Bu kayıt") : ad;
+        for (auto s = yuklu->cbegin(); s != yuklu->cend(); ++s) {
+            const bool adli = std::any_of(adlar.cbegin(), adlar.cend(), [&](const YazilacakAlan& a) {
+                return !a.ad.isEmpty() && KucukAd(a.sutun) == s.key();
+            });
+            if (!adli)
+                k.alanlar.append({s.key(), {}, kayit});
+        }
+    }
+    return plan_.ekle(std::move(k));
 }
 
 void ListePlani::kalanlariSil(const QList<db::Params>& yuklenenler,
-                              const std::function<QString(const db::Params&)>& ad)
+                              const std::function<QString(const db::Params&)>& ad,
+                              const std::function<QList<YazilacakAlan>(const db::Params&)>& adlar)
 {
     for (const db::Params& anahtar : yuklenenler) {
         const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(anahtar);
         if (!yuklu || !gosterilen_.contains(yuklu))
-            sil(anahtar, ad ? ad(anahtar) : QString());
+            sil(anahtar, ad ? ad(anahtar) : QString(), adlar ? adlar(anahtar) : QList<YazilacakAlan>());
     }
 }
 

@@ -367,7 +367,9 @@ public:
     // loaded.
     bool birakilmis(const db::Params& anahtar, const QList<YazilacakAlan>& alanlar) const;
     // A loaded row the clerk deleted; `adlar` only name the columns a
-    // question about another copy's change shows.
+    // question about another copy's change shows, in the screen's words. A
+    // loaded column they leave unnamed (one the screen does not show) is
+    // named by the record, `ad`: a question never shows a column's name.
     int sil(const db::Params& anahtar, const QString& ad, const QList<YazilacakAlan>& adlar = {});
     // A row of fields compared part by part (ParcaliAlan) whose texts the
     // screen keeps itself rather than in the YuklenenDegerler (a whole
@@ -395,9 +397,12 @@ public:
         return parcaliKayit(anahtar(), kayitliydi, alanlar, metinler, adlandir);
     }
     // Deletes every key of `yuklenenler` (the list's loaded keys, in its
-    // order) that no row named; `ad` names each for a question. The
-    // loaded values must not change between the rows and this call.
-    void kalanlariSil(const QList<db::Params>& yuklenenler, const std::function<QString(const db::Params&)>& ad);
+    // order) that no row named; `ad` names each for a question, and
+    // `adlar`, when given, its columns as the screen labels them (as the
+    // rows' fields do; see sil()). The loaded values must not change
+    // between the rows and this call.
+    void kalanlariSil(const QList<db::Params>& yuklenenler, const std::function<QString(const db::Params&)>& ad,
+                      const std::function<QList<YazilacakAlan>(const db::Params&)>& adlar = {});
 
 private:
     // Every text as loaded, the shorter taken as ending in blanks.

@@ -368,21 +368,35 @@ bool HizliNobetGirisi::Kaydet(grid::Grid& g, QObject* sahip, const core::Degisik
         if (sutun.startsWith(QLatin1String("GR_NobetSaataraligi"))) return SaatMetni(d.dateSerial());
         return d.asString().trimmed();
     });
+    // A duty's fields as the grid's columns call them, for the question.
+    const auto alanlar = [](const QString& kim, const db::Value& gorevliTuru, const db::Value& saat,
+                            const db::Value& bas, const db::Value& bit) -> QList<core::YazilacakAlan> {
+        return {{QStringLiteral("GR_GorevliTuru"), gorevliTuru, kim + QStringLiteral(": görevli türü")},
+                {QStringLiteral("GR_NobetSaati"), saat, kim + QStringLiteral(": kaç saat")},
+                {QStringLiteral("GR_NobetSaataraligi1"), bas, kim + QStringLiteral(": başlangıç")},
+                {QStringLiteral("GR_NobetSaataraligi2"), bit, kim + QStringLiteral(": bitiş")}};
+    };
     for (int r = 0; r < satirlar.size(); ++r) {
         const Yazilacak& y = satirlar[r];
         const QString satir = QStringLiteral("%1. satırdaki nöbet").arg(r + 1);
         const int i = yuklu.value(imza(y.a), -1);
-        const QList<core::YazilacakAlan> alanlar{
-            {QStringLiteral("GR_GorevliTuru"), y.gorevliTuru, satir + QStringLiteral(": görevli türü")},
-            {QStringLiteral("GR_NobetSaati"), y.saat, satir + QStringLiteral(": kaç saat")},
-            {QStringLiteral("GR_NobetSaataraligi1"), saatDegeri(y.bas), satir + QStringLiteral(": başlangıç")},
-            {QStringLiteral("GR_NobetSaataraligi2"), saatDegeri(y.bit), satir + QStringLiteral(": bitiş")}};
+        const QList<core::YazilacakAlan> a = alanlar(satir, y.gorevliTuru, y.saat, saatDegeri(y.bas), saatDegeri(y.bit));
         if (i >= 0)
-            liste.duzenle(yukluSatirlar_[i], alanlar, satir);
+            liste.duzenle(yukluSatirlar_[i], a, satir);
         else
-            liste.ekle({db::Value(yukluTarih_), y.a.tur, y.a.nobetNo, y.a.no}, alanlar, satir);
+            liste.ekle({db::Value(yukluTarih_), y.a.tur, y.a.nobetNo, y.a.no}, a, satir);
     }
-    liste.kalanlariSil(yukluSatirlar_, {});
+    // A duty taken out of the grid has no row left to name it: it is named
+    // by its slot and its holder, as the grid showed them.
+    const auto silinenAdi = [](const db::Params& k) {
+        const bool ogrenci = k.at(1).asString().trimmed() == kOgrenciHarfi;
+        return QStringLiteral("Silinen %1 numaralı nöbet (%2 numaralı %3)")
+            .arg(k.at(2).asInt())
+            .arg(k.at(3).asInt())
+            .arg(ogrenci ? QStringLiteral("öğrenci") : QStringLiteral("görevli"));
+    };
+    liste.kalanlariSil(yukluSatirlar_, silinenAdi,
+                       [&](const db::Params& k) { return alanlar(silinenAdi(k), {}, {}, {}, {}); });
     core::KayitSonucu sonuc;
     try {
         sonuc = plan.kaydet(dosya_, sor);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <functional>
 
+#include <QHash>
+
 namespace duty {
 
 namespace {
@@ -44,6 +46,31 @@ QStringList ayriDegerler(const std::vector<OdaGirdisi>& odalar, qint64 gecerliYe
     return out;
 }
 
+// A slot's fields as a question names them: by the slot's number, which
+// the clerk typed (several slots look alike but for it).
+QList<core::YazilacakAlan> NobetZamaniAlanlari(qint64 no, const db::Value& zamani, const db::Value& yeriNo)
+{
+    return {{QStringLiteral("NB_Zamani"), zamani, QStringLiteral("%1 numaralı nöbetin zamanı").arg(no)},
+            {QStringLiteral("NB_Yeri_No"), yeriNo, QStringLiteral("%1 numaralı nöbetin yeri").arg(no)}};
+}
+
+// A slot's place as the screen lists it, by name (its number when it has
+// none); the names are read once, before the save compares.
+core::DegerGorunumu YerAdiylaGorunum(db::Database& v)
+{
+    QHash<qint64, QString> adlar;
+    for (db::Recordset rs = v.query(QStringLiteral("SELECT GY_No, GY_Adi FROM GorevYeri")); !rs.eof(); rs.moveNext())
+        adlar.insert(rs.fields(0).asInt(), metin(rs.fields(1).value()));
+    return [adlar](const QString& sutun, const db::Value& d) {
+        if (sutun.compare(QLatin1String("NB_Yeri_No"), Qt::CaseInsensitive) == 0 && !d.isNull()) {
+            const QString yer = adlar.value(d.asInt());
+            if (!yer.isEmpty())
+                return yer;
+        }
+        return d.asString().trimmed();
+    };
+}
+
 // A use that appeared while a deletion was being written: the deletion is
 // rolled back and refused with the use's message.
 struct KullanimCikti {
@@ -56,7 +83,8 @@ struct KullanimCikti {
 // deletion's transaction; a number the screen did not list is left alone.
 Sonuc NumaraliKaydiSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen, core::YuklenenDegerler yerel,
                        const QList<core::YazilacakAlan>& alanlar, const QString& ad,
-                       const core::DegisiklikSorucu& sor, const std::function<QString(db::Database&)>& kullanim)
+                       const core::DegisiklikSorucu& sor, const std::function<QString(db::Database&)>& kullanim,
+                       const core::DegerGorunumu& gorunum = {})
 {
     {
         db::Transaction okuma(v, db::Transaction::Read);
@@ -71,7 +99,7 @@ Sonuc NumaraliKaydiSil(db::Database& v, qint64 no, core::YuklenenDegerler* yukle
         yuklenen = &yerel;
     }
     core::KayitPlani plan;
-    plan.ekle({yuklenen, {no}, alanlar, core::PlanKaydi::Sil, {}, ad});
+    plan.ekle({yuklenen, {no}, alanlar, core::PlanKaydi::Sil, gorunum, ad});
     plan.ekYazim([&kullanim](db::Database& d) {
         const QString k = kullanim(d);
         if (!k.isEmpty()) throw KullanimCikti{k};
@@ -387,10 +415,8 @@ Sonuc NobetZamaniKaydet(db::Database& v, qint64 no, const QString& zamani, qint6
     const bool duzenle = yuklenen->iceriyor({no});
     const QString ad = QStringLiteral("%1 numaralı nöbet zamanı").arg(no);
     core::KayitPlani plan;
-    plan.ekle({yuklenen, {no},
-               {{QStringLiteral("NB_Zamani"), zamani.trimmed(), QStringLiteral("Nöbet Zamanı")},
-                {QStringLiteral("NB_Yeri_No"), yeriNo, QStringLiteral("Nöbet Yeri No")}},
-               duzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {}, ad});
+    plan.ekle({yuklenen, {no}, NobetZamaniAlanlari(no, zamani.trimmed(), yeriNo),
+               duzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, YerAdiylaGorunum(v), ad});
     const core::KayitSonucu s = plan.kaydet(v, sor);
     if (!s.kaydedildi())
         return {false, s.mesaj(plan)};
@@ -407,11 +433,9 @@ QString NobetZamaniKullanimi(db::Database& v, qint64 no)
 
 Sonuc NobetZamaniSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
 {
-    return NumaraliKaydiSil(v, no, yuklenen, YuklenenNobetZamanlari(),
-                            {{QStringLiteral("NB_Zamani"), {}, QStringLiteral("Nöbet Zamanı")},
-                             {QStringLiteral("NB_Yeri_No"), {}, QStringLiteral("Nöbet Yeri No")}},
+    return NumaraliKaydiSil(v, no, yuklenen, YuklenenNobetZamanlari(), NobetZamaniAlanlari(no, {}, {}),
                             QStringLiteral("%1 numaralı nöbet zamanı").arg(no), sor,
-                            [no](db::Database& d) { return NobetZamaniKullanimi(d, no); });
+                            [no](db::Database& d) { return NobetZamaniKullanimi(d, no); }, YerAdiylaGorunum(v));
 }
 
 }  // namespace duty

@@ -244,8 +244,10 @@ QString BolumOgrenciliMesaji(qint64 no)
 }  // namespace
 
 QString BolumDeposu::kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen,
-                            const core::DegisiklikSorucu& sor)
+                            const core::DegisiklikSorucu& sor, bool* yazildi)
 {
+    if (yazildi)
+        *yazildi = false;
     // Without the screen's loaded values, the rows the list names as they
     // are stored now.
     core::YuklenenDegerler yerel = yuklenenBolumler();
@@ -373,6 +375,8 @@ QString BolumDeposu::kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar, core::Y
         plan.ekYazim([&, tasinirlar](db::Database& v) { ogrencileriTasi(v, tasinirlar); });
         try {
             const core::KayitSonucu r = plan.kaydet(db_, sor);
+            if (yazildi && r.tur == core::KayitSonucu::Kaydedildi)
+                *yazildi = true;
             return r.kaydedildi() ? QString() : r.mesaj(plan);
         } catch (const BolumReddi& red) {
             return red.mesaj;

@@ -129,8 +129,11 @@ public:
     // in the same transaction. A department emptied while students still
     // carry its number is refused. Returns the text of a refusal (nothing
     // written) or "", and then gives the rows their stored numbers.
+    // `yazildi`, when given, says whether anything of the clerk's was
+    // written (not so when there was nothing to write, or every change was
+    // kept as stored on "Hayır").
     QString kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen = nullptr,
-                   const core::DegisiklikSorucu& sor = {});
+                   const core::DegisiklikSorucu& sor = {}, bool* yazildi = nullptr);
 
 private:
     db::Database& db_;

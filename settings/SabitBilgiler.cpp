@@ -279,9 +279,13 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::yilSil(const QString& yilM
         yuklenenEtutler = &yerelEtut;
     }
     core::KayitPlani plan;
+    // Deleted through the list helper: a question about another copy's
+    // change names every field in the screen's words, also a column the
+    // screen does not show (named by its record).
+    core::ListePlani yilKaydi(plan, *yuklenen);
+    core::ListePlani etutKayitlari(plan, *yuklenenEtutler);
     if (yuklenen->iceriyor({yil}))
-        plan.ekle({yuklenen, {yil}, YilAlanlari({}), core::PlanKaydi::Sil, {},
-                   QStringLiteral("%1 yılının sabit bilgileri").arg(yil)});
+        yilKaydi.sil({yil}, QStringLiteral("%1 yılının sabit bilgileri").arg(yil), YilAlanlari({}));
     // The periods loaded: the screen's list holds their numbers.
     QList<qint32> etutler;
     {
@@ -291,10 +295,9 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::yilSil(const QString& yilM
     }
     for (const qint32 id : std::as_const(etutler))
         if (yuklenenEtutler->iceriyor({yil, id}))
-            plan.ekle({yuklenenEtutler, {yil, id},
-                       {{QStringLiteral("ETUT_BASLIK"), {}, QStringLiteral("Etüt %1").arg(id)},
-                        {QStringLiteral("ETUT_SAAT"), {}, QStringLiteral("Etüt %1 Saati").arg(id)}},
-                       core::PlanKaydi::Sil, {}, QStringLiteral("Etüt %1").arg(id)});
+            etutKayitlari.sil({yil, id}, QStringLiteral("Etüt %1").arg(id),
+                              {{QStringLiteral("ETUT_BASLIK"), {}, QStringLiteral("Etüt %1").arg(id)},
+                               {QStringLiteral("ETUT_SAAT"), {}, QStringLiteral("Etüt %1 Saati").arg(id)}});
     if (plan.bos())
         return {};
     core::KayitSonucu r;

@@ -103,6 +103,11 @@ frmBolumTanimlama::frmBolumTanimlama(const QString& dugumKodu, QWidget* parent) 
     OkullariDoldur();
     BolumleriDoldur();
     DegisiklikVar = false;
+    // The keyboard starts where the caret is drawn: in the department list
+    // of the first school, so that what the clerk types first is a
+    // department (the school list only picks the school).
+    if (SprOkulBolum->isEnabled())
+        SprOkulBolum->setFocus(Qt::OtherFocusReason);
 }
 
 void frmBolumTanimlama::OkullariDoldur()
@@ -219,9 +224,10 @@ bool frmBolumTanimlama::BolumleriKaydet()
         return false;
     QList<BolumSatiri> l = satirlar();
     QString red;
+    bool yazildi = false;
     const bool tamam = core::KomutCalistir(QStringLiteral("BolumleriKaydet"), [&] {
         db::Database yil = core::YilVeritabaniAc(QString());
-        red = BolumDeposu(yil).kaydet(SeciliOkulNo, l, &yuklenen_, common::SoruKutusu(this));
+        red = BolumDeposu(yil).kaydet(SeciliOkulNo, l, &yuklenen_, common::SoruKutusu(this), &yazildi);
     });
     if (!tamam)
         return false;   // rolled back; the list keeps the user's edits
@@ -229,9 +235,12 @@ bool frmBolumTanimlama::BolumleriKaydet()
         sys::prompter().message({red, QStringLiteral("Uyarı"), sys::vbExclamation, this});
         return false;
     }
+    // The list as stored now: a name kept on "Hayır" shows its stored form.
     BolumleriDoldur();
     DegisiklikVar = false;
-    sys::prompter().message({QStringLiteral("Kayıt İşlemi Tamamlandı."), QString(), sys::vbInformation, this});
+    // Only a save that wrote something of the clerk's says it is complete.
+    if (yazildi)
+        sys::prompter().message({QStringLiteral("Kayıt İşlemi Tamamlandı."), QString(), sys::vbInformation, this});
     return true;
 }
 

@@ -192,20 +192,49 @@ bool Frm_Nobet_zamanlari_girisi::kaydet()
     const qint64 yer = core::SayiOku(liste_.YerNo(cmb_gorevyeri->currentText(), 1));
     if (!no || cmb_gorevyeri->currentIndex() < 0 || yer == 0) {
         sys::msgBox(kBosMesaji, sys::vbCritical);
+        reddedilenKutuya(no ? static_cast<QWidget*>(cmb_gorevyeri) : txt[0]);
         return false;
     }
     Sonuc s;
     if (!common::KayitCalistir(QStringLiteral("kaydet"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
             s = NobetZamaniKaydet(v, *no, txt[1]->text(), yer, &yuklenen_, common::SoruKutusu(this));
-        }, this))
+        }, this)) {
+        reddedilenKutuya(txt[0]);
         return false;
+    }
     if (!s.tamam) {
         sys::msgBox(s.mesaj, sys::vbCritical);
+        // The slot left or came while the clerk typed: the list shows the
+        // slots as stored now, the boxes keep what he typed, still marked.
+        listeyiYenile();
+        reddedilenKutuya(cmb_gorevyeri->currentIndex() < 0 ? static_cast<QWidget*>(cmb_gorevyeri) : txt[0]);
         return false;
     }
     degisti_ = false;
     return true;
+}
+
+void Frm_Nobet_zamanlari_girisi::listeyiYenile()
+{
+    const QString yer = cmb_gorevyeri->currentText();
+    const bool secili = cmb_gorevyeri->currentIndex() >= 0;
+    const bool once = degisti_;
+    SprDoldur();
+    SpreaD1Doldur();
+    // A place still offered stays chosen; one gone leaves the list unchosen.
+    if (secili) {
+        QSignalBlocker b(cmb_gorevyeri);
+        cmb_gorevyeri->setCurrentIndex(cmb_gorevyeri->findText(yer));
+    }
+    degisti_ = once;
+}
+
+void Frm_Nobet_zamanlari_girisi::reddedilenKutuya(QWidget* kutu)
+{
+    kutu->setFocus(Qt::OtherFocusReason);
+    if (auto* e = qobject_cast<QLineEdit*>(kutu))
+        e->selectAll();
 }
 
 bool Frm_Nobet_zamanlari_girisi::Kayit()
@@ -228,8 +257,8 @@ bool Frm_Nobet_zamanlari_girisi::Sil()
     if (no == 0) return false;
     if (!common::DegisiklikYetkisiVarmi(kDugum.toString(), this)) return false;
     bool silindi = false;
-    if (sys::msgBox(QStringLiteral("Silmek istediğinizden emin misiniz ?"), sys::vbYesNo | sys::vbQuestion,
-                    QStringLiteral("Dikkat")) == sys::vbYes) {
+    if (sys::msgBox(QStringLiteral("Silmek istediğinizden emin misiniz ?"),
+                    sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, QStringLiteral("Dikkat")) == sys::vbYes) {
         Sonuc s;
         common::KayitCalistir(QStringLiteral("Sil"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
@@ -238,6 +267,20 @@ bool Frm_Nobet_zamanlari_girisi::Sil()
         silindi = s.tamam;
         if (!s.mesaj.isEmpty())
             sys::msgBox(s.mesaj, s.tamam ? sys::vbInformation : sys::vbExclamation, QStringLiteral("Dikkat"));
+        if (!silindi) {
+            // Refused (in use, kept on "Hayır", busy): the list and the
+            // boxes show the slot as stored now, the keyboard on its number.
+            yukleniyor_ = true;
+            txt[0]->setText(QString::number(no));
+            yukleniyor_ = false;
+            Temizlik();
+            SprDoldur();
+            SpreaD1Doldur();
+            SpreaddenGetir();
+            degisti_ = false;
+            reddedilenKutuya(txt[0]);
+            return false;
+        }
     }
     kutulariBosalt();
     SprDoldur();

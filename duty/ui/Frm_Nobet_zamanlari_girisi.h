@@ -58,6 +58,10 @@ protected:
 private:
     void Temizlik();
     bool kaydet();
+    // After a refused save: the slots as stored now, the boxes as typed.
+    void listeyiYenile();
+    // After a refusal the keyboard is on the box refused, its text selected.
+    void reddedilenKutuya(QWidget* kutu);
     void kutulariBosalt();
 
     NobetYerleri liste_;

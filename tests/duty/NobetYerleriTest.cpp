@@ -377,7 +377,7 @@ TEST_F(NobetYerleriTest, SlotSaveKeepsWhatAnotherCopyStored)
                                                           ++soruldu;
                                                           EXPECT_FALSE(yil_.inTransaction());
                                                           EXPECT_EQ(alanlar.size(), 1);
-                                                          EXPECT_EQ(alanlar.value(0).ad, "Nöbet Zamanı");
+                                                          EXPECT_EQ(alanlar.value(0).ad, "5 numaralı nöbetin zamanı");   // the slot named by its number
                                                           return d.cevap == 1;
                                                       });
         const QString mesaj = QString::fromUtf8(d.mesajParcasi);
@@ -445,6 +445,7 @@ TEST_F(NobetYerleriTest, DeletionsAskAboutAnotherCopysChange)
             EXPECT_FALSE(yil_.inTransaction());
             EXPECT_EQ(alanlar.size(), 1);
             EXPECT_EQ(alanlar.value(0).ekrandaki, "(silinecek)");
+            if (d.tur == Zaman) EXPECT_EQ(alanlar.value(0).ad, "5 numaralı nöbetin zamanı");   // named by its number
             return d.cevap == 1;
         };
         duty::Sonuc s;

@@ -8,6 +8,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "tests/support/BaskaKopya.h"
 #include "tests/support/KlavyeYazimi.h"
 #include "tests/duty/NobetFixture.h"
 #include "tests/support/EkranKapatma.h"
@@ -440,6 +441,108 @@ TEST_F(GorevYeriEkranlari, SlotsPlaceListOpensOnlyWhenEntered)
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(f.cmb_gorevyeri->view()->isVisible());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// The slots screen after a refusal, driven by the keys: another copy (a
+// process of its own) deleted or stored the slot the clerk saves, or the
+// clerk left the place out, or duties name the slot he deletes. The keyboard
+// is on the box refused, not parked on "K&ayıt"; the list shows the slots as
+// stored now; what the clerk typed stays in the boxes, still marked.
+TEST_F(GorevYeriEkranlari, AfterARefusalTheKeysAreOnTheRefusedBoxAndTheListIsAsStored)
+{
+    enum Tus { Kayit, Sil };
+    struct Durum {
+        const char* ad;
+        const char* no;
+        const char* zamani;     // typed ("" : as loaded)
+        const char* yer;        // picked ("" : none, or as loaded)
+        const char* arkadan;    // the other copy, before the key
+        Tus tus;
+        const char* mesajda;
+        const char* odak;       // "no", "yer"
+        const char* liste;      // the slots listed afterwards: "no:time:place"
+        const char* kutular;    // the boxes afterwards: "no|time|place"
+        bool degisti;
+    };
+    const Durum durumlar[] = {
+        {"slot deleted elsewhere", "5", "10-14", "", "DELETE FROM NobetZaman WHERE NB_No=5", Kayit, "silinmiş", "no",
+         "6:12-16:Kapı", "5|10-14|Bahçe", true},
+        {"slot stored elsewhere", "9", "20-24", "Kapı",
+         "INSERT INTO NobetZaman (NB_No, NB_Zamani, NB_Yeri_No) VALUES (9, '18-22', 7)", Kayit, "kaydedilmiş", "no",
+         "5:08-12:Bahçe 6:12-16:Kapı 9:18-22:Bahçe", "9|20-24|Kapı", true},
+        {"no place", "9", "20-24", "", "", Kayit, "boş geçemezsiniz", "yer", "5:08-12:Bahçe 6:12-16:Kapı",
+         "9|20-24|", true},
+        {"delete of a slot duties name", "5", "", "", "", Sil, "nöbet kaydı kullanmaktadır", "no",
+         "5:08-12:Bahçe 6:12-16:Kapı", "5|08-12|Bahçe", false},
+        {"delete of a slot changed elsewhere, Hayır", "6", "", "", "UPDATE NobetZaman SET NB_Zamani='13-17' WHERE NB_No=6",
+         Sil, "6 numaralı nöbetin zamanı", "no", "5:08-12:Bahçe 6:13-17:Kapı", "6|13-17|Kapı", false},
+    };
+    const auto bas = [](int tus, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_NE(odak, nullptr);
+        QTest::keyClick(odak, Qt::Key(tus), m);
+        QCoreApplication::processEvents();
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        p_.clear();
+        yil_.execute("DELETE FROM NobetZaman", {}, db::FailOnError);
+        yil_.execute("DELETE FROM Nobet", {}, db::FailOnError);
+        nobetZaman(yil_, 5, "08-12", 7);
+        nobetZaman(yil_, 6, "12-16", 5);
+        nobet(yil_, QDate(2026, 10, 1), "O", 5, 100);
+        Frm_Nobet_zamanlari_girisi f;
+        goster(f);
+        f.txt[0]->setFocus();
+        QTest::keyClicks(f.txt[0], d.no);
+        bas(Qt::Key_Return);            // to the time: the slot of the number is loaded
+        if (*d.zamani) {
+            ASSERT_EQ(QApplication::focusWidget(), f.txt[1]);
+            f.txt[1]->selectAll();
+            QTest::keyClicks(f.txt[1], d.zamani);
+        }
+        if (*d.yer) sec(f.cmb_gorevyeri, QString::fromUtf8(d.yer));
+        if (*d.arkadan) {
+            const QString yol = yil_.path();
+            const QString sql = QString::fromUtf8(d.arkadan);
+            ASSERT_TRUE(testsupport::BaskaKopya([yol, sql] {
+                db::Database b = db::Database::open(yol);
+                b.execute(sql, {}, db::FailOnError);
+                b.close();
+                return true;
+            }));
+        }
+        const int once = p_.count();
+        if (d.tus == Kayit) {
+            p_.answerMessage(sys::vbOK);
+            bas(Qt::Key_A, Qt::AltModifier);
+        } else {
+            p_.answerMessage(sys::vbYes);   // "Silmek istediğinizden emin misiniz ?"
+            // "Hayır" to the question about the other copy's change, or the refusal read.
+            p_.answerMessage(*d.arkadan ? sys::vbNo : sys::vbOK);
+            bas(Qt::Key_S, Qt::AltModifier);
+        }
+        // The button's key presses it as a click does, a moment later.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return p_.count() > once + (d.tus == Sil ? 1 : 0); }, 2000));
+        QCoreApplication::processEvents();
+        QStringList metinler;
+        for (int i = once; i < p_.count(); ++i) metinler << p_.records().at(i).text;
+        EXPECT_TRUE(metinler.join(u'\n').contains(QString::fromUtf8(d.mesajda))) << qPrintable(metinler.join(u'\n'));
+        QWidget* beklenen = QByteArray(d.odak) == "yer" ? static_cast<QWidget*>(f.cmb_gorevyeri) : f.txt[0];
+        // The place list, entered, drops open: its items have the keys then.
+        QWidget* odak = QApplication::focusWidget();
+        EXPECT_TRUE(odak == beklenen || (beklenen == f.cmb_gorevyeri && f.cmb_gorevyeri->view()->isVisible()))
+            << qPrintable(odak ? odak->metaObject()->className() : "-");
+        f.cmb_gorevyeri->hidePopup();
+        QStringList liste;
+        const grid::Grid& g = f.izgara();
+        for (int r = 1; r <= g.maxRows(); ++r) liste << g.text(r, 1) + u':' + g.text(r, 2) + u':' + g.text(r, 4);
+        EXPECT_EQ(liste.join(u' '), QString::fromUtf8(d.liste));
+        EXPECT_EQ(f.txt[0]->text() + u'|' + f.txt[1]->text() + u'|' + f.cmb_gorevyeri->currentText(),
+                  QString::fromUtf8(d.kutular));
+        EXPECT_EQ(f.degisti(), d.degisti);
+        f.hide();
+    }
 }
 
 // 30 places in two buildings and 40 slots, saved as pictures when asked.
