@@ -327,7 +327,8 @@ GorevliSilmeSonucu GorevliSil(db::Database& v, qint64 sicilNo, core::YuklenenDeg
     }
     switch (s.silme()) {
     case core::KayitSonucu::Silme::Silindi:
-        sonuc.tur = GorevliSilmeSonucu::Silindi;
+        // His duties went; he himself may have gone first through another copy.
+        sonuc.tur = plan.silinenler().contains(0) ? GorevliSilmeSonucu::Silindi : GorevliSilmeSonucu::ZatenSilinmis;
         for (const int i : plan.silinenler())
             sonuc.nobet += nobetKayitlari.contains(i) ? 1 : 0;
         return sonuc;
@@ -343,7 +344,8 @@ QString GorevliSilmeMesaji(const GorevliSilmeSonucu& sonuc, qint64 sicilNo)
     switch (sonuc.tur) {
     case GorevliSilmeSonucu::ZatenSilinmis:
         return QStringLiteral("%1 sicil numaralı görevli, ekrana getirildikten sonra başka bir yerden silinmiş.")
-            .arg(sicilNo);
+                   .arg(sicilNo)
+            + (sonuc.nobet > 0 ? QStringLiteral(" Ekrandaki %1 nöbeti silindi.").arg(sonuc.nobet) : QString());
     case GorevliSilmeSonucu::TekrarDegisti: return core::TekrarDegistiMesaji();
     case GorevliSilmeSonucu::NobetEklenmis:
         return QStringLiteral("%1 sicil numaralı görevliye, ekrana getirildikten sonra başka bir yerden %2 nöbet "

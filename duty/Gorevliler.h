@@ -123,7 +123,7 @@ QString GorevliKayitMesaji(GorevliKayitSonucu sonuc, qint64 sicilNo);
 struct GorevliSilmeSonucu {
     enum Tur {
         Silindi,
-        ZatenSilinmis,  // another copy deleted the person already: nothing written
+        ZatenSilinmis,  // another copy deleted the person already: only his loaded duties still stored went
         Kaldi,          // another copy changed the person or a duty of his, and "Hayır" kept him: nothing written
         TekrarDegisti,  // the row kept changing while the deletion compared: nothing written
         NobetEklenmis,  // another copy gave him staff duties since the load: nothing written

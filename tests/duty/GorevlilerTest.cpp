@@ -266,6 +266,9 @@ TEST_F(GorevlilerTest, APersonRegisteredAgainIsNotTheOneLoaded)
         SCOPED_TRACE(sil ? "delete" : "save");
         yil_.execute("DELETE FROM Gorevli", {}, db::FailOnError);
         gorevli(yil_, 12, QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Fizik"), 1);
+        // Someone registered after him: the file does not give his row's
+        // identity again to the one made anew.
+        gorevli(yil_, 30, QStringLiteral("Can"), QStringLiteral("Er"), QStringLiteral("Kimya"), 1);
         core::YuklenenDegerler kisi = duty::YuklenenGorevli();
         std::optional<duty::GorevliKaydi> k = duty::GorevliOku(yil_, 12, &kisi);
         ASSERT_TRUE(k);
