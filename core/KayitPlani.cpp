@@ -673,7 +673,7 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
                         etiket = a.ad;
                 if (etiket.isEmpty())
                     etiket = k.ad.isEmpty() ? yd.key() : QStringLiteral("%1, %2").arg(k.ad, yd.key());
-                sorulacak.append({etiket, Gorunen(k, alan, *s), QStringLiteral("(silinecek)")});
+                sorulacak.append({etiket, Gorunen(k, alan, *s), QStringLiteral("(silinecek)"), true});
                 soruldu = true;
             }
             if (soruldu)
@@ -915,6 +915,7 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
     // Every row that moves leaves its key first, so that records trading
     // keys find them free; each is written at its new key after the rest.
     QHash<int, QHash<QString, db::Value>> tasinan;
+    QList<int> silinen;
     for (int i = 0; i < kayitlar_.size(); ++i) {
         const PlanKaydi& k = kayitlar_.at(i);
         const Durum& d = durumlar.at(i);
@@ -952,6 +953,7 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
                     return false;       // changed again since it was compared
             }
             KimlikleSil(v, y, d.kimlik);
+            silinen << i;
             continue;
         }
         if (!d.vardi) {
@@ -1025,6 +1027,7 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
         ekYazim_(v);
     tx.commit();
 
+    silinenler_ = std::move(silinen);
     yazilanlar_.resize(kayitlar_.size());
     for (const auto& [i, anahtar, kimlik] : bilinenler) {
         const PlanKaydi& k = kayitlar_.at(i);
@@ -1126,6 +1129,7 @@ KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
 {
     islenen_ = -1;
     yazilanlar_.clear();
+    silinenler_.clear();
     for (int tur = 0; tur < kEnFazlaTur; ++tur) {
         KayitSonucu sonuc;
         QList<Durum> durumlar;

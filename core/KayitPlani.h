@@ -276,6 +276,9 @@ public:
     // case column → value, as its YuklenenDegerler remembers it); empty when
     // the save wrote nothing or the row is not stored.
     QHash<QString, db::Value> kayitliSatir(int i) const { return yazilanlar_.value(i); }
+    // After a save that wrote: the deletions (Sil) whose row it deleted, in
+    // plan order; one whose row was gone already is not among them.
+    const QList<int>& silinenler() const { return silinenler_; }
 
 private:
     struct Durum {
@@ -314,6 +317,7 @@ private:
     QList<QHash<QString, db::Value>> yazilanlar_;
     QList<PlanKosulu> kosullar_;
     int bozulanKosul_ = -1;     // the condition that stopped the last writing attempt
+    QList<int> silinenler_;
 };
 
 // Builds the records of a list's save from the rows the list loaded and

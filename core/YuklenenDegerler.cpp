@@ -151,11 +151,27 @@ bool AyniKayitliDeger(const db::Value& a, const db::Value& b)
 QString DegisenAlanlarSorusu(const QList<DegisenAlan>& alanlar)
 {
     QString m = QStringLiteral("Bu kayıt, ekrana getirildikten sonra başka bir yerden değiştirilmiş:\n");
-    for (const DegisenAlan& a : alanlar)
-        m += QStringLiteral("\n%1: kayıtlı %2, ekrandaki %3").arg(a.ad, Tirnakla(a.kayitli), Tirnakla(a.ekrandaki));
-    m += QStringLiteral("\n\nEkrandaki değerler kayıtlı olanların üzerine yazılsın mı?\n"
-                        "Evet: ekrandaki değerler yazılır.\n"
-                        "Hayır: kayıtlı değerler kalır, diğer değişiklikleriniz kaydedilir.");
+    bool silme = false, duzenleme = false;
+    for (const DegisenAlan& a : alanlar) {
+        (a.silinecek ? silme : duzenleme) = true;
+        if (a.silinecek)
+            m += QStringLiteral("\n%1: kayıtlı %2 (silinecek)").arg(a.ad, Tirnakla(a.kayitli));
+        else
+            m += QStringLiteral("\n%1: kayıtlı %2, ekrandaki %3").arg(a.ad, Tirnakla(a.kayitli), Tirnakla(a.ekrandaki));
+    }
+    if (silme && !duzenleme)
+        m += QStringLiteral("\n\nKayıt yine de silinsin mi?\n"
+                            "Evet: kayıt, başka bir yerden yapılan değişikliklerle birlikte silinir.\n"
+                            "Hayır: kayıt silinmez, kayıtlı değerleriyle kalır.");
+    else if (silme)
+        m += QStringLiteral("\n\nEkrandaki değerler kayıtlı olanların üzerine yazılsın, silinecek kayıtlar silinsin mi?\n"
+                            "Evet: ekrandaki değerler yazılır, silinecek kayıtlar silinir.\n"
+                            "Hayır: kayıtlı değerler kalır, silinecek kayıtlar silinmez; diğer değişiklikleriniz "
+                            "kaydedilir.");
+    else
+        m += QStringLiteral("\n\nEkrandaki değerler kayıtlı olanların üzerine yazılsın mı?\n"
+                            "Evet: ekrandaki değerler yazılır.\n"
+                            "Hayır: kayıtlı değerler kalır, diğer değişiklikleriniz kaydedilir.");
     return m;
 }
 

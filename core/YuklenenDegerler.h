@@ -47,10 +47,13 @@ using DegerGorunumu = std::function<QString(const QString& sutun, const db::Valu
 struct DegisenAlan {
     QString ad;
     QString kayitli;    // as stored now
-    QString ekrandaki;  // as the screen would write it
+    QString ekrandaki;  // as the screen would write it ("(silinecek)" for a deletion)
+    bool silinecek = false;     // the field of a record the clerk deletes
 };
 
-// The text of the question (the screen's box, common::SoruKutusu, asks it).
+// The text of the question (the screen's box, common::SoruKutusu, asks it):
+// in delete words when it is about records the clerk deletes ("Evet" deletes
+// them), in edit words otherwise.
 QString DegisenAlanlarSorusu(const QList<DegisenAlan>& alanlar);
 
 // Whether a stored value is still the loaded one: Null only equals Null,

@@ -9,8 +9,9 @@ namespace duty {
 
 namespace {
 
+// The row's identity first, then the fields the screen shows.
 const QString kGorevliSutunlari = QStringLiteral(
-    "SELECT G_Sicil_No, G_Adi, G_Soyadi, G_Gorevi, G_GorevYeri, G_Ev_Adres_1, G_IL, G_Ilce, G_Ev_Tel, "
+    "SELECT rowid, G_Sicil_No, G_Adi, G_Soyadi, G_Gorevi, G_GorevYeri, G_Ev_Adres_1, G_IL, G_Ilce, G_Ev_Tel, "
     "G_Cep_Tel, G_EMail FROM Gorevli");
 
 GorevliKaydi SatirdanKayit(db::Recordset& rs)
@@ -30,18 +31,70 @@ GorevliKaydi SatirdanKayit(db::Recordset& rs)
     return k;
 }
 
-std::optional<GorevliKaydi> IlkSatir(db::Database& v, const QString& kosul, const db::Params& p,
-                                     core::YuklenenDegerler* yuklenen)
+// The staff duties of a number as stored now, each row remembered with its
+// identity.
+void NobetleriHatirla(db::Database& v, qint64 sicilNo, YuklenenNobetler& n)
 {
+    n.temizle();
+    db::Recordset rs = v.query(QStringLiteral("SELECT rowid, * FROM Nobet WHERE GR_No=? AND GR_Turu='G' "
+                                              "ORDER BY GR_Tarih, GR_Nobet_No"),
+                               {sicilNo});
+    for (; !rs.eof(); rs.moveNext()) {
+        const db::Params anahtar{rs.fields("GR_Tarih").value(), rs.fields("GR_Turu").value(),
+                                 rs.fields("GR_Nobet_No").value(), rs.fields("GR_No").value()};
+        n.degerler.kucukAdlarlaHatirla(anahtar, core::KucukAdlaSatir(rs, 1), rs.fields(0).value().asInt());
+        n.anahtarlar.append(anahtar);
+    }
+    n.sicilNo = sicilNo;
+}
+
+std::optional<GorevliKaydi> IlkSatir(db::Database& v, const QString& kosul, const db::Params& p,
+                                     core::YuklenenDegerler* yuklenen, YuklenenNobetler* nobetler)
+{
+    // The person and his duties as one picture of the file.
+    db::Transaction okuma(v, db::Transaction::Read);
     db::Recordset rs = v.query(kGorevliSutunlari + kosul, p);
     if (yuklenen)
         yuklenen->temizle();
+    if (nobetler)
+        nobetler->temizle();
     if (rs.eof())
         return std::nullopt;
+    GorevliKaydi k = SatirdanKayit(rs);
+    // Each remembered with the identity of its row: a person deleted and
+    // registered again under the number is another person.
     if (yuklenen)
-        yuklenen->hatirla({rs.fields("G_Sicil_No").value()}, rs);
-    return SatirdanKayit(rs);
+        yuklenen->kucukAdlarlaHatirla({rs.fields("G_Sicil_No").value()}, core::KucukAdlaSatir(rs, 1),
+                                      rs.fields(0).value().asInt());
+    rs.close();
+    if (nobetler)
+        NobetleriHatirla(v, k.sicilNo, *nobetler);
+    okuma.commit();
+    return k;
 }
+
+// Staff duties of the number stored now that are not among the loaded
+// ones (another copy gave them since).
+int EklenmisNobetler(db::Database& v, qint64 sicilNo, const YuklenenNobetler& n)
+{
+    int eklenen = 0;
+    db::Recordset rs = v.query(QStringLiteral("SELECT rowid, GR_Tarih, GR_Turu, GR_Nobet_No, GR_No FROM Nobet "
+                                              "WHERE GR_No=? AND GR_Turu='G'"),
+                               {sicilNo});
+    for (; !rs.eof(); rs.moveNext()) {
+        const db::Params anahtar{rs.fields(1).value(), rs.fields(2).value(), rs.fields(3).value(),
+                                 rs.fields(4).value()};
+        if (!n.degerler.iceriyor(anahtar) || n.degerler.kimlik(anahtar) != rs.fields(0).value().asInt())
+            ++eklenen;
+    }
+    return eklenen;
+}
+
+// Thrown inside the deletion's write: it is rolled back whole.
+struct SilmeDurdu {
+    GorevliSilmeSonucu::Tur tur;
+    int eklenen = 0;
+};
 
 }  // namespace
 
@@ -76,31 +129,45 @@ core::YuklenenDegerler YuklenenGorevli()
     return core::YuklenenDegerler(QStringLiteral("Gorevli"), {QStringLiteral("G_Sicil_No")});
 }
 
-std::optional<GorevliKaydi> GorevliOku(db::Database& v, qint64 sicilNo, core::YuklenenDegerler* y)
+YuklenenNobetler::YuklenenNobetler()
+    : degerler(QStringLiteral("Nobet"), {QStringLiteral("GR_Tarih"), QStringLiteral("GR_Turu"),
+                                         QStringLiteral("GR_Nobet_No"), QStringLiteral("GR_No")})
 {
-    return IlkSatir(v, QStringLiteral(" WHERE G_Sicil_No=?"), {sicilNo}, y);
+}
+
+void YuklenenNobetler::temizle()
+{
+    degerler.temizle();
+    anahtarlar.clear();
+    sicilNo.reset();
+}
+
+std::optional<GorevliKaydi> GorevliOku(db::Database& v, qint64 sicilNo, core::YuklenenDegerler* y,
+                                       YuklenenNobetler* n)
+{
+    return IlkSatir(v, QStringLiteral(" WHERE G_Sicil_No=?"), {sicilNo}, y, n);
 }
 
 std::optional<GorevliKaydi> GorevliBul(db::Database& v, GorevliGezinti gezinti, const QString& kutu,
-                                       core::YuklenenDegerler* y)
+                                       core::YuklenenDegerler* y, YuklenenNobetler* n)
 {
     const std::optional<qint64> no = SicilNoOku(kutu);
     const QString ilk = QStringLiteral(" ORDER BY G_Sicil_No LIMIT 1");
     switch (gezinti) {
     case GorevliGezinti::Numara:
-        return no ? GorevliOku(v, *no, y) : IlkSatir(v, ilk, {}, y);
+        return no ? GorevliOku(v, *no, y, n) : IlkSatir(v, ilk, {}, y, n);
     case GorevliGezinti::Baslangic:
-        return IlkSatir(v, ilk, {}, y);
+        return IlkSatir(v, ilk, {}, y, n);
     case GorevliGezinti::Bitis:
-        return IlkSatir(v, QStringLiteral(" ORDER BY G_Sicil_No DESC LIMIT 1"), {}, y);
+        return IlkSatir(v, QStringLiteral(" ORDER BY G_Sicil_No DESC LIMIT 1"), {}, y, n);
     case GorevliGezinti::Sonraki:
         if (!no)
-            return IlkSatir(v, ilk, {}, y);
-        return IlkSatir(v, QStringLiteral(" WHERE G_Sicil_No>? ORDER BY G_Sicil_No LIMIT 1"), {*no}, y);
+            return IlkSatir(v, ilk, {}, y, n);
+        return IlkSatir(v, QStringLiteral(" WHERE G_Sicil_No>? ORDER BY G_Sicil_No LIMIT 1"), {*no}, y, n);
     case GorevliGezinti::Onceki:
         if (!no)
-            return IlkSatir(v, ilk, {}, y);
-        return IlkSatir(v, QStringLiteral(" WHERE G_Sicil_No<? ORDER BY G_Sicil_No DESC LIMIT 1"), {*no}, y);
+            return IlkSatir(v, ilk, {}, y, n);
+        return IlkSatir(v, QStringLiteral(" WHERE G_Sicil_No<? ORDER BY G_Sicil_No DESC LIMIT 1"), {*no}, y, n);
     }
     return std::nullopt;
 }
@@ -177,15 +244,39 @@ QString GorevliKayitMesaji(GorevliKayitSonucu sonuc, qint64 sicilNo)
 }
 
 GorevliSilmeSonucu GorevliSil(db::Database& v, qint64 sicilNo, core::YuklenenDegerler* yuklenen,
-                              const core::DegisiklikSorucu& sor)
+                              const core::DegisiklikSorucu& sor, YuklenenNobetler* nobetler)
 {
     core::YuklenenDegerler yerel = YuklenenGorevli();
-    if (!yuklenen || !yuklenen->iceriyor({sicilNo})) {
-        // Nobody shown under the number: the person as stored now (a number
-        // nobody has deletes nothing).
-        if (!yerel.oku(v, {sicilNo})) return {};
-        yuklenen = &yerel;
+    YuklenenNobetler yerelNobetler;
+    const bool yuklu = yuklenen && yuklenen->iceriyor({sicilNo});
+    if (!yuklu || !nobetler || nobetler->sicilNo != sicilNo) {
+        // What the screen did not load is taken as stored now, in one read:
+        // nobody shown under the number, the person; no duties loaded with
+        // him, his duties (a number nobody has deletes nothing).
+        db::Transaction okuma(v, db::Transaction::Read);
+        if (!yuklu) {
+            if (!yerel.oku(v, {sicilNo})) return {};
+            yuklenen = &yerel;
+        }
+        if (!nobetler || nobetler->sicilNo != sicilNo) {
+            NobetleriHatirla(v, sicilNo, yerelNobetler);
+            nobetler = &yerelNobetler;
+        }
+        okuma.commit();
     }
+    GorevliSilmeSonucu sonuc;
+    {
+        // A duty another copy gave him since the load is none the clerk saw:
+        // refused before anything is asked (and again inside the write).
+        db::Transaction okuma(v, db::Transaction::Read);
+        sonuc.eklenenNobet = EklenmisNobetler(v, sicilNo, *nobetler);
+        okuma.commit();
+        if (sonuc.eklenenNobet > 0) {
+            sonuc.tur = GorevliSilmeSonucu::NobetEklenmis;
+            return sonuc;
+        }
+    }
+    const QString ad = QStringLiteral("%1 sicil numaralı görevli").arg(sicilNo);
     core::KayitPlani plan;
     plan.ekle({yuklenen, {sicilNo},
                {{QStringLiteral("G_Adi"), {}, QStringLiteral("Görevli Adı")},
@@ -198,20 +289,53 @@ GorevliSilmeSonucu GorevliSil(db::Database& v, qint64 sicilNo, core::YuklenenDeg
                 {QStringLiteral("G_Ev_Tel"), {}, QStringLiteral("Ev Telefon No")},
                 {QStringLiteral("G_Cep_Tel"), {}, QStringLiteral("Cep Telefon No")},
                 {QStringLiteral("G_EMail"), {}, QStringLiteral("EMail Adresi")}},
-               core::PlanKaydi::Sil, {}, QStringLiteral("%1 sicil numaralı görevli").arg(sicilNo)});
-    // The person's staff duties go with him, in the same transaction.
-    GorevliSilmeSonucu sonuc;
-    plan.ekYazim([&sonuc, sicilNo](db::Database& d) {
-        sonuc.nobet = int(d.execute(QStringLiteral("DELETE FROM Nobet WHERE GR_No=? AND GR_Turu='G'"), {sicilNo},
-                                    db::FailOnError));
+               core::PlanKaydi::Sil, {}, ad});
+    // His duties as loaded go with him, each only while it is as compared.
+    QList<int> nobetKayitlari;
+    for (const db::Params& anahtar : nobetler->anahtarlar) {
+        const QString tarih = anahtar.at(0).asDate().toString(QStringLiteral("dd.MM.yyyy"));
+        const QString nobet = QStringLiteral("%1 tarihli %2 numaralı nöbeti").arg(tarih).arg(anahtar.at(2).asInt());
+        nobetKayitlari << plan.ekle({&nobetler->degerler, anahtar,
+                                     {{QStringLiteral("GR_GorevliTuru"), {}, nobet + QStringLiteral(": görevli türü")},
+                                      {QStringLiteral("GR_NobetSaati"), {}, nobet + QStringLiteral(": kaç saat")},
+                                      {QStringLiteral("GR_NobetSaataraligi1"), {}, nobet + QStringLiteral(": başlangıç")},
+                                      {QStringLiteral("GR_NobetSaataraligi2"), {}, nobet + QStringLiteral(": bitiş")}},
+                                     core::PlanKaydi::Sil, {}, ad + QStringLiteral(", ") + nobet});
+    }
+    // Inside the write, after the deletions: the person and every staff
+    // duty of his are gone. One kept on "Hayır", or a duty another copy gave
+    // him meanwhile, rolls the whole deletion back.
+    const qint64 kimlik = yuklenen->kimlik({sicilNo});
+    plan.ekYazim([&, sicilNo, kimlik](db::Database& d) {
+        const bool kaldi = kimlik != 0
+            ? !d.scalar(QStringLiteral("SELECT rowid FROM Gorevli WHERE rowid=? AND G_Sicil_No=?"), {kimlik, sicilNo})
+                   .isNull()
+            : GorevliVar(d, sicilNo);
+        if (const int eklenen = EklenmisNobetler(d, sicilNo, *nobetler); eklenen > 0)
+            throw SilmeDurdu{GorevliSilmeSonucu::NobetEklenmis, eklenen};
+        if (kaldi || d.scalar(QStringLiteral("SELECT COUNT(*) FROM Nobet WHERE GR_No=? AND GR_Turu='G'"), {sicilNo})
+                             .asInt() > 0)
+            throw SilmeDurdu{GorevliSilmeSonucu::Kaldi};
     });
-    switch (plan.kaydet(v, sor).silme()) {
-    case core::KayitSonucu::Silme::Silindi: sonuc.tur = GorevliSilmeSonucu::Silindi; return sonuc;
+    core::KayitSonucu s;
+    try {
+        s = plan.kaydet(v, sor);
+    } catch (const SilmeDurdu& d) {
+        sonuc.tur = d.tur;
+        sonuc.eklenenNobet = d.eklenen;
+        return sonuc;
+    }
+    switch (s.silme()) {
+    case core::KayitSonucu::Silme::Silindi:
+        // His duties went; he himself may have gone first through another copy.
+        sonuc.tur = plan.silinenler().contains(0) ? GorevliSilmeSonucu::Silindi : GorevliSilmeSonucu::ZatenSilinmis;
+        for (const int i : plan.silinenler())
+            sonuc.nobet += nobetKayitlari.contains(i) ? 1 : 0;
+        return sonuc;
     case core::KayitSonucu::Silme::Kaldi: sonuc.tur = GorevliSilmeSonucu::Kaldi; break;
     case core::KayitSonucu::Silme::ZatenSilinmis: sonuc.tur = GorevliSilmeSonucu::ZatenSilinmis; break;
     case core::KayitSonucu::Silme::TekrarDegisti: sonuc.tur = GorevliSilmeSonucu::TekrarDegisti; break;
     }
-    sonuc.nobet = 0;    // nothing deleted
     return sonuc;
 }
 
@@ -220,12 +344,26 @@ QString GorevliSilmeMesaji(const GorevliSilmeSonucu& sonuc, qint64 sicilNo)
     switch (sonuc.tur) {
     case GorevliSilmeSonucu::ZatenSilinmis:
         return QStringLiteral("%1 sicil numaralı görevli, ekrana getirildikten sonra başka bir yerden silinmiş.")
-            .arg(sicilNo);
+                   .arg(sicilNo)
+            + (sonuc.nobet > 0 ? QStringLiteral(" Ekrandaki %1 nöbeti silindi.").arg(sonuc.nobet) : QString());
     case GorevliSilmeSonucu::TekrarDegisti: return core::TekrarDegistiMesaji();
+    case GorevliSilmeSonucu::NobetEklenmis:
+        return QStringLiteral("%1 sicil numaralı görevliye, ekrana getirildikten sonra başka bir yerden %2 nöbet "
+                              "verilmiş. Görevli ve nöbetleri silinmedi.\nEkranda görevlinin şimdiki nöbetleri "
+                              "gösteriliyor; yine de silmek isterseniz yeniden silin.")
+            .arg(sicilNo)
+            .arg(sonuc.eklenenNobet);
     case GorevliSilmeSonucu::Silindi:
     case GorevliSilmeSonucu::Kaldi: break;
     }
     return {};
+}
+
+QString GorevliSilindiMesaji(const GorevliSilmeSonucu& sonuc, qint64 sicilNo)
+{
+    if (sonuc.nobet == 0)
+        return QStringLiteral("%1 sicil numaralı görevli silindi; silinecek nöbeti yoktu.").arg(sicilNo);
+    return QStringLiteral("%1 sicil numaralı görevli ve %2 nöbeti silindi.").arg(sicilNo).arg(sonuc.nobet);
 }
 
 QList<GorevliKisisi> GorevliKisileri(db::Database& v)

@@ -55,11 +55,25 @@ enum class GorevliGezinti {
 // The person the step leads to, or nothing (an unknown number, or no person
 // beyond the box in that direction). `kutu` is the number box's text; a box
 // that holds no number counts as empty.
+// The staff duties (GR_Turu 'G') of the person shown, as the screen loaded
+// them with him, each row with its identity: the duties his deletion
+// removes. A duty another copy gives him later is not among them.
+struct YuklenenNobetler {
+    core::YuklenenDegerler degerler;
+    QList<db::Params> anahtarlar;   // their keys, in the order read
+    std::optional<qint64> sicilNo;  // whose they are; nothing: none loaded
+    YuklenenNobetler();
+    void temizle();
+};
+
 // With `yuklenen`, the row shown is remembered there for the save (and
-// nothing when there is none).
+// nothing when there is none), with its identity; with `nobetler`, his
+// staff duties, read with him in one read.
 std::optional<GorevliKaydi> GorevliBul(db::Database& v, GorevliGezinti gezinti, const QString& kutu,
-                                       core::YuklenenDegerler* yuklenen = nullptr);
-std::optional<GorevliKaydi> GorevliOku(db::Database& v, qint64 sicilNo, core::YuklenenDegerler* yuklenen = nullptr);
+                                       core::YuklenenDegerler* yuklenen = nullptr,
+                                       YuklenenNobetler* nobetler = nullptr);
+std::optional<GorevliKaydi> GorevliOku(db::Database& v, qint64 sicilNo, core::YuklenenDegerler* yuklenen = nullptr,
+                                       YuklenenNobetler* nobetler = nullptr);
 core::YuklenenDegerler YuklenenGorevli();
 
 // One staff duty of a person for the staff screen's list: the duties whose
@@ -109,24 +123,34 @@ QString GorevliKayitMesaji(GorevliKayitSonucu sonuc, qint64 sicilNo);
 struct GorevliSilmeSonucu {
     enum Tur {
         Silindi,
-        ZatenSilinmis,  // another copy deleted the person already: nothing written
-        Kaldi,          // another copy changed the person, and "Hayır" kept him: nothing written
+        ZatenSilinmis,  // another copy deleted the person already: only his loaded duties still stored went
+        Kaldi,          // another copy changed the person or a duty of his, and "Hayır" kept him: nothing written
         TekrarDegisti,  // the row kept changing while the deletion compared: nothing written
+        NobetEklenmis,  // another copy gave him staff duties since the load: nothing written
     };
     Tur tur = Silindi;
     int nobet = 0;      // staff duties removed with the person
+    int eklenenNobet = 0;   // NobetEklenmis: the duties another copy gave him
 };
 
-// Deletes the person and the person's staff duties (GR_Turu 'G'), in one
-// transaction; a student's duty under the same number stays. With the row
-// the screen loaded (`yuklenen`; without it, the row as stored now), a
-// person another copy changed since is asked about first through `sor`, no
-// transaction open ("Hayır" keeps him); one another copy deleted already is
-// reported, not deleted again.
+// Deletes the person and his staff duties (GR_Turu 'G') the screen loaded
+// with him (`nobetler`; without them, those stored now), in one
+// transaction of the save plan; a student's duty under the same number
+// stays. With the row the screen loaded (`yuklenen`; without it, the row as
+// stored now), a person or duty another copy changed since is asked about
+// first through `sor`, no transaction open ("Hayır" keeps him and his
+// duties); one another copy deleted already is reported, not deleted again,
+// and so is one deleted and registered again under the number. A staff
+// duty of his the screen did not load (another copy gave it since) is never
+// deleted: the deletion is then refused whole, checked before the question
+// and again inside the write, so that no duty is left without its person.
 GorevliSilmeSonucu GorevliSil(db::Database& v, qint64 sicilNo, core::YuklenenDegerler* yuklenen = nullptr,
-                              const core::DegisiklikSorucu& sor = {});
+                              const core::DegisiklikSorucu& sor = {}, YuklenenNobetler* nobetler = nullptr);
 // The sentence of a deletion that did not delete ("" for Silindi and Kaldi).
 QString GorevliSilmeMesaji(const GorevliSilmeSonucu& sonuc, qint64 sicilNo);
+// The sentence of a deletion that went through: the person, and how many
+// staff duties went with him.
+QString GorevliSilindiMesaji(const GorevliSilmeSonucu& sonuc, qint64 sicilNo);
 
 // The staff picker's list: number, first name and surname, by number.
 struct GorevliKisisi {

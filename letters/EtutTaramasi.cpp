@@ -37,7 +37,7 @@ QList<EtutKaydi> EtutKayitlariniOku(db::Database& yil, qint64 no)
 }
 
 EtutTaramaSonucu EtutTaramasiYap(db::Database& yil, const QString& ogretimYili, const settings::UyariBantlari& bantlar,
-                                 const EtutTaramaIstegi& istek)
+                                 const EtutTaramaIstegi& istek, core::YuklenenDegerler* okunan)
 {
     EtutTaramaSonucu sonuc;
     const bool eski = istek.mod == EtutTaramaModu::EskiMektup;
@@ -47,6 +47,7 @@ EtutTaramaSonucu EtutTaramasiYap(db::Database& yil, const QString& ogretimYili, 
         return sonuc;
     }
     sonuc.tarandi = true;
+    if (okunan) okunan->temizle();   // the screen's list is replaced
     if (BantlarTanimsiz(bantlar)) {
         sonuc.mesaj = kEtutBantlariYok.toString();
         return sonuc;
@@ -57,8 +58,9 @@ EtutTaramaSonucu EtutTaramasiYap(db::Database& yil, const QString& ogretimYili, 
     const QList<YuruyenOgrenci> ogrenciler =
         OgrencileriYuru(yil, istek.sira, istek.baslangic, istek.bitis, kEtutTarihOneki);
     const QHash<qint64, QList<EtutKaydi>> kayitlar = EtutKayitlariniOku(yil);
-    okuma.commit();
 
+    // Still in the read: the rows of the students listed are remembered as
+    // the scan saw them.
     for (const YuruyenOgrenci& o : ogrenciler) {
         if (eski && !SaklananTarihEslesir(o.uyariTarihleri, secilen))
             continue;
@@ -68,7 +70,9 @@ EtutTaramaSonucu EtutTaramasiYap(db::Database& yil, const QString& ogretimYili, 
             continue;
         ++sonuc.seviyeSayilari[seviye - 1];
         sonuc.satirlar.append({o.no, o.okulNo, o.sinif, o.adi, o.soyadi, toplam, seviye});
+        if (okunan) UyariTarihleriniOku(yil, *okunan, o.no);
     }
+    okuma.commit();
     return sonuc;
 }
 

@@ -59,8 +59,11 @@ inline constexpr QStringView kEtutBantlariYok =
     u"Bu öğretim yılının etüt devamsızlık uyarı sınırları girilmemiş (dört sınır da 0 - 0). Hiçbir öğrenci "
     u"listelenmedi; sınırları Sabit Bilgiler ekranında giriniz.";
 
+// With `okunan`, the stored rows of the students it lists are remembered
+// there, in the scan's read, for the save of their warning dates.
 EtutTaramaSonucu EtutTaramasiYap(db::Database& yil, const QString& ogretimYili, const settings::UyariBantlari& bantlar,
-                                 const EtutTaramaIstegi& istek);
+                                 const EtutTaramaIstegi& istek,
+                                 core::YuklenenDegerler* okunan = nullptr);
 
 // The study-hall rows of the students that have a boarding row, by boarding
 // number, each student's rows in date order (rows of one date as stored).

@@ -1,6 +1,7 @@
 #include "letters/MektupOrtak.h"
 
 #include "core/Degerler.h"
+#include "core/KayitPlani.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
 #include "platform/db/Database.h"
@@ -342,20 +343,46 @@ QStringList SakliUyariTarihleri(db::Database& yil, QStringView onEk)
     return liste;
 }
 
-void UyariTarihleriniKaydet(db::Database& yil, QStringView onEk, const QString& tarih,
-                            const std::vector<UyariKaydi>& kayitlar)
+core::YuklenenDegerler UyariTarihleriYuklemesi()
 {
+    return core::YuklenenDegerler(QStringLiteral("OgrenciGenel"), {QStringLiteral("Ogr_Konaklik_No")});
+}
+
+void UyariTarihleriniOku(db::Database& yil, core::YuklenenDegerler& okunan, qint64 numara)
+{
+    okunan.oku(yil, {numara});
+}
+
+UyariKayitSonucu UyariTarihleriniKaydet(db::Database& yil, QStringView onEk, const QString& tarih,
+                                        const std::vector<UyariKaydi>& kayitlar, core::YuklenenDegerler& okunan)
+{
+    UyariKayitSonucu sonuc;
     const QString sekiz = core::TarihSekizHane(tarih);
-    db::Transaction tx(yil);
+    core::KayitPlani plan;
+    // A student gone since the scan is passed over and named; the others
+    // are saved.
+    core::ListePlani liste(plan, okunan, core::Politika::Atla());
     for (const UyariKaydi& k : kayitlar) {
-        if (k.seviye < 1 || k.seviye > 4) continue;
-        QStringList atamalar{onEk.toString() + QString::number(k.seviye) + QStringLiteral("=?")};
+        if (k.seviye < 1 || k.seviye > 4 || !okunan.iceriyor({k.numara})) continue;
+        QList<core::YazilacakAlan> alanlar{{onEk.toString() + QString::number(k.seviye), sekiz, {}}};
         for (int ust = k.seviye + 1; ust <= 4; ++ust)
-            atamalar << onEk.toString() + QString::number(ust) + QStringLiteral("=''");
-        yil.execute(QStringLiteral("UPDATE OgrenciGenel SET %1 WHERE Ogr_Konaklik_No=?").arg(atamalar.join(u',')),
-                    {sekiz, k.numara}, db::FailOnError);
+            alanlar.append({onEk.toString() + QString::number(ust), QString(), {}});
+        // Only the dates the scan read otherwise are written.
+        liste.duzenle({k.numara}, alanlar, QStringLiteral("%1 numaralı öğrenci").arg(k.numara));
     }
-    tx.commit();
+    // Nobody is asked: a date another copy stored since the scan is its
+    // letter's, and stays ("Hayır").
+    const core::KayitSonucu s = plan.kaydet(yil, {});
+    sonuc.yazildi = s.tur == core::KayitSonucu::Kaydedildi;
+    sonuc.baskaKopyaninki = s.hayirIleKalan;
+    QStringList cumleler;
+    if (const QString m = s.mesaj(plan); !m.isEmpty()) cumleler << m;
+    if (s.hayirIleKalan > 0)
+        cumleler << QStringLiteral("%1 uyarı tarihi, taramadan sonra başka bir yerden kaydedildiği için "
+                                   "değiştirilmedi.")
+                        .arg(s.hayirIleKalan);
+    sonuc.mesaj = cumleler.join(u'\n');
+    return sonuc;
 }
 
 QDate SakliUyariTarihi(const QString& saklanan)

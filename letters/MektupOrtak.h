@@ -12,6 +12,7 @@
 // and both write the special-letter template OZEL_MEKTUP.TXT when it is
 // missing (no letter uses it).
 
+#include "core/YuklenenDegerler.h"
 #include "settings/UyariBantlari.h"
 
 #include <QDate>
@@ -235,15 +236,33 @@ bool BantlarTanimsiz(const settings::UyariBantlari& bantlar);
 // then the new ones of levels 2, 3 and 4; not-dates skipped.
 QStringList SakliUyariTarihleri(db::Database& yil, QStringView onEk);
 
+// The stored rows of the students a scan listed, as the scan read them
+// (OgrenciGenel by boarding number, each with its identity): what a save of
+// their warning dates compares with. The scan fills it (UyariTarihleriniOku,
+// in its own read); the screen keeps it until the save.
+core::YuklenenDegerler UyariTarihleriYuklemesi();
+// Remembers student `numara`'s stored row, read now (inside the scan's read).
+void UyariTarihleriniOku(db::Database& yil, core::YuklenenDegerler& okunan, qint64 numara);
+
 // Saves `tarih` (day.month.year) as the warning date of each student's
-// level and empties the dates of the levels above it, all in one
-// transaction; a student who is not there is skipped, a level outside 1..4
-// changes nothing. Throws db::Error when the file refuses.
+// level and empties the dates of the levels above it, through the save
+// plan, in one short transaction. Only what the scan read (`okunan`) is
+// changed, and only while it is still as read: a date the scan read blank
+// or as the new one is not written, and a date another copy stored since
+// the scan (at the level or above it) is never written over nor emptied. A
+// student the scan did not read, or who is no longer there (or was deleted
+// and registered again), is skipped; a level outside 1..4 changes nothing.
+// Throws db::Error when the file refuses.
 struct UyariKaydi {
     qint64 numara = 0;
     int seviye = 0;
 };
-void UyariTarihleriniKaydet(db::Database& yil, QStringView onEk, const QString& tarih,
-                            const std::vector<UyariKaydi>& kayitlar);
+struct UyariKayitSonucu {
+    bool yazildi = false;       // something was written (false also when nothing was left to write)
+    int baskaKopyaninki = 0;    // dates kept as another copy stored them since the scan
+    QString mesaj;              // "" when there is nothing to tell beyond the save
+};
+UyariKayitSonucu UyariTarihleriniKaydet(db::Database& yil, QStringView onEk, const QString& tarih,
+                                        const std::vector<UyariKaydi>& kayitlar, core::YuklenenDegerler& okunan);
 
 }  // namespace letters

@@ -67,14 +67,15 @@ QString ToplamMetni(double toplam)
     return QString::number(toplam, 'f', 1);
 }
 
-TaramaSonucu YurtTaramasi(db::Database& yil, const TaramaIstegi& istek)
+TaramaSonucu YurtTaramasi(db::Database& yil, const TaramaIstegi& istek, core::YuklenenDegerler* okunan)
 {
     TaramaSonucu s;
     const QDate tarih = UyariTarihi(istek.tarih);
     if (!tarih.isValid()) {
         s.hata = kTarihHatasi;
-        return s;
+        return s;   // the screen keeps its list, and so what was read for it
     }
+    if (okunan) okunan->temizle();
     if (!istek.eskiMektup && BantlarTanimsiz(istek.bantlar)) {
         s.hata = kBantYokHatasi;
         return s;
@@ -142,6 +143,7 @@ TaramaSonucu YurtTaramasi(db::Database& yil, const TaramaIstegi& istek)
         satir.adSoyad = adi + QLatin1Char(' ') + soyadi;
         ++s.seviyeSayilari[size_t(satir.seviye - 1)];
         s.satirlar.push_back(std::move(satir));
+        if (okunan) UyariTarihleriniOku(yil, *okunan, numara);
     }
     rs.close();
     return s;

@@ -66,7 +66,9 @@ double YurtToplami(const QString& sabah, const QString& oglen, bool tamGun, int 
 QString ToplamMetni(double toplam);
 
 // The scan over the students of the year file (read in one transaction).
-TaramaSonucu YurtTaramasi(db::Database& yil, const TaramaIstegi& istek);
+// With `okunan`, the stored rows of the students it lists are remembered
+// there, in the same read, for the save of their warning dates.
+TaramaSonucu YurtTaramasi(db::Database& yil, const TaramaIstegi& istek, core::YuklenenDegerler* okunan = nullptr);
 
 // ---------------------------------------------------------------------------
 // Per-day lines of a letter

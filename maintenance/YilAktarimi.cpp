@@ -419,21 +419,21 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
     }
 
     // 3. The archive of the new year when it has none (an existing one stays).
-    QStringList notlar;
-    // The locks looked at once more after the placing: lost only after its
-    // last look, the new file stays (every opening was kept out while it
-    // took its name), but the roll-over is not reported as a plain success.
-    if (!isOturumu->KilitKaybi().isEmpty())
-        notlar << QStringLiteral("Aktarım sürerken kullanım kilidi dosyaları dışarıdan silindi ya da değiştirildi; "
-                                 "%1 yılının dosyası yerine kondu, ancak başka bir program bu arada dosyaları açmış "
-                                 "olabilir. Bilgilerinizi kontrol ediniz.")
-                      .arg(hedefYil);
+    // The use locks are looked at once more after the placing, and again
+    // after the last step: lost at either look, the new file stays (every
+    // opening was kept out while it took its name), but the roll-over is
+    // said as not completed, with what was and was not done.
+    QString kayip = isOturumu->KilitKaybi();
+    enum class Arsiv { Vardi, Olusturuldu, Olusturulamadi };
+    Arsiv arsiv = Arsiv::Vardi;
     try {
-        if (!QFileInfo(core::YilDbYolu(QStringLiteral("A"), hedefYil)).isFile())
+        adim(QStringLiteral("arsiv"));
+        if (!QFileInfo(core::YilDbYolu(QStringLiteral("A"), hedefYil)).isFile()) {
             core::YilVeritabaniAc(QStringLiteral("A"), hedefYil).close();
+            arsiv = Arsiv::Olusturuldu;
+        }
     } catch (const std::exception&) {
-        notlar << QStringLiteral("%1 yılının ARSIV.MDB dosyası oluşturulamadı; yıl açıldığında yeniden denenecek.")
-                      .arg(hedefYil);
+        arsiv = Arsiv::Olusturulamadi;
     }
 
     // 4. Photos, only added.
@@ -443,9 +443,42 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
     } catch (const std::exception&) {
         s.fotografHatalari << QStringLiteral("*");
     }
-    if (!s.fotografHatalari.isEmpty())
-        notlar << QStringLiteral("Şu fotoğraflar %1 yılının fotoğraf klasörüne kopyalanamadı: %2")
-                      .arg(hedefYil, s.fotografHatalari.join(QStringLiteral(", ")));
+    if (kayip.isEmpty()) kayip = isOturumu->KilitKaybi();
+
+    const QString arsivYapilamadi =
+        QStringLiteral("%1 yılının ARSIV.MDB dosyası oluşturulamadı; yıl açıldığında yeniden denenecek.").arg(hedefYil);
+    const QString fotografYapilamadi = QStringLiteral("Şu fotoğraflar %1 yılının fotoğraf klasörüne kopyalanamadı: %2")
+                                           .arg(hedefYil, s.fotografHatalari.join(QStringLiteral(", ")));
+    if (!kayip.isEmpty()) {
+        qWarning("Yıl aktarımı: yerleştirmeden sonra kullanım kilidi kayboldu: %s", qUtf8Printable(kayip));
+        // The lock's own sentence says the work was stopped; here every step
+        // ran, and the sentences below say what each did.
+        const QString durdu = QStringLiteral(" Yıl aktarımı durduruldu.");
+        if (kayip.endsWith(durdu)) kayip.chop(durdu.size());
+        QStringList yapilan{
+            QStringLiteral("%1 öğrenci %2 yılına aktarıldı; %2 yılının dosyası (%3) yerine kondu ve sabit bilgileri "
+                           "yazıldı.")
+                .arg(s.aktarilan)
+                .arg(hedefYil, QDir::toNativeSeparators(hedefYolu))};
+        QStringList yapilmayan;
+        if (arsiv == Arsiv::Olusturuldu)
+            yapilan << QStringLiteral("%1 yılının ARSIV.MDB dosyası oluşturuldu.").arg(hedefYil);
+        else if (arsiv == Arsiv::Olusturulamadi)
+            yapilmayan << arsivYapilamadi;
+        if (s.fotografHatalari.isEmpty())
+            yapilan << QStringLiteral("Fotoğraflar %1 yılının fotoğraf klasörüne kopyalandı.").arg(hedefYil);
+        else
+            yapilmayan << fotografYapilamadi;
+        QString m = QStringLiteral("Aktarma işlemi tamamlanamadı: ") + kayip + QStringLiteral("\r\nYapılan: ") +
+                    yapilan.join(u' ');
+        if (!yapilmayan.isEmpty()) m += QStringLiteral("\r\nYapılamayan: ") + yapilmayan.join(u' ');
+        m += QStringLiteral("\r\nBaşka bir program bu arada dosyaları açmış olabilir; bilgilerinizi kontrol ediniz.");
+        return bitir(YilAktarimDurumu::KilitKayboldu, m);
+    }
+
+    QStringList notlar;
+    if (arsiv == Arsiv::Olusturulamadi) notlar << arsivYapilamadi;
+    if (!s.fotografHatalari.isEmpty()) notlar << fotografYapilamadi;
     if (!notlar.isEmpty())
         return bitir(YilAktarimDurumu::Tamamlandi,
                      QStringLiteral("Öğrenci bilgileri %1 yılına aktarıldı, ancak:\r\n").arg(hedefYil) +

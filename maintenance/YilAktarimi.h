@@ -72,6 +72,8 @@ enum class YilAktarimDurumu {
     HedefVar,      // the next year's file exists and replacing it was not confirmed
     Reddedildi,    // refused before anything was written (message says why)
     Hata,          // a step failed; the next year's file and settings are as they were
+    KilitKayboldu, // the next year's file and settings were placed, but the use locks were
+                   // lost on the way: not completed; `mesaj` says what was and was not done
     Tamamlandi,    // every step done (a photo note may be in `mesaj`)
 };
 
@@ -92,7 +94,8 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
 // For tests: called with the name of each step before it runs ("kopya",
 // "temizlik", "ayarlar", then within the placing "kayit" once its journal
 // is on the disk, "ad" once the file has its name, "sabit" before the
-// settings row is written, and "fotograf"); a throw there makes that step
+// settings row is written, "arsiv" before the new year's ARSIV.MDB and
+// "fotograf"); a throw there makes that step
 // fail. A test that forks stops the child at a step from here, as a kill
 // would. An empty function removes the hook.
 void YilAktarimiKancasi(std::function<void(const QString& adim)> kanca);

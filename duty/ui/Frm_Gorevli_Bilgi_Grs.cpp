@@ -222,6 +222,7 @@ void Frm_Gorevli_Bilgi_Grs::GorevliAlanlariniTemizle()
     nobetListesi().setMaxRows(0);
     yukluNo_.reset();
     yuklenen_.temizle();
+    nobetler_.temizle();
     duzenlendi_ = false;
 }
 
@@ -231,7 +232,7 @@ bool Frm_Gorevli_Bilgi_Grs::GorevliBilgisiCagir(GorevliGezinti gezinti)
     std::optional<GorevliKaydi> k;
     core::KomutCalistir(QStringLiteral("Görevli Bilgisi Çağırma"), [&] {
         db::Database yil = core::YilVeritabaniAc(QString());
-        k = GorevliBul(yil, gezinti, txtGorevli_Bilgisi[0]->text(), &yuklenen_);
+        k = GorevliBul(yil, gezinti, txtGorevli_Bilgisi[0]->text(), &yuklenen_, &nobetler_);
     });
     if (!k)
         return false;
@@ -353,7 +354,7 @@ void Frm_Gorevli_Bilgi_Grs::PickerSonucu(std::optional<qint64> secilen)
     std::optional<GorevliKaydi> k;
     core::KomutCalistir(QStringLiteral("Görevli Bilgisi Çağırma"), [&] {
         db::Database yil = core::YilVeritabaniAc(QString());
-        k = GorevliOku(yil, *secilen, &yuklenen_);
+        k = GorevliOku(yil, *secilen, &yuklenen_, &nobetler_);
     });
     if (k)
         goster(*k);
@@ -429,20 +430,24 @@ void Frm_Gorevli_Bilgi_Grs::Cmd_Delete_Click()
         GorevliSilmeSonucu sonuc;
         const bool bitti = common::KayitCalistir(QStringLiteral("Delete Click"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database yil = core::YilVeritabaniAc(QString());
-            sonuc = GorevliSil(yil, no, yukluNo_ == no ? &yuklenen_ : nullptr, common::SoruKutusu(this));
+            sonuc = GorevliSil(yil, no, yukluNo_ == no ? &yuklenen_ : nullptr, common::SoruKutusu(this),
+                               yukluNo_ == no ? &nobetler_ : nullptr);
         }, this);
         if (!bitti)
             return;
-        const QString mesaj = GorevliSilmeMesaji(sonuc, no);
-        if (!mesaj.isEmpty())
+        if (sonuc.tur == GorevliSilmeSonucu::Silindi) {
+            sys::msgBox(GorevliSilindiMesaji(sonuc, no), sys::vbOKOnly | sys::vbInformation, windowTitle(), this);
+        } else if (const QString mesaj = GorevliSilmeMesaji(sonuc, no); !mesaj.isEmpty()) {
             sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+        }
         if (sonuc.tur == GorevliSilmeSonucu::Silindi || sonuc.tur == GorevliSilmeSonucu::ZatenSilinmis) {
             txtGorevli_Bilgisi[0]->clear();
             GorevliAlanlariniTemizle();
             txtGorevli_Bilgisi[0]->setFocus();
             degisti_ = false;
-        } else if (sonuc.tur == GorevliSilmeSonucu::Kaldi) {
-            // Kept as another copy stored him: shown so.
+        } else if (sonuc.tur == GorevliSilmeSonucu::Kaldi || sonuc.tur == GorevliSilmeSonucu::NobetEklenmis) {
+            // Kept as another copy stored him, or with the duties another
+            // copy gave him: shown so, ready for a deletion of what he has.
             GorevliBilgisiCagir(GorevliGezinti::Numara);
             degisti_ = false;
             numarayaDon();

@@ -82,8 +82,10 @@ private:
     // user has changed his boxes since he was shown (or the screen emptied).
     std::optional<qint64> yukluNo_;
     bool duzenlendi_ = false;
-    // The stored row of the person shown, for the save's check.
+    // The stored row of the person shown, for the save's check, and his
+    // staff duties as loaded with him: what a delete removes.
     core::YuklenenDegerler yuklenen_ = YuklenenGorevli();
+    YuklenenNobetler nobetler_;
 };
 
 }  // namespace duty

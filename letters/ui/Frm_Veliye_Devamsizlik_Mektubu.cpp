@@ -385,7 +385,7 @@ void Frm_Veliye_Devamsizlik_Mektubu::Command3_Click()
     bool tamam = false;
     {
         forms::Hourglass kum;
-        tamam = core::KomutCalistir(QStringLiteral("Command3_Click"), [&] { s = YurtTaramasi(yil_, i); });
+        tamam = core::KomutCalistir(QStringLiteral("Command3_Click"), [&] { s = YurtTaramasi(yil_, i, &okunan_); });
     }
     if (!tamam) return;
     if (s.hata == kTarihHatasi) {
@@ -443,8 +443,13 @@ void Frm_Veliye_Devamsizlik_Mektubu::Kayit_Tus_Click()
     for (int r = 1; r <= g.maxRows(); ++r)
         if (g.text(r, 1) == QLatin1String("1"))
             kayitlar.push_back({g.text(r, 2).toLongLong(), g.text(r, 7).trimmed().toInt()});
-    core::KomutCalistir(QStringLiteral("Kayit_Tus_Click"),
-                        [&] { UyariTarihleriniKaydet(yil_, kYurtTarihOneki, sonTaramaTarihi_, kayitlar); });
+    UyariKayitSonucu sonuc;
+    if (!core::KomutCalistir(QStringLiteral("Kayit_Tus_Click"), [&] {
+            sonuc = UyariTarihleriniKaydet(yil_, kYurtTarihOneki, sonTaramaTarihi_, kayitlar, okunan_);
+        }))
+        return;
+    if (!sonuc.mesaj.isEmpty())
+        sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"), this);
 }
 
 void Frm_Veliye_Devamsizlik_Mektubu::cmd_stnmetin_Click()

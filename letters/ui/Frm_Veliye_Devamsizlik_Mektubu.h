@@ -110,6 +110,9 @@ private:
     QString isaret_ = QStringLiteral("0");
     QString metin_;
     QString sonTaramaTarihi_;   // the date of the last new scan ("" none)
+    // The stored rows of the students the last scan listed, as it read
+    // them: the save of their warning dates writes only over these.
+    core::YuklenenDegerler okunan_ = UyariTarihleriYuklemesi();
     MektupTablosu baslik_{kBaslikSutunlari};
     MektupTablosu gunler_{kGunSutunlari};
     MektupTablosu liste_{8};

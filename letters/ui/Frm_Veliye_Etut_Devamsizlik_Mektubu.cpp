@@ -362,7 +362,7 @@ void Frm_Veliye_Etut_Devamsizlik_Mektubu::Command3_Click()
     const bool tamam = core::KomutCalistir(QStringLiteral("Command3_Click"), [&] {
         forms::Hourglass kum;
         db::Database yil = core::YilVeritabaniAc(QString());
-        sonuc = EtutTaramasiYap(yil, core::oturum().OgretimYili, bantlar_, istek);
+        sonuc = EtutTaramasiYap(yil, core::oturum().OgretimYili, bantlar_, istek, &okunan_);
     });
     if (!tamam)
         return;
@@ -430,11 +430,15 @@ void Frm_Veliye_Etut_Devamsizlik_Mektubu::Kayit_Tus_Click()
     for (int r = 1; r <= g.maxRows(); ++r)
         if (g.text(r, 1) == u"1")
             kayitlar.push_back({g.text(r, 2).toLongLong(), g.text(r, 7).trimmed().toInt()});
-    core::KomutCalistir(QStringLiteral("Kayit_Tus_Click"), [&] {
-        forms::Hourglass kum;
-        db::Database yil = core::YilVeritabaniAc(QString());
-        UyariTarihleriniKaydet(yil, kEtutTarihOneki, core::TarihMetni(tarih), kayitlar);
-    });
+    UyariKayitSonucu sonuc;
+    if (!core::KomutCalistir(QStringLiteral("Kayit_Tus_Click"), [&] {
+            forms::Hourglass kum;
+            db::Database yil = core::YilVeritabaniAc(QString());
+            sonuc = UyariTarihleriniKaydet(yil, kEtutTarihOneki, core::TarihMetni(tarih), kayitlar, okunan_);
+        }))
+        return;
+    if (!sonuc.mesaj.isEmpty())
+        sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"), this);
 }
 
 std::unique_ptr<EtutDevamsizlikMektubuRaporu> Frm_Veliye_Etut_Devamsizlik_Mektubu::MektuplariHazirla()

@@ -102,6 +102,9 @@ private:
     // What the list on screen was scanned for (saves and letters use it,
     // whatever the boxes hold now).
     std::optional<EtutTaramaIstegi> sonTarama_;
+    // The stored rows of the students the last scan listed, as it read
+    // them: the save of their warning dates writes only over these.
+    core::YuklenenDegerler okunan_ = UyariTarihleriYuklemesi();
     std::unique_ptr<EtutMektuplari> mektuplar_;
 };
 

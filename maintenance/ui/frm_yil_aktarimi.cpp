@@ -202,6 +202,7 @@ void frm_yil_aktarimi::CmdAktar_Click()
     case YilAktarimDurumu::YilYanlis: sys::msgBox(s.mesaj, sys::vbOKOnly, sys::programTitle(), this); return;
     case YilAktarimDurumu::Reddedildi:
     case YilAktarimDurumu::Hata:
+    case YilAktarimDurumu::KilitKayboldu:
         sys::msgBox(s.mesaj, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Aktarma !!"), this);
         return;
     case YilAktarimDurumu::Tamamlandi: break;

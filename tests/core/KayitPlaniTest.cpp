@@ -878,4 +878,55 @@ TEST_F(KayitPlaniTest, AGroupOfFieldsIsComparedAsOneFact)
     }
 }
 
+// A question about records the clerk deletes is asked in delete words
+// ("Evet" deletes them), one about edits in edit words, and one about both
+// says both; after the save the plan names the deletions that deleted a row
+// (not one another copy deleted first).
+TEST_F(KayitPlaniTest, ADeletionIsAskedInDeleteWordsAndNamedWhenItDeleted)
+{
+    const struct {
+        const char* ad;
+        bool duzenle;           // also an edit of 7's duty, which another copy changed too
+        const char* soru;       // in the question
+        const char* olmayan;    // not in it
+    } durumlar[] = {
+        {"deletions only", false, "Kayıt yine de silinsin mi?\nEvet: kayıt, başka bir yerden yapılan değişikliklerle "
+                                  "birlikte silinir.\nHayır: kayıt silinmez, kayıtlı değerleriyle kalır.",
+         "ekrandaki"},
+        {"a deletion and an edit", true,
+         "Evet: ekrandaki değerler yazılır, silinecek kayıtlar silinir.\nHayır: kayıtlı değerler kalır, silinecek "
+         "kayıtlar silinmez; diğer değişiklikleriniz kaydedilir.",
+         "Kayıt yine de silinsin mi?"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v.execute(QStringLiteral("DELETE FROM Gorevli"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (5, 'Can Er', 'Nöbetçi', '333')"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '555')"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Ali Veli', 'Müdür Yardımcısı', '444')"));
+        for (const qint64 no : {5, 6, 7})
+            ASSERT_TRUE(yuklenen.oku(v, {db::Value(no)}));
+        ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("DELETE FROM Gorevli WHERE G_Sicil_No=5; "
+                                                   "UPDATE Gorevli SET G_Tel='999' WHERE G_Sicil_No=6; "
+                                                   "UPDATE Gorevli SET G_Gorevi='Belletmen' WHERE G_Sicil_No=7")));
+        KayitPlani plan;
+        plan.ekle({&yuklenen, {db::Value(5)}, {}, PlanKaydi::Sil, {}, QStringLiteral("5 sicil numaralı görevli")});
+        plan.ekle({&yuklenen, {db::Value(6)}, {{QStringLiteral("G_Tel"), {}, QStringLiteral("Telefon")}},
+                   PlanKaydi::Sil, {}, QStringLiteral("6 sicil numaralı görevli")});
+        if (d.duzenle)
+            plan.ekle(Duzenleme(7, {{QStringLiteral("G_Gorevi"), QStringLiteral("Müdür"), QStringLiteral("Görevi")}}));
+        QString soru;
+        const KayitSonucu r = plan.kaydet(v, [&](const QList<core::DegisenAlan>& a) {
+            soru = core::DegisenAlanlarSorusu(a);
+            return true;
+        });
+        EXPECT_EQ(r.tur, KayitSonucu::Kaydedildi);
+        EXPECT_TRUE(soru.contains(QStringLiteral("Telefon: kayıtlı \"999\" (silinecek)"))) << qPrintable(soru);
+        EXPECT_TRUE(soru.contains(QString::fromUtf8(d.soru))) << qPrintable(soru);
+        EXPECT_FALSE(soru.contains(QString::fromUtf8(d.olmayan))) << qPrintable(soru);
+        EXPECT_EQ(plan.silinenler(), QList<int>{1});
+        EXPECT_EQ(v.scalar(QStringLiteral("SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No IN (5, 6)")).asInt(), 0);
+    }
+}
+
 }  // namespace

@@ -1,8 +1,11 @@
 #include "duty/Gorevliler.h"
 
 #include "tests/duty/NobetFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace dutytest {
 namespace {
@@ -162,6 +165,137 @@ TEST_F(GorevlilerTest, DeleteTakesTheStaffDutiesAndKeepsAStudentsUnderTheSameNum
     // A number nobody has removes nothing.
     EXPECT_EQ(duty::GorevliSil(yil_, 99).nobet, 0);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet"), 2);
+}
+
+// Another copy of the program (a second process, its file opened before the
+// clerk loads the person) gives him a staff duty or takes one away while the
+// clerk deletes him. The deletion removes only the duties loaded with him,
+// and says how many went. A duty given since is none the clerk saw: the
+// deletion is refused whole, found before the question or, given while the
+// question is up, inside the write; "Hayır" on the question keeps him and
+// every duty of his.
+TEST_F(GorevlilerTest, DeleteRemovesOnlyTheDutiesLoadedWithThePerson)
+{
+    enum Ne { Yok, Ver, Al, GorevDegistir };
+    const struct {
+        const char* ad;
+        Ne once;            // the other copy's step after the load, before the delete
+        Ne soruda;          // ... while the question is up (asked only when the person changed)
+        bool evet;          // the answer to the question
+        duty::GorevliSilmeSonucu::Tur tur;
+        int nobet;          // duties the deletion removed
+        int eklenen;        // duties it found given since the load
+        int kalanKisi, kalanNobet;  // his row and staff duties stored afterwards
+    } durumlar[] = {
+        {"nothing else happened", Yok, Yok, true, duty::GorevliSilmeSonucu::Silindi, 2, 0, 0, 0},
+        {"one of his duties taken meanwhile", Al, Yok, true, duty::GorevliSilmeSonucu::Silindi, 1, 0, 0, 0},
+        {"a duty given after the load", Ver, Yok, true, duty::GorevliSilmeSonucu::NobetEklenmis, 0, 1, 1, 3},
+        {"a duty given while the question is up", GorevDegistir, Ver, true,
+         duty::GorevliSilmeSonucu::NobetEklenmis, 0, 1, 1, 3},
+        {"changed by another, Hayır", GorevDegistir, Yok, false, duty::GorevliSilmeSonucu::Kaldi, 0, 0, 1, 2},
+    };
+    const QDate d(2026, 10, 5);
+    for (const auto& c : durumlar) {
+        SCOPED_TRACE(c.ad);
+        for (const char* tablo : {"Gorevli", "Nobet"})
+            yil_.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tablo), {}, db::FailOnError);
+        gorevli(yil_, 12, QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Fizik"));
+        nobet(yil_, d, QStringLiteral("G"), 1, 12, 1, 8);
+        nobet(yil_, d.addDays(1), QStringLiteral("G"), 2, 12, 2, 4);
+        nobet(yil_, d, QStringLiteral("O"), 1, 12);   // a student whose boarding number is 12
+
+        const QString yol = yil_.path();
+        std::optional<db::Database> b;
+        testsupport::BekleyenKopya kopya(
+            [&](int ne) {
+                switch (Ne(ne)) {
+                case Ver:
+                    b->execute("INSERT INTO Nobet (GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, "
+                               "GR_NobetSaati) VALUES (?, 'G', 3, 12, 1, 2)",
+                               {QDate(2026, 11, 1)}, db::FailOnError);
+                    break;
+                case Al:
+                    b->execute("DELETE FROM Nobet WHERE GR_Turu='G' AND GR_Nobet_No=2", {}, db::FailOnError);
+                    break;
+                case GorevDegistir:
+                    b->execute("UPDATE Gorevli SET G_Gorevi='Kimya' WHERE G_Sicil_No=12", {}, db::FailOnError);
+                    break;
+                case Yok: break;
+                }
+                return true;
+            },
+            [&] { b.emplace(db::Database::open(yol)); });
+        ASSERT_TRUE(kopya.hazir());
+
+        core::YuklenenDegerler kisi = duty::YuklenenGorevli();
+        duty::YuklenenNobetler nobetler;
+        ASSERT_TRUE(duty::GorevliOku(yil_, 12, &kisi, &nobetler));
+        ASSERT_TRUE(kopya.yap(c.once));
+        int soruldu = 0;
+        const auto sor = [&](const QList<core::DegisenAlan>& alanlar) {
+            ++soruldu;
+            EXPECT_FALSE(yil_.inTransaction());
+            EXPECT_TRUE(core::DegisenAlanlarSorusu(alanlar).contains(QStringLiteral("Görevli Görevi")));
+            EXPECT_TRUE(kopya.yap(c.soruda));
+            return c.evet;
+        };
+        const duty::GorevliSilmeSonucu s = duty::GorevliSil(yil_, 12, &kisi, sor, &nobetler);
+        EXPECT_TRUE(kopya.bitir());
+        EXPECT_EQ(soruldu, c.once == GorevDegistir ? 1 : 0);
+        EXPECT_EQ(s.tur, c.tur);
+        EXPECT_EQ(s.nobet, c.nobet);
+        EXPECT_EQ(s.eklenenNobet, c.eklenen);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), c.kalanKisi);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='G'"), c.kalanNobet);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='O'"), 1);
+        if (c.tur == duty::GorevliSilmeSonucu::NobetEklenmis) {
+            const QString m = duty::GorevliSilmeMesaji(s, 12);
+            EXPECT_TRUE(m.contains(QStringLiteral("başka bir yerden 1 nöbet verilmiş"))) << qPrintable(m);
+            EXPECT_TRUE(m.contains(QStringLiteral("silinmedi"))) << qPrintable(m);
+        }
+    }
+}
+
+// A person deleted and registered again under the same number by another
+// copy is another person: the clerk's deletion or edit of the one he loaded
+// leaves the new one alone, even with the very same values.
+TEST_F(GorevlilerTest, APersonRegisteredAgainIsNotTheOneLoaded)
+{
+    gorevYeri(yil_, 1, QStringLiteral("Kapı"));
+    for (const bool sil : {true, false}) {
+        SCOPED_TRACE(sil ? "delete" : "save");
+        yil_.execute("DELETE FROM Gorevli", {}, db::FailOnError);
+        gorevli(yil_, 12, QStringLiteral("Ali"), QStringLiteral("Kaya"), QStringLiteral("Fizik"), 1);
+        // Someone registered after him: the file does not give his row's
+        // identity again to the one made anew.
+        gorevli(yil_, 30, QStringLiteral("Can"), QStringLiteral("Er"), QStringLiteral("Kimya"), 1);
+        core::YuklenenDegerler kisi = duty::YuklenenGorevli();
+        std::optional<duty::GorevliKaydi> k = duty::GorevliOku(yil_, 12, &kisi);
+        ASSERT_TRUE(k);
+        const QString yol = yil_.path();
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            db::Database b = db::Database::open(yol);
+            db::Transaction tx(b);
+            b.execute("DELETE FROM Gorevli WHERE G_Sicil_No=12", {}, db::FailOnError);
+            b.execute("INSERT INTO Gorevli (G_Sicil_No, G_Adi, G_Soyadi, G_Gorevi, G_GorevYeri) "
+                      "VALUES (12, 'Ali', 'Kaya', 'Fizik', 1)",
+                      {}, db::FailOnError);
+            tx.commit();
+            return true;
+        }));
+        const auto sor = [](const QList<core::DegisenAlan>& a) {
+            ADD_FAILURE() << qPrintable(core::DegisenAlanlarSorusu(a));
+            return false;
+        };
+        if (sil) {
+            EXPECT_EQ(duty::GorevliSil(yil_, 12, &kisi, sor).tur, duty::GorevliSilmeSonucu::ZatenSilinmis);
+        } else {
+            k->cepTel = QStringLiteral("0555");
+            EXPECT_EQ(duty::GorevliKaydet(yil_, *k, &kisi, sor), duty::GorevliKayitSonucu::Gitmis);
+        }
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), 1);
+        EXPECT_EQ(alan(yil_, "SELECT G_Cep_Tel FROM Gorevli WHERE G_Sicil_No=12"), QString());
+    }
 }
 
 TEST_F(GorevlilerTest, DutyListShowsStaffDutiesWithAPlaceByDate)

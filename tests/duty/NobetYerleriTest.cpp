@@ -464,9 +464,12 @@ TEST_F(NobetYerleriTest, DeletionsAskAboutAnotherCopysChange)
             s = {g.tur == duty::GorevliSilmeSonucu::Silindi || g.tur == duty::GorevliSilmeSonucu::ZatenSilinmis,
                  duty::GorevliSilmeMesaji(g, 12)};
             sorgu = "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12";
-            // His staff duty goes with him, and only then.
-            EXPECT_EQ(g.nobet, g.tur == duty::GorevliSilmeSonucu::Silindi ? 1 : 0);
-            EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet"), g.tur == duty::GorevliSilmeSonucu::Silindi ? 0 : 1);
+            // His staff duty goes with him, and only then (also when another
+            // copy deleted his row alone first).
+            const bool gitti = g.tur == duty::GorevliSilmeSonucu::Silindi
+                || g.tur == duty::GorevliSilmeSonucu::ZatenSilinmis;
+            EXPECT_EQ(g.nobet, gitti ? 1 : 0);
+            EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet"), gitti ? 0 : 1);
             break;
         }
         }

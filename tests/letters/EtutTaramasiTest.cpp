@@ -92,6 +92,14 @@ TEST_F(EtutTaramasiTest, NewScanCountsTheYearsAbsentRowsAndListsWarnedStudentsAg
     EXPECT_EQ(s.satirlar[2].toplam, 12);
     EXPECT_EQ(s.satirlar[2].seviye, 2);   // already holds a level-2 date: listed again
     EXPECT_EQ(s.seviyeSayilari, (std::array<int, 4>{1, 2, 0, 0}));
+    // The rows of the students listed are remembered as read, for the save
+    // of their dates; only theirs.
+    core::YuklenenDegerler okunan = UyariTarihleriYuklemesi();
+    EtutTaramasiYap(yil_, QStringLiteral("2026-2027"), kBantlar, {}, &okunan);
+    for (qint64 no = 101; no <= 106; ++no)
+        EXPECT_EQ(okunan.iceriyor({no}), no >= 102 && no <= 104) << no;
+    EXPECT_EQ(okunan.degerler({qint64(104)})->value(QStringLiteral("ogr_etuttarama_tarih2")).asString(),
+              QStringLiteral("15122026"));
 }
 
 TEST_F(EtutTaramasiTest, EmptyBandsAndANilTotalListNobody)

@@ -10,8 +10,11 @@
 #include "core/SemaYardimcilari.h"
 #include "platform/text/Cp1254.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <QFile>
+
+#include <optional>
 
 namespace {
 
@@ -282,8 +285,13 @@ TEST_F(UyariTarihleriTest, LevelKSetsKAndEmptiesTheHigherLevels)
     ogrenci(2, {"01102026", "02112026", "03122026", nullptr});
     ogrenci(3, {"01102026", nullptr, nullptr, nullptr});
     ogrenci(4, {"01102026", nullptr, nullptr, nullptr});
-    UyariTarihleriniKaydet(yil_, kYurtTarihOneki, QStringLiteral("05.03.2027"),
-                           {{1, 1}, {2, 4}, {3, 2}, {4, 7}, {99, 1}});
+    core::YuklenenDegerler okunan = UyariTarihleriYuklemesi();
+    for (const qint64 no : {1, 2, 3, 4, 99})
+        UyariTarihleriniOku(yil_, okunan, no);
+    const UyariKayitSonucu s = UyariTarihleriniKaydet(yil_, kYurtTarihOneki, QStringLiteral("05.03.2027"),
+                                                      {{1, 1}, {2, 4}, {3, 2}, {4, 7}, {99, 1}}, okunan);
+    EXPECT_TRUE(s.yazildi);
+    EXPECT_EQ(s.mesaj, QString());
     const std::array<std::array<const char*, 4>, 4> beklenen = {{
         {"05032027", "", "", ""},
         {"01102026", "02112026", "03122026", "05032027"},
@@ -293,6 +301,92 @@ TEST_F(UyariTarihleriTest, LevelKSetsKAndEmptiesTheHigherLevels)
     for (int n = 1; n <= 4; ++n)
         for (int k = 1; k <= 4; ++k)
             EXPECT_EQ(tarih(n, k), QString::fromLatin1(beklenen[size_t(n - 1)][size_t(k - 1)])) << n << "/" << k;
+}
+
+// Another copy of the program (a second process, its file opened before the
+// scan) stores warning dates of its own between this scan and its save: the
+// save empties and writes only what the scan read, while it is still so,
+// and never a date the other copy stored; a student the other copy deleted
+// is skipped, named. What was kept is said.
+TEST_F(UyariTarihleriTest, TheSaveChangesOnlyWhatTheScanReadAndNeverAnotherCopysDate)
+{
+    const struct {
+        qint64 no;
+        std::array<const char*, 4> okunan;    // stored at the scan
+        const char* arkadan;                  // the other copy's statement after the scan ("" none)
+        int seviye;                           // the level this scan decided
+        std::array<const char*, 4> beklenen;  // stored after the save
+    } durumlar[] = {
+        // A higher level's old date read by the scan is emptied, as before;
+        // a level read Null stays Null.
+        {1, {"01102026", "02112026", nullptr, nullptr}, "", 1, {"05032027", "", nullptr, nullptr}},
+        // ... but one another copy stored since stays.
+        {2, {"01102026", "02112026", nullptr, nullptr},
+         "UPDATE OgrenciGenel SET Ogr_Tarama_Tarih2='15022027' WHERE Ogr_Konaklik_No=2", 1,
+         {"05032027", "15022027", nullptr, nullptr}},
+        // A level read blank and stored by another copy since stays too.
+        {3, {nullptr, nullptr, nullptr, nullptr},
+         "UPDATE OgrenciGenel SET Ogr_Tarama_Tarih2='15022027' WHERE Ogr_Konaklik_No=3", 1,
+         {"05032027", "15022027", nullptr, nullptr}},
+        // The level's own date another copy stored since (its own letter) stays.
+        {4, {nullptr, nullptr, nullptr, nullptr},
+         "UPDATE OgrenciGenel SET Ogr_Tarama_Tarih1='01032027' WHERE Ogr_Konaklik_No=4", 1,
+         {"01032027", nullptr, nullptr, nullptr}},
+        // Deleted by another copy: not added back.
+        {5, {nullptr, nullptr, nullptr, nullptr}, "DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=5", 1, {}},
+    };
+    for (const auto& d : durumlar)
+        ogrenci(d.no, d.okunan);
+    const QString yol = yil_.path();
+    std::optional<db::Database> b;
+    testsupport::BekleyenKopya kopya(
+        [&](int i) {
+            const char* sql = durumlar[i].arkadan;
+            if (*sql) b->execute(QString::fromUtf8(sql), {}, db::FailOnError);
+            return true;
+        },
+        [&] { b.emplace(db::Database::open(yol)); });
+    ASSERT_TRUE(kopya.hazir());
+
+    core::YuklenenDegerler okunan = UyariTarihleriYuklemesi();
+    std::vector<UyariKaydi> kayitlar;
+    {
+        db::Transaction tarama(yil_, db::Transaction::Read);
+        for (const auto& d : durumlar) {
+            UyariTarihleriniOku(yil_, okunan, d.no);
+            kayitlar.push_back({d.no, d.seviye});
+        }
+        tarama.commit();
+    }
+    for (int i = 0; i < int(std::size(durumlar)); ++i)
+        ASSERT_TRUE(kopya.yap(i));
+    ASSERT_TRUE(kopya.bitir());
+
+    const UyariKayitSonucu s = UyariTarihleriniKaydet(yil_, kYurtTarihOneki, QStringLiteral("05.03.2027"), kayitlar,
+                                                      okunan);
+    EXPECT_TRUE(s.yazildi);
+    EXPECT_EQ(s.baskaKopyaninki, 2);   // 2's level 2, 4's level 1
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("5 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden "
+                                                "silinmiş; geri eklenmedi.")))
+        << qPrintable(s.mesaj);
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("2 uyarı tarihi, taramadan sonra başka bir yerden kaydedildiği için "
+                                                "değiştirilmedi.")))
+        << qPrintable(s.mesaj);
+    for (const auto& d : durumlar) {
+        if (d.no == 5) {
+            EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=5"), 0);
+            continue;
+        }
+        for (int k = 1; k <= 4; ++k) {
+            const db::Value v = yil_.scalar(
+                QStringLiteral("SELECT Ogr_Tarama_Tarih%1 FROM OgrenciGenel WHERE Ogr_Konaklik_No=?").arg(k), {d.no});
+            const char* beklenen = d.beklenen[size_t(k - 1)];
+            if (beklenen)
+                EXPECT_EQ(v.asString(), QString::fromLatin1(beklenen)) << d.no << "/" << k;
+            else
+                EXPECT_TRUE(v.isNull()) << d.no << "/" << k;   // read Null and left so: nothing written
+        }
+    }
 }
 
 TEST_F(UyariTarihleriTest, StoredDatesListedOnceLevelOneFirst)

@@ -111,6 +111,14 @@ TEST_F(YurtTaramaTest, ListsTheFirstBandWithoutAStoredDate)
     EXPECT_EQ(s.satirlar[0].okulNo, 1001);
     EXPECT_EQ(s.satirlar[0].adSoyad, QStringLiteral("Ali Kaya"));
     EXPECT_EQ(s.seviyeSayilari, (std::array<int, 4>{1, 1, 1, 0}));
+    // The rows of the students listed are remembered as read, for the save
+    // of their dates; only theirs.
+    core::YuklenenDegerler okunan = UyariTarihleriYuklemesi();
+    YurtTaramasi(yil_, istek(), &okunan);
+    for (qint64 no = 1; no <= 6; ++no)
+        EXPECT_EQ(okunan.iceriyor({no}), no == 1 || no == 2 || no == 4) << no;
+    EXPECT_EQ(okunan.degerler({qint64(4)})->value(QStringLiteral("ogr_tarama_tarih1")).asString(), QString());
+    EXPECT_NE(okunan.kimlik({qint64(4)}), 0);
 }
 
 TEST_F(YurtTaramaTest, EmptyBandsAndANilTotalListNobody)

@@ -1,6 +1,7 @@
 #include "maintenance/YilAktarimi.h"
 #include "tests/students/PanelFixture.h"
 
+#include "core/KullanimKilidi.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/TopluYerlestirme.h"
@@ -695,6 +696,55 @@ TEST_F(YilAktarimiTest, YerlestirmeKilidiSilinenAktarimDururBaskaKopyaGiremez)
         EXPECT_EQ(ozet(hedefYolu()), once) << "the stopped roll-over put the year back";
         EXPECT_EQ(sabitOkul(kSonraki), "Eski Ayar");
         EXPECT_FALSE(sys::placingJournalExists(core::oturum().ProgramKlasoru));
+        hedef_.close();
+        core::CalismaAlaniKapat();
+        db::Engine::closeAll();
+    }
+}
+
+// The institution's use lock file deleted while the roll-over makes the new
+// year's ARSIV.MDB or copies the photos, after the placing's last look: the
+// locks are looked at after the last step too. The roll-over is said as not
+// completed, never "başarıyla", with what it did (the students carried, the
+// file placed, the settings written, the archive and photos) and why.
+TEST_F(YilAktarimiTest, SonAdimlardaKilitSilinenAktarimBasariDemez)
+{
+    const std::vector<YilAktarimSatiri> l = liste();
+    yil_.close();
+    arsiv_.close();
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+    for (const char* adimAdi : {"arsiv", "fotograf"}) {
+        SCOPED_TRACE(adimAdi);
+        bool silindi = false;
+        YilAktarimiKancasi([&](const QString& adim) {
+            if (adim != QLatin1String(adimAdi)) return;
+            silindi = QFile::remove(core::KurumKullanimKilidi());
+        });
+        const YilAktarimSonucu s = YilAktarimiYap(l, kSonraki, 4, true);
+        YilAktarimiKancasi({});
+        EXPECT_TRUE(silindi);
+        EXPECT_EQ(s.durum, YilAktarimDurumu::KilitKayboldu) << qPrintable(s.mesaj);
+        EXPECT_FALSE(s.mesaj.contains(QStringLiteral("başarıyla"))) << qPrintable(s.mesaj);
+        EXPECT_TRUE(s.mesaj.startsWith(QStringLiteral("Aktarma işlemi tamamlanamadı: Yıl aktarımı sürerken kullanım "
+                                                      "kilidi dosyası")))
+            << qPrintable(s.mesaj);
+        EXPECT_TRUE(s.mesaj.contains(QDir::toNativeSeparators(core::KurumKullanimKilidi()))) << qPrintable(s.mesaj);
+        EXPECT_FALSE(s.mesaj.contains(QStringLiteral("durduruldu"))) << qPrintable(s.mesaj);
+        EXPECT_TRUE(s.mesaj.contains(QStringLiteral("Yapılan: 2 öğrenci 2027-2028 yılına aktarıldı; 2027-2028 yılının "
+                                                    "dosyası (%1) yerine kondu ve sabit bilgileri yazıldı.")
+                                         .arg(QDir::toNativeSeparators(hedefYolu()))))
+            << qPrintable(s.mesaj);
+        EXPECT_TRUE(s.mesaj.contains(QStringLiteral("Fotoğraflar 2027-2028 yılının fotoğraf klasörüne kopyalandı.")))
+            << qPrintable(s.mesaj);
+        EXPECT_TRUE(s.mesaj.endsWith(QStringLiteral("Başka bir program bu arada dosyaları açmış olabilir; "
+                                                    "bilgilerinizi kontrol ediniz.")))
+            << qPrintable(s.mesaj);
+        // What it says it did is done.
+        EXPECT_EQ(sayi(hedef(), "SELECT COUNT(*) FROM OgrenciGenel"), 2);
+        EXPECT_EQ(sabitOkul(kSonraki), "Atatürk Lisesi");
+        EXPECT_TRUE(QFileInfo(core::YilDbYolu("A", kSonraki)).isFile());
+        EXPECT_EQ(fotograflar(false, kSonraki), QStringList({"00000001.JPG"}));
         hedef_.close();
         core::CalismaAlaniKapat();
         db::Engine::closeAll();

@@ -7,6 +7,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/duty/NobetFixture.h"
+#include "tests/support/BaskaKopya.h"
 #include "tests/support/EkranKapatma.h"
 
 #include <QAbstractItemView>
@@ -269,6 +270,7 @@ TEST_F(GorevliEkraniTest, DeleteAsksAndTakesTheStaffDutiesOnly)
     core::oturum().YazmaYetkileri[QStringLiteral("G6")] = QStringLiteral("1");
     soru_.answerMessage(sys::vbYes);
     f.Cmd_Delete_Click();
+    EXPECT_EQ(soru_.last().text, QStringLiteral("12 sicil numaralı görevli ve 2 nöbeti silindi."));
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), 0);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='G'"), 0);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='O'"), 1);
@@ -303,10 +305,57 @@ TEST_F(GorevliEkraniTest, AnotherCopysValueKeptOnHayirIsShown)
     soru_.answerMessage(sys::vbYes);    // the delete question
     soru_.answerMessage(sys::vbNo);     // the changed person: kept
     f.Cmd_Delete_Click();
-    EXPECT_TRUE(soru_.last().text.contains(QStringLiteral("(silinecek)"))) << qPrintable(soru_.last().text);
+    // Asked in delete words: "Evet" deletes him, it writes no screen value.
+    const sys::ScriptedPrompter::Record soru = soru_.last();
+    EXPECT_TRUE(soru.text.contains(QStringLiteral("Görevli Görevi: kayıtlı \"Kimya\" (silinecek)")))
+        << qPrintable(soru.text);
+    EXPECT_TRUE(soru.text.contains(QStringLiteral("Kayıt yine de silinsin mi?"))) << qPrintable(soru.text);
+    EXPECT_TRUE(soru.text.contains(QStringLiteral("Evet: kayıt, başka bir yerden yapılan değişikliklerle birlikte "
+                                                  "silinir.")))
+        << qPrintable(soru.text);
+    EXPECT_FALSE(soru.text.contains(QStringLiteral("ekrandaki"))) << qPrintable(soru.text);
+    EXPECT_EQ(soru.defaultButton, 2);   // "Hayır"
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), 1);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='G'"), 2);
     EXPECT_EQ(kutu(f, 3), QStringLiteral("Kimya"));
+}
+
+// Another copy (a second process) gives the person shown a staff duty: the
+// delete removes nothing, says so and shows him with it; deleted again, he
+// goes with his three duties and the screen says how many went.
+TEST_F(GorevliEkraniTest, DeleteSaysHowManyDutiesWentAndNeverTakesOneGivenSince)
+{
+    duty::Frm_Gorevli_Bilgi_Grs f;
+    yaz(f, 0, QStringLiteral("12"));
+    f.NumaraGirildi();
+    ASSERT_EQ(f.nobetListesi().maxRows(), 2);
+    const QString yol = yil_.path();
+    ASSERT_TRUE(testsupport::BaskaKopya([&] {
+        db::Database b = db::Database::open(yol);
+        b.execute("INSERT INTO Nobet (GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, GR_NobetSaati) "
+                  "VALUES (?, 'G', 10, 12, 1, 8)",
+                  {QDate(2026, 11, 1)}, db::FailOnError);
+        return true;
+    }));
+    soru_.answerMessage(sys::vbYes);
+    f.Cmd_Delete_Click();
+    EXPECT_EQ(soru_.last().text,
+              QStringLiteral("12 sicil numaralı görevliye, ekrana getirildikten sonra başka bir yerden 1 nöbet "
+                             "verilmiş. Görevli ve nöbetleri silinmedi.\nEkranda görevlinin şimdiki nöbetleri "
+                             "gösteriliyor; yine de silmek isterseniz yeniden silin."));
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), 1);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='G'"), 3);
+    EXPECT_EQ(kutu(f, 0), QStringLiteral("12"));
+    EXPECT_EQ(kutu(f, 1), QStringLiteral("Ayşe"));
+    EXPECT_EQ(f.nobetListesi().maxRows(), 3);
+
+    soru_.answerMessage(sys::vbYes);
+    f.Cmd_Delete_Click();
+    EXPECT_EQ(soru_.last().text, QStringLiteral("12 sicil numaralı görevli ve 3 nöbeti silindi."));
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), 0);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='G'"), 0);
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='O'"), 1);
+    EXPECT_TRUE(kutu(f, 0).isEmpty());
 }
 
 TEST_F(GorevliEkraniTest, WorksOnTheYearFileInArchiveMode)
