@@ -43,6 +43,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
@@ -143,13 +144,19 @@ void Frm_Anaform::arayuzuKur()
     Text2->installEventFilter(this);
     for (int i = 0; i < kCategoryCount; ++i) {
         auto* row = new QHBoxLayout;
-        auto* l = new QLabel(categoryCaption(i), sol);
+        // A flat button drawn as the label it was: the mouse goes on working
+        // it as a label (see eventFilter), its access key opens its tree. It
+        // never takes the focus: the keys browse the labels through Text2.
+        auto* l = new QPushButton(categoryCaption(i), sol);
         l->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        l->setFlat(true);
+        l->setFocusPolicy(Qt::NoFocus);
         l->setMouseTracking(true);
         l->setAttribute(Qt::WA_Hover, true);
         l->installEventFilter(this);
         l->setCursor(Qt::PointingHandCursor);
         l->setMinimumHeight(30);
+        connect(l, &QPushButton::clicked, this, [this, i] { kategoriyeGec(i); });
         QFont f = l->font();
         f.setBold(true);
         f.setPointSize(f.pointSize() + 1);
@@ -449,8 +456,9 @@ void Frm_Anaform::RenkBelirle(int category)
         return;
     for (int i = 0; i < kCategoryCount; ++i) {
         const bool current = i == category;
-        Label1[i]->setStyleSheet(current ? QStringLiteral("background: #e8eef6; color: rgb(33,79,129); padding-left: 6px;")
-                                         : QStringLiteral("color: white; padding-left: 6px;"));
+        Label1[i]->setStyleSheet(
+            current ? QStringLiteral("background: #e8eef6; color: rgb(33,79,129); padding-left: 6px; border: none; text-align: left;")
+                    : QStringLiteral("background: transparent; color: white; padding-left: 6px; border: none; text-align: left;"));
     }
     agaclar->setCurrentIndex(category);
     QTreeWidget* t = Treeview1[category];
@@ -464,7 +472,7 @@ void Frm_Anaform::Label1_Click(int index)
 {
     AgacModu = !AgacModu;
     if (AgacModu) {
-        QLabel* l = Label1[index];
+        QWidget* l = Label1[index];
         Image7->adjustSize();
         Image7->move(std::max(0, l->x() - Image7->width()), l->y() + (l->height() - Image7->height()) / 2);
         Image7->raise();
@@ -479,6 +487,16 @@ void Frm_Anaform::Label1_Click(int index)
     AktifKategori = index;
 }
 
+void Frm_Anaform::kategoriyeGec(int category)
+{
+    if (category < 0 || category >= kCategoryCount)
+        return;
+    FareKategorisi = -1;
+    AgacModu = false;
+    RenkBelirle(category);
+    Label1_Click(category);
+}
+
 bool Frm_Anaform::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress)
@@ -487,6 +505,11 @@ bool Frm_Anaform::eventFilter(QObject* watched, QEvent* event)
     for (int i = 0; i < kCategoryCount; ++i) {
         if (!Label1[i] || watched != Label1[i])
             continue;
+        // The mouse works the category as the label it was: a click enters
+        // or leaves it. The button never sees the mouse's buttons, so that
+        // only its access key presses it.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            return true;
         if (event->type() == QEvent::MouseButtonRelease) {
             Label1_Click(i);
             return true;

@@ -12,6 +12,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QStackedWidget;
 class QTimer;
 class QToolButton;
@@ -40,6 +41,9 @@ public:
     void RenkBelirle(int category);
     void Treeview1_Click(int index);
     void kategoriyeGir(int category) { if (!AgacModu) Label1_Click(category); }
+    // A category's access key: its tree, with the keyboard in it, whatever
+    // category or mode the window was in.
+    void kategoriyeGec(int category);
     bool selectNode(const QString& key);          // selects the node in its tree
     void KisaYollariYukle();
     void KisaYollariSakla();
@@ -67,7 +71,9 @@ public:
     int AktifKategori = 0;
     int FareKategorisi = -1;
     bool IlkGiris = false;
-    std::array<QLabel*, 9> Label1{};
+    // The nine categories: pressed by the mouse as labels, by their access
+    // keys as buttons (see kategoriyeGec).
+    std::array<QPushButton*, 9> Label1{};
     std::array<QTreeWidget*, 9> Treeview1{};
     std::array<ShortcutLabel*, kShortcutCount> Lbl_KisaYol{};
     std::array<QLabel*, 5> StatusBar1{};

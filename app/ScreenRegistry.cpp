@@ -1,6 +1,7 @@
 #include "app/ScreenRegistry.h"
 
 #include "app/PlaceholderScreen.h"
+#include "app/TypeAhead.h"
 
 #include <utility>
 
@@ -26,6 +27,8 @@ QStringList ScreenRegistry::names() const
 
 void ScreenRegistry::open(const ScreenContext& context) const
 {
+    // What the clerk types while the screen comes up is the screen's.
+    const TypeAhead onceden(context.owner);
     const auto it = openers_.constFind(context.screen);
     if (it != openers_.constEnd()) {
         (*it)(context);

@@ -21,6 +21,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QShortcutEvent>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTabBar>
 
 namespace forms {
@@ -140,6 +142,24 @@ bool partOfAControl(const QWidget* w, const QWidget* window)
             || p->inherits("QComboBox") || p->inherits("QAbstractSpinBox") || p->inherits("QCalendarWidget"))
             return true;
     return false;
+}
+
+// Whether the user can get to `w` in the window as it stands: it is shown,
+// or it lies on a page of a tab control not chosen yet. A control hidden
+// otherwise (a panel the screen shows later, a button taken away while a
+// picture is shown) can be pressed by no key now: it holds none that a
+// control the user can reach could have.
+bool reachable(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w; p && p != window; p = p->parentWidget()) {
+        if (!p->isHidden())
+            continue;
+        const QWidget* stack = p->parentWidget();
+        const bool tabPage = qobject_cast<const QStackedWidget*>(stack) && qobject_cast<const QTabWidget*>(stack->parentWidget());
+        if (!tabPage)
+            return false;
+    }
+    return true;
 }
 
 // What a key was given on, so that a later round tells a key it gave (which
@@ -426,7 +446,7 @@ void giveAccessKeys(QWidget* window)
             if (QAction* a = toolCommand(b)) {
                 followToolCaption(a, window);
                 Keyed k = keyedOf(b, a, nullptr);
-                k.shown = b->isVisibleTo(window);
+                k.shown = reachable(b, window);
                 // A key the caption brings shows on the tool too.
                 if (!k.given && !accessLetter(k.caption).isNull() && a->iconText() != k.caption) {
                     a->setProperty(kToolText, k.caption);
@@ -436,11 +456,15 @@ void giveAccessKeys(QWidget* window)
                 consider(k, !partOfAControl(b, window));
                 continue;
             }
+            // A tool button that shows its text (a main window's "Yedekle")
+            // is a button like any other.
+            const auto* tool = qobject_cast<QToolButton*>(b);
+            const bool captionShown = tool && (tool->icon().isNull() || tool->toolButtonStyle() != Qt::ToolButtonIconOnly);
             const bool captioned = (qobject_cast<QPushButton*>(b) || qobject_cast<QRadioButton*>(b)
-                                    || qobject_cast<QCheckBox*>(b))
+                                    || qobject_cast<QCheckBox*>(b) || captionShown)
                                    && !partOfAControl(b, window);
             Keyed k = keyedOf(b, nullptr, nullptr);
-            k.shown = b->isVisibleTo(window);
+            k.shown = reachable(b, window);
             consider(k, captioned);
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             if (l->buddy())
@@ -462,41 +486,55 @@ void giveAccessKeys(QWidget* window)
             }
         }
     }
+    // The controls the user can reach are served first: their keys (those
+    // their captions bring, then those given) before any hidden one's, so
+    // that a hidden control (a panel's "&Vazgeç") never leaves one that is
+    // shown without a letter. Then the hidden ones, with the letters left.
     // Two captions may bring the same key (a panel's "&Tamam" shown later
     // over a form's "Bi&tiş"): the toolkit would then only move the focus
-    // between them. The control shown (then the first in the window) keeps
+    // between them. The control reached (then the first in the window) keeps
     // the key; one whose key a label, frame, tab or an earlier control holds
     // is given another like a caption without one.
-    std::stable_partition(fixed.begin(), fixed.end(), [](const Keyed& k) { return k.shown; });
-    for (Keyed& k : fixed) {
-        const QChar key = accessKeyOf(accessLetter(k.caption));
-        if (!taken.contains(key)) {
-            taken.insert(key);
-            continue;
+    const auto serve = [&](bool shown) {
+        QList<Keyed> round;
+        for (const Keyed& k : std::as_const(fixed)) {
+            if (k.shown != shown)
+                continue;
+            const QChar key = accessKeyOf(accessLetter(k.caption));
+            if (!taken.contains(key)) {
+                taken.insert(key);
+                continue;
+            }
+            // As if the key had been given here: moved, or taken off when no
+            // letter of it is free, never left shared.
+            Keyed moved = k;
+            moved.bare = withoutAccessKey(k.caption);
+            moved.given = true;
+            round << moved;
         }
-        // As if the key had been given here: moved, or taken off when no
-        // letter of it is free, never left shared.
-        k.bare = withoutAccessKey(k.caption);
-        k.given = true;
-        items << k;
-    }
-    // The controls shown before the hidden ones, and among them the keys
-    // given before first, so that a key stays where it was; then the order
-    // of the window.
-    std::stable_partition(items.begin(), items.end(), [](const Keyed& k) { return k.given; });
-    std::stable_partition(items.begin(), items.end(), [](const Keyed& k) { return k.shown; });
-    matchKeys(items, taken);
+        for (const Keyed& k : std::as_const(items))
+            if (k.shown == shown)
+                round << k;
+        // The keys given before first, so that a key stays where it was;
+        // then the order of the window.
+        std::stable_partition(round.begin(), round.end(), [](const Keyed& k) { return k.given; });
+        matchKeys(round, taken);
+        for (const Keyed& k : std::as_const(round))
+            take(k.tool ? k.action->iconText() : k.action ? k.action->text() : k.button->text());
+        return round;
+    };
+    QList<Keyed> served = serve(true);
+    served += serve(false);
     // A window with more captioned controls than letters: the controls
     // left without one are pressed with a digit too.
     QList<DigitKeyed> unmatched;
-    for (const Keyed& k : items) {
+    for (const Keyed& k : served) {
         const QString shown = k.tool ? k.action->iconText() : k.action ? k.action->text() : k.button->text();
-        take(shown);
         if (accessLetter(shown).isNull() && k.button)
             unmatched << (k.tool ? DigitKeyed{nullptr, k.action} : DigitKeyed{k.button, nullptr});
     }
     const auto shownFirst = [window](const DigitKeyed& d) {
-        return d.button ? d.button->isVisibleTo(window) : d.action->isVisible();
+        return d.button ? reachable(d.button, window) : d.action->isVisible();
     };
     std::stable_partition(letterless.begin(), letterless.end(), shownFirst);
     std::stable_partition(unmatched.begin(), unmatched.end(), shownFirst);

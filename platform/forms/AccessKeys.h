@@ -38,7 +38,8 @@ QChar accessKeyOf(QChar letter);
 // when it has an access key already or no letter is free.
 QString withAccessKey(const QString& caption, const QSet<QChar>& taken);
 
-// Gives every button and option of `window`, every command of its tool
+// Gives every button and option of `window` (a tool button that shows its
+// text too), every command of its tool
 // bars and of its menu bar (and of the bar's menus, each menu a set of its
 // own) that shows a caption without an access key one of its own, so that
 // each is reached by Alt and a letter, one key each in the window. The keys
@@ -46,7 +47,11 @@ QString withAccessKey(const QString& caption, const QSet<QChar>& taken);
 // captions: a control whose letters are all held by others still gets one
 // when another control without a fixed key can move to a letter of its
 // own. Keys a caption brings ("Çı&kış", a label's, a frame's, a tab's) are
-// kept; the controls shown are served before the hidden ones. A caption
+// kept. The controls the user can reach (shown, or on a tab page not chosen
+// yet) are served first, the keys their captions bring and then the given
+// ones, before any hidden control: a hidden control (a panel shown later)
+// holds no key one that is reached could have, and takes what is left; a
+// key its caption brings moves when a reached control holds it. A caption
 // without a letter or digit (an arrow, "...", "+") and without a key of its
 // own gets Alt with a free digit, named in its tip. Called again (a caption
 // set since), it keeps the keys it gave where it can.

@@ -616,6 +616,15 @@ void Frm_Ogr_Giris::kur()
         if (qobject_cast<QComboBox*>(w))
             listeler << w;
     forms::installEnterOnlyNavigation(listeler);
+    // Enter in the last box of the identity goes on to the page of the boarding
+    // fields below, not onto the photo's buttons that follow in the tab order
+    // (Tab and their access keys reach them): a clerk typing a student in
+    // would land on "Fotoğraf Al", and the next Enter would open the file
+    // window. Put on after the navigation, so that it is asked first.
+    auto* fotografiAtla = new AlanFiltresi(this, [this](QObject* n, QEvent* o) { return enterFotografaGider(n, o); });
+    for (QLineEdit* e : kimlik->findChildren<QLineEdit*>())
+        if (e != noKutusu_ && e != okulNoKutusu_ && !foto_->isAncestorOf(e) && !qobject_cast<QComboBox*>(e->parentWidget()))
+            e->installEventFilter(fotografiAtla);
     for (QWidget* w : alanlar)
         if (w->property("virgulNokta").toBool()) {
             auto* e = static_cast<QLineEdit*>(w);
@@ -688,7 +697,12 @@ void Frm_Ogr_Giris::isaretiGoster()
     // (clicked, or pressed by its key) goes to the boarding number, where the
     // clerk goes on with the next student: left to itself it would pass to
     // the next button, "Çıkış", and the next Enter would close the screen.
-    if (!durum_.degisti() && focusWidget() == kayitDugmesi_) noKutusu_->setFocus(Qt::OtherFocusReason);
+    // The number there is selected: the next student's number typed replaces
+    // it, instead of being added to it (and loading another student).
+    if (!durum_.degisti() && focusWidget() == kayitDugmesi_) {
+        noKutusu_->setFocus(Qt::OtherFocusReason);
+        noKutusu_->selectAll();
+    }
     kayitDugmesi_->setEnabled(durum_.degisti());
 }
 
@@ -1002,6 +1016,47 @@ bool Frm_Ogr_Giris::alanOlayi(QObject* nesne, QEvent* olay)
         }
     }
     return false;
+}
+
+namespace {
+
+bool odakAlir(const QWidget* w) { return w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus); }
+
+bool yazilanKutu(const QWidget* w)
+{
+    if (qobject_cast<const QLineEdit*>(w))
+        return !qobject_cast<const QComboBox*>(w->parentWidget());
+    return qobject_cast<const QComboBox*>(w) || qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)
+           || qobject_cast<const QPlainTextEdit*>(w);
+}
+
+}  // namespace
+
+bool Frm_Ogr_Giris::enterFotografaGider(QObject* nesne, QEvent* olay)
+{
+    if (olay->type() != QEvent::KeyPress || !nesne->isWidgetType())
+        return false;
+    auto* k = static_cast<QKeyEvent*>(olay);
+    if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || (k->modifiers() & ~Qt::KeypadModifier))
+        return false;
+    auto* kutu = static_cast<QWidget*>(nesne);
+    QWidget* sonraki = kutu->nextInFocusChain();
+    while (sonraki && sonraki != kutu && sonraki != this && !odakAlir(sonraki))
+        sonraki = sonraki->nextInFocusChain();
+    if (!sonraki || !foto_->isAncestorOf(sonraki))
+        return false;
+    // Queued, as every move by Enter: the box has finished its key first.
+    QTimer::singleShot(0, this, [this] {
+        QWidget* sayfa = sstab_->currentWidget();
+        if (!sayfa)
+            return;
+        for (QWidget* w = sayfa->nextInFocusChain(); w && w != sayfa; w = w->nextInFocusChain())
+            if (sayfa->isAncestorOf(w) && yazilanKutu(w) && odakAlir(w)) {
+                w->setFocus(Qt::TabFocusReason);
+                return;
+            }
+    });
+    return true;
 }
 
 void Frm_Ogr_Giris::done(int result)

@@ -91,6 +91,9 @@ private:
 
     void kur();
     bool alanOlayi(QObject* nesne, QEvent* olay);
+    // Enter in a box of the identity whose next stop is the photo's button:
+    // the boarding fields' page instead. True when it took the key.
+    bool enterFotografaGider(QObject* nesne, QEvent* olay);
     void yukle();
     void isaretiGoster();
     void numaraYazildi();

@@ -21,6 +21,7 @@
 #include "sms/VodAyarlari.h"
 #include "tests/support/BaskaKopya.h"
 #include "tests/support/EkranKapatma.h"
+#include "tests/support/KlavyeKuyrugu.h"
 #include "platform/forms/AccessKeys.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/FolderLists.h"
@@ -28,6 +29,7 @@
 #include "platform/report/Document.h"
 #include "platform/text/Cp1254.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -44,8 +46,10 @@
 #include <QSet>
 #include <QSettings>
 #include <QTabBar>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -1219,6 +1223,133 @@ TEST_F(AppFixture, AScreenOpenedByEnterNeverWaitsOnItsTabBar)
         }
     }
     EXPECT_TRUE(sekmede.isEmpty()) << qPrintable(sekmede.join(u", "));
+}
+
+// What the clerk types right after the Enter that opens a screen, before the
+// screen is up (a busy machine: the keys wait in the program's queue while
+// the screen is built and shown, and the window system makes it the active
+// window only after them), reaches the screen, in order: none goes to the
+// main window the screen blocks.
+TEST_F(AppFixture, KeysTypedWhileAScreenOpensReachIt)
+{
+    kullaniciEkle("tam", "1", hepsi());
+    oturumAc("tam");
+    registerScreens(ScreenRegistry::instance());
+    core::oturum().KurumKodu = 1;
+    Frm_Anaform w;
+    w.show();
+    struct Satir {
+        const char* dugum;
+        const char* tuslar;
+        // What the screen shows once the keys reached it.
+        std::function<bool(QDialog*)> geldi;
+    };
+    const auto odakta = [](const QString& metin) {
+        auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return e && e->text() == metin;
+    };
+    const Satir satirlar[] = {
+        // The student form: a number and Enter, which looks it up and moves on.
+        {"G1", "15\n", [](QDialog* m) {
+             auto* no = m->findChild<QLineEdit*>(QStringLiteral("txtKonaklik_No"));
+             return no && no->text() == u"15" && QApplication::focusWidget()
+                    && QApplication::focusWidget()->objectName() == u"txtOkul_No";
+         }},
+        // The staff screen: a staff number.
+        {"G6", "12", [&](QDialog*) { return odakta(QStringLiteral("12")); }},
+    };
+    for (const Satir& s : satirlar) {
+        SCOPED_TRACE(s.dugum);
+        QApplication::setActiveWindow(&w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        const MenuNode* n = findMenuNode(QString::fromLatin1(s.dugum));
+        ASSERT_NE(n, nullptr);
+        ASSERT_TRUE(w.selectNode(n->keyText()));
+        QTreeWidget* agac = w.Treeview1[n->tree];
+        agac->setFocus();
+        QCoreApplication::processEvents();
+        // Looks at the screen without letting anything else run, until the
+        // keys have come or the time is up; then closes it.
+        bool acildi = false, geldi = false;
+        QElapsedTimer sure;
+        QTimer bakici;
+        bakici.setInterval(10);
+        QObject::connect(&bakici, &QTimer::timeout, [&] {
+            auto* m = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!m || !m->isVisible())
+                return;
+            acildi = true;
+            geldi = s.geldi(m);
+            if (geldi || sure.elapsed() > 3000)
+                m->done(QDialog::Rejected);
+        });
+        testsupport::klavyedenSirala(QString::fromLatin1(s.tuslar));
+        sure.start();
+        bakici.start();
+        QTest::keyClick(agac, Qt::Key_Return);
+        bakici.stop();
+        EXPECT_TRUE(acildi);
+        EXPECT_TRUE(geldi) << "the keys did not reach the screen";
+        // Nothing of them went to the main window.
+        EXPECT_EQ(agac->currentItem()->data(0, Qt::UserRole).toString(), n->keyText());
+    }
+}
+
+// Every command of the main window is reached by a key of its own: the
+// institution, the backup and the exit buttons, the nine categories and the
+// menu titles, none sharing one. A category's key opens its tree with the
+// keyboard in it, from the category labels or from another tree.
+TEST_F(AppFixture, TheMainWindowsCommandsAndCategoriesHaveKeysOfTheirOwn)
+{
+    kullaniciEkle("tam", "1", hepsi());
+    oturumAc("tam");
+    Frm_Anaform w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QMap<QChar, QString> tuslar;
+    const auto tus = [&](const QString& metin) {
+        const QChar harf = forms::accessLetter(metin);
+        EXPECT_FALSE(harf.isNull()) << qPrintable(metin) << " has no access key";
+        if (harf.isNull())
+            return QChar();
+        const QChar t = forms::accessKeyOf(harf);
+        EXPECT_FALSE(tuslar.contains(t)) << qPrintable(metin) << " shares Alt+" << qPrintable(QString(t)) << " with "
+                                         << qPrintable(tuslar.value(t));
+        tuslar.insert(t, metin);
+        return t;
+    };
+    for (const char* ad : {"Image2", "Img_Yedekle", "Img_Exit"}) {
+        auto* b = w.findChild<QAbstractButton*>(QString::fromLatin1(ad));
+        ASSERT_NE(b, nullptr) << ad;
+        tus(b->text());
+    }
+    for (QAction* a : w.menuBar()->actions())
+        if (!a->isSeparator() && !a->text().isEmpty())
+            tus(a->text());
+    QList<QChar> kategoriler;
+    for (int i = 0; i < kCategoryCount; ++i) {
+        QString yalin = w.Label1[i]->text();
+        yalin.remove(u'&');
+        EXPECT_EQ(yalin, categoryCaption(i));
+        kategoriler << tus(w.Label1[i]->text());
+    }
+    ASSERT_EQ(kategoriler.size(), kCategoryCount);
+    // Each key: from the labels (the keyboard on them), then from the tree
+    // of the category before.
+    w.AgacModu = true;
+    w.Label1_Click(0);
+    for (int i = 0; i < kCategoryCount; ++i) {
+        SCOPED_TRACE(categoryCaption(i).toStdString());
+        if (kategoriler[i].isNull())
+            continue;
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), kategoriler[i].toLower().toLatin1(), Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == w.Treeview1[i]; }, 1000))
+            << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
+        EXPECT_EQ(w.agaclar->currentIndex(), i);
+        EXPECT_EQ(w.AktifKategori, i);
+    }
 }
 
 // The first start writes <data root>/linux.conf as a commented template,

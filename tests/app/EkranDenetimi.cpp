@@ -5,6 +5,8 @@
 #include "platform/grid/GridPainter.h"
 #include "platform/grid/GridView.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -696,7 +698,10 @@ void erisimTuslari(QStringList& out, const QString& ekran, QWidget* pencere)
 
     // Every button, option and tool-bar command shown is reached by a key:
     // an access key of its own, a label's that leads to it, or a key of its
-    // own (a caption without a letter, such as ">>": Alt and a digit).
+    // own (a caption without a letter, such as ">>": Alt and a digit). A
+    // caption with a letter shows its key: a digit it is pressed with only
+    // shows in its tip (the keys of a hidden control, a panel shown later,
+    // left it none). A tool button that shows its text is a button too.
     QSet<const QWidget*> etiketli;
     for (QLabel* l : pencere->findChildren<QLabel*>())
         if (l->buddy() && !forms::accessLetter(l->text()).isNull())
@@ -706,15 +711,24 @@ void erisimTuslari(QStringList& out, const QString& ekran, QWidget* pencere)
             continue;
         auto* arac = qobject_cast<QToolButton*>(b);
         const bool komut = arac && arac->defaultAction() && !arac->defaultAction()->text().isEmpty();
-        if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b) && !komut)
+        const bool yazili = arac && !komut && (arac->icon().isNull() || arac->toolButtonStyle() != Qt::ToolButtonIconOnly);
+        if (!qobject_cast<QPushButton*>(b) && !qobject_cast<QRadioButton*>(b) && !qobject_cast<QCheckBox*>(b) && !komut
+            && !yazili)
             continue;
         bool parca = b->objectName().startsWith(QLatin1String("qt_"));
         for (const QWidget* p = b->parentWidget(); p && p != pencere && !parca; p = p->parentWidget())
             parca = qobject_cast<const QAbstractItemView*>(p)
                     || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p);
-        if (parca || !forms::accessLetter(b->text()).isNull() || etiketli.contains(b) || !b->shortcut().isEmpty()
-            || (komut && !arac->defaultAction()->shortcut().isEmpty()))
+        if (parca || !forms::accessLetter(b->text()).isNull() || etiketli.contains(b))
             continue;
+        const bool harfli = std::any_of(b->text().cbegin(), b->text().cend(), [](QChar c) { return c.isLetter(); });
+        if (!b->shortcut().isEmpty() || (komut && !arac->defaultAction()->shortcut().isEmpty())) {
+            if (harfli && !komut && b->shortcut().toString().startsWith(QLatin1String("Alt+"))
+                && b->shortcut().toString().back().isDigit())
+                out << QStringLiteral("%1: %2 \"%3\" is pressed with %4, its letters shown without a key")
+                           .arg(ekran, KontrolAdi(b), tekSatir(b->text()), b->shortcut().toString());
+            continue;
+        }
         out << QStringLiteral("%1: %2 \"%3\" has no access key").arg(ekran, KontrolAdi(b), tekSatir(b->text()));
     }
 }

@@ -412,9 +412,11 @@ QChar tusu(const QString& caption)
 // A window's keys are given together: a control whose caption's letters are
 // all held by the controls given theirs first still gets one, another
 // control moving to a letter of its own; keys the captions bring stay. Each
-// row is a window of buttons ("b:"), options ("r:", three a frame) and check
-// boxes ("c:"), in the order the window makes them; every one of them ends
-// with a key of its own.
+// row is a window of buttons ("b:"), options ("r:", three a frame), check
+// boxes ("c:"), buttons of a hidden panel ("h:") and tool buttons that show
+// their text ("t:"), in the order the window makes them; every one of them
+// ends with a key of its own. A hidden control holds no letter that one the
+// user can reach needs, whatever key its caption brings.
 TEST(AccessKeys, AWindowsKeysAreMatchedSoThatEveryControlGetsOne)
 {
     struct Row {
@@ -440,11 +442,21 @@ TEST(AccessKeys, AWindowsKeysAreMatchedSoThatEveryControlGetsOne)
         {"the date and attendance options",
          {"r:Ada Göre", "r:Soyada Göre", "c:Geç", "b:Onay Seç", "b:&Göster", "b:Çı&kış", "b:&Yazdır"},
          {"b:&Göster", "b:Çı&kış", "b:&Yazdır"}},
+        // A hidden panel made before the controls shown: its "&Vazgeç" and
+        // "&Tamam" leave V and T to "Ev" and "Tv", whose other letters the
+        // options hold, and take what is left.
+        {"a hidden panel's keys",
+         {"h:&Vazgeç", "h:&Tamam", "r:Erkek", "r:Kız", "c:Evli", "b:Ev", "b:Tv", "b:&Liste"},
+         {"b:&Liste"}},
+        // A main window's tool buttons beside its menu titles.
+        {"tool buttons that show their text", {"t:Kurum Seçimi", "t:Yedekle", "t:Çıkış", "b:&Yedekler"}, {"b:&Yedekler"}},
     };
     for (const Row& r : rows) {
         QDialog d;
         QGroupBox* cerceve = nullptr;
         int secenek = 0;
+        auto* panel = new QWidget(&d);
+        panel->hide();
         QList<QAbstractButton*> hepsi;
         for (const char* c : r.controls) {
             const QString metin = QString::fromUtf8(c + 2);
@@ -455,6 +467,11 @@ TEST(AccessKeys, AWindowsKeysAreMatchedSoThatEveryControlGetsOne)
                 b = new QRadioButton(metin, cerceve);
             } else if (c[0] == 'c') {
                 b = new QCheckBox(metin, &d);
+            } else if (c[0] == 'h') {
+                b = new QPushButton(metin, panel);
+            } else if (c[0] == 't') {
+                b = new QToolButton(&d);
+                b->setText(metin);
             } else {
                 b = new QPushButton(metin, &d);
             }

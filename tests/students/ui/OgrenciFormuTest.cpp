@@ -8,6 +8,7 @@
 
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
+#include "platform/forms/AccessKeys.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "students/ui/KayitBaglama.h"
@@ -15,6 +16,7 @@
 #include "tests/students/OgrenciFixture.h"
 #include "tests/students/ui/SeciciYaniti.h"
 #include "tests/support/EkranKapatma.h"
+#include "tests/support/KlavyeYazimi.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -688,6 +690,36 @@ TEST_F(OgrenciFormu, EnterWalksEveryTabTopToBottomAndLeavesItFromItsLastBox)
     EXPECT_EQ(QApplication::focusWidget(), f.kutu("txtSaglik(4)"));
 }
 
+// A new student typed in with Enter: after "TC Kimlik No" Enter goes on to
+// the boarding fields, on the tab shown, never onto "Fotoğraf Al" (whose next
+// Enter would open the file window); Tab still reaches the photo's button.
+TEST_F(OgrenciFormu, EnterAfterTheIdentityGoesOnToTheBoardingFieldsPastThePhoto)
+{
+    Frm_Ogr_Giris f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QLineEdit* no = f.kutu("txtKonaklik_No");
+    no->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(testsupport::klavyeyleBas(QStringLiteral("5\n105\n9-A\nAli\nVeli\n\n\n\n")));
+    ASSERT_EQ(QApplication::focusWidget(), f.kutu("txttckimlikno"));
+    auto* foto = f.findChild<QPushButton*>(QStringLiteral("cmd_foto"));
+    ASSERT_NE(foto, nullptr);
+    ASSERT_TRUE(foto->isVisible());
+    ASSERT_NO_FATAL_FAILURE(testsupport::klavyeyleBas(QStringLiteral("12345678901\n")));
+    EXPECT_EQ(f.sekmeler()->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), f.liste("Cmb_OgrenciTuru"))
+        << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
+    EXPECT_EQ(f.kutu("txttckimlikno")->text(), QStringLiteral("12345678901"));
+    EXPECT_EQ(p_.count(), 0);
+    // Tab from the same box goes to the photo's button, as it did.
+    f.kutu("txttckimlikno")->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(testsupport::klavyeyleBas(QStringLiteral("\t")));
+    EXPECT_EQ(QApplication::focusWidget(), foto);
+}
+
 // The place lists are chosen from with the arrows while closed, each choice
 // filling the list below it; Enter goes on to that list.
 TEST_F(OgrenciFormu, ClosedPlaceListsChooseWithTheArrows)
@@ -758,44 +790,62 @@ TEST_F(OgrenciFormu, ARefusedBoardingNumberKeepsTheFocusInItsBox)
     }
 }
 
-// A save by its button, clicked or pressed by its key: the button goes grey
-// and the keyboard goes to the boarding number, where the clerk goes on with
-// the next student; the next Enter does not close the screen.
+// A save by its button, clicked, pressed by Space or by its access key from
+// a box: the button goes grey and the keyboard goes to the boarding number,
+// its number selected, where the clerk goes on with the next student: the
+// next number typed replaces the saved one (never "1" then "2" making 12,
+// another student the next keys would change), and Enter shows him.
 TEST_F(OgrenciFormu, AfterASaveByItsButtonTheClerkGoesOnInTheBoardingNumber)
 {
-    ogrenciEkle(yil_, 12, 312, "Ali", "Çınar");
+    ogrenciEkle(yil_, 1, 301, "Ali", "Çınar");
+    ogrenciEkle(yil_, 2, 302, "Mehmet", "Kaya");
+    ogrenciEkle(yil_, 12, 312, "Şeyma", "Yıldız");
     Frm_Ogr_Giris f;
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     QLineEdit* no = f.kutu("txtKonaklik_No");
     QPushButton* kayit = f.dugme("Cmd_Kayit");
-    yaz(no, "12");
-    enter(no);
     const std::pair<const char*, std::function<void()>> yollar[] = {
         {"click", [&] { QTest::mouseClick(kayit, Qt::LeftButton); }},
         {"Space on the button", [&] {
              kayit->setFocus(Qt::TabFocusReason);
              QTest::keyClick(kayit, Qt::Key_Space);
          }},
+        {"its access key from the box", [&] {
+             const QChar harf = forms::accessLetter(kayit->text());
+             ASSERT_FALSE(harf.isNull());
+             QTest::keyClick(QApplication::focusWidget(), harf.toLower().toLatin1(), Qt::AltModifier);
+         }},
     };
     int n = 0;
     for (const auto& [ne, yap] : yollar) {
         SCOPED_TRACE(ne);
-        tus(f.kutu("w_ogr_soyadi"), "k");
+        yaz(no, "1");
+        enter(no);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(f.kutu("w_ogr_adi")->text(), QStringLiteral("Ali"));
+        QLineEdit* soyad = f.kutu("w_ogr_soyadi");
+        soyad->setFocus();
+        soyad->end(false);
+        tus(soyad, "k");
         ASSERT_TRUE(kayit->isEnabled());
         yap();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !kayit->isEnabled(); }, 1000));
         ++n;
-        EXPECT_EQ(alan(yil_, "SELECT Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=12"),
+        EXPECT_EQ(alan(yil_, "SELECT Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=1"),
                   QStringLiteral("Çınar") + QString(n, u'k'));
         EXPECT_EQ(QApplication::focusWidget(), no)
             << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "none");
-        enter(QApplication::focusWidget());
-        QCoreApplication::processEvents();
+        EXPECT_EQ(no->selectedText(), QStringLiteral("1"));
+        ASSERT_NO_FATAL_FAILURE(testsupport::klavyeyleBas(QStringLiteral("2\n")));
         EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(no->text(), QStringLiteral("2"));
+        EXPECT_EQ(f.kutu("w_ogr_adi")->text(), QStringLiteral("Mehmet"));
+        EXPECT_FALSE(f.durum().degisti());
     }
     EXPECT_EQ(p_.count(), 0);
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Soyadi FROM OgrenciGenel WHERE Ogr_Konaklik_No=12"), QStringLiteral("Yıldız"));
 }
 
 // On a screen too small for the form its content scrolls; "Yeni Kayıt" puts
