@@ -284,8 +284,13 @@ TEST(FileOps, ANameSwappedForALinkMeanwhileChangesNothingOutside)
                     ::fchmod(fd, c.fileMode);
                     ::close(fd);
                 }
-            } else if (QFileInfo(ad).isFile() && !QFileInfo(ad).isSymLink()) {
-                ::chmod(QFile::encodeName(ad).constData(), c.fileMode);
+            } else {
+                // Through a descriptor: the name may be the link by now.
+                const int fd = ::open(QFile::encodeName(ad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+                if (fd >= 0) {
+                    ::fchmod(fd, c.fileMode);
+                    ::close(fd);
+                }
             }
             c.run();
             changed = systest::mode(hedef) != c.outsideMode;
