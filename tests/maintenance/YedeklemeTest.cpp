@@ -1665,10 +1665,11 @@ TEST_F(YedeklemeTest, ADataFolderSwappedForALinkMeanwhileChangesNothingOutside)
     }
     sys::setTempQuietSeconds(sessiz);
     // Data back in its place.
-    if (QFileInfo(veri).isSymLink())
+    if (QFileInfo(veri).isSymLink()) {
         ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(veri).constData(), AT_FDCWD, QFile::encodeName(bag).constData(),
                               RENAME_EXCHANGE),
                   0);
+    }
     QFile::remove(bag);
     EXPECT_EQ(disaridakiler(), QStringList{olu});
     EXPECT_TRUE(QFileInfo::exists(oluKlasor + QStringLiteral("/AC/KONAKLIK.MDB")));
