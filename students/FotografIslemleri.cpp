@@ -90,7 +90,7 @@ QImage ResimDosyasiOku(const QString& yol, QString* hata)
     const QImage resim = okuyucu.read();
     // A plain file without a picture ends it quietly, as it always did.
     if (resim.isNull()) return {};
-    if (okuyucu.format() == "jpeg" && !jpegSonunaKadarVar(veri))
+    if (veri.startsWith("\xFF\xD8") && !jpegSonunaKadarVar(veri))
         return hataVer(QStringLiteral("'%1' resim dosyası bozuk (eksik kopyalanmış olabilir); fotoğraf olarak alınmadı.")
                            .arg(QDir::toNativeSeparators(yol)));
     return resim;
