@@ -271,7 +271,7 @@ TEST(FileOps, ANameSwappedForALinkMeanwhileChangesNothingOutside)
         QFile::remove(bag);
         systest::Swapper swapper(ad, bag);
         int changed = 0;
-        for (int i = 0; i < 20000 && changed == 0; ++i) {
+        for (int i = 0; i < 50000 && changed == 0; ++i) {
             // Whatever the swaps and the code under test left, both names
             // stand again: the link, and the program's file.
             if (!QFileInfo(bag).isSymLink() && !QFileInfo(ad).isSymLink()) {
