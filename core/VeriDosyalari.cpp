@@ -13,6 +13,7 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/DirEntries.h"
 #include "platform/sys/DataRoot.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/GeciciDosyalar.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
@@ -26,6 +27,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace core {
@@ -179,22 +182,32 @@ QStringList oncekiKopyalar(const QString& kok)
 // One that fails a check is left alone and named in the log.
 void yarimKalanCalismaKlasorleri(const QString& kok)
 {
-    const auto klasorMu = [](const QString& yol) {
-        struct stat st {};
-        return ::lstat(QFile::encodeName(yol).constData(), &st) == 0 && S_ISDIR(st.st_mode);
-    };
     static const QRegularExpression kod(QStringLiteral("^\\d{1,9}$"));
     for (const QString& k : QDir(kok).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name)) {
         if (!kod.match(k).hasMatch()) continue;
         const QString veri = sys::resolvePath(kok + u'/' + k + QStringLiteral("/Data"));
         const QString yedek = sys::resolvePath(veri + QStringLiteral("/YEDEK"));
-        if (!klasorMu(veri) || !klasorMu(yedek)) continue;
-        for (const QString& ad :
-             QDir(yedek).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        // YEDEK opened once, level by level from the data root without
+        // following a link; all below is done through that descriptor.
+        const sys::Fd klasor(sys::openFolderWithin(kok, yedek));
+        if (!klasor.valid()) {
+            if (errno != ENOENT)
+                qWarning("'%s' ya da üstündeki bir klasör bir bağlantı ya da klasör değil; içindeki yarım kalmış "
+                         "çalışma klasörlerine dokunulmadı.",
+                         qUtf8Printable(yedek));
+            continue;
+        }
+        for (const QByteArray& girdi : sys::folderEntriesAt(klasor.get())) {
+            const QString ad = QFile::decodeName(girdi);
             if (!sys::isProgramTempName(ad)) continue;
-            // Work folders, and the lock files a kill left without their folder.
-            if (!ad.endsWith(QStringLiteral(".lck")) && !QFileInfo(yedek + u'/' + ad).isDir()) continue;
-            switch (sys::removeStaleTempFolder(yedek, ad)) {
+            // Work folders (and what stands under their names instead), and
+            // the lock files a kill left without their folder.
+            struct stat st {};
+            if (!ad.endsWith(QStringLiteral(".lck"))
+                && (::fstatat(klasor.get(), girdi.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0
+                    || !(S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode))))
+                continue;
+            switch (sys::removeStaleTempFolderAt(klasor.get(), ad)) {
             case sys::StaleFolder::Removed:
                 qInfo("Yarım kalmış bir işlemin çalışma klasörü silindi: %s/%s", qUtf8Printable(yedek), qUtf8Printable(ad));
                 break;

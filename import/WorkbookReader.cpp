@@ -19,9 +19,16 @@ namespace {
 
 quint64 anahtar(int satir, int kolon) { return (quint64(quint32(satir)) << 32) | quint32(kolon); }
 
-// A workbook part larger than this is not a student list; refusing it keeps
-// a crafted archive from filling the memory.
-constexpr zip_uint64_t kEnBuyukParca = 256ull * 1024 * 1024;
+// A workbook part larger than this unpacked is not a student list (a sheet
+// of 10,000 students in 40 columns is some 25 MB); refusing it keeps a
+// crafted archive from filling the memory and holding the screen for
+// minutes.
+constexpr zip_uint64_t kEnBuyukParca = 64ull * 1024 * 1024;
+// Nor is a part that unpacks to more than this many times its packed size
+// (a sheet packs some 5 to 20 times, the most repetitive ones 50), once it
+// is larger than the small parts of any workbook.
+constexpr zip_uint64_t kEnBuyukOran = 100;
+constexpr zip_uint64_t kOranSiniriBuyuklugu = 4ull * 1024 * 1024;
 
 // ---- the binary workbooks, through FreeXL ----------------------------------
 
@@ -107,8 +114,16 @@ public:
         const zip_int64_t i = zip_name_locate(z_, ad.toUtf8().constData(), ZIP_FL_NOCASE);
         if (i < 0) return {};
         zip_stat_t st;
-        if (zip_stat_index(z_, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) || st.size > kEnBuyukParca)
+        if (zip_stat_index(z_, zip_uint64_t(i), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) return {};
+        const bool oranFazla = st.size > kOranSiniriBuyuklugu && (st.valid & ZIP_STAT_COMP_SIZE)
+            && st.size / kEnBuyukOran > st.comp_size;
+        if (st.size > kEnBuyukParca || oranFazla) {
+            if (buyukParca_.isEmpty()) {
+                buyukParca_ = ad;
+                buyukParcaBoyu_ = st.size;
+            }
             return {};
+        }
         zip_file_t* f = zip_fopen_index(z_, zip_uint64_t(i), 0);
         if (!f) return {};
         QByteArray out(qsizetype(st.size), Qt::Uninitialized);
@@ -117,8 +132,14 @@ public:
         return n == zip_int64_t(st.size) ? out : QByteArray();
     }
 
+    // The first part refused for its unpacked size, and that size.
+    const QString& buyukParca() const { return buyukParca_; }
+    zip_uint64_t buyukParcaBoyu() const { return buyukParcaBoyu_; }
+
 private:
     zip_t* z_ = nullptr;
+    mutable QString buyukParca_;
+    mutable zip_uint64_t buyukParcaBoyu_ = 0;
 };
 
 // A relationship target is relative to the folder of the part that names it,
@@ -177,9 +198,24 @@ bool hucreAdresi(QStringView ref, int& satir, int& kolon)
 
 class XlsxOkuyucu : public WorkbookReader {
 public:
+    // Set when a part was refused for its size: the Turkish sentence.
+    QString neden;
+
     bool oku(const QString& yol)
     {
         Arsiv a(yol);
+        const bool okundu = oku(a);
+        if (!a.buyukParca().isEmpty())
+            neden = QStringLiteral("'%1' dosyası okunmadı: içindeki '%2' bölümü açılınca %3 MB tutuyor; bir öğrenci "
+                                   "listesi bu kadar büyük olmaz, dosya bozuk ya da başka bir amaçla hazırlanmış olabilir.")
+                        .arg(QFileInfo(yol).fileName(), a.buyukParca())
+                        .arg(double(a.buyukParcaBoyu()) / (1024.0 * 1024.0), 0, 'f', 0);
+        return okundu && neden.isEmpty();
+    }
+
+private:
+    bool oku(const Arsiv& a)
+    {
         if (!a.acik() || !a.var(QStringLiteral("xl/workbook.xml"))) return false;
         // Encrypted workbooks are not zip archives, so anything here is plain.
         QString sayfaKimligi;
@@ -218,10 +254,10 @@ public:
 
         const QVector<QString> paylasilan = paylasilanMetinler(a.oku(paylasilanYol));
         const QVector<bool> tarihStili = tarihStilleri(a.oku(bicimYolu));
+        if (!a.buyukParca().isEmpty()) return false;
         return sayfayiOku(a.oku(sayfaYolu), paylasilan, tarihStili, tarih1904);
     }
 
-private:
     static QVector<QString> paylasilanMetinler(const QByteArray& xml)
     {
         QVector<QString> out;
@@ -392,13 +428,14 @@ bool TarihBicimimi(int bicimNo, const QString& bicimKodu)
     return false;
 }
 
-std::unique_ptr<WorkbookReader> WorkbookAc(const QString& yol, int* hataNo)
+std::unique_ptr<WorkbookReader> WorkbookAc(const QString& yol, int* hataNo, QString* neden)
 {
     auto hata = [&](int no) {
         if (hataNo) *hataNo = no;
         return std::unique_ptr<WorkbookReader>();
     };
     if (hataNo) *hataNo = 0;
+    if (neden) neden->clear();
     const QFileInfo fi(yol);
     if (yol.trimmed().isEmpty() || !fi.exists() || !fi.isFile()) return hata(kHataDosyaBulunamadi);
     QFile f(yol);
@@ -412,6 +449,7 @@ std::unique_ptr<WorkbookReader> WorkbookAc(const QString& yol, int* hataNo)
     } else if (bas.startsWith("PK\x03\x04")) {
         auto o = std::make_unique<XlsxOkuyucu>();
         if (o->oku(yol)) return o;
+        if (neden) *neden = o->neden;
     }
     return hata(kHataKitapAcilamadi);
 }

@@ -39,8 +39,10 @@ private:
 };
 
 // Opens the workbook and reads its first worksheet. On failure answers null
-// and sets `hataNo` to one of the numbers above.
-std::unique_ptr<WorkbookReader> WorkbookAc(const QString& yol, int* hataNo);
+// and sets `hataNo` to one of the numbers above; `neden` gets a Turkish
+// sentence naming the file where there is more to say than the number (a
+// part far too large once unpacked: a student list never is).
+std::unique_ptr<WorkbookReader> WorkbookAc(const QString& yol, int* hataNo, QString* neden = nullptr);
 
 // The text of a numeric cell value (also used for FreeXL's numbers).
 QString SayiMetni(double deger);

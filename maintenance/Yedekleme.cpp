@@ -26,7 +26,9 @@
 #include "platform/sys/TopluYerlestirme.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace maintenance {
 
@@ -177,20 +179,12 @@ const QString kYedeklemeKlasoru = QStringLiteral("YEDEKLEME");
 // The working folders carry the program's temporary name (a marker no user
 // types and the process that made it): a folder a user put into YEDEK
 // ("YEDEKLEME-OCAK24") never takes this form.
-// Whether every level of `klasor` below the data root `kok` is, by lstat,
-// a plain folder (the data root itself may be a link the user made).
-bool duzKlasorIcinde(const QString& kok, const QString& klasor)
+// The refusal of an archive that holds two entries of one name.
+QString ikiGirisMesaji(const QString& arsivAdi, const QString& giris)
 {
-    const QString k = QDir::cleanPath(kok), y = QDir::cleanPath(klasor);
-    if (k.isEmpty() || !y.startsWith(k + u'/')) return false;
-    QString yol = k;
-    for (const QString& parca : y.mid(k.size() + 1).split(u'/')) {
-        yol += u'/' + parca;
-        struct stat st {};
-        if (parca == QLatin1String("..") || ::lstat(QFile::encodeName(yol).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-            return false;
-    }
-    return true;
+    return QStringLiteral("'%1' yedeğinde '%2' adlı iki dosya var; bu yedek bozuk ya da bu programla alınmamış, geri "
+                          "yüklenemez.\r\nHiçbir dosya değiştirilmedi.")
+        .arg(arsivAdi, giris);
 }
 
 bool calismaKlasoruAdi(const QString& ad)
@@ -212,16 +206,22 @@ std::shared_ptr<YedekCalismasi> YedekCalismasi::Baslat(YedekIsi is, QString* mes
     if (yedek.isEmpty()) return red(QStringLiteral("'YEDEK' klasörü hazırlanamadı."));
     // The work's lock and work folder (a restore's with the users' password
     // hashes) are made in YEDEK, and left-overs are removed there: only in
-    // the data root's own folders, never at the end of a link.
+    // the data root's own folders, never at the end of a link. YEDEK is
+    // opened once, level by level from the data root without following a
+    // link, and everything below is done through that descriptor: a folder
+    // swapped for a link after a look at its name changes nothing.
     const QString kok = sys::resolvePath(core::oturum().ProgramKlasoru);
-    if (!duzKlasorIcinde(kok, yedek))
+    std::shared_ptr<YedekCalismasi> c(new YedekCalismasi);
+    c->yedek_ = sys::Fd(sys::openFolderWithin(kok, yedek));
+    if (!c->yedek_.valid())
         return red(QStringLiteral("'%1' klasörü ya da üstündeki bir klasör bir bağlantı (ya da klasör değil); "
                                   "güvenlik için %2 başlatılmadı. Hiçbir dosya değiştirilmedi.")
                        .arg(QDir::toNativeSeparators(yedek),
                             is == YedekIsi::GeriYukleme ? QStringLiteral("geri yükleme") : QStringLiteral("yedek alma")));
-    std::shared_ptr<YedekCalismasi> c(new YedekCalismasi);
     const QString kilit = yedek + QStringLiteral("/GERIYUKLEME.KILIT");
-    if (!c->kilit_.open(kilit)) return red(QStringLiteral("'YEDEK/GERIYUKLEME.KILIT' dosyası açılamadı."));
+    const int kilitFd = ::openat(c->yedek_.get(), "GERIYUKLEME.KILIT", O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (kilitFd < 0) return red(QStringLiteral("'YEDEK/GERIYUKLEME.KILIT' dosyası açılamadı."));
+    c->kilit_.adopt(kilitFd);
 
     const bool geriYukleme = is == YedekIsi::GeriYukleme;
     const Tur tur = geriYukleme ? Tur::Exclusive : Tur::Shared;
@@ -235,13 +235,14 @@ std::shared_ptr<YedekCalismasi> YedekCalismasi::Baslat(YedekIsi is, QString* mes
     // Alone with the folders: those there are left over from stopped works
     // (a restore's hold unpacked databases with the users' password hashes).
     // Only those whose maker has ended go, and never through a link.
-    const QDir yedekKlasoru(yedek);
     if (c->kilit_.lock(Tur::Exclusive, kKlasorBayti))
-        for (const QString& ad : yedekKlasoru.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-            if (calismaKlasoruAdi(ad) && sys::removeStaleTempFolder(yedek, ad) == sys::StaleFolder::Refused)
+        for (const QByteArray& girdi : sys::folderEntriesAt(c->yedek_.get())) {
+            const QString ad = QFile::decodeName(girdi);
+            if (calismaKlasoruAdi(ad) && sys::removeStaleTempFolderAt(c->yedek_.get(), ad) == sys::StaleFolder::Refused)
                 qWarning("'YEDEK/%s' yarım kalmış bir çalışma klasörünün ya da kilidinin adını taşıyor, ama bağlantı ya "
                          "da beklenen türde değil, ya da silinemedi; olduğu gibi bırakıldı.",
                          qUtf8Printable(ad));
+        }
     // Shared from here on (a cleaning one is waited for: it holds it
     // briefly; one that does not let go within the bound is told).
     if (!c->kilit_.lock(Tur::Shared, kKlasorBayti, 1, kKlasorBeklemeMs)) {
@@ -255,8 +256,8 @@ std::shared_ptr<YedekCalismasi> YedekCalismasi::Baslat(YedekIsi is, QString* mes
     }
     // Held by this work as long as it lives: a cleaning of another
     // computer, which cannot see this process, sees the hold.
-    c->klasor_ = sys::createHeldWorkFolder(yedek + u'/' + (geriYukleme ? kGeriYuklemeKlasoru : kYedeklemeKlasoru),
-                                           &c->klasorTutma_);
+    c->klasor_ = sys::createHeldWorkFolderAt(c->yedek_.get(), yedek,
+                                             geriYukleme ? kGeriYuklemeKlasoru : kYedeklemeKlasoru, &c->klasorTutma_);
     if (c->klasor_.isEmpty())
         return red(QStringLiteral("'YEDEK' klasöründe %1 için çalışma klasörü açılamadı: %2.")
                        .arg(geriYukleme ? QStringLiteral("geri yükleme") : QStringLiteral("yedek alma"),
@@ -267,21 +268,37 @@ std::shared_ptr<YedekCalismasi> YedekCalismasi::Baslat(YedekIsi is, QString* mes
 YedekCalismasi::~YedekCalismasi()
 {
     if (klasor_.isEmpty()) return;
-    // Never through a link: a work folder replaced by one while the work
-    // ran is left alone (and named), whatever it points to.
-    if (!sys::removeFolderWithin(sys::resolvePath(core::oturum().ProgramKlasoru), klasor_)) {
+    // Through YEDEK as it was opened, never through a link: a work folder
+    // replaced by one while the work ran is left alone (and named),
+    // whatever it points to.
+    const QByteArray ad = QFile::encodeName(QFileInfo(klasor_).fileName());
+    struct stat st {};
+    if (::fstatat(yedek_.get(), ad.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0
+        && (!S_ISDIR(st.st_mode) || !sys::removeTreeAt(yedek_.get(), ad))) {
         qWarning("'%s' çalışma klasörü bir bağlantı ya da beklenen türde değil, ya da silinemedi; olduğu gibi bırakıldı.",
                  qUtf8Printable(QDir::toNativeSeparators(klasor_)));
         return;   // its lock stays with it: the next clean-up looks at both
     }
-    QFile::remove(klasor_ + QStringLiteral(".lck"));   // its hold goes after it
+    ::unlinkat(yedek_.get(), (ad + ".lck").constData(), 0);   // its hold goes after it
 }
 
-QString YedekCalismasi::acilanKlasor() const { return sys::makeFolder(klasor_ + QStringLiteral("/AC")); }
+QString YedekCalismasi::acilanKlasor() const
+{
+    // Made in the work folder as it is, never through a link.
+    const sys::Fd calisma(sys::openFolderAt(yedek_.get(), QFile::encodeName(QFileInfo(klasor_).fileName())));
+    if (!calisma.valid()) return {};
+    if (::mkdirat(calisma.get(), "AC", 0700) == 0) sys::changeModeAt(calisma.get(), "AC", sys::ModeChange::OwnerOnly);
+    const sys::Fd ac(sys::openFolderAt(calisma.get(), "AC"));
+    return ac.valid() ? klasor_ + QStringLiteral("/AC") : QString();
+}
 
 void YedekCalismasi::acilanlariSil() const
 {
-    if (!sys::removeFolderWithin(sys::resolvePath(core::oturum().ProgramKlasoru), klasor_ + QStringLiteral("/AC")))
+    const sys::Fd calisma(sys::openFolderAt(yedek_.get(), QFile::encodeName(QFileInfo(klasor_).fileName())));
+    if (!calisma.valid() && errno == ENOENT) return;   // none there
+    struct stat st {};
+    if (calisma.valid() && ::fstatat(calisma.get(), "AC", &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) return;
+    if (!calisma.valid() || !S_ISDIR(st.st_mode) || !sys::removeTreeAt(calisma.get(), "AC"))
         qWarning("'%s' klasörü bir bağlantı ya da beklenen türde değil, ya da silinemedi; olduğu gibi bırakıldı.",
                  qUtf8Printable(QDir::toNativeSeparators(klasor_ + QStringLiteral("/AC"))));
 }
@@ -529,7 +546,12 @@ std::optional<GeriYuklemePlani> GeriYuklemeHazirla(const QString& secilenYol, QS
                                           "yazılmış olabilir.").arg(plan.arsivAdi)
                          : okumaHatasi);
     for (const QString& g : girisler)
-        if (BeklenenDosyalar().contains(g, Qt::CaseInsensitive)) plan.dosyalar << g;
+        if (BeklenenDosyalar().contains(g, Qt::CaseInsensitive)) {
+            // Two entries of one name would both be placed on one file, and
+            // the first could then not be put back: no such archive is ours.
+            if (plan.dosyalar.contains(g, Qt::CaseInsensitive)) return red(ikiGirisMesaji(plan.arsivAdi, g));
+            plan.dosyalar << g;
+        }
     if (plan.dosyalar.isEmpty())
         return red(QStringLiteral("'%1' yedeğinde geri yüklenecek veri dosyası yok.").arg(plan.arsivAdi));
     return plan;
@@ -565,10 +587,14 @@ Sonuc GeriYuklemeAc(const GeriYuklemePlani& plan, const QString& arsivParolasi)
         if (!r.started())
             return hata(QStringLiteral("ARJ yedekleri için 'arj' programı bulunamadı."));
         for (const QString& ad : sys::dosList(temp, QStringLiteral("*.*"))) {
-            if (BeklenenDosyalar().contains(ad, Qt::CaseInsensitive))
-                s.dosyalar << ad;
-            else
+            if (!BeklenenDosyalar().contains(ad, Qt::CaseInsensitive)) {
                 sys::DosyaSil(temp + u'/' + ad);
+            } else if (s.dosyalar.contains(ad, Qt::CaseInsensitive)) {
+                plan.calisma->acilanlariSil();
+                return hata(QStringLiteral("YEDEKLER GERİ ALINAMADI.\r\n") + ikiGirisMesaji(plan.arsivAdi, ad));
+            } else {
+                s.dosyalar << ad;
+            }
         }
         if (s.dosyalar.isEmpty())
             return hata(QStringLiteral("YEDEKLER GERİ ALINAMADI.\r\n'%1' içinde veri dosyası bulunamadı.").arg(plan.arsivAdi));
@@ -645,6 +671,12 @@ Sonuc GeriYuklemeYerlestir(const YedekCalismasi& calisma, const QStringList& dos
         ~Temizlik() { c.acilanlariSil(); }
     } temizlik{calisma};
     if (dosyalar.isEmpty()) return hata(QStringLiteral("En Az Bir Dosyanın İşaretlenmesi Gereklidir."));
+    // One file of a name, before anything is placed: two would go onto one
+    // target, and the second would keep the first's copy as "the old file".
+    for (qsizetype i = 0; i < dosyalar.size(); ++i)
+        for (qsizetype j = 0; j < i; ++j)
+            if (dosyalar.at(i).compare(dosyalar.at(j), Qt::CaseInsensitive) == 0)
+                return hata(QStringLiteral("'%1' dosyası iki kez seçilmiş; hiçbir dosya değiştirilmedi.").arg(dosyalar.at(i)));
     const QString temp = calisma.acilanKlasor();
     // Every file is checked before the first one takes its real name: a
     // backup holding a text, an empty or a damaged file changes nothing.

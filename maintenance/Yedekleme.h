@@ -31,6 +31,7 @@
 #include <optional>
 
 #include "platform/sys/ByteLock.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/GeciciDosyalar.h"
 #include "platform/sys/ZipArsiv.h"
 
@@ -156,6 +157,7 @@ public:
 
 private:
     YedekCalismasi() = default;
+    sys::Fd yedek_;               // YEDEK, opened once without following a link
     sys::ByteLock kilit_;
     QString klasor_;
     sys::FileHold klasorTutma_;   // the folder's hold, seen from every computer

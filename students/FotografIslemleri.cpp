@@ -4,6 +4,7 @@
 #include "platform/sys/FileOps.h"
 #include "students/OgrenciFotografi.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -16,11 +17,83 @@
 
 namespace students {
 
-QImage ResimDosyasiOku(const QString& yol)
+namespace {
+
+// Whether a JPEG's data reach its end marker (EOI). The segments are
+// walked by their lengths (so that the thumbnail an APP1 segment carries,
+// with its own end marker, is passed over); in a scan's data a 0xFF byte is
+// always followed by 0x00 or a restart marker, so the first other marker
+// there ends the scan. A file cut short (copied half way from a camera)
+// has no end marker: the decoder would fill the rest grey without a word.
+bool jpegSonunaKadarVar(const QByteArray& b)
 {
-    QImageReader okuyucu(yol);
+    const auto u = [&](qsizetype i) { return quint8(b.at(i)); };
+    qsizetype i = 2;   // after the start marker
+    while (i + 1 < b.size()) {
+        if (u(i) != 0xFF) return false;
+        const quint8 m = u(i + 1);
+        if (m == 0xFF) {   // fill byte
+            ++i;
+            continue;
+        }
+        if (m == 0xD9) return true;
+        if (m == 0x01 || (m >= 0xD0 && m <= 0xD7)) {   // markers without a length
+            i += 2;
+            continue;
+        }
+        if (i + 3 >= b.size()) return false;
+        const qsizetype uzunluk = (qsizetype(u(i + 2)) << 8) | u(i + 3);
+        if (uzunluk < 2) return false;
+        i += 2 + uzunluk;
+        if (m != 0xDA) continue;
+        // The scan's coded data, up to the next marker.
+        while (i + 1 < b.size() && !(u(i) == 0xFF && u(i + 1) != 0x00 && !(u(i + 1) >= 0xD0 && u(i + 1) <= 0xD7)))
+            ++i;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool ResimDosyasiniAc(const QString& yol, QFile& dosya, QString* hata)
+{
+    // Checked on the descriptor that is read, not on the name.
+    const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (hata) *hata = QStringLiteral("'%1' dosyası okunamadı.").arg(QDir::toNativeSeparators(yol));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || !dosya.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        if (hata) *hata = QStringLiteral("'%1' bir resim dosyası değil.").arg(QDir::toNativeSeparators(yol));
+        return false;
+    }
+    return true;
+}
+
+QImage ResimDosyasiOku(const QString& yol, QString* hata)
+{
+    const auto hataVer = [&](const QString& m) {
+        if (hata) *hata = m;
+        return QImage();
+    };
+    if (hata) hata->clear();
+    QFile dosya;
+    if (!ResimDosyasiniAc(yol, dosya, hata)) return {};
+    const QByteArray veri = dosya.readAll();
+    QBuffer tampon;
+    tampon.setData(veri);
+    tampon.open(QIODevice::ReadOnly);
+    QImageReader okuyucu(&tampon);
     okuyucu.setDecideFormatFromContent(true);
-    return okuyucu.read();
+    const QImage resim = okuyucu.read();
+    // A plain file without a picture ends it quietly, as it always did.
+    if (resim.isNull()) return {};
+    if (veri.startsWith("\xFF\xD8") && !jpegSonunaKadarVar(veri))
+        return hataVer(QStringLiteral("'%1' resim dosyası bozuk (eksik kopyalanmış olabilir); fotoğraf olarak alınmadı.")
+                           .arg(QDir::toNativeSeparators(yol)));
+    return resim;
 }
 
 QString GeciciCekimDosyasi(const QTime& saat)

@@ -7,6 +7,7 @@
 #include "core/KayitPlani.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QImage>
 #include <QString>
 #include <QTime>
@@ -14,8 +15,16 @@
 namespace students {
 
 // The picture in a file, its format taken from the content (a bitmap under
-// ".jpg" loads too). Null when the file holds no picture we can read.
-QImage ResimDosyasiOku(const QString& yol);
+// ".jpg" loads too). Null when the file holds no picture we can read; then
+// with a Turkish message naming the file in `hata` when it is no plain file
+// (a FIFO, a device: never waited on) or cannot be read, and when it is a
+// JPEG cut short (its lower part would show grey).
+QImage ResimDosyasiOku(const QString& yol, QString* hata = nullptr);
+
+// Opens the picture file `yol` into `dosya` for reading, when it is a plain
+// file (a FIFO or a device under the name is never waited on): else false,
+// with a Turkish message naming the file in `hata`.
+bool ResimDosyasiniAc(const QString& yol, QFile& dosya, QString* hata = nullptr);
 
 // The webcam's temporary capture file: "tmp" + hh_mm_ss + ".bmp" in the
 // system's temporary folder (two captures in one second share the name).

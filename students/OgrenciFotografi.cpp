@@ -3,8 +3,10 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/sys/OwnerOnly.h"
+#include "students/FotografIslemleri.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 
@@ -21,7 +23,15 @@ QImage FotografYukle(qint64 konaklikNo, const QString& arsivBayragi, QString* yo
     if (yol) *yol = dosya;
     if (dosya.isEmpty()) return {};
     // Older saves left bitmaps under the .JPG name: the content decides.
-    QImageReader okuyucu(dosya);
+    // Under the photo's name only a plain file is read (a FIFO would hold
+    // the form): anything else is named in the log and shows no photo.
+    QFile f;
+    QString hata;
+    if (!ResimDosyasiniAc(dosya, f, &hata)) {
+        if (QFileInfo::exists(dosya)) qWarning("%s", qUtf8Printable(hata));
+        return {};
+    }
+    QImageReader okuyucu(&f);
     okuyucu.setDecideFormatFromContent(true);
     return okuyucu.read();
 }

@@ -168,9 +168,10 @@ void Frm_Ogrenci_Kayit_Excel::CMD_BILGILERI_GETIR_Click()
     if (h.editMode()) h.commitEdit();
     const KolonNumaralari k = KolonNumaralariOku(h);
     int hata = 0;
-    const std::unique_ptr<WorkbookReader> kitap = WorkbookAc(yol, &hata);
+    QString neden;
+    const std::unique_ptr<WorkbookReader> kitap = WorkbookAc(yol, &hata, &neden);
     if (!kitap) {
-        sys::msgBox(QStringLiteral("HATA:%1").arg(hata), sys::vbOKOnly, sys::programTitle(), this);
+        sys::msgBox(neden.isEmpty() ? QStringLiteral("HATA:%1").arg(hata) : neden, sys::vbOKOnly, sys::programTitle(), this);
         return;
     }
     forms::Hourglass kum;

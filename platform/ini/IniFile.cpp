@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QSet>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace ini {
 
 namespace {
@@ -82,8 +87,26 @@ bool IniFile::load(const QString& path)
     utf8_ = false;
     lines_.clear();
     indexed_ = false;
-    QFile f(resolvePath(path));
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    // Only a plain file is read: a FIFO or a device under the name would
+    // hold the program (or never end), and a link is no file of ours (the
+    // writer refuses one too). The check is made on the descriptor read.
+    const QString real = resolvePath(path);
+    const int fd = ::open(QFile::encodeName(real).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ELOOP) qWarning("'%s' bir bağlantı; ayar dosyası olarak okunmadı.", qUtf8Printable(real));
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        qWarning("'%s' düz bir dosya değil; ayar dosyası olarak okunmadı.", qUtf8Printable(real));
+        return false;
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
     const QByteArray bytes = f.readAll();
     existed_ = true;
     utf8_ = bytes.startsWith("\xEF\xBB\xBF");

@@ -10,7 +10,12 @@
 #include "platform/sys/SysError.h"
 #include "platform/text/TurkishText.h"
 
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace sys {
 
@@ -28,56 +33,71 @@ Kind kindOf(const QString& path)
     return Kind::Other;   // a link, a FIFO, a device, a socket
 }
 
-// Gives the owner write permission on a plain file or folder; a link is
-// never followed (the file it points to may be anyone's, anywhere).
-void addOwnerWrite(const QString& path)
-{
-    const QByteArray p = QFile::encodeName(path);
-    struct stat st {};
-    if (::lstat(p.constData(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) return;
-    if (!(st.st_mode & S_IWUSR)) ::chmod(p.constData(), (st.st_mode & 07777) | S_IWUSR);
-}
-
 // Deletes a plain file by its name; a link or an odd file there is not
-// the program's to delete: it stays and is named in the log.
+// the program's to delete: it stays and is named in the log. The name is
+// looked at and removed in its folder opened once, and a name goes with
+// its folder's permission: nothing is ever done to a file through a name.
 bool removePlainFile(const QString& path)
 {
-    switch (kindOf(path)) {
-    case Kind::Missing:
-        return true;
-    case Kind::Folder:
-        return false;
-    case Kind::Other:
+    const QFileInfo info(path);
+    Fd dir(::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dir.valid()) return errno == ENOENT;
+    const QByteArray name = QFile::encodeName(info.fileName());
+    struct stat st {};
+    if (::fstatat(dir.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (S_ISDIR(st.st_mode)) return false;
+    if (!S_ISREG(st.st_mode)) {
         qWarning("'%s' bir bağlantı ya da düzenli olmayan bir dosya; silinmedi.", qUtf8Printable(path));
         return false;
-    case Kind::File:
-        break;
     }
-    addOwnerWrite(path);
-    return QFile::remove(path);
+    return ::unlinkat(dir.get(), name.constData(), 0) == 0 || errno == ENOENT;
 }
 
-// Empties `folder`; false at the first failure.
-bool emptyFolder(const QString& folder)
+// Sets `mode` on the object open as `fd`, an O_PATH descriptor of the
+// plain file or folder `name` of `dirFd` whose status is `st`: through the
+// descriptor, never through a name. Without /proc the entry is opened
+// again for reading, and changed only when it is still the same one.
+bool setModeOf(int fd, int dirFd, const QByteArray& name, const struct stat& st, mode_t mode)
 {
-    // The folder itself must be writable to remove its entries.
-    addOwnerWrite(folder);
-    const QFileInfoList entries = QDir(folder).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& entry : entries) {
-        const QString path = entry.absoluteFilePath();
-        if (entry.isDir() && !entry.isSymLink()) {
-            if (!emptyFolder(path))
-                return false;
-            if (!QDir().rmdir(path))
-                return false;
-        } else {
-            addOwnerWrite(path);
-            if (!QFile::remove(path))
-                return false;
-        }
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::chmod(self.constData(), mode) == 0) return true;
+    if (errno != ENOENT) return false;
+    Fd again(::openat(dirFd, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat now {};
+    if (!again.valid() || ::fstat(again.get(), &now) != 0) return false;
+    if (now.st_dev != st.st_dev || now.st_ino != st.st_ino) {
+        errno = ESTALE;
+        return false;
     }
-    return true;
+    return ::fchmod(again.get(), mode) == 0;
+}
+
+// Gives the owner write permission on the folder open as `fd`: its entries
+// can then be removed.
+void ownerWriteOn(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && !(st.st_mode & S_IWUSR)) ::fchmod(fd, (st.st_mode & 07777) | S_IWUSR);
+}
+
+// Empties the folder open as `fd` (a read-only one too); false when
+// something stayed.
+bool emptyFolderAt(int fd)
+{
+    ownerWriteOn(fd);
+    bool ok = true;
+    for (const QByteArray& e : folderEntriesAt(fd)) {
+        struct stat st {};
+        if (::fstatat(fd, e.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+            ok = ok && errno == ENOENT;
+            continue;
+        }
+        if (S_ISDIR(st.st_mode))
+            ok = removeTreeAt(fd, e) && ok;
+        else
+            ok = (::unlinkat(fd, e.constData(), 0) == 0 || errno == ENOENT) && ok;
+    }
+    return ok;
 }
 
 void copyTree(const QString& source, const QString& target)
@@ -153,9 +173,8 @@ void KlasorSil(const QString& path)
         return;
     const QString real = resolvePath(path);
     // Never emptied through a link: what it points to is not ours.
-    if (kindOf(real) != Kind::Folder)
-        return;
-    emptyFolder(real);
+    Fd folder(openFolderAt(AT_FDCWD, QFile::encodeName(real)));
+    if (folder.valid()) emptyFolderAt(folder.get());
 }
 
 void CopySubDirectory(const QString& source, const QString& target)
@@ -232,6 +251,99 @@ QString YolParcasi(const QString& path, int kind)
     if (sep == QLatin1Char('/'))
         part.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return part;
+}
+
+Fd::~Fd()
+{
+    if (fd_ < 0) return;
+    const int e = errno;
+    ::close(fd_);
+    errno = e;
+}
+
+Fd& Fd::operator=(Fd&& o) noexcept
+{
+    if (this != &o) {
+        Fd old(fd_);
+        fd_ = o.release();
+    }
+    return *this;
+}
+
+int openFolderAt(int dirFd, const QByteArray& name)
+{
+    int fd;
+    do fd = ::openat(dirFd, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+int openFolderWithin(const QString& root, const QString& path)
+{
+    const QString base = QDir::cleanPath(root);
+    const QString full = QDir::cleanPath(path);
+    if (base.isEmpty() || (full != base && !full.startsWith(base == u'/' ? base : base + u'/'))) {
+        errno = EXDEV;
+        return -1;
+    }
+    const QStringList parts = full.mid(base.size()).split(u'/', Qt::SkipEmptyParts);
+    if (parts.contains(QStringLiteral(".."))) {
+        errno = EXDEV;
+        return -1;
+    }
+    // The data root as it is (it may be a link the user made); below it,
+    // no link is followed.
+    Fd fd(::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    for (const QString& part : parts) {
+        if (!fd.valid()) break;
+        fd = Fd(openFolderAt(fd.get(), QFile::encodeName(part)));
+    }
+    return fd.release();
+}
+
+QList<QByteArray> folderEntriesAt(int dirFd)
+{
+    QList<QByteArray> out;
+    // Read through a descriptor of its own: the listing moves its position.
+    const int own = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (own < 0) return out;
+    DIR* dir = ::fdopendir(own);
+    if (!dir) {
+        ::close(own);
+        return out;
+    }
+    while (const dirent* e = ::readdir(dir))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) out << QByteArray(e->d_name);
+    ::closedir(dir);
+    return out;
+}
+
+bool changeModeAt(int dirFd, const QByteArray& name, ModeChange change)
+{
+    Fd fd(::openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st {};
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0) return false;
+    if (S_ISLNK(st.st_mode)) {
+        errno = ELOOP;
+        return false;
+    }
+    if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) {
+        errno = EINVAL;
+        return false;
+    }
+    const mode_t mode = change == ModeChange::OwnerOnly ? (S_ISDIR(st.st_mode) ? 0700 : 0600)
+                                                        : (st.st_mode & 07777) | S_IWUSR;
+    if ((st.st_mode & 07777) == mode) return true;
+    return setModeOf(fd.get(), dirFd, name, st, mode);
+}
+
+bool removeTreeAt(int dirFd, const QByteArray& name)
+{
+    Fd fd(openFolderAt(dirFd, name));
+    if (!fd.valid()) return false;
+    const bool emptied = emptyFolderAt(fd.get());
+    fd = Fd();
+    return emptied && ::unlinkat(dirFd, name.constData(), AT_REMOVEDIR) == 0;
 }
 
 }  // namespace sys

@@ -3,6 +3,8 @@
 // case-insensitively (PathResolver); new folders get canonical spellings and
 // owner-only permissions. None of them changes the current folder.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace sys {
@@ -12,10 +14,11 @@ namespace sys {
 // folder or file. Never throws.
 bool DosyaVarmi(const QString& path, bool folderFlag = false);
 
-// Deletes a file, first giving the owner write permission so a read-only file
-// goes too. Looked at with lstat: a link or an odd file (a FIFO, a device)
-// under the name is not deleted and nothing is done through it (named in
-// the log). Every failure (no such file, no permission) is silent.
+// Deletes a file (a read-only one too: a name goes with its folder's
+// permission, the file's own is never changed). Looked at in its folder
+// without following a link: a link or an odd file (a FIFO, a device) under
+// the name is not deleted and nothing is done through it (named in the
+// log). Every failure (no such file, no permission) is silent.
 void DosyaSil(const QString& path);
 
 // Makes every missing folder level of `path`. Always true: callers that care
@@ -24,8 +27,9 @@ bool KlasorYarat(const QString& path);
 
 // Empties a folder: every file (read-only ones too) and every sub-folder with
 // its content; the folder itself stays. Nothing happens when it is missing
-// or a link; a link inside goes as a link, never what it points to.
-// A failure stops the emptying quietly, leaving what was not yet deleted.
+// or a link; a link inside goes as a link, never what it points to (every
+// level is opened without following one, and worked on through that
+// descriptor). A failure is quiet and leaves what could not be deleted.
 void KlasorSil(const QString& path);
 
 // Copies the tree of `source` into `target`: the target is made when
@@ -55,5 +59,68 @@ QString KisaYol(const QString& path);
 // Linux path has no drive, so kind 3 gives "". Both "/" and "\" separate.
 // Any other kind gives "".
 QString YolParcasi(const QString& path, int kind);
+
+// --- acting on what was checked ----------------------------------------------
+// A name looked at and then used again may by then stand for something else
+// (a link put there meanwhile leads anywhere, out of the data root too).
+// Whatever must not be done through a link is done through a descriptor
+// opened without following one, and checked on that descriptor.
+
+// A descriptor closed at the end of its scope (errno kept as it was).
+class Fd {
+public:
+    explicit Fd(int fd = -1) : fd_(fd) {}
+    ~Fd();
+    Fd(Fd&& o) noexcept : fd_(o.release()) {}
+    Fd& operator=(Fd&& o) noexcept;
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    int release()
+    {
+        const int f = fd_;
+        fd_ = -1;
+        return f;
+    }
+
+private:
+    int fd_;
+};
+
+// The folder `name` of the folder open as `dirFd` (AT_FDCWD: `name` is a
+// path), never through a link at `name`; -1 with errno (ELOOP, ENOTDIR)
+// when it is a link or no folder.
+int openFolderAt(int dirFd, const QByteArray& name);
+
+// The folder `path`, opened level by level below `root` without following
+// a link at any level (the root itself as it is: the data root may be a
+// link the user made); -1 with errno when a level is a link or no folder
+// (ELOOP, ENOTDIR), missing (ENOENT), or `path` is not inside `root`
+// (EXDEV). `path` may be `root` itself.
+int openFolderWithin(const QString& root, const QString& path);
+
+// The names in the folder open as `dirFd`, "." and ".." left out; empty
+// when it cannot be read.
+QList<QByteArray> folderEntriesAt(int dirFd);
+
+// What changeModeAt sets.
+enum class ModeChange {
+    OwnerOnly,   // 0700 for a folder, 0600 for a file
+    OwnerWrite,  // the owner's write permission added, the rest kept
+};
+
+// Changes the permissions of the plain file or folder `name` of `dirFd`
+// (AT_FDCWD: a path), never through a link: the entry is opened without
+// following one, checked on that descriptor and changed through it. False
+// with errno ELOOP for a link, EINVAL for an odd file (a FIFO, a device),
+// else the reason.
+bool changeModeAt(int dirFd, const QByteArray& name, ModeChange change);
+
+// Removes the entry `name` of the folder open as `dirFd`, a folder with
+// everything in it (read-only ones too), never through a link: each level
+// is opened without following one, and a link inside goes as a link. True
+// when it is gone whole.
+bool removeTreeAt(int dirFd, const QByteArray& name);
 
 }  // namespace sys

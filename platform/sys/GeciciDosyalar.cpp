@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QRandomGenerator>
@@ -131,37 +132,6 @@ bool openAnywhere(dev_t dev, ino_t ino)
     return found;
 }
 
-// Removes the entry `name` of the folder open as `parentFd`, a folder with
-// everything in it, never through a link: each level is opened without
-// following one, and a link inside is removed as a link.
-bool removeTreeAt(int parentFd, const char* name)
-{
-    const int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return false;
-    }
-    QList<QByteArray> entries;
-    while (const dirent* e = ::readdir(dir))
-        if (::strcmp(e->d_name, ".") != 0 && ::strcmp(e->d_name, "..") != 0) entries << QByteArray(e->d_name);
-    bool ok = true;
-    for (const QByteArray& e : std::as_const(entries)) {
-        struct stat st {};
-        if (::fstatat(fd, e.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
-            ok = false;
-            continue;
-        }
-        if (S_ISDIR(st.st_mode))
-            ok = removeTreeAt(fd, e.constData()) && ok;
-        else
-            ok = ::unlinkat(fd, e.constData(), 0) == 0 && ok;
-    }
-    ::closedir(dir);
-    return ok && ::unlinkat(parentFd, name, AT_REMOVEDIR) == 0;
-}
-
 // The lock file of a held work folder, beside it (createHeldWorkFolder).
 const QString kFolderLockEnding = QStringLiteral(".lck");
 
@@ -260,10 +230,19 @@ QStringList removeStaleTempFiles(const QString& folder)
 
 QString createHeldWorkFolder(const QString& path, FileHold* hold)
 {
+    const QFileInfo info(path);
+    Fd folder(::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid()) return {};
+    return createHeldWorkFolderAt(folder.get(), info.path(), info.fileName(), hold);
+}
+
+QString createHeldWorkFolderAt(int folderFd, const QString& folderPath, const QString& name, FileHold* hold)
+{
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString name = newTempName(path);
-        const QByteArray lockName = QFile::encodeName(name + kFolderLockEnding);
-        const int fd = ::open(lockName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const QString made = newTempName(name);
+        const QByteArray folder = QFile::encodeName(made);
+        const QByteArray lockName = QFile::encodeName(made + kFolderLockEnding);
+        const int fd = ::openat(folderFd, lockName.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return {};
@@ -275,18 +254,18 @@ QString createHeldWorkFolder(const QString& path, FileHold* hold)
         FileHold h;
         h.lock_.adopt(fd);
         if (!h.lock_.lock(ByteLock::Kind::Exclusive, 0, 0)) h.lock_.close();
-        const QByteArray folder = QFile::encodeName(name);
-        if (!h.held() || ::mkdir(folder.constData(), 0700) != 0) {
+        if (!h.held() || ::mkdirat(folderFd, folder.constData(), 0700) != 0) {
             const int e = h.held() ? errno : ENOLCK;
             h.release();
-            ::unlink(lockName.constData());
+            ::unlinkat(folderFd, lockName.constData(), 0);
             if (e == EEXIST) continue;
             errno = e;
             return {};
         }
-        ::chmod(folder.constData(), 0700);   // whatever the umask
+        // 0700 whatever the umask, on the folder just made, never through a link.
+        changeModeAt(folderFd, folder, ModeChange::OwnerOnly);
         *hold = std::move(h);
-        return name;
+        return folderPath + u'/' + made;
     }
     errno = EEXIST;
     return {};
@@ -330,15 +309,21 @@ StaleFolder removeStaleTempFolder(const QString& folder, const QString& name)
     const bool lockOnly = m.captured(5) == kFolderLockEnding;
     if (m.capturedLength(5) > 0 && !lockOnly) return StaleFolder::Kept;
     // The folder that holds them is taken as it is, never through a link.
-    const int parent = openFolderNoLink(resolvePath(folder));
-    if (parent < 0) return StaleFolder::Refused;
+    const Fd parent(openFolderNoLink(resolvePath(folder)));
+    if (!parent.valid()) return StaleFolder::Refused;
+    return removeStaleTempFolderAt(parent.get(), name);
+}
+
+StaleFolder removeStaleTempFolderAt(int parent, const QString& name)
+{
+    const QRegularExpressionMatch m = tempNameRule().match(name);
+    if (!m.hasMatch() || m.capturedLength(4) > 0 || name.contains(u'/')) return StaleFolder::Kept;
+    const bool lockOnly = m.captured(5) == kFolderLockEnding;
+    if (m.capturedLength(5) > 0 && !lockOnly) return StaleFolder::Kept;
     const QString folderName = lockOnly ? m.captured(1) : name;
     const QByteArray n = QFile::encodeName(folderName);
     const QByteArray lockName = QFile::encodeName(folderName + kFolderLockEnding);
-    const auto done = [&](StaleFolder r) {
-        ::close(parent);
-        return r;
-    };
+    const auto done = [](StaleFolder r) { return r; };
     struct stat lst {}, st {};
     const bool locked = ::fstatat(parent, lockName.constData(), &lst, AT_SYMLINK_NOFOLLOW) == 0;
     const bool plainLock = locked && S_ISREG(lst.st_mode);
@@ -360,7 +345,7 @@ StaleFolder removeStaleTempFolder(const QString& folder, const QString& name)
                                    : tempMakerRunning(folderName) || (locked && folderThere && changedLately(st));
     if (working) return done(StaleFolder::Kept);
     bool removed = false;
-    if (folderThere && S_ISDIR(st.st_mode)) removed = removeTreeAt(parent, n.constData());
+    if (folderThere && S_ISDIR(st.st_mode)) removed = removeTreeAt(parent, n);
     if (removed && plainLock) ::unlinkat(parent, lockName.constData(), 0);
     return done(removed ? StaleFolder::Removed : StaleFolder::Refused);
 }
@@ -370,30 +355,15 @@ bool removeFolderWithin(const QString& root, const QString& path)
     const QString base = QDir::cleanPath(root);
     const QString full = QDir::cleanPath(path);
     if (base.isEmpty() || !full.startsWith(base + u'/')) return false;
-    const QStringList parts = full.mid(base.size() + 1).split(u'/');
-    if (parts.contains(QStringLiteral("..")) || parts.contains(QString())) return false;
-    // The data root as it is (it may be a link the user made); below it,
-    // no link is followed.
-    int fd = ::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    int failure = fd < 0 ? errno : 0;
-    for (int i = 0; fd >= 0 && i + 1 < parts.size(); ++i) {
-        const int next = ::openat(fd, QFile::encodeName(parts.at(i)).constData(),
-                                  O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        failure = next < 0 ? errno : 0;
-        ::close(fd);
-        fd = next;
-    }
+    const qsizetype slash = full.lastIndexOf(u'/');
+    const Fd fd(openFolderWithin(base, full.left(slash)));
     // A missing level: nothing there to remove.
-    if (fd < 0) return failure == ENOENT;
-    const QByteArray last = QFile::encodeName(parts.last());
+    if (!fd.valid()) return errno == ENOENT;
+    const QByteArray last = QFile::encodeName(full.mid(slash + 1));
+    if (last.isEmpty() || last == "..") return false;
     struct stat st {};
-    bool ok;
-    if (::fstatat(fd, last.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        ok = errno == ENOENT;
-    else
-        ok = S_ISDIR(st.st_mode) && removeTreeAt(fd, last.constData());
-    ::close(fd);
-    return ok;
+    if (::fstatat(fd.get(), last.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    return S_ISDIR(st.st_mode) && removeTreeAt(fd.get(), last);
 }
 
 }  // namespace sys

@@ -41,7 +41,8 @@ public:
     void release();
 
 private:
-    friend QString createHeldWorkFolder(const QString& path, FileHold* hold);
+    friend QString createHeldWorkFolderAt(int folderFd, const QString& folderPath, const QString& name,
+                                          FileHold* hold);
     ByteLock lock_;
 };
 
@@ -92,6 +93,10 @@ enum class StaleFolder {
 // that shares the folder, where the maker's process is not. "" with errno
 // set when it could not be made.
 QString createHeldWorkFolder(const QString& path, FileHold* hold);
+// The same in the folder open as `folderFd` (its path `folderPath`), the
+// work folder named after `name`: the lock file and the folder are made
+// in that folder, never through a link or a name checked before.
+QString createHeldWorkFolderAt(int folderFd, const QString& folderPath, const QString& name, FileHold* hold);
 
 // Removes the entry `name` of `folder` with everything in it when it is a
 // work folder the program made (a temporary name as above) whose maker has
@@ -105,6 +110,9 @@ QString createHeldWorkFolder(const QString& path, FileHold* hold);
 // its folder is judged as one made without a lock (its maker, and no change
 // within the quiet time).
 StaleFolder removeStaleTempFolder(const QString& folder, const QString& name);
+// The same for the entry `name` of the folder open as `folderFd` (opened
+// without following a link, openFolderWithin in FileOps.h).
+StaleFolder removeStaleTempFolderAt(int folderFd, const QString& name);
 
 // Removes `path`, a folder with everything in it, when it lies inside
 // `root` and every part of it below `root` is, by lstat, a plain folder:

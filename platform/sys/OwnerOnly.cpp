@@ -1,6 +1,7 @@
 #include "platform/sys/OwnerOnly.h"
 
 #include "platform/sys/ByteLock.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/FileReplace.h"
 #include "platform/sys/GeciciDosyalar.h"
 #include "platform/sys/HataNedeni.h"
@@ -53,10 +54,10 @@ bool makeOwnerOnlyFolder(const QString& folder)
 
 bool applyOwnerOnly(const QString& path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return false;
-    return QFile::setPermissions(path, info.isDir() ? kFolder : kFile);
+    if (path.isEmpty()) return false;
+    // Never through a link: the name is opened without following one and
+    // changed through that descriptor (FileOps.h).
+    return changeModeAt(AT_FDCWD, QFile::encodeName(QDir::cleanPath(path)), ModeChange::OwnerOnly);
 }
 
 bool createOwnerOnlyFile(const QString& path)
@@ -71,18 +72,6 @@ bool createOwnerOnlyFile(const QString& path)
 }
 
 namespace {
-
-// A descriptor closed at the end of its scope, errno kept as it was.
-struct Fd {
-    int fd = -1;
-    ~Fd()
-    {
-        if (fd < 0) return;
-        const int e = errno;
-        ::close(fd);
-        errno = e;
-    }
-};
 
 // Every byte written (a short write is continued, an interrupted one
 // retried); errno tells why not.
@@ -122,9 +111,9 @@ QString makeTempName(const QString& path, Make make)
 QString createOwnerOnlyTempFile(const QString& path)
 {
     return makeTempName(path, [](const QByteArray& name) {
-        Fd f{::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)};
-        if (f.fd < 0) return false;
-        ::fchmod(f.fd, 0600);  // whatever the umask
+        const Fd f(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!f.valid()) return false;
+        ::fchmod(f.get(), 0600);  // whatever the umask
         return true;
     });
 }
@@ -133,30 +122,30 @@ QString createOwnerOnlyTempFolder(const QString& path)
 {
     return makeTempName(path, [](const QByteArray& name) {
         if (::mkdir(name.constData(), 0700) != 0) return false;
-        ::chmod(name.constData(), 0700);  // whatever the umask
+        // Whatever the umask, on the folder just made, never through a link.
+        changeModeAt(AT_FDCWD, name, ModeChange::OwnerOnly);
         return true;
     });
 }
 
 bool copyFileContent(const QString& source, const QString& target, bool wait)
 {
-    Fd in{::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC)};
-    if (in.fd < 0) return false;
-    Fd out{::open(QFile::encodeName(target).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC)};
-    if (out.fd < 0) return false;
+    const Fd in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+    if (!in.valid()) return false;
+    Fd out(::open(QFile::encodeName(target).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC));
+    if (!out.valid()) return false;
     char buffer[64 * 1024];
     for (;;) {
-        const ssize_t n = ::read(in.fd, buffer, sizeof buffer);
+        const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
         }
         if (n == 0) break;
-        if (!writeAll(out.fd, buffer, n)) return false;
+        if (!writeAll(out.get(), buffer, n)) return false;
     }
-    if (wait && !syncFile(out.fd)) return false;
-    const int fd = out.fd;
-    out.fd = -1;
+    if (wait && !syncFile(out.get())) return false;
+    const int fd = out.release();
     return ::close(fd) == 0;
 }
 

@@ -11,8 +11,9 @@ namespace sys {
 // keep their permissions. True when the folder exists afterwards.
 bool makeOwnerOnlyFolder(const QString& folder);
 
-// Sets 0700 on a folder or 0600 on a file. False when it does not exist or the
-// permissions could not be changed.
+// Sets 0700 on a folder or 0600 on a file, never through a link: a link
+// (or an odd file, a FIFO, a device) at `path` is left as it is. False then,
+// and when it does not exist or the permissions could not be changed.
 bool applyOwnerOnly(const QString& path);
 
 // Creates an empty file with 0600 when it is missing (an existing file is left

@@ -153,9 +153,14 @@ void FotografPaneli::dosyadanAl()
         emit resimDegisti();
         return;
     }
-    // A file that holds no picture ends it quietly.
-    const QImage yeni = ResimDosyasiOku(secim.path);
-    if (yeni.isNull()) return;
+    // A file that holds no picture ends it quietly; one that is no plain
+    // file, or a picture cut short, is named (the photo shown stays).
+    QString hata;
+    const QImage yeni = ResimDosyasiOku(secim.path, &hata);
+    if (yeni.isNull()) {
+        if (!hata.isEmpty()) sys::msgBox(hata, sys::vbExclamation, sys::programTitle(), this);
+        return;
+    }
     setResim(yeni, true);
     setDugmelerGorunur(false);
     emit resimDegisti();
@@ -207,8 +212,12 @@ bool FotografPaneli::cekimeIzin() { return yazilacakOgrenci() >= 0; }
 
 void FotografPaneli::kameraResmi(const QString& geciciDosya)
 {
-    const QImage yeni = ResimDosyasiOku(geciciDosya);
-    if (yeni.isNull()) return;
+    QString okumaHatasi;
+    const QImage yeni = ResimDosyasiOku(geciciDosya, &okumaHatasi);
+    if (yeni.isNull()) {
+        if (!okumaHatasi.isEmpty()) sys::msgBox(okumaHatasi, sys::vbExclamation, sys::programTitle(), this);
+        return;
+    }
     const qint64 no = sayi(baglam_.gecerliNo);
     // A stored student's photo is replaced at once; a new one's waits for
     // the first save.

@@ -3,6 +3,8 @@
 
 #include <QDate>
 #include <QFile>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -157,3 +159,79 @@ TEST(WorkbookReader, HucreMetniKurallari)
 }
 
 }  // namespace
+
+namespace {
+
+// Replaces the first worksheet of the workbook at `yol` with `xml`.
+void SayfayiDegistir(const QString& yol, const QByteArray& xml)
+{
+    int err = 0;
+    zip_t* z = zip_open(yol.toUtf8().constData(), 0, &err);
+    ASSERT_TRUE(z);
+    zip_source_t* src = zip_source_buffer(z, xml.constData(), zip_uint64_t(xml.size()), 0);
+    ASSERT_GE(zip_file_add(z, "xl/worksheets/sheet1.xml", src, ZIP_FL_OVERWRITE), 0);
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+}  // namespace
+
+// A workbook whose sheet unpacks to far more than any student list (a few
+// hundred KB packed, tens of MB unpacked) is not read: it is refused at
+// once, in a sentence naming the file, and not taken whole into memory.
+TEST(WorkbookReader, AcilincaDevlesenBolumReddedilir)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("bomba.xlsx"));
+    ornek::OrnekKitapYaz(p);
+    QByteArray xml = "<?xml version=\"1.0\"?><worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                     "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>";
+    xml += QByteArray(40 * 1024 * 1024, 'x');
+    xml += "</t></is></c></row></sheetData></worksheet>";
+    SayfayiDegistir(p, xml);
+    xml.clear();
+    ASSERT_LT(QFileInfo(p).size(), 1024 * 1024);
+    int hata = 0;
+    QString neden;
+    QElapsedTimer sure;
+    sure.start();
+    EXPECT_FALSE(WorkbookAc(p, &hata, &neden));
+    EXPECT_LT(sure.elapsed(), 2000);
+    EXPECT_EQ(hata, kHataKitapAcilamadi);
+    EXPECT_TRUE(neden.contains(QStringLiteral("bomba.xlsx"))) << neden.toStdString();
+    EXPECT_TRUE(neden.contains(QStringLiteral("sheet1.xml"))) << neden.toStdString();
+}
+
+// A real school's list of some thousands of students in many columns
+// still reads whole.
+TEST(WorkbookReader, BinlerceOgrenciliGercekKitapOkunur)
+{
+    QTemporaryDir dir;
+    const QString p = dir.filePath(QStringLiteral("okul.xlsx"));
+    constexpr int kOgrenci = 6000;
+    constexpr int kKolon = 24;
+    {
+        lxw_workbook* wb = workbook_new(p.toUtf8().constData());
+        lxw_worksheet* ws = workbook_add_worksheet(wb, "Öğrenciler");
+        for (int r = 1; r <= kOgrenci; ++r) {
+            worksheet_write_number(ws, lxw_row_t(r), 0, 1000 + r, nullptr);
+            worksheet_write_number(ws, lxw_row_t(r), 1, 10000000000.0 + r * 7919.0, nullptr);
+            for (int c = 2; c < kKolon; ++c)
+                worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c),
+                                       QStringLiteral("Öğrenci %1 bilgi %2 (%3)").arg(r).arg(c).arg((r * 31 + c * 17) % 997)
+                                           .toUtf8()
+                                           .constData(),
+                                       nullptr);
+        }
+        ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    }
+    int hata = -1;
+    QString neden;
+    const auto kitap = WorkbookAc(p, &hata, &neden);
+    ASSERT_TRUE(kitap) << neden.toStdString();
+    EXPECT_EQ(kitap->sonSatir(), kOgrenci + 1);
+    EXPECT_EQ(kitap->hucre(kOgrenci + 1, 1), QString::number(1000 + kOgrenci));
+    EXPECT_EQ(kitap->hucre(kOgrenci + 1, kKolon), QStringLiteral("Öğrenci %1 bilgi %2 (%3)")
+                                                        .arg(kOgrenci)
+                                                        .arg(kKolon - 1)
+                                                        .arg((kOgrenci * 31 + (kKolon - 1) * 17) % 997));
+}

@@ -9,7 +9,9 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <future>
 #include <sys/wait.h>
@@ -27,6 +29,7 @@
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "platform/sys/TopluYerlestirme.h"
+#include "platform/sys/ZipArsiv.h"
 #include "tests/platform/sys/SysTestHelpers.h"
 #include "tests/support/DoluDisk.h"
 #include "tests/support/KilitsizKlasor.h"
@@ -1624,6 +1627,92 @@ TEST_F(YedeklemeTest, ALinkedYedekFolderIsRefusedAndNothingChangesAtItsTarget)
     EXPECT_FALSE(QFileInfo::exists(disari.path() + QStringLiteral("/GERIYUKLEME.KILIT")));
     QFile::remove(yedek);
     QDir().mkpath(yedek);
+}
+
+// The institution's Data folder swapped for a link to a folder outside,
+// again and again, while backups and restores start: none makes its lock
+// or work folder there, and none removes a stopped work folder there,
+// whichever Data stands for at each moment.
+TEST_F(YedeklemeTest, ADataFolderSwappedForALinkMeanwhileChangesNothingOutside)
+{
+    const QString yedek = maintenance::VarsayilanYedekKlasoru();
+    ASSERT_FALSE(yedek.isEmpty());
+    const QString veri = QFileInfo(yedek).path();
+    QTemporaryDir disari;
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    const QString olu = QStringLiteral("YEDEKLEME.~konaklik-%1-1~AbCdEf.tmp").arg(gone);
+    const QString oluKlasor = disari.path() + QStringLiteral("/YEDEK/") + olu;
+    systest::makeTree(oluKlasor, {QStringLiteral("AC/KONAKLIK.MDB")});
+    const QString bag = veri + QStringLiteral("-bag");
+    ASSERT_EQ(::symlink(QFile::encodeName(disari.path()).constData(), QFile::encodeName(bag).constData()), 0);
+    const auto disaridakiler = [&] {
+        return QDir(disari.path() + QStringLiteral("/YEDEK"))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    const int sessiz = sys::setTempQuietSeconds(0);
+    int basladi = 0;
+    {
+        systest::Swapper swapper(veri, bag);
+        for (int i = 0; i < 400 && disaridakiler() == QStringList{olu}; ++i) {
+            QString mesaj;
+            auto c = maintenance::YedekCalismasi::Baslat(
+                i % 2 ? maintenance::YedekIsi::Yedekleme : maintenance::YedekIsi::GeriYukleme, &mesaj);
+            basladi += c ? 1 : 0;
+        }
+    }
+    sys::setTempQuietSeconds(sessiz);
+    // Data back in its place.
+    if (QFileInfo(veri).isSymLink()) {
+        ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(veri).constData(), AT_FDCWD, QFile::encodeName(bag).constData(),
+                              RENAME_EXCHANGE),
+                  0);
+    }
+    QFile::remove(bag);
+    EXPECT_EQ(disaridakiler(), QStringList{olu});
+    EXPECT_TRUE(QFileInfo::exists(oluKlasor + QStringLiteral("/AC/KONAKLIK.MDB")));
+    EXPECT_GT(basladi, 0);
+}
+
+// An archive holding two entries of one name (in any letter case) would
+// place both on one file, and could then put neither back: it is refused
+// before anything is unpacked or placed, naming the entry.
+TEST_F(YedeklemeTest, AnArchiveWithTwoEntriesOfOneNameIsRefused)
+{
+    const QByteArray once = readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+    const QByteArray kopya = yilKopyasi(QStringLiteral("IKIGIRIS"));
+    const struct {
+        const char* what;
+        QByteArray ikinci;   // the second entry's name as written, before the bytes are patched
+        QByteArray yama;     // its name afterwards
+    } cases[] = {
+        {"the same name", "KONAKLIK.MDX", "KONAKLIK.MDB"},
+        {"another letter case", "konaklik.mdb", "konaklik.mdb"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString zip = arsivYaz(1, {{"KONAKLIK.MDB", kopya}, {c.ikinci, kopya}});
+        QByteArray b = readBytes(zip);
+        b.replace(c.ikinci, c.yama);   // a name in the headers only: the checksums hold
+        writeBytes(zip, b);
+        const QStringList girisler = sys::zipEntryNames(zip);
+        ASSERT_EQ(std::count_if(girisler.begin(), girisler.end(),
+                                [](const QString& g) { return g.compare(QStringLiteral("KONAKLIK.MDB"), Qt::CaseInsensitive) == 0; }),
+                  2);
+        QString neden;
+        const auto plan = maintenance::GeriYuklemeHazirla(zip, &neden);
+        EXPECT_FALSE(plan);
+        EXPECT_TRUE(neden.contains(QStringLiteral("KONAKLIK.MDB"), Qt::CaseInsensitive)) << neden.toStdString();
+        EXPECT_TRUE(neden.contains(QStringLiteral("iki"))) << neden.toStdString();
+        if (plan) {
+            const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+            if (ac.ok) maintenance::GeriYuklemeYerlestir(*plan, ac.dosyalar);
+        }
+        EXPECT_EQ(readBytes(yilDosyasi(QStringLiteral("KONAKLIK.MDB"))), once);
+        QFile::remove(zip);
+    }
 }
 
 // A work folder's lock file that a kill left without its folder goes at the

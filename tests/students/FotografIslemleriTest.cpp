@@ -9,7 +9,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QBuffer>
 #include <QProcess>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace students;
 
@@ -24,6 +33,89 @@ TEST(FotografIslemleri, GeciciCekimDosyasiSaatiTasir)
                     {QTime(23, 59, 59, 999), "tmp23_59_59.bmp"}};
     for (const auto& d : durumlar)
         EXPECT_EQ(GeciciCekimDosyasi(d.saat), QDir(QDir::tempPath()).filePath(QString::fromLatin1(d.ad)));
+}
+
+// A JPEG of `boyut` with a picture in it, as a camera writes one.
+QByteArray jpeg(QSize boyut)
+{
+    QImage resim(boyut, QImage::Format_RGB32);
+    for (int y = 0; y < boyut.height(); ++y)
+        for (int x = 0; x < boyut.width(); ++x) resim.setPixel(x, y, qRgb(x * 7 % 256, y * 5 % 256, (x ^ y) % 256));
+    QByteArray b;
+    QBuffer tampon(&b);
+    tampon.open(QIODevice::WriteOnly);
+    resim.save(&tampon, "JPG", 90);
+    return b;
+}
+
+// A picture file cut short (copied half way from a camera) is no photo:
+// the decoder would fill its lower part grey without a word. Told by its
+// name, also where an EXIF thumbnail before the picture ends whole; a whole
+// picture, and one with bytes after its end, still read.
+TEST(FotografIslemleri, KesikJpegBozukDiyeAdlandirilir)
+{
+    QTemporaryDir dir;
+    const QByteArray tam = jpeg(QSize(160, 120));
+    // An APP1 segment right after the start marker, carrying a whole small JPEG.
+    const QByteArray kucuk = jpeg(QSize(16, 12));
+    const QByteArray exif = QByteArray("Exif\0\0", 6) + kucuk;
+    const qsizetype uzunluk = exif.size() + 2;
+    const QByteArray kucukResimli = tam.left(2) + QByteArray("\xFF\xE1", 2) + char(uzunluk >> 8) + char(uzunluk & 0xFF)
+        + exif + tam.mid(2);
+    const struct {
+        const char* ad;
+        QByteArray bayt;
+        bool bozuk;
+    } durumlar[] = {
+        {"tam.jpg", tam, false},
+        {"sonunda_fazlasi.jpg", tam + QByteArray(100, '\0'), false},
+        {"kucuk_resimli.jpg", kucukResimli, false},
+        {"yarim.jpg", tam.left(tam.size() * 6 / 10), true},
+        {"kucuk_resimli_yarim.jpg", kucukResimli.left(kucukResimli.size() - tam.size() / 3), true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString yol = dir.filePath(QString::fromLatin1(d.ad));
+        testsupport::writeBytes(yol, d.bayt);
+        QString hata;
+        const QImage resim = ResimDosyasiOku(yol, &hata);
+        EXPECT_EQ(resim.isNull(), d.bozuk);
+        EXPECT_EQ(hata.contains(QStringLiteral("bozuk")), d.bozuk) << hata.toStdString();
+        if (d.bozuk) EXPECT_TRUE(hata.contains(QString::fromLatin1(d.ad))) << hata.toStdString();
+    }
+}
+
+// A FIFO under a picture's name is no picture file: it is said so, naming
+// it, and never waited on. (A writer stands by, so that a reader that did
+// open it would get bytes rather than wait for ever.)
+TEST(FotografIslemleri, FifoResimDosyasiDegildir)
+{
+    QTemporaryDir dir;
+    const QString yol = dir.filePath(QStringLiteral("00000012.JPG"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(yol).constData(), 0600), 0);
+    std::atomic<bool> bitti{false};
+    std::thread yazan([&] {
+        // A reader gone before the write gives an error here, not a signal.
+        sigset_t boru;
+        sigemptyset(&boru);
+        sigaddset(&boru, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &boru, nullptr);
+        for (int i = 0; i < 2'000'000 && !bitti; ++i) {
+            const int fd = ::open(QFile::encodeName(yol).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) continue;   // no reader yet
+            const QByteArray b = jpeg(QSize(8, 8));
+            [[maybe_unused]] const ssize_t n = ::write(fd, b.constData(), size_t(b.size()));
+            ::close(fd);
+            break;
+        }
+    });
+    QString hata;
+    const QImage resim = ResimDosyasiOku(yol, &hata);
+    bitti = true;
+    yazan.join();
+    EXPECT_TRUE(resim.isNull());
+    EXPECT_TRUE(hata.contains(QStringLiteral("resim dosyası değil"))) << hata.toStdString();
+    EXPECT_TRUE(hata.contains(QStringLiteral("00000012.JPG"))) << hata.toStdString();
 }
 
 class FotografDosyasi : public studenttest::OgrenciFixture {};

@@ -8,6 +8,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace ini;
@@ -183,4 +188,42 @@ TEST(IniFile, PathsGoThroughTheInstalledResolver)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({u"Konaklik.ini"_qs}));
     EXPECT_EQ(readBytes(dir.file(QStringLiteral("Konaklik.ini"))), QByteArray("[S]\r\nk=2\r\n"));
     EXPECT_EQ(readValue(asked, u"S", u"k"), QString());
+}
+
+// Only a plain file is read as an INI file: a FIFO under the name would
+// hold the program (a writer stands by here, so that a reader that did open
+// it gets its lines rather than wait for ever), a link is no file of ours.
+TEST(IniFile, OnlyAPlainFileIsRead)
+{
+    ScratchDir dir;
+    const QString duz = dir.path() + QStringLiteral("/duz.ini");
+    testsupport::writeBytes(duz, "[A]\r\nk=v\r\n");
+    const QString fifo = dir.path() + QStringLiteral("/fifo.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString bag = dir.path() + QStringLiteral("/bag.ini");
+    ASSERT_EQ(::symlink(QFile::encodeName(duz).constData(), QFile::encodeName(bag).constData()), 0);
+
+    std::atomic<bool> bitti{false};
+    std::thread yazan([&] {
+        // A reader gone before the write gives an error here, not a signal.
+        sigset_t boru;
+        sigemptyset(&boru);
+        sigaddset(&boru, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &boru, nullptr);
+        for (int i = 0; i < 2'000'000 && !bitti; ++i) {
+            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) continue;   // no reader yet
+            [[maybe_unused]] const ssize_t n = ::write(fd, "[A]\r\nk=v\r\n", 10);
+            ::close(fd);
+            break;
+        }
+    });
+    ini::IniFile f;
+    EXPECT_FALSE(f.load(fifo));
+    EXPECT_FALSE(f.existed());
+    bitti = true;
+    yazan.join();
+    EXPECT_FALSE(f.load(bag));
+    EXPECT_TRUE(f.load(duz));
+    EXPECT_TRUE(f.existed());
 }

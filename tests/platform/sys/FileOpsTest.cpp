@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/sys/OwnerOnly.h"
 #include "platform/sys/SysError.h"
 #include "tests/platform/sys/SysTestHelpers.h"
 
@@ -238,4 +240,94 @@ TEST(FileOps, DeletersNeverChangeWhatALinkPointsTo)
     ASSERT_EQ(::symlink(QFile::encodeName(disari.path() + "/Alt").constData(), QFile::encodeName(r + "/AltBag").constData()), 0);
     KlasorSil(r + "/AltBag");
     EXPECT_TRUE(QFileInfo::exists(disari.path() + "/Alt/dosya.txt"));
+}
+
+// A name swapped for a link to a file outside, again and again, while it is
+// deleted or made owner-only: nothing is ever done to the file outside (its
+// permissions stay), whichever the name stands for at each moment.
+TEST(FileOps, ANameSwappedForALinkMeanwhileChangesNothingOutside)
+{
+    ScratchDir dir;
+    ScratchDir disari;
+    const QString hedef = disari.file("baskasinin.jpg");
+    const QString ad = dir.file("00000012.JPG");
+    const QString bag = dir.file("bag");
+    const struct {
+        const char* what;
+        int fileMode;    // the program's file, made anew whenever it is gone
+        int outsideMode;
+        std::function<void()> run;
+    } cases[] = {
+        // A read-only photo is deleted (a delete once gave it write permission first).
+        {"DosyaSil", 0400, 0444, [&] { DosyaSil(ad); }},
+        {"applyOwnerOnly", 0644, 0644, [&] { applyOwnerOnly(ad); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::chmod(QFile::encodeName(hedef).constData(), 0600);
+        testsupport::writeBytes(hedef, "dışarıdaki");
+        ::chmod(QFile::encodeName(hedef).constData(), c.outsideMode);
+        QFile::remove(ad);
+        QFile::remove(bag);
+        systest::Swapper swapper(ad, bag);
+        int changed = 0;
+        for (int i = 0; i < 50000 && changed == 0; ++i) {
+            // Whatever the swaps and the code under test left, both names
+            // stand again: the link, and the program's file.
+            if (!QFileInfo(bag).isSymLink() && !QFileInfo(ad).isSymLink()) {
+                QFile::remove(bag);
+                ::symlink(QFile::encodeName(hedef).constData(), QFile::encodeName(bag).constData());
+            }
+            if (!QFileInfo::exists(ad) && !QFileInfo(ad).isSymLink()) {
+                const int fd = ::open(QFile::encodeName(ad).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+                if (fd >= 0) {
+                    ::fchmod(fd, c.fileMode);
+                    ::close(fd);
+                }
+            } else {
+                // Through a descriptor: the name may be the link by now.
+                const int fd = ::open(QFile::encodeName(ad).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK);
+                if (fd >= 0) {
+                    ::fchmod(fd, c.fileMode);
+                    ::close(fd);
+                }
+            }
+            c.run();
+            changed = systest::mode(hedef) != c.outsideMode;
+        }
+        swapper.stop();
+        EXPECT_EQ(systest::mode(hedef), c.outsideMode);
+        EXPECT_EQ(testsupport::readBytes(hedef), QByteArray("dışarıdaki"));
+    }
+}
+
+// A link (or a FIFO) at the name is left as it is by a permission change,
+// and the change says so; a plain file and a folder get owner-only.
+TEST(FileOps, OwnerOnlyNeverFollowsALink)
+{
+    ScratchDir dir;
+    ScratchDir disari;
+    const QString hedef = disari.file("baskasinin.txt");
+    testsupport::writeBytes(hedef, "x");
+    ::chmod(QFile::encodeName(hedef).constData(), 0644);
+    const QString bag = dir.file("bag");
+    ASSERT_EQ(::symlink(QFile::encodeName(hedef).constData(), QFile::encodeName(bag).constData()), 0);
+    const QString fifo = dir.file("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString dosya = dir.file("dosya.pdf");
+    testsupport::writeBytes(dosya, "y");
+    ::chmod(QFile::encodeName(dosya).constData(), 0644);
+    const QString klasor = dir.file("klasor");
+    QDir().mkdir(klasor);
+    ::chmod(QFile::encodeName(klasor).constData(), 0755);
+
+    EXPECT_FALSE(applyOwnerOnly(bag));
+    EXPECT_FALSE(applyOwnerOnly(fifo));
+    EXPECT_FALSE(applyOwnerOnly(dir.file("yok")));
+    EXPECT_TRUE(applyOwnerOnly(dosya));
+    EXPECT_TRUE(applyOwnerOnly(klasor));
+    EXPECT_EQ(systest::mode(hedef), 0644);
+    EXPECT_EQ(systest::mode(fifo), 0644);
+    EXPECT_EQ(systest::mode(dosya), 0600);
+    EXPECT_EQ(systest::mode(klasor), 0700);
 }

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <atomic>
+#include <cstdio>
+#include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 
 #include "tests/support/TestSupport.h"
@@ -64,5 +68,31 @@ inline bool runningAsRoot()
 {
     return ::geteuid() == 0;
 }
+
+// Another process's hand in a tight loop: swaps the entries `a` and `b`
+// (one of them a link) again and again, each swap one atomic step, from
+// its start until it is destroyed or has swapped a bounded number of times.
+// A name the code under test looks at is then, at any moment, either.
+class Swapper {
+public:
+    Swapper(const QString& a, const QString& b) : a_(QFile::encodeName(a)), b_(QFile::encodeName(b))
+    {
+        thread_ = std::thread([this] {
+            for (long i = 0; i < 50'000'000 && !stop_.load(std::memory_order_relaxed); ++i)
+                ::renameat2(AT_FDCWD, a_.constData(), AT_FDCWD, b_.constData(), RENAME_EXCHANGE);
+        });
+    }
+    ~Swapper() { stop(); }
+    void stop()
+    {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    QByteArray a_, b_;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
 
 }  // namespace systest
