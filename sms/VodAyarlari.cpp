@@ -63,7 +63,14 @@ SmsAyarKaydi SmsAyarlariniKaydet(db::Database& yil, const SabitBilgilerGirdisi& 
 {
     const QString kullanici = g.kullanici.trimmed();
     const QString sifre = g.sifre.trimmed();
-    const db::Params anahtar{db::Value(hafiza.satir)};
+    db::Params anahtar{db::Value(hafiza.satir)};
+    if (!hafiza.yuklenen.iceriyor(anahtar)) {
+        // Nothing was stored at the load: a row another copy made since is
+        // the one settings row, whatever number the file gave it (a file
+        // never gives a deleted row's number again).
+        const db::Value ilk = yil.scalar(QStringLiteral("SELECT MIN(rowid) FROM SabitBilgiler"));
+        if (!ilk.isNull()) anahtar = {ilk};
+    }
     core::PlanKaydi k{&hafiza.yuklenen,
                       anahtar,
                       {{QStringLiteral("Ulke_Kodu"), db::Value(g.ulkeKodu), QStringLiteral("Ülke Kodu")},

@@ -28,7 +28,7 @@ TEST(BeniOku, StartingKayitgecirNamesItsSettingsAndTheVirtualDisplay)
 {
     QFile f(QStringLiteral(KONAKLIK_KAYNAK_KOKU "/README.md"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString b = bolum(QString::fromUtf8(f.readAll()), QStringLiteral("### Starting Kayitgecir"));
+    const QString b = bolum(QString::fromUtf8(f.readAll()), QStringLiteral("## Starting Kayitgecir"));
     ASSERT_FALSE(b.isEmpty());
 
     // Each key, written into a settings file in the data root, is read back.
