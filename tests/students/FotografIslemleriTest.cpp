@@ -4,6 +4,7 @@
 #include "students/FotografIslemleri.h"
 
 #include "core/VeriDosyalari.h"
+#include "tests/support/FifoYazici.h"
 #include "tests/students/OgrenciFixture.h"
 
 #include <QDir>
@@ -92,27 +93,11 @@ TEST(FotografIslemleri, FifoResimDosyasiDegildir)
 {
     QTemporaryDir dir;
     const QString yol = dir.filePath(QStringLiteral("00000012.JPG"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(yol).constData(), 0600), 0);
-    std::atomic<bool> bitti{false};
-    std::thread yazan([&] {
-        // A reader gone before the write gives an error here, not a signal.
-        sigset_t boru;
-        sigemptyset(&boru);
-        sigaddset(&boru, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &boru, nullptr);
-        for (int i = 0; i < 2'000'000 && !bitti; ++i) {
-            const int fd = ::open(QFile::encodeName(yol).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd < 0) continue;   // no reader yet
-            const QByteArray b = jpeg(QSize(8, 8));
-            [[maybe_unused]] const ssize_t n = ::write(fd, b.constData(), size_t(b.size()));
-            ::close(fd);
-            break;
-        }
-    });
+    testsupport::FifoYazici yazan(yol, jpeg(QSize(8, 8)));
+    ASSERT_TRUE(yazan.yapildi());
     QString hata;
     const QImage resim = ResimDosyasiOku(yol, &hata);
-    bitti = true;
-    yazan.join();
+    yazan.bitir();
     EXPECT_TRUE(resim.isNull());
     EXPECT_TRUE(hata.contains(QStringLiteral("resim dosyası değil"))) << hata.toStdString();
     EXPECT_TRUE(hata.contains(QStringLiteral("00000012.JPG"))) << hata.toStdString();

@@ -2,6 +2,7 @@
 
 #include "platform/ini/PathResolver.h"
 #include "platform/text/Cp1254.h"
+#include "tests/support/FifoYazici.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
@@ -199,30 +200,15 @@ TEST(IniFile, OnlyAPlainFileIsRead)
     const QString duz = dir.path() + QStringLiteral("/duz.ini");
     testsupport::writeBytes(duz, "[A]\r\nk=v\r\n");
     const QString fifo = dir.path() + QStringLiteral("/fifo.ini");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    testsupport::FifoYazici yazan(fifo, "[A]\r\nk=v\r\n");
+    ASSERT_TRUE(yazan.yapildi());
     const QString bag = dir.path() + QStringLiteral("/bag.ini");
     ASSERT_EQ(::symlink(QFile::encodeName(duz).constData(), QFile::encodeName(bag).constData()), 0);
 
-    std::atomic<bool> bitti{false};
-    std::thread yazan([&] {
-        // A reader gone before the write gives an error here, not a signal.
-        sigset_t boru;
-        sigemptyset(&boru);
-        sigaddset(&boru, SIGPIPE);
-        pthread_sigmask(SIG_BLOCK, &boru, nullptr);
-        for (int i = 0; i < 2'000'000 && !bitti; ++i) {
-            const int fd = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd < 0) continue;   // no reader yet
-            [[maybe_unused]] const ssize_t n = ::write(fd, "[A]\r\nk=v\r\n", 10);
-            ::close(fd);
-            break;
-        }
-    });
     ini::IniFile f;
     EXPECT_FALSE(f.load(fifo));
     EXPECT_FALSE(f.existed());
-    bitti = true;
-    yazan.join();
+    yazan.bitir();
     EXPECT_FALSE(f.load(bag));
     EXPECT_TRUE(f.load(duz));
     EXPECT_TRUE(f.existed());
