@@ -32,12 +32,12 @@ constexpr int kTurSayisi = int(std::size(kTurler));
 
 QString Kirp(const grid::Grid& g, int r, int c) { return core::GetSprText(g, r, c, true); }
 
-// A row is stored only for a confirmed student: a number, and what the
-// check (or the load) wrote beside it. A student stored without a surname
-// (or a class) is a student still.
-bool SatirTamam(const grid::Grid& g, int r)
+// A row is stored only for a confirmed student: a number (`noMetni`, its
+// cell's text trimmed), and what the check (or the load) wrote beside it. A
+// student stored without a surname (or a class) is a student still.
+bool SatirTamam(const grid::Grid& g, int r, const QString& noMetni)
 {
-    return !Kirp(g, r, kEoNo).isEmpty()
+    return !noMetni.isEmpty()
         && !(Kirp(g, r, kEoSinif).isEmpty() && Kirp(g, r, kEoAdi).isEmpty() && Kirp(g, r, kEoSoyadi).isEmpty());
 }
 
@@ -363,8 +363,9 @@ QList<EtutDevamsizlikGirisi::Yazilacak> EtutDevamsizlikGirisi::yazilacaklar(cons
     QList<Yazilacak> l;
     QSet<qint64> gorulen;
     for (int r = 1; r <= g.maxRows(); ++r) {
-        if (!SatirTamam(g, r)) continue;
-        const qint64 no = Sayi(Kirp(g, r, kEoNo));
+        const QString noMetni = Kirp(g, r, kEoNo);
+        if (!SatirTamam(g, r, noMetni)) continue;
+        const qint64 no = Sayi(noMetni);
         if (no <= 0 || gorulen.contains(no)) continue;
         gorulen.insert(no);
         if (ogrenciBazli_) {
