@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <QStringBuilder>
 #include <algorithm>
 
 namespace attendance {
@@ -31,12 +32,12 @@ constexpr int kTurSayisi = int(std::size(kTurler));
 
 QString Kirp(const grid::Grid& g, int r, int c) { return core::GetSprText(g, r, c, true); }
 
-// A row is stored only for a confirmed student: a number, and what the
-// check (or the load) wrote beside it. A student stored without a surname
-// (or a class) is a student still.
-bool SatirTamam(const grid::Grid& g, int r)
+// A row is stored only for a confirmed student: a number (`noMetni`, its
+// cell's text trimmed), and what the check (or the load) wrote beside it. A
+// student stored without a surname (or a class) is a student still.
+bool SatirTamam(const grid::Grid& g, int r, const QString& noMetni)
 {
-    return !Kirp(g, r, kEoNo).isEmpty()
+    return !noMetni.isEmpty()
         && !(Kirp(g, r, kEoSinif).isEmpty() && Kirp(g, r, kEoAdi).isEmpty() && Kirp(g, r, kEoSoyadi).isEmpty());
 }
 
@@ -264,15 +265,18 @@ void EtutDevamsizlikGirisi::bosalt()
     yukluTarih_.clear();
     yukluEtut_ = 0;
     slotlar_.clear();
+    yukluSlotKumesi_.clear();
     yuklenen_.temizle();
     notlar_.clear();
 }
 
 void EtutDevamsizlikGirisi::slotuHatirla(const db::Recordset& rs, int etut, qint64 no)
 {
-    const db::Params k = anahtar(yukluTarih_, etut, no);
-    if (!yuklenen_.iceriyor(k)) slotlar_.append({no, etut});
-    yuklenen_.hatirla(k, rs);
+    if (!yukluSlotKumesi_.contains({no, etut})) {
+        slotlar_.append({no, etut});
+        yukluSlotKumesi_.insert({no, etut});
+    }
+    yuklenen_.hatirla(anahtar(yukluTarih_, etut, no), rs);
 }
 
 QList<qint64> EtutDevamsizlikGirisi::OgrenciBazliYukle(grid::Grid& g, const QString& tarih, int etutNo)
@@ -303,6 +307,10 @@ QList<qint64> EtutDevamsizlikGirisi::OgrenciBazliYukle(grid::Grid& g, const QStr
             g.setComboIndex(r, kEoTur, EtutTuruPozisyonu(rs.fields(1).asString()));
             g.setText(r, kEoAciklama, rs.fields(2).asString().trimmed());
         }
+        // Ended, not rolled back: after a rollback the file's connection
+        // forgets what it knew of its statements (their texts turned into
+        // SQLite's, their columns), and the save would work them out again.
+        okuma.commit();
     }
     if (g.maxRows() == 0) g.setMaxRows(1);
     ogrenciBazli_ = true;
@@ -342,6 +350,7 @@ QList<qint64> EtutDevamsizlikGirisi::EtutBazliYukle(grid::Grid& g, const QString
             notlar_.insert(no, rs.fields(3).asString().trimmed());
             slotuHatirla(rs, etut, no);
         }
+        okuma.commit();     // as above
     }
     g.setMaxRows(g.maxRows() + 1);
     ogrenciBazli_ = false;
@@ -354,8 +363,9 @@ QList<EtutDevamsizlikGirisi::Yazilacak> EtutDevamsizlikGirisi::yazilacaklar(cons
     QList<Yazilacak> l;
     QSet<qint64> gorulen;
     for (int r = 1; r <= g.maxRows(); ++r) {
-        if (!SatirTamam(g, r)) continue;
-        const qint64 no = Sayi(Kirp(g, r, kEoNo));
+        const QString noMetni = Kirp(g, r, kEoNo);
+        if (!SatirTamam(g, r, noMetni)) continue;
+        const qint64 no = Sayi(noMetni);
         if (no <= 0 || gorulen.contains(no)) continue;
         gorulen.insert(no);
         if (ogrenciBazli_) {
@@ -409,27 +419,42 @@ core::KayitBildirimi EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, const co
     // meanwhile is passed over, one another copy filled is asked about; a
     // loaded slot the clerk emptied (the blank item, the row deleted) goes.
     core::ListePlani liste(plan, yuklenen_, core::Politika::AtlaSor(), turGorunumu);
-    for (const Yazilacak& y : satirlar) {
-        const db::Params k = anahtar(yukluTarih_, y.etut, y.no);
-        const QString ad = QStringLiteral("%1 numaralı öğrenci, %2").arg(y.no).arg(baslik(y.etut));
+    // Each period's name and time made once, not for every row.
+    QStringList basliklar;
+    QList<db::Value> saatler;
+    for (int e = 1; e <= donemler_.size(); ++e) {
+        basliklar << baslik(e);
         // A period given no time in the year's settings: the column takes
         // no empty text, so the absence is stored without a time.
-        const QString s = saat(y.etut);
-        const db::Value saatDegeri = s.isEmpty() ? db::Value() : db::Value(s);
-        QList<core::YazilacakAlan> alanlar{
-            {QStringLiteral("TXTDEVAMSIZLIKTURU"), y.tur, ad + QStringLiteral(": Devamsızlık Türü")}};
-        const bool yuklu = yuklenen_.iceriyor(k);
-        const bool odaYazilir = ogrenciBazli_ || !yuklu;
-        if (odaYazilir) alanlar.append({QStringLiteral("LNGODANO"), y.oda, ad + QStringLiteral(": Oda")});
-        if (y.notDegisti || !yuklu)
-            alanlar.append({QStringLiteral("TXTACIKLAMA"), y.aciklama, ad + QStringLiteral(": Açıklama")});
-        liste.satir(k, alanlar, ad, {{QStringLiteral("TXTSAAT"), saatDegeri, ad + QStringLiteral(": Saat")}});
+        const QString s = saat(e);
+        saatler << (s.isEmpty() ? db::Value() : db::Value(s));
     }
-    QList<db::Params> yukluSlotlar;
-    for (const auto& [no, etut] : slotlar_) yukluSlotlar << anahtar(yukluTarih_, etut, no);
-    liste.kalanlariSil(yukluSlotlar, [&](const db::Params& k) {
-        return QStringLiteral("%1 numaralı öğrenci, %2").arg(k.at(2).asInt()).arg(baslik(int(k.at(1).asInt())));
-    });
+    const auto slotAdi = [&](qint64 no, int etut) -> QString {
+        return QString::number(no) % QStringLiteral(" numaralı öğrenci, ")
+               % (etut >= 1 && etut <= basliklar.size() ? basliklar.at(etut - 1) : baslik(etut));
+    };
+    // The slots the grid's rows name: a loaded one no row names is deleted.
+    QSet<QPair<qint64, int>> gosterilen;
+    gosterilen.reserve(satirlar.size());
+    for (const Yazilacak& y : satirlar) {
+        const QString ad = slotAdi(y.no, y.etut);
+        const bool yuklu = yukluSlotKumesi_.contains({y.no, y.etut});
+        gosterilen.insert({y.no, y.etut});
+        QList<core::YazilacakAlan> alanlar;
+        alanlar.reserve(3);
+        alanlar.append({QStringLiteral("TXTDEVAMSIZLIKTURU"), y.tur, ad % QStringLiteral(": Devamsızlık Türü")});
+        const bool odaYazilir = ogrenciBazli_ || !yuklu;
+        if (odaYazilir) alanlar.append({QStringLiteral("LNGODANO"), y.oda, ad % QStringLiteral(": Oda")});
+        if (y.notDegisti || !yuklu)
+            alanlar.append({QStringLiteral("TXTACIKLAMA"), y.aciklama, ad % QStringLiteral(": Açıklama")});
+        liste.satir(anahtar(yukluTarih_, y.etut, y.no), std::move(alanlar), ad,
+                    {{QStringLiteral("TXTSAAT"), saatler.at(y.etut - 1), ad % QStringLiteral(": Saat")}});
+    }
+    // A loaded slot no row names any more: the clerk emptied it. (Every
+    // slot of slotlar_ has its loaded values; the rows named each one they
+    // show.)
+    for (const auto& [no, etut] : std::as_const(slotlar_))
+        if (!gosterilen.contains({no, etut})) liste.sil(anahtar(yukluTarih_, etut, no), slotAdi(no, etut));
 
     core::KayitSonucu sonuc;
     try {
@@ -451,15 +476,20 @@ core::KayitBildirimi EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, const co
         const db::Params& k = plan.kayit(i).anahtar;
         yuklenen_.unut(k);
         giden.insert(slotu(k));
+        yukluSlotKumesi_.remove(slotu(k));
     }
     // What is stored now is what the screen loaded from here on.
     QList<QPair<qint64, int>> gelen;
     for (int i = 0; i < plan.boyut(); ++i) {
         const core::PlanKaydi& p = plan.kayit(i);
-        if (p.islem == core::PlanKaydi::Sil)
+        if (p.islem == core::PlanKaydi::Sil) {
             giden.insert(slotu(p.anahtar));
-        else if (p.islem == core::PlanKaydi::Ekle && yuklenen_.iceriyor(p.anahtar))
+            // Deleted, or gone already; one kept on "Hayır" keeps its values.
+            if (!yuklenen_.iceriyor(p.anahtar)) yukluSlotKumesi_.remove(slotu(p.anahtar));
+        } else if (p.islem == core::PlanKaydi::Ekle && yuklenen_.iceriyor(p.anahtar)) {
             gelen.append(slotu(p.anahtar));
+            yukluSlotKumesi_.insert(slotu(p.anahtar));
+        }
     }
     if (!giden.isEmpty())
         slotlar_.removeIf([&](const QPair<qint64, int>& s) { return giden.contains(s); });

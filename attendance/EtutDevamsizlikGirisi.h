@@ -26,6 +26,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -172,6 +173,10 @@ private:
     // stored values.
     QList<QPair<qint64, int>> slotlar_;
     core::YuklenenDegerler yuklenen_;
+    // The slots whose values yuklenen_ holds (those of slotlar_, and one a
+    // save kept on "Hayır" after the clerk emptied it): a row's slot is told
+    // loaded without looking its key up.
+    QSet<QPair<qint64, int>> yukluSlotKumesi_;
     // By period: the note each student's row showed at the load.
     QHash<qint64, QString> notlar_;
 };

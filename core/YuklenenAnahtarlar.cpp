@@ -13,8 +13,13 @@ bool AyniDeger(const db::Value& a, const db::Value& b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() && b.isNull();
-    if (a.isText() && b.isText())
-        return text::turkishEquals(a.asString(), b.asString());
+    if (a.isText() && b.isText()) {
+        // The same text, as a list's keys mostly are, equals itself under
+        // the collation too, without weighing it letter by letter.
+        const QString x = a.asString();
+        const QString y = b.asString();
+        return x == y || text::turkishEquals(x, y);
+    }
     if (a.isNumber() && b.isNumber())
         return a.asDouble() == b.asDouble();
     return a == b;

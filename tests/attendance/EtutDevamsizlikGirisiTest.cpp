@@ -496,4 +496,38 @@ TEST_F(EtutDevamsizlikGirisiTest, ThePhotoIsTakenFromTheYearFilesFolderAlsoInArc
     EXPECT_TRUE(students::FotografYukle(12, QString()).isNull());
 }
 
+
+// By period: a slot the clerk emptied, whose deletion he refused on "Hayır"
+// because another copy had changed it, is still a loaded slot when he fills
+// it again: the next save edits its kind only and leaves its room as stored
+// (the by-period grid shows no room).
+TEST_F(EtutDevamsizlikGirisiTest, ByPeriodASlotKeptOnHayirAndFilledAgainKeepsItsRoom)
+{
+    satir(11, "20261005", 2, "Y", " not", 101);
+    EtutDevamsizlikGirisi a = giris();
+    grid::Grid g;
+    EtutGridiniHazirla(g, {"a", "b", "c", "d", "e"});
+    a.EtutBazliYukle(g, "05.10.2026");
+    ASSERT_EQ(g.maxRows(), 2);
+    // Another copy changes the slot's kind meanwhile.
+    const QString yol = yil_.path();
+    ASSERT_TRUE(testsupport::BaskaKopya([&] {
+        EtutDevamsizlikGirisi b(db::Database::open(yol), QStringLiteral("D12"), donemler(5));
+        grid::Grid bg;
+        EtutGridiniHazirla(bg, {"a", "b", "c", "d", "e"});
+        b.EtutBazliYukle(bg, "05.10.2026");
+        bg.setComboIndex(1, kEbEtut1 + 1, 4);  // HASTA
+        return testsupport::Bildir(b.Kaydet(bg, testsupport::SorulmamaliSorucu()));
+    }));
+    g.setComboIndex(1, kEbEtut1 + 1, 0);  // emptied: to be deleted, asked about
+    int soruldu = 0;
+    ASSERT_TRUE(testsupport::Bildir(a.Kaydet(g, [&](const auto&) { ++soruldu; return false; })));
+    EXPECT_EQ(soruldu, 1);
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 2 19:00 H | not| 101"}));
+
+    g.setComboIndex(1, kEbEtut1 + 1, 3);  // RAPORLU in the same slot again
+    ASSERT_TRUE(testsupport::Bildir(a.Kaydet(g, [](const auto&) { return true; })));
+    EXPECT_EQ(satirlar(), (QStringList{"11 20261005 2 19:00 R | not| 101"}));
+}
+
 }  // namespace
