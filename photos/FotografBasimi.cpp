@@ -4,7 +4,9 @@
 #include "core/VeriDosyalari.h"
 #include "photos/FotografTarama.h"
 #include "platform/text/TurkishText.h"
+#include "students/FotografIslemleri.h"
 
+#include <QFile>
 #include <QImageReader>
 
 #include <algorithm>
@@ -108,7 +110,11 @@ bool FotografVar(const core::FotografDizini& fotograflar, qint64 no)
     if (yol.isEmpty()) return false;
     // The header tells whether the file is a picture we read; decoding
     // every photo at each change of a copies cell would be slow.
-    QImageReader okuyucu(yol);
+    // Only a plain file is read: a FIFO under a photo's name would hold
+    // the sheet for ever.
+    QFile dosya;
+    if (!students::ResimDosyasiniAc(yol, dosya)) return false;
+    QImageReader okuyucu(&dosya);
     okuyucu.setDecideFormatFromContent(true);
     return okuyucu.canRead() && okuyucu.size().isValid();
 }

@@ -11,6 +11,7 @@
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/SysError.h"
+#include "students/FotografIslemleri.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,7 +126,10 @@ QString acmaHatasi(const QString& dosya, std::exception_ptr e)
 // that it loads.
 bool resimYuklenir(const QString& yol)
 {
-    QImageReader r(yol);
+    // Only a plain file is read (a FIFO would hold the move for ever).
+    QFile dosya;
+    if (!ResimDosyasiniAc(yol, dosya)) return false;
+    QImageReader r(&dosya);
     r.setDecideFormatFromContent(true);
     const QSize boyut = r.size();
     if (boyut.isValid()) r.setScaledSize(QSize(qMax(1, boyut.width() / 8), qMax(1, boyut.height() / 8)));

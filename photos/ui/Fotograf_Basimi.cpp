@@ -8,11 +8,13 @@
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
+#include "students/FotografIslemleri.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QFile>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
@@ -296,7 +298,10 @@ void Fotograf_Basimi::sayfaCiz(int sayfa)
         const QPointF yer = KucukResimKonumu(i - a.ilk, d);
         const QString yol = fotograflar_.yol(liste_[i - 1].toLongLong());
         if (yol.isEmpty()) continue;
-        QImageReader okuyucu(yol);
+        // Only a plain file is read (a FIFO would hold the sheet for ever).
+        QFile dosya;
+        if (!students::ResimDosyasiniAc(yol, dosya)) continue;
+        QImageReader okuyucu(&dosya);
         okuyucu.setDecideFormatFromContent(true);
         // Thumbnails are a few pixels wide: decoded at that size.
         okuyucu.setScaledSize(QSize(std::max(1, int(d.kucukResim.width() * k * 2)),

@@ -5,6 +5,7 @@
 #include "photos/FotografBasimi.h"
 
 #include "photos/FotografTarama.h"
+#include "tests/support/FifoYazici.h"
 #include "tests/documents/BelgeFixture.h"
 #include "tests/support/BaskaKopya.h"
 
@@ -149,11 +150,23 @@ TEST_F(FotografBasimiVeriTest, FotografVarIcerikBakar)
     ASSERT_TRUE(bozuk.open(QIODevice::WriteOnly));
     bozuk.write("resim degil");
     bozuk.close();
+    // A FIFO under a photo's name is no photo, and is not waited on (a
+    // writer stands by, so that a faulty open gets bytes instead of hanging).
+    QByteArray jpeg;
+    {
+        QBuffer b(&jpeg);
+        b.open(QIODevice::WriteOnly);
+        r.save(&b, "JPG");
+    }
+    testsupport::FifoYazici fifo(klasor + "/00000009.jpg", jpeg);
+    ASSERT_TRUE(fifo.yapildi());
     const core::FotografDizini fotograflar = FotografKlasoruDizini();
     EXPECT_TRUE(FotografVar(fotograflar, 5));
     EXPECT_TRUE(FotografVar(fotograflar, 6));
     EXPECT_FALSE(FotografVar(fotograflar, 7));
     EXPECT_FALSE(FotografVar(fotograflar, 8));
+    EXPECT_FALSE(FotografVar(fotograflar, 9));
+    fifo.bitir();
 
     // The one listing of a sheet finds for each number the file the
     // single look-up finds.
