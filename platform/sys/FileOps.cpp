@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "platform/sys/DataRoot.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/SysError.h"
@@ -40,7 +41,12 @@ Kind kindOf(const QString& path)
 bool removePlainFile(const QString& path)
 {
     const QFileInfo info(path);
-    Fd dir(::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    // Inside the data root its folder is reached level by level without
+    // following a link; a file of the program's elsewhere (a temporary
+    // file) through its folder's path.
+    Fd dir(openFolderWithin(DataRoot::path(), info.path()));
+    if (!dir.valid() && errno == EXDEV)
+        dir = Fd(::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!dir.valid()) return errno == ENOENT;
     const QByteArray name = QFile::encodeName(info.fileName());
     struct stat st {};
