@@ -288,12 +288,26 @@ void YuklenenDegerler::kimligiOku(db::Database& v, const db::Params& anahtar)
     }
 }
 
-void YuklenenDegerler::hatirla(const db::Params& anahtar, const db::Recordset& rs)
-{
-    kucukAdlarlaHatirla(anahtar, KucukAdlaSatir(rs));
+namespace {
+const QString kKimlikAdi = QStringLiteral("kimlik_");
 }
 
-void YuklenenDegerler::hatirla(const db::Params& anahtar, const QHash<QString, db::Value>& degerler)
+QString YuklenenDegerler::KimlikSutunu(const QString& tablo)
+{
+    return QStringLiteral("[%1].rowid AS %2").arg(tablo, kKimlikAdi);
+}
+
+void YuklenenDegerler::hatirla(const db::Params& anahtar, const db::Recordset& rs)
+{
+    const QStringList& adlar = KucukKolonAdlari(rs);
+    if (!adlar.isEmpty() && adlar.first() == kKimlikAdi)
+        kucukAdlarlaHatirla(anahtar, KucukAdlaSatir(rs, 1), rs.fields(0).value().asInt());
+    else
+        kucukAdlarlaHatirla(anahtar, KucukAdlaSatir(rs));
+}
+
+void YuklenenDegerler::hatirla(const db::Params& anahtar, const QHash<QString, db::Value>& degerler,
+                               qint64 kimlik)
 {
     // Names already lower-case (a row read by KucukAdlaSatir) are kept as
     // they are: no new hash.
@@ -301,14 +315,14 @@ void YuklenenDegerler::hatirla(const db::Params& anahtar, const QHash<QString, d
     for (auto it = degerler.cbegin(); it != degerler.cend() && kucuk; ++it)
         kucuk = KucukAd(it.key()) == it.key();
     if (kucuk) {
-        kucukAdlarlaHatirla(anahtar, degerler);
+        kucukAdlarlaHatirla(anahtar, degerler, kimlik);
         return;
     }
     QHash<QString, db::Value> d;
     d.reserve(degerler.size());
     for (auto it = degerler.cbegin(); it != degerler.cend(); ++it)
         d.insert(KucukAd(it.key()), it.value());
-    kucukAdlarlaHatirla(anahtar, std::move(d));
+    kucukAdlarlaHatirla(anahtar, std::move(d), kimlik);
 }
 
 void YuklenenDegerler::kucukAdlarlaHatirla(const db::Params& anahtar, QHash<QString, db::Value> degerler,

@@ -86,10 +86,16 @@ public:
     // Reads the stored row of `anahtar` and remembers its values; a key
     // without a row is forgotten. False when the row is not there.
     bool oku(db::Database& v, const db::Params& anahtar);
-    // Remembers values read by the screen itself (column → value), or the
-    // current row of the recordset it read them from.
-    void hatirla(const db::Params& anahtar, const QHash<QString, db::Value>& degerler);
+    // Remembers values read by the screen itself (column → value) with the
+    // identity of the row they came from (`kimlik`, its rowid), or the
+    // current row of the recordset it read them from. A recordset whose
+    // first column is named "kimlik_" (KimlikSutunu: the row's rowid, read
+    // with the row) gives the identity; its other columns are the values.
+    void hatirla(const db::Params& anahtar, const QHash<QString, db::Value>& degerler, qint64 kimlik = 0);
     void hatirla(const db::Params& anahtar, const db::Recordset& rs);
+    // The first column of a screen's query that reads its rows with their
+    // identity: "[t].rowid AS kimlik_" for the table (or alias) `t`.
+    static QString KimlikSutunu(const QString& tablo);
     // The same for values whose names are lower-case already (a row read
     // by KucukAdlaSatir), without looking at each name again. `kimlik`: the
     // stored row's identity (its rowid), when known.

@@ -930,3 +930,32 @@ TEST_F(KayitPlaniTest, ADeletionIsAskedInDeleteWordsAndNamedWhenItDeleted)
 }
 
 }  // namespace
+
+// A screen that reads its rows itself reads each row's identity with it
+// (its query's first column): the record made again under the loaded key
+// by another copy is then another record, never the one the clerk edits.
+TEST_F(KayitPlaniTest, ARowReadByTheScreenWithItsIdentityIsToldFromOneMadeAgain)
+{
+    db::Recordset rs = v.query(QStringLiteral("SELECT %1, G_Sicil_No, G_Tel FROM Gorevli WHERE G_Sicil_No=6")
+                                   .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("Gorevli"))));
+    ASSERT_FALSE(rs.eof());
+    yuklenen.hatirla({db::Value(6)}, rs);
+    const qint64 kimlik = v.scalar(QStringLiteral("SELECT rowid FROM Gorevli WHERE G_Sicil_No=6")).asInt();
+    EXPECT_EQ(yuklenen.kimlik({db::Value(6)}), kimlik);
+    const auto* degerler = yuklenen.degerler({db::Value(6)});
+    ASSERT_NE(degerler, nullptr);
+    EXPECT_FALSE(degerler->contains(QStringLiteral("kimlik_"))) << "the identity is not a field";
+    EXPECT_EQ(degerler->value(QStringLiteral("g_tel")).asString(), QStringLiteral("555"));
+
+    ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("DELETE FROM Gorevli WHERE G_Sicil_No=6; "
+                                               "INSERT INTO Gorevli VALUES (6, 'Veli Can', 'Belletmen', '555')")));
+    KayitPlani plan;
+    plan.ekle(Duzenleme(6, {{QStringLiteral("G_Tel"), QStringLiteral("111"), {}}}));
+    const KayitSonucu s = plan.kaydet(v, {});
+    EXPECT_EQ(s.tur, KayitSonucu::Gitmis);
+    EXPECT_EQ(Kayitli(6, "G_Tel").asString(), QStringLiteral("555")) << "the clerk's edit went to Veli";
+
+    // Values a screen gathered itself carry the identity it read.
+    yuklenen.hatirla({db::Value(7)}, {{QStringLiteral("G_Tel"), db::Value(QStringLiteral("444"))}}, 42);
+    EXPECT_EQ(yuklenen.kimlik({db::Value(7)}), 42);
+}
