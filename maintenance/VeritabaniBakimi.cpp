@@ -198,7 +198,9 @@ QString YedektenYukle(const BakimDosyasi& dosya, const QString& arsivYolu)
     QString neden;
     const auto calisma = YedekCalismasi::Baslat(YedekIsi::GeriYukleme, &neden);
     if (!calisma) return neden;
-    const sys::ZipResult z = sys::unzipTo(arsivYolu, calisma->acilanKlasor(), {dosya.ad});
+    const sys::Fd ac = calisma->acilanKlasoruAc();
+    if (!ac.valid()) return QStringLiteral("Geri yükleme için çalışma klasörü hazırlanamadı.");
+    const sys::ZipResult z = sys::unzipInto(arsivYolu, ac.get(), calisma->klasor() + QStringLiteral("/AC"), {dosya.ad});
     if (!z.ok) return QStringLiteral("YEDEKLER GERİ ALINAMADI.");
     if (z.files.isEmpty()) return QStringLiteral("Bozuk Dosya Yedek İçerisinde Bulunamadı.");
     const Sonuc s =

@@ -282,14 +282,18 @@ YedekCalismasi::~YedekCalismasi()
     ::unlinkat(yedek_.get(), (ad + ".lck").constData(), 0);   // its hold goes after it
 }
 
-QString YedekCalismasi::acilanKlasor() const
+sys::Fd YedekCalismasi::acilanKlasoruAc() const
 {
     // Made in the work folder as it is, never through a link.
     const sys::Fd calisma(sys::openFolderAt(yedek_.get(), QFile::encodeName(QFileInfo(klasor_).fileName())));
-    if (!calisma.valid()) return {};
+    if (!calisma.valid()) return sys::Fd();
     if (::mkdirat(calisma.get(), "AC", 0700) == 0) sys::changeModeAt(calisma.get(), "AC", sys::ModeChange::OwnerOnly);
-    const sys::Fd ac(sys::openFolderAt(calisma.get(), "AC"));
-    return ac.valid() ? klasor_ + QStringLiteral("/AC") : QString();
+    return sys::Fd(sys::openFolderAt(calisma.get(), "AC"));
+}
+
+QString YedekCalismasi::acilanKlasor() const
+{
+    return acilanKlasoruAc().valid() ? klasor_ + QStringLiteral("/AC") : QString();
 }
 
 void YedekCalismasi::acilanlariSil() const
@@ -576,7 +580,8 @@ Sonuc GeriYuklemeAc(const GeriYuklemePlani& plan, const QString& arsivParolasi)
     if (!plan.calisma) return hata(QStringLiteral("YEDEKLER GERİ ALINAMADI."));
     const QString kaynak = plan.arsivYolu;
     plan.calisma->acilanlariSil();
-    const QString temp = plan.calisma->acilanKlasor();
+    const sys::Fd ac = plan.calisma->acilanKlasoruAc();
+    const QString temp = ac.valid() ? plan.calisma->klasor() + QStringLiteral("/AC") : QString();
     if (temp.isEmpty()) return hata(QStringLiteral("Geri yükleme için çalışma klasörü hazırlanamadı."));
 
     Sonuc s;
@@ -586,9 +591,14 @@ Sonuc GeriYuklemeAc(const GeriYuklemePlani& plan, const QString& arsivParolasi)
             QStringLiteral("arj"), {QStringLiteral("e"), QStringLiteral("-y"), kaynak, temp + u'/'}, temp, 120000);
         if (!r.started())
             return hata(QStringLiteral("ARJ yedekleri için 'arj' programı bulunamadı."));
-        for (const QString& ad : sys::dosList(temp, QStringLiteral("*.*"))) {
-            if (!BeklenenDosyalar().contains(ad, Qt::CaseInsensitive)) {
-                sys::DosyaSil(temp + u'/' + ad);
+        // What arj unpacked is looked at in the folder opened before it ran:
+        // a link or an odd file under an expected name is not taken.
+        for (const QByteArray& yerel : sys::folderEntriesAt(ac.get())) {
+            const QString ad = QFile::decodeName(yerel);
+            struct stat st {};
+            const bool duz = ::fstatat(ac.get(), yerel.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
+            if (!duz || !BeklenenDosyalar().contains(ad, Qt::CaseInsensitive)) {
+                sys::removeTreeAt(ac.get(), yerel);
             } else if (s.dosyalar.contains(ad, Qt::CaseInsensitive)) {
                 plan.calisma->acilanlariSil();
                 return hata(QStringLiteral("YEDEKLER GERİ ALINAMADI.\r\n") + ikiGirisMesaji(plan.arsivAdi, ad));
@@ -601,14 +611,14 @@ Sonuc GeriYuklemeAc(const GeriYuklemePlani& plan, const QString& arsivParolasi)
     } else {
         sys::ZipLimits sinir;
         sinir.maxEntrySize = kEnBuyukVeriDosyasi;
-        const sys::ZipResult z = sys::unzipTo(kaynak, temp, plan.dosyalar, arsivParolasi, sinir);
+        const sys::ZipResult z = sys::unzipInto(kaynak, ac.get(), temp, plan.dosyalar, arsivParolasi, sinir);
         if (!z.ok) {
             plan.calisma->acilanlariSil();
             return hata(QStringLiteral("YEDEKLER GERİ ALINAMADI.\r\n") + z.error);
         }
         s.dosyalar = z.files;
     }
-    for (const QString& ad : s.dosyalar) sys::applyOwnerOnly(temp + u'/' + ad);
+    for (const QString& ad : s.dosyalar) sys::changeModeAt(ac.get(), QFile::encodeName(ad), sys::ModeChange::OwnerOnly);
     s.ok = true;
     return s;
 }

@@ -152,6 +152,10 @@ public:
     const QString& klasor() const { return klasor_; }
     // Where a restore unpacks the databases (made when missing).
     QString acilanKlasor() const;
+    // The same folder opened without following a link at any level below
+    // YEDEK (invalid when it cannot be made or is no plain folder): what is
+    // unpacked into it is written and looked at through this descriptor.
+    sys::Fd acilanKlasoruAc() const;
     // The unpacked copies go (they hold the users' password hashes too).
     void acilanlariSil() const;
 

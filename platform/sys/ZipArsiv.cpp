@@ -5,9 +5,13 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include "platform/sys/DosWildcard.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/FileReplace.h"
 #include "platform/sys/HataNedeni.h"
 #include "platform/sys/OwnerOnly.h"
@@ -95,6 +99,48 @@ QString writeEntry(zip_file_t* entry, zip_uint64_t size, const QString& target, 
         return why;
     }
     return placeTempFile(tmp, target);
+}
+
+// The same into the folder open as `dirFd`: the entry is written to a
+// temporary name made there exclusively, without following a link, and
+// renamed over `name` in that folder (a link put at `name` goes as a link,
+// nothing is written where it points).
+QString writeEntryAt(zip_file_t* entry, zip_uint64_t size, int dirFd, const QByteArray& name, const QString& damaged)
+{
+    QByteArray tmp;
+    int fd = -1;
+    for (int deneme = 0; deneme < 100 && fd < 0; ++deneme) {
+        tmp = "." + name + ".ac" + QByteArray::number(deneme);
+        fd = ::openat(dirFd, tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0 && errno != EEXIST) return hataNedeni(errno);
+    }
+    if (fd < 0) return hataNedeni(EEXIST);
+    const Fd out(fd);
+    QString why;
+    QByteArray buffer(1 << 16, Qt::Uninitialized);
+    zip_uint64_t done = 0;
+    for (;;) {
+        const zip_int64_t n = zip_fread(entry, buffer.data(), static_cast<zip_uint64_t>(buffer.size()));
+        if (n < 0) why = damaged;
+        if (n <= 0) break;
+        if (done + static_cast<zip_uint64_t>(n) > size) {
+            why = damaged;
+            break;
+        }
+        for (zip_int64_t yazilan = 0; yazilan < n && why.isEmpty();) {
+            const ssize_t w = ::write(out.get(), buffer.constData() + yazilan, static_cast<size_t>(n - yazilan));
+            if (w < 0 && errno == EINTR) continue;
+            if (w <= 0) why = hataNedeni(w < 0 ? errno : EIO);
+            else yazilan += w;
+        }
+        if (!why.isEmpty()) break;
+        done += static_cast<zip_uint64_t>(n);
+    }
+    if (why.isEmpty() && done != size) why = damaged;
+    if (why.isEmpty() && ::fsync(out.get()) != 0) why = hataNedeni(errno);
+    if (why.isEmpty() && ::renameat(dirFd, tmp.constData(), dirFd, name.constData()) != 0) why = hataNedeni(errno);
+    if (!why.isEmpty()) ::unlinkat(dirFd, tmp.constData(), 0);
+    return why;
 }
 
 }  // namespace
@@ -273,6 +319,91 @@ ZipResult unzipTo(const QString& archive, const QString& folder, const QStringLi
         if (!why.isEmpty()) {
             zip_discard(z);
             r.error = QStringLiteral("'%1' arşivinden '%2' çıkarılamadı: %3.").arg(fileName(archive), name, why);
+            return r;
+        }
+        r.files << name;
+    }
+    zip_discard(z);
+    r.ok = true;
+    return r;
+}
+
+ZipResult unzipInto(const QString& archive, int folderFd, const QString& folderName, const QStringList& only,
+                    const QString& password, const ZipLimits& limits)
+{
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
+    if (!z) return fail(QStringLiteral("'%1' arşivi açılamadı.").arg(fileName(archive)));
+    if (!password.isEmpty()) zip_set_default_password(z, password.toUtf8().constData());
+
+    // Every name and declared size is looked at before the first byte is
+    // written; only names of the folder itself are taken.
+    const zip_int64_t count = zip_get_num_entries(z, 0);
+    QList<zip_uint64_t> wanted;
+    QStringList wantedNames;
+    zip_uint64_t total = 0;
+    for (zip_int64_t k = 0; k < count; ++k) {
+        const auto i = static_cast<zip_uint64_t>(k);
+        const char* raw = zip_get_name(z, i, ZIP_FL_ENC_GUESS);
+        const QString name = QString::fromUtf8(raw ? raw : "");
+        if (!zipEntryNameSafe(name)) {
+            zip_discard(z);
+            return fail(QStringLiteral("'%1' arşivinde klasör dışına yazan bir kayıt var: '%2'. Arşiv açılmadı.")
+                            .arg(fileName(archive), name));
+        }
+        if (!only.isEmpty() && !only.contains(name, Qt::CaseInsensitive)) continue;
+        if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.startsWith(QLatin1Char('.'))) {
+            zip_discard(z);
+            return fail(QStringLiteral("'%1' arşivinde beklenmeyen bir kayıt var: '%2'. Arşiv açılmadı.")
+                            .arg(fileName(archive), name));
+        }
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(z, i, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+            if (limits.maxEntrySize > 0 && st.size > static_cast<zip_uint64_t>(limits.maxEntrySize)) {
+                zip_discard(z);
+                return fail(QStringLiteral("'%1' arşivindeki '%2' dosyası açıldığında %3 bayt tutuyor; bu kadar büyük "
+                                           "bir dosya açılmaz. Arşiv açılmadı.")
+                                .arg(fileName(archive), name, QString::number(st.size)));
+            }
+            total += st.size;
+        }
+        wanted << i;
+        wantedNames << name;
+    }
+    qint64 free = limits.freeSpace;
+    if (free < 0) {
+        struct statvfs fs {};
+        if (::fstatvfs(folderFd, &fs) == 0) free = qint64(fs.f_bavail) * qint64(fs.f_frsize);
+    }
+    if (free >= 0 && total > static_cast<zip_uint64_t>(free)) {
+        zip_discard(z);
+        return fail(QStringLiteral("'%1' arşivi açıldığında %2 bayt tutuyor, diskte %3 bayt boş yer var. Arşiv açılmadı.")
+                        .arg(fileName(archive), QString::number(total), QString::number(free)));
+    }
+
+    ZipResult r;
+    for (int k = 0; k < wanted.size(); ++k) {
+        const QString& name = wantedNames.at(k);
+        zip_stat_t st;
+        zip_stat_init(&st);
+        zip_file_t* entry = nullptr;
+        if (zip_stat_index(z, wanted.at(k), 0, &st) == 0) entry = zip_fopen_index(z, wanted.at(k), 0);
+        if (!entry) {
+            const bool locked = zip_error_code_zip(zip_get_error(z)) == ZIP_ER_NOPASSWD
+                || zip_error_code_zip(zip_get_error(z)) == ZIP_ER_WRONGPASSWD;
+            zip_discard(z);
+            r.error = locked ? QStringLiteral("'%1' arşivinin parolası yanlış.").arg(fileName(archive))
+                             : QStringLiteral("'%1' arşivinden '%2' çıkarılamadı.").arg(fileName(archive), name);
+            return r;
+        }
+        const QString why = writeEntryAt(entry, st.size, folderFd, QFile::encodeName(name),
+                                         QStringLiteral("arşivdeki kayıt bozuk"));
+        zip_fclose(entry);
+        if (!why.isEmpty()) {
+            zip_discard(z);
+            r.error = QStringLiteral("'%1' arşivinden '%2' klasörüne '%3' çıkarılamadı: %4.")
+                          .arg(fileName(archive), folderName, name, why);
             return r;
         }
         r.files << name;

@@ -57,6 +57,15 @@ QStringList zipEntryNames(const QString& archive, QString* error = nullptr);
 ZipResult unzipTo(const QString& archive, const QString& folder, const QStringList& only = {},
                   const QString& password = QString(), const ZipLimits& limits = {});
 
+// The same for the entries of one folder level (no folder part in their
+// names), written into the folder open as `folderFd` (opened by the caller
+// without following a link) and never through a name: each entry goes to a
+// temporary file made there, owner-only, and is renamed over its name in
+// that folder. An entry with a folder part refuses the archive before
+// anything is written. `folderName` names the folder in messages.
+ZipResult unzipInto(const QString& archive, int folderFd, const QString& folderName, const QStringList& only = {},
+                    const QString& password = QString(), const ZipLimits& limits = {});
+
 // True when `name` may be written under a target folder: relative, no ".."
 // part, no drive letter, not empty.
 bool zipEntryNameSafe(const QString& name);

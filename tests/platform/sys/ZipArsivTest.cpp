@@ -8,7 +8,10 @@
 #include <QTemporaryDir>
 #include <zip.h>
 
+#include "platform/sys/FileOps.h"
 #include "tests/platform/sys/SysTestHelpers.h"
+
+#include <fcntl.h>
 
 namespace {
 
@@ -233,6 +236,43 @@ TEST_F(ZipArsivTest, SplitCutsAtTheVolumeSizeAndJoinRestoresTheBytes)
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(missing.error.contains(QStringLiteral("YOK.ZIP.1")));
     EXPECT_FALSE(QFile::exists(p(QStringLiteral("Y.ZIP"))));
+}
+
+// Unpacking into a folder held open: the folder's name swapped for a link
+// after it was opened, and a link planted under an entry's name inside it,
+// lead nowhere; the entries land in the folder that was opened, owner-only,
+// and what the links point to is untouched.
+TEST_F(ZipArsivTest, UnpackingIntoAnOpenFolderFollowsNoLink)
+{
+    const QString archive = p(QStringLiteral("Y.ZIP"));
+    writeRawArchive(archive, {{"KONAKLIK.MDB", "yeni"}, {"STARTUP.MDB", "ayar"}});
+    ASSERT_TRUE(QDir().mkpath(p(QStringLiteral("AC"))));
+    ASSERT_TRUE(QDir().mkpath(p(QStringLiteral("disari"))));
+    writeBytes(p(QStringLiteral("disari/KONAKLIK.MDB")), "dokunulmaz");
+    const sys::Fd ac(sys::openFolderAt(AT_FDCWD, QFile::encodeName(p(QStringLiteral("AC")))));
+    ASSERT_TRUE(ac.valid());
+    // The other process: AC moved away and a link to "disari" put in its
+    // place; inside the moved folder a link under an entry's name.
+    ASSERT_TRUE(QDir().rename(p(QStringLiteral("AC")), p(QStringLiteral("AC.eski"))));
+    ASSERT_TRUE(QFile::link(p(QStringLiteral("disari")), p(QStringLiteral("AC"))));
+    ASSERT_TRUE(QFile::link(p(QStringLiteral("disari/KONAKLIK.MDB")), p(QStringLiteral("AC.eski/KONAKLIK.MDB"))));
+
+    const sys::ZipResult u = sys::unzipInto(archive, ac.get(), p(QStringLiteral("AC")));
+    ASSERT_TRUE(u.ok) << u.error.toStdString();
+    EXPECT_EQ(readBytes(p(QStringLiteral("disari/KONAKLIK.MDB"))), QByteArray("dokunulmaz"));
+    EXPECT_FALSE(QFile::exists(p(QStringLiteral("disari/STARTUP.MDB"))));
+    EXPECT_FALSE(QFileInfo(p(QStringLiteral("AC.eski/KONAKLIK.MDB"))).isSymLink()) << "the link went as a link";
+    EXPECT_EQ(readBytes(p(QStringLiteral("AC.eski/KONAKLIK.MDB"))), QByteArray("yeni"));
+    EXPECT_EQ(readBytes(p(QStringLiteral("AC.eski/STARTUP.MDB"))), QByteArray("ayar"));
+    EXPECT_EQ(systest::mode(p(QStringLiteral("AC.eski/STARTUP.MDB"))), 0600);
+    EXPECT_EQ(QDir(p(QStringLiteral("AC.eski"))).entryList(QDir::Files | QDir::Hidden).size(), 2) << "no temporary left";
+
+    // An entry with a folder part is refused before anything is written.
+    writeRawArchive(archive, {{"ILK.MDB", "x"}, {"alt/ARSIV.MDB", "a"}});
+    const sys::ZipResult alt = sys::unzipInto(archive, ac.get(), p(QStringLiteral("AC")));
+    EXPECT_FALSE(alt.ok);
+    EXPECT_TRUE(alt.error.contains(QStringLiteral("alt/ARSIV.MDB"))) << alt.error.toStdString();
+    EXPECT_FALSE(QFile::exists(p(QStringLiteral("AC.eski/ILK.MDB"))));
 }
 
 }  // namespace
