@@ -137,7 +137,6 @@ QString writeEntryAt(zip_file_t* entry, zip_uint64_t size, int dirFd, const QByt
         done += static_cast<zip_uint64_t>(n);
     }
     if (why.isEmpty() && done != size) why = damaged;
-    if (why.isEmpty() && ::fsync(out.get()) != 0) why = hataNedeni(errno);
     if (why.isEmpty() && ::renameat(dirFd, tmp.constData(), dirFd, name.constData()) != 0) why = hataNedeni(errno);
     if (!why.isEmpty()) ::unlinkat(dirFd, tmp.constData(), 0);
     return why;
