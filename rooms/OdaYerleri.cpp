@@ -9,6 +9,7 @@
 #include "platform/text/TurkishText.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace rooms {
@@ -65,7 +66,59 @@ void ogrenciyiYaz(grid::Grid& g, int r, const db::Recordset& rs)
     g.setText(r, kYsYatak2, core::Metin(rs.fields(2).value()));
 }
 
+const QString kVerilmisYatak = QStringLiteral("başka bir öğrenciye verilmiş");
+
+QString YatakAdi(const QString& bina, const QString& kat, const QString& oda, int yatak)
+{
+    return QStringLiteral("Bina %1, Kat %2, Oda %3, Yatak %4").arg(bina, kat, oda).arg(yatak);
+}
+
+// Whether a record of the save moves its student (his room or bed), rather
+// than only giving him the bed's locker.
+bool YerDegisir(const core::PlanKaydi& k)
+{
+    for (const core::YazilacakAlan& a : k.alanlar)
+        if (a.sutun.compare(QLatin1String("A_Ogr_Dolap_No"), Qt::CaseInsensitive) != 0) return true;
+    return false;
+}
+
 }  // namespace
+
+// The beds a save fills with a student it moves there, and the students
+// the load found holding a bed beside the grid's (listed apart): a bed
+// holds no other student inside the write, but for those.
+struct OdaYerleri::BosYatak {
+    QHash<int, qint64> doldurulan;      // bed → the student the save puts there
+    int bozulan = 0;                    // the bed found given to another student
+};
+
+core::PlanKosulu OdaYerleri::yatakKosulu(const std::shared_ptr<BosYatak>& yataklar) const
+{
+    // The students listed apart, each with the bed he held at the load.
+    QHash<qint64, int> ayridakiler;
+    for (const OgrenciYeri& o : ayri_) {
+        bool gecerli = false;
+        const qint64 yatak = core::SayiOku(o.yatak, &gecerli);
+        if (gecerli) ayridakiler.insert(o.konaklikNo, int(yatak));
+    }
+    // One read of the room's students, whatever the number of beds filled:
+    // a bed is held by a student whose bed text reads as its number.
+    return {QStringLiteral("Bina %1, Kat %2, Oda %3").arg(bina_, kat_, oda_), kVerilmisYatak,
+            QStringLiteral("SELECT A_Ogr_Konaklik_No, A_Ogr_Yatak_No FROM OgrenciKonaklik "
+                           "WHERE A_Ogr_Bina_No=? AND A_Ogr_Kat_No=? AND A_Ogr_Oda_No=?"),
+            {bina_, kat_, oda_},
+            [yataklar, ayridakiler](const db::Recordset& rs) {
+                bool gecerli = false;
+                const qint64 yatak = core::SayiOku(core::Metin(rs.fields(1).value()), &gecerli);
+                if (!gecerli) return false;
+                const auto dolduran = yataklar->doldurulan.constFind(int(yatak));
+                if (dolduran == yataklar->doldurulan.constEnd()) return false;
+                const qint64 no = rs.fields(0).asInt();
+                if (no == *dolduran || ayridakiler.value(no, -1) == yatak) return false;
+                yataklar->bozulan = int(yatak);
+                return true;
+            }};
+}
 
 QString ListedeVarMesaji(int satir)
 {
@@ -427,6 +480,7 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
     const grid::Grid& y = *yataklar_;
     struct Yerlesen {
         qint64 no;
+        int yatak;
         QList<core::YazilacakAlan> alanlar;
         QString ad;
     };
@@ -446,7 +500,7 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
         const auto* yuklu = yerler_.degerler({no});
         if (!yuklu || core::Metin(yuklu->value(QStringLiteral("a_ogr_dolap_no"))).isEmpty())
             alanlar.append({QStringLiteral("A_Ogr_Dolap_No"), QString::number(r), ad + QStringLiteral(": Dolap")});
-        yerlesenler.append({no, std::move(alanlar), ad});
+        yerlesenler.append({no, r, std::move(alanlar), ad});
     }
     // Students taken out lose their whole placement (room, bed and locker),
     // each only while still as he was when he came into the grid: one
@@ -470,16 +524,25 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
     }
     YerlesimDegisimi::Sonuc sonuc = YerlesimDegisimi::Sonuc::Degismedi;
     QString mesaj;
+    const auto bosYatak = std::make_shared<BosYatak>();
     const bool ok = core::KomutCalistir(QStringLiteral("kaydet"), [&] {
         sonuc = cikis.kaydet(
             v_, [&](core::KayitPlani& plan) {
                 // A student the clerk left where he was is not his to write;
                 // one gone stops the save.
                 core::ListePlani liste(plan, yerler_, core::Politika::Durdur());
-                for (const Yerlesen& y : yerlesenler) liste.duzenle({y.no}, y.alanlar, y.ad);
+                *bosYatak = BosYatak{};
+                for (const Yerlesen& y : yerlesenler) {
+                    const int i = liste.duzenle({y.no}, y.alanlar, y.ad);
+                    if (i >= 0 && YerDegisir(plan.kayit(i))) bosYatak->doldurulan.insert(y.yatak, y.no);
+                }
+                if (!bosYatak->doldurulan.isEmpty()) plan.kosulEkle(yatakKosulu(bosYatak));
             },
             sor, &mesaj);
     });
+    // A bed another copy gave meanwhile is named.
+    if (ok && sonuc == YerlesimDegisimi::Sonuc::Yazilmadi && bosYatak->bozulan > 0)
+        mesaj = core::KosulBozukMesaji(YatakAdi(bina_, kat_, oda_, bosYatak->bozulan), kVerilmisYatak);
     if (ok && sonuc == YerlesimDegisimi::Sonuc::Yazilmadi) {
         sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
         return false;

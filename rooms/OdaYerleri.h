@@ -117,6 +117,11 @@ public:
     bool YerleriKaydet(const core::DegisiklikSorucu& sor = {});
 
 private:
+    struct BosYatak;
+    // The condition a save that fills beds relies on, checked inside its
+    // write: no other student holds a bed it fills (KosulBozuk names the
+    // bed, recorded in `yataklar`).
+    core::PlanKosulu yatakKosulu(const std::shared_ptr<BosYatak>& yataklar) const;
     void satiriBosalt(int satir, int ilkSutun);
     void cikar(qint64 no);
     std::vector<KapasiteSatiri> yatakhaneler();

@@ -163,6 +163,67 @@ TEST_F(Yerlesim, AnotherCopysMoveBetweenTheLoadAndTheSaveStays)
     }
 }
 
+// Copy A shows room 101, takes Derya out of bed 4 and fills the bed with a
+// student without a room; another copy (its own process) gives bed 4 to
+// another student meanwhile: before A saves, or while A's question about a
+// change of that copy's is open. The save finds the bed taken inside its
+// write, names it, and writes nothing.
+TEST_F(Yerlesim, ABedAnotherCopyGaveMeanwhileBreaksTheSaveWithNothingWritten)
+{
+    const QString yol = v_.path();
+    const auto baskaKopya = [&](const char* sql) {
+        const QString s = QString::fromUtf8(sql);
+        return testsupport::BaskaKopya([&] {
+            db::Database b = db::Database::open(yol);
+            b.execute(s, {}, db::FailOnError);
+            return true;
+        });
+    };
+    const char* yatagaKoy = "UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='101', A_Ogr_Yatak_No='4' "
+                            "WHERE A_Ogr_Konaklik_No=21";
+    const struct {
+        const char* ad;
+        const char* once;           // the other copy, before A saves
+        const char* soruda;         // ... while A's question is open
+    } durumlar[] = {
+        {"given before the save", yatagaKoy, nullptr},
+        {"given while the question was open", "UPDATE OgrenciKonaklik SET A_Ogr_Dolap_No='44' WHERE A_Ogr_Konaklik_No=4",
+         yatagaKoy},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
+        v_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        v_.execute("DELETE FROM Oda", {}, db::FailOnError);
+        dortYatak();
+        OdaYerleri y(v_, "G3");
+        y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
+        ASSERT_TRUE(y.OdaSec(satirBul(y, "101")));
+        y.Sil(4);
+        ASSERT_TRUE(y.SeciciIleEkle(20, 4, true));
+        ASSERT_TRUE(baskaKopya(d.once));
+        QStringList once;
+        for (qint64 no : {4, 20, 21}) once << yer(no);
+        int soruldu = 0;
+        p_.clear();
+        EXPECT_FALSE(y.YerleriKaydet([&](const QList<core::DegisenAlan>&) {
+            ++soruldu;
+            EXPECT_TRUE(d.soruda && baskaKopya(d.soruda));
+            return true;
+        }));
+        EXPECT_EQ(soruldu, d.soruda ? 1 : 0);
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_EQ(p_.last().text, "Bina A, Kat 1, Oda 101, Yatak 4, siz çalışırken başka bir yerden başka bir öğrenciye "
+                                  "verilmiş.\nHiçbir değişiklik yapılmadı; ekrandaki değerler duruyor.");
+        QStringList sonra;
+        for (qint64 no : {4, 20, 21}) sonra << yer(no);
+        if (d.soruda) once[2] = "A/1/101/4/1";
+        EXPECT_EQ(sonra, once) << "nothing of A's written";
+        EXPECT_TRUE(y.degisti());
+        EXPECT_EQ(y.yataktaki(4), 20);
+    }
+}
+
 // A student taken out of room 101 (Derya, bed 4) loses his whole placement
 // only while it is as the clerk saw it: a bed or locker another copy changed
 // meanwhile is asked about as one placement ("Hayır" keeps it whole, never a
