@@ -102,11 +102,12 @@ core::PlanKosulu OdaYerleri::yatakKosulu(const std::shared_ptr<BosYatak>& yatakl
         if (gecerli) ayridakiler.insert(o.konaklikNo, int(yatak));
     }
     // One read of the room's students, whatever the number of beds filled:
-    // a bed is held by a student whose bed text reads as its number.
+    // a bed is held by a student whose bed text reads as its number. The
+    // room is compared first: most students of a building share its floors.
     return {QStringLiteral("Bina %1, Kat %2, Oda %3").arg(bina_, kat_, oda_), kVerilmisYatak,
             QStringLiteral("SELECT A_Ogr_Konaklik_No, A_Ogr_Yatak_No FROM OgrenciKonaklik "
-                           "WHERE A_Ogr_Bina_No=? AND A_Ogr_Kat_No=? AND A_Ogr_Oda_No=?"),
-            {bina_, kat_, oda_},
+                           "WHERE A_Ogr_Oda_No=? AND A_Ogr_Kat_No=? AND A_Ogr_Bina_No=?"),
+            {oda_, kat_, bina_},
             [yataklar, ayridakiler](const db::Recordset& rs) {
                 bool gecerli = false;
                 const qint64 yatak = core::SayiOku(core::Metin(rs.fields(1).value()), &gecerli);
