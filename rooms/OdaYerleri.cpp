@@ -66,6 +66,23 @@ void ogrenciyiYaz(grid::Grid& g, int r, const db::Recordset& rs)
     g.setText(r, kYsYatak2, core::Metin(rs.fields(2).value()));
 }
 
+// How the screen tells the clerk why it did not take what he typed or
+// saved: one function, each kind of box as the screen has always shown it.
+enum class Kutu {
+    Bilgi,  // a number already in the grid, a bed held by a student listed apart
+    Hata,   // no student under the number
+    Uyari,  // a refused or failed save
+};
+
+void Soyle(const QString& metin, Kutu kutu)
+{
+    switch (kutu) {
+    case Kutu::Bilgi: sys::msgBox(metin, sys::vbOKOnly); break;
+    case Kutu::Hata: sys::msgBox(metin, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Dikkat")); break;
+    case Kutu::Uyari: sys::msgBox(metin, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat")); break;
+    }
+}
+
 const QString kVerilmisYatak = QStringLiteral("başka bir öğrenciye verilmiş");
 
 QString YatakAdi(const QString& bina, const QString& kat, const QString& oda, int yatak)
@@ -306,29 +323,28 @@ bool OdaYerleri::OgrenciGetir(qint64& no, int satir, bool elle)
 {
     grid::Grid& y = *yataklar_;
     if (satir < 1 || satir > y.maxRows()) return false;
-    db::Transaction okuma(v_, db::Transaction::Read);
     if (elle && gosterilen_ > 0) {
-        // The bed's stored occupant, unless the grid already places him
-        // elsewhere or he was taken out.
-        db::Recordset k = v_.query(QStringLiteral("SELECT A_Ogr_Konaklik_No FROM OgrenciKonaklik WHERE A_Ogr_Bina_No=? "
-                                                  "AND A_Ogr_Kat_No=? AND A_Ogr_Oda_No=? AND A_Ogr_Yatak_No=? "
-                                                  "ORDER BY A_Ogr_Konaklik_No"),
-                                   {bina_, kat_, oda_, QString::number(satir)});
-        for (; !k.eof(); k.moveNext()) {
-            const qint64 sahibi = k.fields(0).asInt();
+        // The bed held at the load by a student listed apart, unless the grid
+        // already places him elsewhere or he was taken out. A bed another
+        // copy gives meanwhile is the save's to find, inside its write.
+        for (const OgrenciYeri& o : ayri_) {
+            bool gecerli = false;
+            if (core::SayiOku(o.yatak, &gecerli) != satir || !gecerli) continue;
+            const qint64 sahibi = o.konaklikNo;
             bool yerli = std::find(silinen_.begin(), silinen_.end(), sahibi) != silinen_.end();
             for (int r = 1; r <= y.maxRows() && !yerli; ++r)
                 yerli = r != satir && tutulan_[size_t(r - 1)] == sahibi;
             if (yerli) continue;
             const QString s = QString::number(sahibi);
-            sys::msgBox(QStringLiteral(" Bu bilgiler ") + s + QStringLiteral(" nolu öğrencide kullanılmaktadır.") +
-                            QStringLiteral(" Bu bilgiyi başka bir öğrencide kullanabilmek için ") + s +
-                            QStringLiteral(" numaralı öğrencinin bilgisini değiştirmelisiniz."),
-                        sys::vbOKOnly);
+            Soyle(QStringLiteral(" Bu bilgiler ") + s + QStringLiteral(" nolu öğrencide kullanılmaktadır.") +
+                      QStringLiteral(" Bu bilgiyi başka bir öğrencide kullanabilmek için ") + s +
+                      QStringLiteral(" numaralı öğrencinin bilgisini değiştirmelisiniz."),
+                  Kutu::Bilgi);
             no = sahibi;
             break;
         }
     }
+    db::Transaction okuma(v_, db::Transaction::Read);
     db::Recordset rs = v_.query(QString::fromUtf8(kYatakOgrencisi) +
                                     QStringLiteral("WHERE OgrenciKonaklik.A_Ogr_Konaklik_No=?"),
                                 {no});
@@ -370,7 +386,7 @@ bool OdaYerleri::NumaraGir(int satir)
     if (satir < 1 || satir > y.maxRows()) return false;
     NumaraDegisti(satir);
     if (const int diger = SprControl(satir)) {
-        sys::msgBox(ListedeVarMesaji(diger), sys::vbOKOnly);
+        Soyle(ListedeVarMesaji(diger), Kutu::Bilgi);
         y.setText(satir, kYsNo, QString());
         return false;
     }
@@ -378,7 +394,7 @@ bool OdaYerleri::NumaraGir(int satir)
     qint64 no = core::SayiOku(y.text(satir, kYsNo), &gecerli);
     if (gecerli && no != 0 && tutulan_[size_t(satir - 1)] == no) return true;
     if (gecerli && no != 0 && OgrenciGetir(no, satir, true)) return true;
-    sys::msgBox(kOgrenciKayitliDegil, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Dikkat"));
+    Soyle(kOgrenciKayitliDegil, Kutu::Hata);
     y.setText(satir, kYsNo, QStringLiteral("0"));
     return false;
 }
@@ -390,9 +406,9 @@ bool OdaYerleri::SeciciIleEkle(qint64 no, int satir, bool f10)
     const QString aranan = QString::number(no);
     for (int r = 1; r <= y.maxRows(); ++r)
         if (r != satir && y.text(r, kYsNo).trimmed() == aranan) {
-            sys::msgBox(f10 ? QStringLiteral(" Bu öğrenci numarası ekranda var")
-                            : QStringLiteral(" Bu öğrenci numarası listede kayıtlı. "),
-                        sys::vbOKOnly);
+            Soyle(f10 ? QStringLiteral(" Bu öğrenci numarası ekranda var")
+                      : QStringLiteral(" Bu öğrenci numarası listede kayıtlı. "),
+                  Kutu::Bilgi);
             return false;
         }
     const qint64 eski = tutulan_[size_t(satir - 1)];
@@ -402,7 +418,7 @@ bool OdaYerleri::SeciciIleEkle(qint64 no, int satir, bool f10)
         satiriBosalt(satir, kYsNo);
     }
     if (OgrenciGetir(no, satir, false)) return true;
-    sys::msgBox(kOgrenciKayitliDegil, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Dikkat"));
+    Soyle(kOgrenciKayitliDegil, Kutu::Hata);
     return false;
 }
 
@@ -475,7 +491,7 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
     if (!core::YazmaYetkisiniSor(dugum_)) return false;
     const QString hata = KayitKontrol();
     if (!hata.isEmpty()) {
-        sys::msgBox(hata, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
+        Soyle(hata, Kutu::Uyari);
         return false;
     }
     const grid::Grid& y = *yataklar_;
@@ -545,7 +561,7 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
     if (ok && sonuc == YerlesimDegisimi::Sonuc::Yazilmadi && bosYatak->bozulan > 0)
         mesaj = core::KosulBozukMesaji(YatakAdi(bina_, kat_, oda_, bosYatak->bozulan), kVerilmisYatak);
     if (ok && sonuc == YerlesimDegisimi::Sonuc::Yazilmadi) {
-        sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
+        Soyle(mesaj, Kutu::Uyari);
         return false;
     }
     if (!ok) return false;
