@@ -101,9 +101,8 @@ bool YerDegisir(const core::PlanKaydi& k)
 
 }  // namespace
 
-// The beds a save fills with a student it moves there, and the students
-// the load found holding a bed beside the grid's (listed apart): a bed
-// holds no other student inside the write, but for those.
+// The beds a save fills with a student it moves there: inside the write,
+// each holds no other student but one the load listed apart in it.
 struct OdaYerleri::BosYatak {
     QHash<int, qint64> doldurulan;      // bed → the student the save puts there
     int bozulan = 0;                    // the bed found given to another student
