@@ -178,15 +178,20 @@ void EtutYerleri::EtutOgrencileriniGetir(int bolme, int satir)
     const int n = int(std::max<qint64>(0, core::SayiOku(liste.text(satir, kElKapasite))));
     g.setMaxRows(n);
     db::Transaction okuma(v_, db::Transaction::Read);
-    db::Recordset rs = v_.query(QStringLiteral("SELECT Etud_Konaklik_No, Etud_Sira, Etud_Sinif_Baskani, Etud_Bina_No, "
-                                               "Etud_Kat_No, Etud_Oda_No FROM EtutOgrencileri "
-                                               "WHERE Etud_Bina_No=? AND Etud_Kat_No=? AND Etud_Oda_No=? "
-                                               "ORDER BY Etud_Sira, Etud_Konaklik_No"),
-                                {s.bina, s.kat, s.oda});
+    // Each seat with its identity first: a seat deleted and given again
+    // under the same room and student since is another record, never
+    // written or taken out in its place.
+    static const QString sorgu =
+        QStringLiteral("SELECT %1, Etud_Konaklik_No, Etud_Sira, Etud_Sinif_Baskani, Etud_Bina_No, "
+                       "Etud_Kat_No, Etud_Oda_No FROM EtutOgrencileri "
+                       "WHERE Etud_Bina_No=? AND Etud_Kat_No=? AND Etud_Oda_No=? "
+                       "ORDER BY Etud_Sira, Etud_Konaklik_No")
+            .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("EtutOgrencileri")));
+    db::Recordset rs = v_.query(sorgu, {s.bina, s.kat, s.oda});
     g.beginUpdate();
     for (; !rs.eof(); rs.moveNext()) {
-        const qint64 no = rs.fields(0).asInt();
-        const qint64 sira = rs.fields(1).asInt();
+        const qint64 no = rs.fields(1).asInt();
+        const qint64 sira = rs.fields(2).asInt();
         // Also a seat without a grid row: typed into the grid, its student
         // is one this screen read from the room.
         okunan_[bolme].hatirla({s.bina, s.kat, s.oda, no}, rs);
@@ -199,7 +204,7 @@ void EtutYerleri::EtutOgrencileriniGetir(int bolme, int satir)
         satiriYaz(bolme, r, no, y.adi, y.soyadi);
         g.setText(r, kEsEtutNo, QString());
         g.setText(r, kEsSira, QString::number(sira));
-        g.setText(r, kEsBaskan, rs.fields(2).asInt() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+        g.setText(r, kEsBaskan, rs.fields(3).asInt() == 1 ? QStringLiteral("1") : QStringLiteral("0"));
         s.yuklenen.push_back(no);
     }
     g.endUpdate();
@@ -731,6 +736,13 @@ bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
     if (!mesaj.isEmpty()) {
         uyar(mesaj);
         return false;
+    }
+    // A seat the clerk took out that another copy deleted and gave again
+    // meanwhile is that copy's: it stays, the clerk is told, the rest is saved.
+    if (!sonuc.baskaKayitlar.isEmpty()) {
+        core::KayitSonucu gidenler = sonuc;
+        gidenler.atlananlar = sonuc.baskaKayitlar;
+        uyar(gidenler.mesaj(plan));
     }
     degisti_ = false;
     for (int b : {kSolBolme, kSagBolme}) EtutOgrencileriniGetir(b, goster_[b].satir);

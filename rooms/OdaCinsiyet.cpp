@@ -37,15 +37,19 @@ std::vector<CinsiyetSatiri> OdaCinsiyet::Odalar(const QString& bina, const QStri
     yuklenen_.temizle();
     if (bina.trimmed().isEmpty() || kat.trimmed().isEmpty()) return out;
     db::Transaction okuma(v_, db::Transaction::Read);
-    db::Recordset rs = v_.query(QStringLiteral("SELECT ODA_Oda_No, ODA_Yatak_Sayisi, ODA_CINSIYET FROM Oda "
-                                               "WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Turu='Y' "
-                                               "GROUP BY ODA_Oda_No, ODA_Yatak_Sayisi, ODA_CINSIYET"),
-                                {bina, kat});
+    // Each room with its identity: a room deleted and made again under its
+    // number since is another room, never written in its place.
+    static const QString sorgu =
+        QStringLiteral("SELECT %1, ODA_Oda_No, ODA_Yatak_Sayisi, ODA_CINSIYET FROM Oda "
+                       "WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Turu='Y' "
+                       "GROUP BY ODA_Oda_No, ODA_Yatak_Sayisi, ODA_CINSIYET")
+            .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("Oda")));
+    db::Recordset rs = v_.query(sorgu, {bina, kat});
     for (; !rs.eof(); rs.moveNext()) {
         CinsiyetSatiri s;
-        s.oda = core::Metin(rs.fields(0).value());
-        s.yatak = rs.fields(1).asInt();
-        s.kod = GorunenKod(rs.fields(2).value());
+        s.oda = core::Metin(rs.fields(1).value());
+        s.yatak = rs.fields(2).asInt();
+        s.kod = GorunenKod(rs.fields(3).value());
         yuklenen_.hatirla({bina, kat, s.oda}, rs);
         out.push_back(std::move(s));
     }

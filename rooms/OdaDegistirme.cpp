@@ -118,17 +118,22 @@ namespace {
 const char* kOgrenciSecimi =
     "SELECT OgrenciKonaklik.A_Ogr_Konaklik_No, OgrenciGenel.Ogr_Adi, OgrenciGenel.Ogr_Soyadi, OgrenciGenel.Ogr_Sinif, "
     "OgrenciGenel.Ogr_Nufus_Cinsiyet, OgrenciKonaklik.A_Ogr_Yatak_No, OgrenciKonaklik.A_Ogr_Bina_No, "
-    "OgrenciKonaklik.A_Ogr_Kat_No, OgrenciKonaklik.A_Ogr_Oda_No FROM OgrenciKonaklik LEFT JOIN OgrenciGenel "
+    "OgrenciKonaklik.A_Ogr_Kat_No, OgrenciKonaklik.A_Ogr_Oda_No, OgrenciKonaklik.rowid FROM OgrenciKonaklik "
+    "LEFT JOIN OgrenciGenel "
     "ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No ";
 
-// The student's placement as the row holds it, remembered for the save.
+// The student's placement as the row holds it, remembered for the save with
+// the row's identity (read with it): a student deleted and made again under
+// his number since is another record, never moved in his place.
 void YeriHatirla(core::YuklenenDegerler& yerler, const db::Recordset& rs)
 {
-    yerler.hatirla({rs.fields(0).value()}, {{QStringLiteral("A_Ogr_Konaklik_No"), rs.fields(0).value()},
-                                            {QStringLiteral("A_Ogr_Yatak_No"), rs.fields(5).value()},
-                                            {QStringLiteral("A_Ogr_Bina_No"), rs.fields(6).value()},
-                                            {QStringLiteral("A_Ogr_Kat_No"), rs.fields(7).value()},
-                                            {QStringLiteral("A_Ogr_Oda_No"), rs.fields(8).value()}});
+    yerler.hatirla({rs.fields(0).value()},
+                   {{QStringLiteral("A_Ogr_Konaklik_No"), rs.fields(0).value()},
+                    {QStringLiteral("A_Ogr_Yatak_No"), rs.fields(5).value()},
+                    {QStringLiteral("A_Ogr_Bina_No"), rs.fields(6).value()},
+                    {QStringLiteral("A_Ogr_Kat_No"), rs.fields(7).value()},
+                    {QStringLiteral("A_Ogr_Oda_No"), rs.fields(8).value()}},
+                   rs.fields(9).value().asInt());
 }
 
 }  // namespace

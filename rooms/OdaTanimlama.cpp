@@ -17,6 +17,14 @@ bool listede(const QStringList& liste, const QString& metin)
     return false;
 }
 
+// The rooms as a screen lists them: each with its identity first, which
+// the loaded values take (a room deleted and made again under its key is
+// another room).
+QString OdaSecimi()
+{
+    return QStringLiteral("SELECT %1, * FROM Oda").arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("Oda")));
+}
+
 QString tekSatir(QString s)
 {
     s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
@@ -60,10 +68,10 @@ OdaSatiri OdaTanimlama::satirOku(const db::Recordset& rs, const QString& bina)
     s.doluYatak = DoluYerSayisi(v_, bina, s.kat, s.odaNo, false);
     s.doluDolap = DoluYerSayisi(v_, bina, s.kat, s.odaNo, true);
     const db::Params anahtar{bina.trimmed(), s.kat, s.odaNo};
+    // With its identity, read by the listing's own query: a room deleted and
+    // made again under its key is not this one, and a room another copy
+    // renames keeps it, so a save can tell a renamed room from a deleted one.
     yuklenen_.hatirla(anahtar, rs);
-    // Its identity: a room another copy renames keeps it, so a save can
-    // tell a renamed room from a deleted one.
-    yuklenen_.kimligiOku(v_, anahtar);
     listelenen_.append(anahtar);
     return s;
 }
@@ -73,9 +81,9 @@ std::vector<OdaSatiri> OdaTanimlama::Odalar(const QString& bina, const QString& 
     std::vector<OdaSatiri> out;
     db::Transaction okuma(v_, db::Transaction::Read);
     db::Recordset rs = kat.isEmpty()
-                           ? v_.query(QStringLiteral("SELECT * FROM Oda WHERE ODA_Bina_No=? ORDER BY ODA_Kat_No"), {bina})
-                           : v_.query(QStringLiteral("SELECT * FROM Oda WHERE ODA_Bina_No=? AND ODA_Kat_No=? "
-                                                     "ORDER BY ODA_Kat_No"),
+                           ? v_.query(OdaSecimi() + QStringLiteral(" WHERE ODA_Bina_No=? ORDER BY ODA_Kat_No"), {bina})
+                           : v_.query(OdaSecimi() + QStringLiteral(" WHERE ODA_Bina_No=? AND ODA_Kat_No=? "
+                                                                   "ORDER BY ODA_Kat_No"),
                                       {bina, kat});
     yuklenen_.temizle();
     listelenen_.clear();
@@ -94,9 +102,8 @@ std::vector<OdaSatiri> OdaTanimlama::Odalar(const QString& bina, const QString& 
 std::optional<OdaSatiri> OdaTanimlama::Oda(const QString& bina, const QString& kat, const QString& oda)
 {
     db::Transaction okuma(v_, db::Transaction::Read);
-    db::Recordset rs = v_.query(
-        QStringLiteral("SELECT * FROM Oda WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"),
-        {bina.trimmed(), kat.trimmed(), oda.trimmed()});
+    db::Recordset rs = v_.query(OdaSecimi() + QStringLiteral(" WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"),
+                                {bina.trimmed(), kat.trimmed(), oda.trimmed()});
     if (rs.eof()) {
         yuklenen_.unut({bina.trimmed(), kat.trimmed(), oda.trimmed()});
         return std::nullopt;
@@ -278,8 +285,10 @@ KayitSonucu OdaTanimlama::YenidenAdlandir(Seviye seviye, const QString& bina, co
         db::Params yeniAnahtar = eski;
         yeniAnahtar[yeniSira] = y;
         tasinan.insert(yuklenen_.anahtarKolonlari().at(yeniSira).toLower(), y);
+        // The same row under its new name: its identity goes with it.
+        const qint64 kimlik = yuklenen_.kimlik(eski);
         yuklenen_.unut(eski);
-        yuklenen_.hatirla(yeniAnahtar, tasinan);
+        yuklenen_.hatirla(yeniAnahtar, tasinan, kimlik);
     }
     return KayitSonucu::Yazildi;
 }
@@ -421,6 +430,12 @@ bool OdaTanimlama::OdaSil(const QString& bina, const QString& kat, const QString
     const core::KayitSonucu s = plan.kaydet(v_, sor);
     if (mesaj && (s.tur == core::KayitSonucu::KosulBozuk || s.tur == core::KayitSonucu::TekrarDegisti))
         *mesaj = s.mesaj(plan);
+    // The room listed left, and another was made under its key since: that
+    // one is not the clerk's to delete.
+    if (!s.baskaKayitlar.isEmpty()) {
+        if (mesaj) *mesaj = core::GitmisKayitMesaji(ad);
+        return false;
+    }
     return s.tur == core::KayitSonucu::Kaydedildi || (s.tur == core::KayitSonucu::Degismedi && s.hayirIleKalan == 0);
 }
 
@@ -454,7 +469,7 @@ QString OdaTanimlama::GitmisMesaji(Seviye seviye, const QString& bina, const QSt
 std::vector<OdaTanimlama::KisaSatir> OdaTanimlama::TumOdalar()
 {
     std::vector<KisaSatir> out;
-    db::Recordset rs = v_.query(QStringLiteral("SELECT * FROM Oda ORDER BY ODA_Bina_No, ODA_Kat_No, ODA_Oda_No"));
+    db::Recordset rs = v_.query(OdaSecimi() + QStringLiteral(" ORDER BY ODA_Bina_No, ODA_Kat_No, ODA_Oda_No"));
     auto sayi = [](const db::Value& d) {
         bool ok = false;
         d.asString().trimmed().toDouble(&ok);
@@ -512,8 +527,14 @@ KayitSonucu OdaTanimlama::KisaKaydet(const QString& bina, const QString& kat, co
                   sor, mesaj);
 }
 
-int OdaTanimlama::KisaSil(const QString& bina, const QString& kat, const QString& oda)
+int OdaTanimlama::KisaSil(const QString& bina, const QString& kat, const QString& oda,
+                          const core::DegisiklikSorucu& sor, QString* mesaj)
 {
+    if (mesaj) mesaj->clear();
+    // A room of the list goes as the list read it, through the plan: never
+    // one made again under its key since.
+    if (yuklenen_.iceriyor({bina.trimmed(), kat.trimmed(), oda.trimmed()}))
+        return OdaSil(bina, kat, oda, sor, mesaj) ? 1 : 0;
     db::Transaction tx(v_);
     const qint64 n = v_.execute(QStringLiteral("DELETE FROM Oda WHERE Trim(ODA_Bina_No)=? AND Trim(ODA_Kat_No)=? "
                                                "AND Trim(ODA_Oda_No)=?"),

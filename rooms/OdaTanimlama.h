@@ -121,8 +121,9 @@ public:
     // it since, the changed values are asked about first through `sor` (no
     // transaction open; "Hayır" keeps the room). True when the room is no
     // longer stored (also when another copy deleted it already). The room
-    // goes only while nothing uses it inside the write; else it stays and
-    // `mesaj` says why.
+    // goes only while nothing uses it inside the write, and only the room
+    // listed: one another copy made again under its key stays. Else it
+    // stays and `mesaj` says why.
     bool OdaSil(const QString& bina, const QString& kat, const QString& oda,
                 const core::DegisiklikSorucu& sor = {}, QString* mesaj = nullptr);
     // The sentence for a place the screen showed that is no longer stored
@@ -149,8 +150,12 @@ public:
                            const QString& dolap, const QString& m2, const QString& aciklama,
                            const QString& turMetni, const core::DegisiklikSorucu& sor = {},
                            QString* mesaj = nullptr);
-    // Deletes the room whose trimmed key texts equal the given ones.
-    int KisaSil(const QString& bina, const QString& kat, const QString& oda);
+    // Deletes the room whose trimmed key texts equal the given ones; a room
+    // TumOdalar read goes as OdaSil deletes one (1 when it is no longer
+    // stored; 0 and `mesaj` when it stays, also when another copy deleted it
+    // and made another under its key).
+    int KisaSil(const QString& bina, const QString& kat, const QString& oda, const core::DegisiklikSorucu& sor = {},
+                QString* mesaj = nullptr);
 
 private:
     bool odaVar(const QString& bina, const QString& kat, const QString& oda);

@@ -9,6 +9,7 @@
 #include "platform/text/TurkishText.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace rooms {
@@ -65,7 +66,76 @@ void ogrenciyiYaz(grid::Grid& g, int r, const db::Recordset& rs)
     g.setText(r, kYsYatak2, core::Metin(rs.fields(2).value()));
 }
 
+// How the screen tells the clerk why it did not take what he typed or
+// saved: one function, each kind of box as the screen has always shown it.
+enum class Kutu {
+    Bilgi,  // a number already in the grid, a bed held by a student listed apart
+    Hata,   // no student under the number
+    Uyari,  // a refused or failed save
+};
+
+void Soyle(const QString& metin, Kutu kutu)
+{
+    switch (kutu) {
+    case Kutu::Bilgi: sys::msgBox(metin, sys::vbOKOnly); break;
+    case Kutu::Hata: sys::msgBox(metin, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Dikkat")); break;
+    case Kutu::Uyari: sys::msgBox(metin, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat")); break;
+    }
+}
+
+const QString kVerilmisYatak = QStringLiteral("başka bir öğrenciye verilmiş");
+
+QString YatakAdi(const QString& bina, const QString& kat, const QString& oda, int yatak)
+{
+    return QStringLiteral("Bina %1, Kat %2, Oda %3, Yatak %4").arg(bina, kat, oda).arg(yatak);
+}
+
+// Whether a record of the save moves its student (his room or bed), rather
+// than only giving him the bed's locker.
+bool YerDegisir(const core::PlanKaydi& k)
+{
+    for (const core::YazilacakAlan& a : k.alanlar)
+        if (a.sutun.compare(QLatin1String("A_Ogr_Dolap_No"), Qt::CaseInsensitive) != 0) return true;
+    return false;
+}
+
 }  // namespace
+
+// The beds a save fills with a student it moves there: inside the write,
+// each holds no other student but one the load listed apart in it.
+struct OdaYerleri::BosYatak {
+    QHash<int, qint64> doldurulan;      // bed → the student the save puts there
+    int bozulan = 0;                    // the bed found given to another student
+};
+
+core::PlanKosulu OdaYerleri::yatakKosulu(const std::shared_ptr<BosYatak>& yataklar) const
+{
+    // The students listed apart, each with the bed he held at the load.
+    QHash<qint64, int> ayridakiler;
+    for (const OgrenciYeri& o : ayri_) {
+        bool gecerli = false;
+        const qint64 yatak = core::SayiOku(o.yatak, &gecerli);
+        if (gecerli) ayridakiler.insert(o.konaklikNo, int(yatak));
+    }
+    // One read of the room's students, whatever the number of beds filled:
+    // a bed is held by a student whose bed text reads as its number. The
+    // room is compared first: most students of a building share its floors.
+    return {QStringLiteral("Bina %1, Kat %2, Oda %3").arg(bina_, kat_, oda_), kVerilmisYatak,
+            QStringLiteral("SELECT A_Ogr_Konaklik_No, A_Ogr_Yatak_No FROM OgrenciKonaklik "
+                           "WHERE A_Ogr_Oda_No=? AND A_Ogr_Kat_No=? AND A_Ogr_Bina_No=?"),
+            {oda_, kat_, bina_},
+            [yataklar, ayridakiler](const db::Recordset& rs) {
+                bool gecerli = false;
+                const qint64 yatak = core::SayiOku(core::Metin(rs.fields(1).value()), &gecerli);
+                if (!gecerli) return false;
+                const auto dolduran = yataklar->doldurulan.constFind(int(yatak));
+                if (dolduran == yataklar->doldurulan.constEnd()) return false;
+                const qint64 no = rs.fields(0).asInt();
+                if (no == *dolduran || ayridakiler.value(no, -1) == yatak) return false;
+                yataklar->bozulan = int(yatak);
+                return true;
+            }};
+}
 
 QString ListedeVarMesaji(int satir)
 {
@@ -252,29 +322,28 @@ bool OdaYerleri::OgrenciGetir(qint64& no, int satir, bool elle)
 {
     grid::Grid& y = *yataklar_;
     if (satir < 1 || satir > y.maxRows()) return false;
-    db::Transaction okuma(v_, db::Transaction::Read);
     if (elle && gosterilen_ > 0) {
-        // The bed's stored occupant, unless the grid already places him
-        // elsewhere or he was taken out.
-        db::Recordset k = v_.query(QStringLiteral("SELECT A_Ogr_Konaklik_No FROM OgrenciKonaklik WHERE A_Ogr_Bina_No=? "
-                                                  "AND A_Ogr_Kat_No=? AND A_Ogr_Oda_No=? AND A_Ogr_Yatak_No=? "
-                                                  "ORDER BY A_Ogr_Konaklik_No"),
-                                   {bina_, kat_, oda_, QString::number(satir)});
-        for (; !k.eof(); k.moveNext()) {
-            const qint64 sahibi = k.fields(0).asInt();
+        // The bed held at the load by a student listed apart, unless the grid
+        // already places him elsewhere or he was taken out. A bed another
+        // copy gives meanwhile is the save's to find, inside its write.
+        for (const OgrenciYeri& o : ayri_) {
+            bool gecerli = false;
+            if (core::SayiOku(o.yatak, &gecerli) != satir || !gecerli) continue;
+            const qint64 sahibi = o.konaklikNo;
             bool yerli = std::find(silinen_.begin(), silinen_.end(), sahibi) != silinen_.end();
             for (int r = 1; r <= y.maxRows() && !yerli; ++r)
                 yerli = r != satir && tutulan_[size_t(r - 1)] == sahibi;
             if (yerli) continue;
             const QString s = QString::number(sahibi);
-            sys::msgBox(QStringLiteral(" Bu bilgiler ") + s + QStringLiteral(" nolu öğrencide kullanılmaktadır.") +
-                            QStringLiteral(" Bu bilgiyi başka bir öğrencide kullanabilmek için ") + s +
-                            QStringLiteral(" numaralı öğrencinin bilgisini değiştirmelisiniz."),
-                        sys::vbOKOnly);
+            Soyle(QStringLiteral(" Bu bilgiler ") + s + QStringLiteral(" nolu öğrencide kullanılmaktadır.") +
+                      QStringLiteral(" Bu bilgiyi başka bir öğrencide kullanabilmek için ") + s +
+                      QStringLiteral(" numaralı öğrencinin bilgisini değiştirmelisiniz."),
+                  Kutu::Bilgi);
             no = sahibi;
             break;
         }
     }
+    db::Transaction okuma(v_, db::Transaction::Read);
     db::Recordset rs = v_.query(QString::fromUtf8(kYatakOgrencisi) +
                                     QStringLiteral("WHERE OgrenciKonaklik.A_Ogr_Konaklik_No=?"),
                                 {no});
@@ -316,7 +385,7 @@ bool OdaYerleri::NumaraGir(int satir)
     if (satir < 1 || satir > y.maxRows()) return false;
     NumaraDegisti(satir);
     if (const int diger = SprControl(satir)) {
-        sys::msgBox(ListedeVarMesaji(diger), sys::vbOKOnly);
+        Soyle(ListedeVarMesaji(diger), Kutu::Bilgi);
         y.setText(satir, kYsNo, QString());
         return false;
     }
@@ -324,7 +393,7 @@ bool OdaYerleri::NumaraGir(int satir)
     qint64 no = core::SayiOku(y.text(satir, kYsNo), &gecerli);
     if (gecerli && no != 0 && tutulan_[size_t(satir - 1)] == no) return true;
     if (gecerli && no != 0 && OgrenciGetir(no, satir, true)) return true;
-    sys::msgBox(kOgrenciKayitliDegil, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Dikkat"));
+    Soyle(kOgrenciKayitliDegil, Kutu::Hata);
     y.setText(satir, kYsNo, QStringLiteral("0"));
     return false;
 }
@@ -336,9 +405,9 @@ bool OdaYerleri::SeciciIleEkle(qint64 no, int satir, bool f10)
     const QString aranan = QString::number(no);
     for (int r = 1; r <= y.maxRows(); ++r)
         if (r != satir && y.text(r, kYsNo).trimmed() == aranan) {
-            sys::msgBox(f10 ? QStringLiteral(" Bu öğrenci numarası ekranda var")
-                            : QStringLiteral(" Bu öğrenci numarası listede kayıtlı. "),
-                        sys::vbOKOnly);
+            Soyle(f10 ? QStringLiteral(" Bu öğrenci numarası ekranda var")
+                      : QStringLiteral(" Bu öğrenci numarası listede kayıtlı. "),
+                  Kutu::Bilgi);
             return false;
         }
     const qint64 eski = tutulan_[size_t(satir - 1)];
@@ -348,7 +417,7 @@ bool OdaYerleri::SeciciIleEkle(qint64 no, int satir, bool f10)
         satiriBosalt(satir, kYsNo);
     }
     if (OgrenciGetir(no, satir, false)) return true;
-    sys::msgBox(kOgrenciKayitliDegil, sys::vbOKOnly | sys::vbCritical, QStringLiteral("Dikkat"));
+    Soyle(kOgrenciKayitliDegil, Kutu::Hata);
     return false;
 }
 
@@ -421,12 +490,13 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
     if (!core::YazmaYetkisiniSor(dugum_)) return false;
     const QString hata = KayitKontrol();
     if (!hata.isEmpty()) {
-        sys::msgBox(hata, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
+        Soyle(hata, Kutu::Uyari);
         return false;
     }
     const grid::Grid& y = *yataklar_;
     struct Yerlesen {
         qint64 no;
+        int yatak;
         QList<core::YazilacakAlan> alanlar;
         QString ad;
     };
@@ -446,7 +516,7 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
         const auto* yuklu = yerler_.degerler({no});
         if (!yuklu || core::Metin(yuklu->value(QStringLiteral("a_ogr_dolap_no"))).isEmpty())
             alanlar.append({QStringLiteral("A_Ogr_Dolap_No"), QString::number(r), ad + QStringLiteral(": Dolap")});
-        yerlesenler.append({no, std::move(alanlar), ad});
+        yerlesenler.append({no, r, std::move(alanlar), ad});
     }
     // Students taken out lose their whole placement (room, bed and locker),
     // each only while still as he was when he came into the grid: one
@@ -470,18 +540,27 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
     }
     YerlesimDegisimi::Sonuc sonuc = YerlesimDegisimi::Sonuc::Degismedi;
     QString mesaj;
+    const auto bosYatak = std::make_shared<BosYatak>();
     const bool ok = core::KomutCalistir(QStringLiteral("kaydet"), [&] {
         sonuc = cikis.kaydet(
             v_, [&](core::KayitPlani& plan) {
                 // A student the clerk left where he was is not his to write;
                 // one gone stops the save.
                 core::ListePlani liste(plan, yerler_, core::Politika::Durdur());
-                for (const Yerlesen& y : yerlesenler) liste.duzenle({y.no}, y.alanlar, y.ad);
+                *bosYatak = BosYatak{};
+                for (const Yerlesen& y : yerlesenler) {
+                    const int i = liste.duzenle({y.no}, y.alanlar, y.ad);
+                    if (i >= 0 && YerDegisir(plan.kayit(i))) bosYatak->doldurulan.insert(y.yatak, y.no);
+                }
+                if (!bosYatak->doldurulan.isEmpty()) plan.kosulEkle(yatakKosulu(bosYatak));
             },
             sor, &mesaj);
     });
+    // A bed another copy gave meanwhile is named.
+    if (ok && sonuc == YerlesimDegisimi::Sonuc::Yazilmadi && bosYatak->bozulan > 0)
+        mesaj = core::KosulBozukMesaji(YatakAdi(bina_, kat_, oda_, bosYatak->bozulan), kVerilmisYatak);
     if (ok && sonuc == YerlesimDegisimi::Sonuc::Yazilmadi) {
-        sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
+        Soyle(mesaj, Kutu::Uyari);
         return false;
     }
     if (!ok) return false;

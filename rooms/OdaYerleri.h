@@ -80,8 +80,9 @@ public:
 
     // Fills bed row `satir` for the student `no` (names, class, school
     // number, notes, stored beds). A typed number (`elle`) is first tested
-    // against the bed's stored occupant, who takes the row in its place
-    // unless the grid already places him. True when the student was found.
+    // against a student the load listed apart in that bed, who takes the row
+    // in its place unless the grid already places him (a bed another copy
+    // gives meanwhile is the save's to find). True when the student was found.
     bool OgrenciGetir(qint64& no, int satir, bool elle);
     // The other row whose number equals the number in column 1 of `satir`
     // (0: none).
@@ -111,12 +112,21 @@ public:
     // since he came into the grid (a move another copy made of a student the
     // clerk left alone stays; one of a student he placed too is asked about
     // through `sor`; empty: nobody to ask, his stored place stays), in one short
-    // transaction; then recounts and loads the room again. False (with its
-    // message) when refused or failed, or when a student of the grid is no
-    // longer stored: nothing is reloaded and the edits stay pending.
+    // transaction; then recounts and loads the room again. Each bed it fills
+    // with a student it moves there must hold no other student inside the
+    // write (but one the load listed apart in it). False (with its message)
+    // when refused or failed, when a student of the grid is no longer
+    // stored, or when a bed it fills was given to another student meanwhile
+    // (the bed named): nothing is written or reloaded and the edits stay
+    // pending.
     bool YerleriKaydet(const core::DegisiklikSorucu& sor = {});
 
 private:
+    struct BosYatak;
+    // The condition a save that fills beds relies on, checked inside its
+    // write: no other student holds a bed it fills (KosulBozuk names the
+    // bed, recorded in `yataklar`).
+    core::PlanKosulu yatakKosulu(const std::shared_ptr<BosYatak>& yataklar) const;
     void satiriBosalt(int satir, int ilkSutun);
     void cikar(qint64 no);
     std::vector<KapasiteSatiri> yatakhaneler();

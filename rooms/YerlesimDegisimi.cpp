@@ -49,13 +49,20 @@ YerlesimDegisimi::Sonuc YerlesimDegisimi::kaydet(db::Database& v, const std::fun
     // (or no longer stored) is left as he is, unasked.
     QList<int> gecerli;
     {
-        core::YuklenenDegerler simdiki(yuklenen_.tablo(), yuklenen_.anahtarKolonlari());
         std::optional<db::Transaction> okuma;
         for (int i = 0; i < ogrenciler_.size(); ++i) {
             const Ogrenci& o = ogrenciler_.at(i);
             if (o.halaGecerli) {
                 if (!okuma) okuma.emplace(v, db::Transaction::Read);
-                if (!simdiki.oku(v, {o.no}) || !o.halaGecerli(*simdiki.degerler({o.no}))) continue;
+                // Only his placement's columns: a whole row of the table is
+                // many columns the check never looks at.
+                QStringList sutunlar;
+                for (const core::YazilacakAlan& a : o.hedef) sutunlar << u'[' + a.sutun + u']';
+                db::Recordset rs = v.query(QStringLiteral("SELECT %1 FROM [%2] WHERE %3")
+                                               .arg(sutunlar.join(QStringLiteral(", ")), yuklenen_.tablo(),
+                                                    yuklenen_.anahtarKosulu()),
+                                           {o.no});
+                if (rs.eof() || !o.halaGecerli(core::KucukAdlaSatir(rs))) continue;
             }
             gecerli << i;
         }

@@ -28,9 +28,10 @@ public:
         qint64 no = 0;
         QString ad;                         // "8 numaralı öğrenci"
         QList<core::YazilacakAlan> hedef;   // the placement columns, as the clerk wants them
-        // With it: a student whose stored row it refuses when the save
-        // starts (he is no longer where the move starts from), or who is no
-        // longer stored, is passed over without a word.
+        // With it: a student whose stored placement (the columns of
+        // `hedef`, as stored when the save starts) it refuses (he is no
+        // longer where the move starts from), or who is no longer stored,
+        // is passed over without a word.
         std::function<bool(const QHash<QString, db::Value>& kayitli)> halaGecerli = {};
     };
 

@@ -291,16 +291,21 @@ bool frm_oda_tanimlama::Sil()
     const QString b = bina_->currentText().trimmed(), k = kat_->currentText().trimmed(), o = oda_->text().trimmed();
     if (b.isEmpty() || k.isEmpty() || o.isEmpty()) return false;
     bool silindi = false;
+    QString mesaj;
     core::KomutCalistir(QStringLiteral("Silme"), [&] {
         // A room in use is not deleted here either.
         if (!veri_->KullanimKontrol(Seviye::Oda, b, k, o).kullanimda) {
-            veri_->KisaSil(b, k, o);
-            silindi = true;
+            // Only the room listed: one another copy changed is asked about,
+            // one it made again under the key stays, and the clerk is told
+            // (the values stay shown).
+            veri_->KisaSil(b, k, o, common::SoruKutusu(this), &mesaj);
+            silindi = mesaj.isEmpty();
         } else {
             sys::msgBox(o + QStringLiteral(" nolu oda öğrenceiler tarafından kullanılıyor. Bu odayı silemezsiniz"),
                         sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
         }
     });
+    if (!mesaj.isEmpty()) sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
     if (!silindi) return false;
     degisti_ = false;
     Temizlik();

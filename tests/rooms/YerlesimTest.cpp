@@ -12,6 +12,9 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "rooms/EtutYerleri.h"
 #include "rooms/KapasiteListesi.h"
+#include "rooms/OdaCinsiyet.h"
+#include "rooms/OdaDegistirme.h"
+#include "rooms/OdaTanimlama.h"
 #include "rooms/OdaYerleri.h"
 #include "rooms/YatakYerleriRaporu.h"
 #include "settings/SabitBilgiler.h"
@@ -21,6 +24,8 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+
+#include <memory>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -155,6 +160,67 @@ TEST_F(Yerlesim, AnotherCopysMoveBetweenTheLoadAndTheSaveStays)
         EXPECT_TRUE(kaydedildi);
         EXPECT_EQ(yer(d.no), d.yerSonra);
         EXPECT_EQ(yer(4), d.satirSil == 4 ? "-/-/-/-/-" : "A/1/101/3/3");
+    }
+}
+
+// Copy A shows room 101, takes Derya out of bed 4 and fills the bed with a
+// student without a room; another copy (its own process) gives bed 4 to
+// another student meanwhile: before A saves, or while A's question about a
+// change of that copy's is open. The save finds the bed taken inside its
+// write, names it, and writes nothing.
+TEST_F(Yerlesim, ABedAnotherCopyGaveMeanwhileBreaksTheSaveWithNothingWritten)
+{
+    const QString yol = v_.path();
+    const auto baskaKopya = [&](const char* sql) {
+        const QString s = QString::fromUtf8(sql);
+        return testsupport::BaskaKopya([&] {
+            db::Database b = db::Database::open(yol);
+            b.execute(s, {}, db::FailOnError);
+            return true;
+        });
+    };
+    const char* yatagaKoy = "UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='101', A_Ogr_Yatak_No='4' "
+                            "WHERE A_Ogr_Konaklik_No=21";
+    const struct {
+        const char* ad;
+        const char* once;           // the other copy, before A saves
+        const char* soruda;         // ... while A's question is open
+    } durumlar[] = {
+        {"given before the save", yatagaKoy, nullptr},
+        {"given while the question was open", "UPDATE OgrenciKonaklik SET A_Ogr_Dolap_No='44' WHERE A_Ogr_Konaklik_No=4",
+         yatagaKoy},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
+        v_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        v_.execute("DELETE FROM Oda", {}, db::FailOnError);
+        dortYatak();
+        OdaYerleri y(v_, "G3");
+        y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
+        ASSERT_TRUE(y.OdaSec(satirBul(y, "101")));
+        y.Sil(4);
+        ASSERT_TRUE(y.SeciciIleEkle(20, 4, true));
+        ASSERT_TRUE(baskaKopya(d.once));
+        QStringList once;
+        for (qint64 no : {4, 20, 21}) once << yer(no);
+        int soruldu = 0;
+        p_.clear();
+        EXPECT_FALSE(y.YerleriKaydet([&](const QList<core::DegisenAlan>&) {
+            ++soruldu;
+            EXPECT_TRUE(d.soruda && baskaKopya(d.soruda));
+            return true;
+        }));
+        EXPECT_EQ(soruldu, d.soruda ? 1 : 0);
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_EQ(p_.last().text, "Bina A, Kat 1, Oda 101, Yatak 4, siz çalışırken başka bir yerden başka bir öğrenciye "
+                                  "verilmiş.\nHiçbir değişiklik yapılmadı; ekrandaki değerler duruyor.");
+        QStringList sonra;
+        for (qint64 no : {4, 20, 21}) sonra << yer(no);
+        if (d.soruda) once[2] = "A/1/101/4/1";
+        EXPECT_EQ(sonra, once) << "nothing of A's written";
+        EXPECT_TRUE(y.degisti());
+        EXPECT_EQ(y.yataktaki(4), 20);
     }
 }
 
@@ -977,4 +1043,187 @@ TEST_F(Etut, TypedAndPickedStudents)
     EXPECT_EQ(sutun(e, kSagBolme, kEsNo), "6,7,8");
     EXPECT_EQ(e.siralar(kSagBolme).text(2, kEsAdi), "A7");
     EXPECT_TRUE(e.degisti());
+}
+
+// Another copy (its own process) deletes a record a screen shows and makes it
+// again under the same key with the same values: another record, which the
+// clerk never saw. His edit, or his deletion, does not land on it, and the
+// screen says the record it showed left, in the plan's sentence.
+TEST_F(Etut, ARecordMadeAgainUnderItsKeyIsNotTheOneTheScreenShowed)
+{
+    oda("A", "3", "301", "Y", 4, 4);
+    oda("A", "3", "302", "Y", 4, 4);
+    oda("A", "3", "303", "Y", 4, 4);
+    oda("A", "3", "304", "Y", 4, 4);
+    oda("A", "3", "305", "Y", 4, 4);
+    oda("A", "3", "306", "Y", 4, 4);
+    oda("A", "3", "307", "Y", 2, 2);
+    oda("A", "3", "308", "Y", 2, 2);
+    ogrenci(20, "A", "3", "307", "1", "1");
+    // The clerk's save, once the other copy made the record again: the
+    // sentence the screen showed or handed back.
+    using Kayit = std::function<QString()>;
+    struct Durum {
+        const char* ad;
+        std::function<Kayit()> yukle;   // the screen shows the record
+        const char* tablo;              // ... which the other copy makes again
+        const char* kosul;
+        const char* sonraSorgusu;       // the record made again, afterwards
+        const char* sonra;
+    };
+    OdaDegerleri dokuzDolap;    // room 30x as shown, with the clerk's locker count
+    dokuzDolap.yatak = 4;
+    dokuzDolap.dolap = 9;
+    dokuzDolap.m2 = 12.5;
+    const auto sonMesaj = [this] { return p_.count() ? p_.last().text : QString(); };
+    const Durum durumlar[] = {
+        {"rooms grid: edit",
+         [&]() -> Kayit {
+             auto t = std::make_shared<OdaTanimlama>(v_);
+             t->Odalar("A", "3");
+             return [=] {
+                 QString m;
+                 EXPECT_EQ(t->OdaKaydet("A", "3", "301", "301", &dokuzDolap, {}, &m), KayitSonucu::Gitmis);
+                 return m;
+             };
+         },
+         "Oda", "ODA_Oda_No='301'", "SELECT ODA_DolapSayisi FROM Oda WHERE ODA_Oda_No='301'", "4"},
+        {"rooms grid: delete",
+         [&]() -> Kayit {
+             auto t = std::make_shared<OdaTanimlama>(v_);
+             t->Odalar("A", "3");
+             return [=] {
+                 QString m;
+                 EXPECT_FALSE(t->OdaSil("A", "3", "302", {}, &m));
+                 return m;
+             };
+         },
+         "Oda", "ODA_Oda_No='302'", "SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='302'", "1"},
+        {"rooms grid: edit after the clerk renamed the room",
+         [&]() -> Kayit {
+             auto t = std::make_shared<OdaTanimlama>(v_);
+             t->Odalar("A", "3");
+             EXPECT_EQ(t->YenidenAdlandir(Seviye::Oda, "A", "3", "303", "303X"), KayitSonucu::Yazildi);
+             return [=] {
+                 QString m;
+                 EXPECT_EQ(t->OdaKaydet("A", "3", "303X", "303X", &dokuzDolap, {}, &m), KayitSonucu::Gitmis);
+                 return m;
+             };
+         },
+         "Oda", "ODA_Oda_No='303X'", "SELECT ODA_DolapSayisi FROM Oda WHERE ODA_Oda_No='303X'", "4"},
+        {"room dialog: edit",
+         [&]() -> Kayit {
+             auto t = std::make_shared<OdaTanimlama>(v_);
+             t->TumOdalar();
+             return [=] {
+                 QString m;
+                 EXPECT_EQ(t->KisaKaydet("A", "3", "304", "4", "9", "12.5", "", kYatakhane, {}, &m),
+                           KayitSonucu::Gitmis);
+                 return m;
+             };
+         },
+         "Oda", "ODA_Oda_No='304'", "SELECT ODA_DolapSayisi FROM Oda WHERE ODA_Oda_No='304'", "4"},
+        {"room dialog: delete",
+         [&]() -> Kayit {
+             auto t = std::make_shared<OdaTanimlama>(v_);
+             t->TumOdalar();
+             return [=] {
+                 QString m;
+                 EXPECT_EQ(t->KisaSil("A", "3", "305", {}, &m), 0);
+                 return m;
+             };
+         },
+         "Oda", "ODA_Oda_No='305'", "SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='305'", "1"},
+        {"room gender",
+         [&]() -> Kayit {
+             auto c = std::make_shared<OdaCinsiyet>(v_);
+             c->Odalar("A", "3");
+             return [=] {
+                 QString m;
+                 EXPECT_TRUE(c->Kaydet("A", "3", {{QStringLiteral("306"), 4, 2}}, {}, &m));
+                 return m;
+             };
+         },
+         "Oda", "ODA_Oda_No='306'", "SELECT ODA_CINSIYET FROM Oda WHERE ODA_Oda_No='306'", "0"},
+        {"room change",
+         [&]() -> Kayit {
+             auto d = std::make_shared<OdaDegistirme>(v_);
+             auto m = std::make_shared<OdaDegistirmeModeli>();
+             d->OdaYukle(*m, kBirinciOda, "A", "3", "307");
+             d->OdaYukle(*m, kIkinciOda, "A", "3", "308");
+             EXPECT_EQ(m->Birak(kBirinciOda, 1, kIkinciOda, 2), TasimaSonucu::Tasindi);
+             return [=] {
+                 QString neden;
+                 EXPECT_FALSE(d->Kaydet(*m, &neden));
+                 return neden;
+             };
+         },
+         "OgrenciKonaklik", "A_Ogr_Konaklik_No=20",
+         "SELECT A_Ogr_Oda_No & '/' & A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=20", "307/1"},
+        {"study-hall seat: the president's tick",
+         [&]() -> Kayit {
+             etut("A", "2", "E1", 1, 1);
+             auto e = std::make_shared<EtutYerleri>(v_, "G4");
+             ac(*e, 1, 1);
+             EXPECT_EQ(e->siralar(kSagBolme).text(1, kEsNo), "1");
+             e->siralar(kSagBolme).setText(1, kEsBaskan, "1");
+             e->BaskanTiklandi(kSagBolme, 1);
+             return [=] {
+                 EXPECT_FALSE(e->Kaydet());
+                 EXPECT_TRUE(e->degisti());
+                 return sonMesaj();
+             };
+         },
+         "EtutOgrencileri", "Etud_Konaklik_No=1",
+         "SELECT Etud_Sira & '/' & Etud_Sinif_Baskani FROM EtutOgrencileri WHERE Etud_Konaklik_No=1", "1/"},
+        {"study-hall seat: taken out",
+         [&]() -> Kayit {
+             etut("A", "2", "E2", 2, 1);
+             auto e = std::make_shared<EtutYerleri>(v_, "G4");
+             ac(*e, 1, 2);
+             EXPECT_EQ(e->siralar(kSagBolme).text(1, kEsNo), "2");
+             e->Sil(kSagBolme, 1);
+             return [=] {
+                 e->Kaydet();
+                 return sonMesaj();
+             };
+         },
+         "EtutOgrencileri", "Etud_Konaklik_No=2",
+         "SELECT Etud_Oda_No & '/' & Etud_Sira FROM EtutOgrencileri WHERE Etud_Konaklik_No=2", "E2/1"},
+    };
+    const QString yol = v_.path();
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const Kayit kaydet = d.yukle();
+        const QString tablo = QString::fromUtf8(d.tablo), kosul = QString::fromUtf8(d.kosul);
+        const qint64 kimlik = sayi(QStringLiteral("SELECT rowid FROM [%1] WHERE %2").arg(tablo, kosul));
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            db::Database b = db::Database::open(yol);
+            db::Transaction tx(b);
+            QStringList sutunlar, yerler;
+            db::Params degerler;
+            {
+                db::Recordset rs = b.query(QStringLiteral("SELECT * FROM [%1] WHERE %2").arg(tablo, kosul));
+                if (rs.eof()) return false;
+                for (int c = 0; c < rs.fieldCount(); ++c) {
+                    sutunlar << u'[' + rs.fieldInfo(c).name + u']';
+                    yerler << QStringLiteral("?");
+                    degerler.push_back(rs.fields(c).value());
+                }
+            }
+            b.execute(QStringLiteral("DELETE FROM [%1] WHERE %2").arg(tablo, kosul), {}, db::FailOnError);
+            b.execute(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                          .arg(tablo, sutunlar.join(u','), yerler.join(u',')),
+                      degerler, db::FailOnError);
+            tx.commit();
+            return true;
+        }));
+        ASSERT_NE(sayi(QStringLiteral("SELECT rowid FROM [%1] WHERE %2").arg(tablo, kosul)), kimlik)
+            << "made again as another row";
+        p_.clear();
+        const QString mesaj = kaydet();
+        EXPECT_TRUE(mesaj.contains(QStringLiteral("ekrana getirildikten sonra başka bir yerden silinmiş")))
+            << qPrintable(mesaj);
+        EXPECT_EQ(alan(QString::fromUtf8(d.sonraSorgusu)), QString::fromUtf8(d.sonra));
+    }
 }
