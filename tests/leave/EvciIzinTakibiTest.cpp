@@ -457,7 +457,7 @@ TEST_F(EvciKayitTest, SilinipYenidenKaydedilenCikisBaskaCikistir)
                                         &yuklenen));
         EXPECT_EQ(kayitlar(), once);
         if (!birak) {
-            ASSERT_EQ(p_.count(), 2);
+            EXPECT_EQ(p_.count(), 2);
             EXPECT_TRUE(p_.last().text.contains(
                 "100 numaralı öğrencinin 11.12.2026 tarihli çıkışı, ekrana getirildikten sonra başka bir yerden "
                 "silinmiş; geri eklenmedi."))

@@ -335,13 +335,14 @@ TEST(OkulIkiKopya, ARecordDeletedAndMadeAgainIsNeverWrittenInTheLoadedOnesPlace)
     db::Database sabit = core::SabitVeritabaniAc();
     const QString donem = QStringLiteral("2030-2031");
     const QString okulYap = "INSERT INTO Okul (Okul_No, Okul_Adi, Okul_Turu) VALUES (7, 'Anadolu Lisesi', 'Lise')";
-    const QString bolumYap = "INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (7, 1, 'Fen')";
+    const QString bolumYap = "INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (8, 1, 'Fen')";
     const QString yilYap = QStringLiteral("INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim, Tamgunmu) VALUES ('%1', "
                                           "'Kurum', 0)").arg(donem);
     const QString etutYap = QStringLiteral("INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) "
                                            "VALUES (2, 1, '%1', 'Etüt', '19:00')").arg(donem);
 
-    // What is stored afterwards: the school, its departments, the year's
+    // What is stored afterwards: school 7, the departments of school 8 (a
+    // school with departments is never deleted), the year's
     // institution name and its periods ("-" for no row).
     const auto kayitli = [&] {
         const QString okul = yil.scalar("SELECT Okul_Adi FROM Okul WHERE Okul_No=7").asString();
@@ -351,7 +352,7 @@ TEST(OkulIkiKopya, ARecordDeletedAndMadeAgainIsNeverWrittenInTheLoadedOnesPlace)
                                             {donem});
              !rs.eof(); rs.moveNext())
             etutler << rs.fields(0).asString() + u'@' + rs.fields(1).asString();
-        return QStringList{okul.isEmpty() ? QStringLiteral("-") : okul, Bolumler(yil, 7),
+        return QStringList{okul.isEmpty() ? QStringLiteral("-") : okul, Bolumler(yil, 8),
                            kurum.isEmpty() ? QStringLiteral("-") : kurum, etutler.join(u',')}
             .join(u'|');
     };
@@ -390,24 +391,24 @@ TEST(OkulIkiKopya, ARecordDeletedAndMadeAgainIsNeverWrittenInTheLoadedOnesPlace)
              };
          },
          "Yoktu", ""},
-        {"department, renamed", true, "DELETE FROM BOLUMLER WHERE LNGOKULNO=7 AND LNGBOLUMSIRA=1; " + bolumYap,
+        {"department, renamed", true, "DELETE FROM BOLUMLER WHERE LNGOKULNO=8 AND LNGBOLUMSIRA=1; " + bolumYap,
          [&]() -> Kaydet {
              auto y = std::make_shared<core::YuklenenDegerler>(BolumDeposu::yuklenenBolumler());
-             QList<BolumSatiri> l = BolumDeposu(yil).bolumler(7, y.get());
+             QList<BolumSatiri> l = BolumDeposu(yil).bolumler(8, y.get());
              return [&, y, l]() mutable {
                  l[0].ad = "Fen Bilimleri";
-                 return BolumDeposu(yil).kaydet(7, l, y.get(), {});
+                 return BolumDeposu(yil).kaydet(8, l, y.get(), {});
              };
          },
          "1 numaralı bölüm, ekrana getirildikten sonra başka bir yerden silinmiş.", ""},
         // The department made again stays, and shows again in the list.
-        {"department, emptied", true, "DELETE FROM BOLUMLER WHERE LNGOKULNO=7 AND LNGBOLUMSIRA=1; " + bolumYap,
+        {"department, emptied", true, "DELETE FROM BOLUMLER WHERE LNGOKULNO=8 AND LNGBOLUMSIRA=1; " + bolumYap,
          [&]() -> Kaydet {
              auto y = std::make_shared<core::YuklenenDegerler>(BolumDeposu::yuklenenBolumler());
-             QList<BolumSatiri> l = BolumDeposu(yil).bolumler(7, y.get());
+             QList<BolumSatiri> l = BolumDeposu(yil).bolumler(8, y.get());
              return [&, y, l]() mutable {
                  l[0].ad = "";
-                 return BolumDeposu(yil).kaydet(7, l, y.get(), {});
+                 return BolumDeposu(yil).kaydet(8, l, y.get(), {});
              };
          },
          "", ""},
@@ -472,24 +473,24 @@ TEST(OkulIkiKopya, ARecordDeletedAndMadeAgainIsNeverWrittenInTheLoadedOnesPlace)
             yil.execute(QString::fromUtf8(t), {}, db::FailOnError);
         yil.execute(okulYap, {}, db::FailOnError);
         yil.execute(bolumYap, {}, db::FailOnError);
-        yil.execute("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (7, 2, 'Sosyal')", {},
+        yil.execute("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (8, 2, 'Sosyal')", {},
                     db::FailOnError);
         sabit.execute("DELETE FROM SabitBilgiler", {}, db::FailOnError);
         sabit.execute("DELETE FROM ETUTSAAT", {}, db::FailOnError);
         sabit.execute(yilYap, {}, db::FailOnError);
         sabit.execute(QString(etutYap).replace("VALUES (2,", "VALUES (1,"), {}, db::FailOnError);
         sabit.execute(etutYap, {}, db::FailOnError);
-        ASSERT_EQ(kayitli(), once);
+        ASSERT_EQ(kayitli().toStdString(), once.toStdString());
 
         const Kaydet kaydet = d.yukle();
         ASSERT_TRUE(testsupport::BaskaKopyaYazar(d.yilda ? yil.path() : sabit.path(), d.yeniden));
-        ASSERT_EQ(kayitli(), once) << "B's record is as A's was";
+        ASSERT_EQ(kayitli().toStdString(), once.toStdString()) << "B's record is as A's was";
         const QString cevap = kaydet();
         if (*d.mesajda)
             EXPECT_TRUE(cevap.contains(QString::fromUtf8(d.mesajda))) << qPrintable(cevap);
         else
-            EXPECT_EQ(cevap, QString());
-        EXPECT_EQ(kayitli(), *d.sonra ? QString::fromUtf8(d.sonra) : once);
+            EXPECT_EQ(cevap.toStdString(), "");
+        EXPECT_EQ(kayitli().toStdString(), *d.sonra ? std::string(d.sonra) : once.toStdString());
     }
 }
 

@@ -437,12 +437,11 @@ TEST_F(HizliKayit, ABedOrNumberAnotherCopyGaveIsSeenInsideTheWrite)
             const QString once = kayitli();
 
             const HizliKayitSonucu s = HizliKayitKaydet({yerli("101", "501", "11", "1")});
-            ASSERT_EQ(s.reddedilen.size(), 1);
-            EXPECT_EQ(s.reddedilen.first().satir, 1);
-            EXPECT_EQ(s.reddedilen.first().mesaj, QString::fromUtf8(d.mesaj));
+            EXPECT_EQ(retSatirlari(s), QVector<int>{1});
             EXPECT_TRUE(s.kaydedilen.isEmpty());
-            EXPECT_TRUE(s.mesaj().contains(QString::fromUtf8(d.mesaj))) << qPrintable(s.mesaj());
-            EXPECT_EQ(kayitli(), once) << "nothing of the refused row is written";
+            EXPECT_EQ(s.mesaj().toStdString(), "Aşağıdaki satırlar kaydedilmedi; düzeltip tekrar kaydediniz:\n"
+                                                "1. satır (101 Ad101 SOYAD): " + std::string(d.mesaj));
+            EXPECT_EQ(kayitli().toStdString(), once.toStdString()) << "nothing of the refused row is written";
         }
     }
 }
