@@ -109,10 +109,13 @@ KullaniciKayitSonucu kullaniciYaz(db::Database& d, const QString& eskiAd, const 
         for (const KullaniciSatiri& y : *yuklenen)
             okunan.hatirla({eskiAd, y.Usr_ProgramID},
                            {{sifre, y.Usr_KullaniciSifre}, {QStringLiteral("Usr_Program"), y.Usr_Program},
-                            {QStringLiteral("Usr_Okuma"), y.Usr_Okuma}, {QStringLiteral("Usr_Yazma"), y.Usr_Yazma}});
+                            {QStringLiteral("Usr_Okuma"), y.Usr_Okuma}, {QStringLiteral("Usr_Yazma"), y.Usr_Yazma}},
+                           y.kimlik);
     } else if (eskiVar) {
         // Without the rows read, the stored rows are the user's.
-        db::Recordset rs = d.query(u"SELECT * FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {eskiAd});
+        db::Recordset rs = d.query(QStringLiteral("SELECT %1, * FROM Kullanicilar WHERE Usr_KullaniciAdi = ?")
+                                       .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("Kullanicilar"))),
+                                   {eskiAd});
         for (; !rs.eof(); rs.moveNext())
             okunan.hatirla({eskiAd, rs.fields(u"Usr_ProgramID").value()}, rs);
     }
@@ -192,7 +195,8 @@ KullaniciSilmeSonucu kullaniciSilYaz(db::Database& d, const QString& ad, const Q
         const db::Params anahtar{ad, y.Usr_ProgramID};
         okunan.hatirla(anahtar, {{adSutunu, y.Usr_KullaniciAdi}, {sifre, y.Usr_KullaniciSifre},
                                  {QStringLiteral("Usr_Program"), y.Usr_Program},
-                                 {QStringLiteral("Usr_Okuma"), y.Usr_Okuma}, {QStringLiteral("Usr_Yazma"), y.Usr_Yazma}});
+                                 {QStringLiteral("Usr_Okuma"), y.Usr_Okuma}, {QStringLiteral("Usr_Yazma"), y.Usr_Yazma}},
+                       y.kimlik);
         anahtarlar << anahtar;
         programlar.insert(y.Usr_ProgramID, y.Usr_Program.trimmed());
     };
@@ -200,11 +204,13 @@ KullaniciSilmeSonucu kullaniciSilYaz(db::Database& d, const QString& ad, const Q
         for (const KullaniciSatiri& y : *yuklenen)
             hatirla(y);
     } else {
-        db::Recordset rs = d.query(u"SELECT * FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad});
+        db::Recordset rs = d.query(QStringLiteral("SELECT %1, * FROM Kullanicilar WHERE Usr_KullaniciAdi = ?")
+                                       .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("Kullanicilar"))),
+                                   {ad});
         for (; !rs.eof(); rs.moveNext())
             hatirla({rs.fields(u"Usr_KullaniciAdi").asString(), rs.fields(u"Usr_KullaniciSifre").asString(),
                      rs.fields(u"Usr_Program").asString(), rs.fields(u"Usr_ProgramID").asString(),
-                     rs.fields(u"Usr_Okuma").asBool(), rs.fields(u"Usr_Yazma").asBool()});
+                     rs.fields(u"Usr_Okuma").asBool(), rs.fields(u"Usr_Yazma").asBool(), rs.fields(0).asInt()});
     }
     if (anahtarlar.isEmpty())
         return KullaniciSilmeSonucu::Gitmis;
@@ -398,11 +404,14 @@ void DbStartupStore::kurumlarTablosunuOlustur()
 QList<Kurum> DbStartupStore::kurumlar()
 {
     db::Database d = open_();
-    db::Recordset rs = d.query(u"SELECT Kurum_Kodu, Kurum_Adi FROM Kurumlar ORDER BY Kurum_Kodu");
+    // Each institution with its identity: one another program deletes and
+    // makes again under the same code is another institution.
+    db::Recordset rs = d.query(QStringLiteral("SELECT %1, Kurum_Kodu, Kurum_Adi FROM Kurumlar ORDER BY Kurum_Kodu")
+                                   .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("Kurumlar"))));
     QList<Kurum> out;
     for (; !rs.eof(); rs.moveNext()) {
         const QString ad = rs.fields(u"Kurum_Adi").asString();
-        out.append({int(rs.fields(u"Kurum_Kodu").asInt()), ad, false, true, ad});
+        out.append({int(rs.fields(u"Kurum_Kodu").asInt()), ad, false, true, ad, rs.fields(0).asInt()});
     }
     return out;
 }
@@ -419,7 +428,7 @@ QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const
     core::YuklenenDegerler okunan(QStringLiteral("Kurumlar"), {QStringLiteral("Kurum_Kodu")});
     for (const Kurum& k : kurumlar)
         if (k.okunan && !k.yeni)
-            okunan.hatirla({k.Kurum_Kodu}, {{adSutunu, k.okunanAd}});
+            okunan.hatirla({k.Kurum_Kodu}, {{adSutunu, k.okunanAd}}, k.kimlik);
     core::KayitPlani plan;
     // A row read that another program deleted meanwhile is passed over and
     // never added back; the others are saved.
@@ -479,14 +488,16 @@ QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const
         sonuc.tur = core::KayitSonucu::Kaydedildi;
     if (mesaj)
         *mesaj = sonuc.mesaj(plan);
-    // What is stored now, in the order handed in: a row read that is no
+    // What is stored now, in the order handed in, each row with the
+    // identity of the row stored under its code: a row read that is no
     // longer stored is left out, whether the clerk changed it or not.
-    QHash<int, QString> kayitli;
-    for (db::Recordset rs = d.query(u"SELECT Kurum_Kodu, Kurum_Adi FROM Kurumlar ORDER BY Kurum_Kodu"); !rs.eof();
-         rs.moveNext()) {
-        const int kod = int(rs.fields(0).asInt());
+    QHash<int, std::pair<QString, qint64>> kayitli;
+    for (db::Recordset rs = d.query(QStringLiteral("SELECT %1, Kurum_Kodu, Kurum_Adi FROM Kurumlar ORDER BY Kurum_Kodu")
+                                        .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("Kurumlar"))));
+         !rs.eof(); rs.moveNext()) {
+        const int kod = int(rs.fields(1).asInt());
         if (!kayitli.contains(kod))
-            kayitli.insert(kod, rs.fields(1).asString());
+            kayitli.insert(kod, {rs.fields(2).asString(), rs.fields(0).asInt()});
     }
     QList<Kurum> kaydedilen;
     for (int i = 0, y = 0; i < kurumlar.size(); ++i) {
@@ -496,9 +507,11 @@ QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const
             if (s == kayitli.constEnd())
                 continue;
             // The clerk's name, or the one kept on "Hayır".
-            k.Kurum_Adi = *s;
+            k.Kurum_Adi = s->first;
+            k.kimlik = s->second;
         } else {
             k.Kurum_Kodu = yeniKodlar.value(y++, k.Kurum_Kodu);
+            k.kimlik = kayitli.value(k.Kurum_Kodu).second;
         }
         k.yeni = false;
         k.okunan = true;

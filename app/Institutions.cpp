@@ -31,7 +31,7 @@ QList<Kurum> KurumListesi::kaydedilecekler() const
     for (const Kurum& k : rows_) {
         const QString ad = k.Kurum_Adi.trimmed().left(100);
         if (!ad.isEmpty())
-            out.append({k.Kurum_Kodu, ad, k.yeni, k.okunan, k.okunanAd});
+            out.append({k.Kurum_Kodu, ad, k.yeni, k.okunan, k.okunanAd, k.kimlik});
     }
     return out;
 }
@@ -49,6 +49,7 @@ void KurumListesi::kaydedildi(const QList<Kurum>& kaydedilen)
         // A name kept as another program stored it ("Hayır") shows as stored.
         k.Kurum_Adi = kayitli.Kurum_Adi;
         k.okunanAd = kayitli.Kurum_Adi;
+        k.kimlik = kayitli.kimlik;
         k.yeni = false;
         k.okunan = true;
     }

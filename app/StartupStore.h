@@ -25,6 +25,10 @@ struct Kurum {
     // The name as read: a save writes the name only when the clerk changed
     // it, and asks before writing over a name another program stored since.
     QString okunanAd = {};
+    // The stored row's identity when read (its rowid; 0 for a row not read
+    // from the file): one another program deleted and made again under the
+    // same code is another institution, never written in this one's place.
+    qint64 kimlik = 0;
 };
 
 // How a user's save ended.

@@ -83,8 +83,11 @@ QList<EvciSatiri> EvciOgrencileri(db::Database& v, const EvciSecimi& secim, cons
     // latest departure alone. An empty return or due date stays empty: a date
     // of an earlier departure would show (and the save would store) a return
     // that belongs to another departure.
-    QString sql = QStringLiteral("SELECT Konaklik_No, Cikti, CikisTarihi, CikisSaati, Dondu, DonusTarihi, DonusSaati, "
-                                 "DonulecekTarih FROM EvciIzinleri WHERE 1=1");
+    // Each departure with its identity first (column 0): one another copy
+    // deletes and stores again under the same student and day is another.
+    QString sql = QStringLiteral("SELECT %1, Konaklik_No, Cikti, CikisTarihi, CikisSaati, Dondu, DonusTarihi, "
+                                 "DonusSaati, DonulecekTarih FROM EvciIzinleri WHERE 1=1")
+                      .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("EvciIzinleri")));
     db::Params p;
     const QDate bas = KutuTarihi(basMetni), bit = KutuTarihi(bitMetni);
     if (bas.isValid()) {
@@ -101,15 +104,15 @@ QList<EvciSatiri> EvciOgrencileri(db::Database& v, const EvciSecimi& secim, cons
         yuklenen->temizle();
     for (db::Recordset rs = v.query(sql, p); !rs.eof(); rs.moveNext()) {
         if (yuklenen)
-            yuklenen->hatirla({rs.fields(0).value(), rs.fields(2).value()}, rs);
-        Cikis& c = cikislar[rs.fields(0).value().asInt()];
-        c.cikti = QString::number(qint64(core::N_TVAL(core::Metin(rs.fields(1).value()))));
-        c.cikisTarihi = TarihYazisi(rs.fields(2).value());
-        c.cikisSaati = core::Metin(rs.fields(3).value());
-        c.dondu = QString::number(qint64(core::N_TVAL(core::Metin(rs.fields(4).value()))));
-        c.donusTarihi = TarihYazisi(rs.fields(5).value());
-        c.donusSaati = core::Metin(rs.fields(6).value());
-        c.donulecek = TarihYazisi(rs.fields(7).value());
+            yuklenen->hatirla({rs.fields(1).value(), rs.fields(3).value()}, rs);
+        Cikis& c = cikislar[rs.fields(1).value().asInt()];
+        c.cikti = QString::number(qint64(core::N_TVAL(core::Metin(rs.fields(2).value()))));
+        c.cikisTarihi = TarihYazisi(rs.fields(3).value());
+        c.cikisSaati = core::Metin(rs.fields(4).value());
+        c.dondu = QString::number(qint64(core::N_TVAL(core::Metin(rs.fields(5).value()))));
+        c.donusTarihi = TarihYazisi(rs.fields(6).value());
+        c.donusSaati = core::Metin(rs.fields(7).value());
+        c.donulecek = TarihYazisi(rs.fields(8).value());
     }
 
     for (db::Recordset rs = v.query(q.sql, q.params); !rs.eof(); rs.moveNext()) {
@@ -336,8 +339,10 @@ EvciKayitSonucu EvciBilgileriKaydet(db::Database v, const QString& dugum, const 
         if (!yuklenen) {
             db::Transaction okuma(v, db::Transaction::Read);
             for (const auto& [no, yazilan] : listelenenler) {
-                for (db::Recordset rs = v.query(QStringLiteral("SELECT * FROM EvciIzinleri WHERE Konaklik_No=? AND "
-                                                               "CikisTarihi>=? AND CikisTarihi<=?"),
+                for (db::Recordset rs = v.query(QStringLiteral("SELECT %1, * FROM EvciIzinleri WHERE Konaklik_No=? AND "
+                                                               "CikisTarihi>=? AND CikisTarihi<=?")
+                                                    .arg(core::YuklenenDegerler::KimlikSutunu(
+                                                        QStringLiteral("EvciIzinleri"))),
                                                 {no, bas, bit});
                      !rs.eof(); rs.moveNext())
                     simdiOkunan.hatirla({no, rs.fields(QStringLiteral("CikisTarihi")).value()}, rs);

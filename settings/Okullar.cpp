@@ -44,7 +44,10 @@ Okul OkulOku(const db::Recordset& rs)
 QList<Okul> OkulDeposu::okullar(core::YuklenenDegerler* yuklenen)
 {
     QList<Okul> liste;
-    db::Recordset rs = db_.query(QStringLiteral("SELECT * FROM Okul ORDER BY Okul_No"));
+    // Each school is read with its identity: one another copy deletes and
+    // makes again under the same number is another school.
+    db::Recordset rs = db_.query(QStringLiteral("SELECT %1, * FROM Okul ORDER BY Okul_No")
+                                     .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("Okul"))));
     if (yuklenen)
         yuklenen->temizle();
     for (; !rs.eof(); rs.moveNext()) {
@@ -57,7 +60,9 @@ QList<Okul> OkulDeposu::okullar(core::YuklenenDegerler* yuklenen)
 
 std::optional<Okul> OkulDeposu::okul(qint64 no, core::YuklenenDegerler* yuklenen)
 {
-    db::Recordset rs = db_.query(QStringLiteral("SELECT * FROM Okul WHERE Okul_No = ?"), {no});
+    db::Recordset rs = db_.query(QStringLiteral("SELECT %1, * FROM Okul WHERE Okul_No = ?")
+                                     .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("Okul"))),
+                                 {no});
     if (rs.eof()) {
         if (yuklenen)
             yuklenen->unut({no});
@@ -206,7 +211,8 @@ core::YuklenenDegerler BolumDeposu::yuklenenBolumler()
 QList<BolumSatiri> BolumDeposu::bolumler(qint64 okulNo, core::YuklenenDegerler* yuklenen)
 {
     QList<BolumSatiri> liste;
-    db::Recordset rs = db_.query(QStringLiteral("SELECT * FROM BOLUMLER WHERE LNGOKULNO = ? ORDER BY LNGBOLUMSIRA"),
+    db::Recordset rs = db_.query(QStringLiteral("SELECT %1, * FROM BOLUMLER WHERE LNGOKULNO = ? ORDER BY LNGBOLUMSIRA")
+                                     .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("BOLUMLER"))),
                                  {okulNo});
     if (yuklenen)
         yuklenen->temizle();

@@ -92,8 +92,11 @@ QString SabitBilgilerDeposu::yilKayitMesaji(const core::KayitSonucu& r, const co
 
 std::optional<YilAyarlari> SabitBilgilerDeposu::oku(const QString& yil, core::YuklenenDegerler* yuklenen)
 {
-    db::Recordset rs =
-        db_.query(QStringLiteral("SELECT * FROM SabitBilgiler WHERE Sb_Yil=?"), {yil.trimmed()});
+    // The row is read with its identity: a year's row another copy deletes
+    // and makes again is another row, never edited in the loaded one's place.
+    db::Recordset rs = db_.query(QStringLiteral("SELECT %1, * FROM SabitBilgiler WHERE Sb_Yil=?")
+                                     .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("SabitBilgiler"))),
+                                 {yil.trimmed()});
     if (yuklenen)
         yuklenen->temizle();
     if (rs.eof())
@@ -128,16 +131,18 @@ std::optional<YilAyarlari> SabitBilgilerDeposu::oku(const QString& yil, core::Yu
 QList<EtutSaati> SabitBilgilerDeposu::etutSaatleri(const QString& yil, core::YuklenenDegerler* yuklenen)
 {
     QList<EtutSaati> liste;
+    // Each period with its identity first (column 0).
     db::Recordset rs = db_.query(
-        QStringLiteral("SELECT ETUT_ID, ETUT_BASLIK, ETUT_SAAT FROM ETUTSAAT WHERE ETUT_YIL=? ORDER BY ETUT_ID"),
+        QStringLiteral("SELECT %1, ETUT_ID, ETUT_BASLIK, ETUT_SAAT FROM ETUTSAAT WHERE ETUT_YIL=? ORDER BY ETUT_ID")
+            .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("ETUTSAAT"))),
         {yil.trimmed()});
     if (yuklenen)
         yuklenen->temizle();
     for (; !rs.eof(); rs.moveNext()) {
-        const auto id = static_cast<qint32>(rs.fields(0).asInt());
+        const auto id = static_cast<qint32>(rs.fields(1).asInt());
         if (yuklenen)
             yuklenen->hatirla({yil.trimmed(), id}, rs);
-        liste.append({id, rs.fields(1).asString().trimmed(), rs.fields(2).asString().trimmed()});
+        liste.append({id, rs.fields(2).asString().trimmed(), rs.fields(3).asString().trimmed()});
     }
     return liste;
 }
@@ -260,6 +265,9 @@ namespace {
 
 // "Hayır" to the question before a deletion: nothing is deleted.
 struct SilmeVazgecildi {};
+// The year's row stored again under the year once the loaded one was
+// deleted: another copy made it again meanwhile.
+struct YilYenidenKaydedilmis {};
 
 }  // namespace
 
@@ -284,8 +292,17 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::yilSil(const QString& yilM
     // screen does not show (named by its record).
     core::ListePlani yilKaydi(plan, *yuklenen);
     core::ListePlani etutKayitlari(plan, *yuklenenEtutler);
-    if (yuklenen->iceriyor({yil}))
-        yilKaydi.sil({yil}, QStringLiteral("%1 yılının sabit bilgileri").arg(yil), YilAlanlari({}));
+    const QString yilAdi = QStringLiteral("%1 yılının sabit bilgileri").arg(yil);
+    const int yilSatiri = yuklenen->iceriyor({yil}) ? yilKaydi.sil({yil}, yilAdi, YilAlanlari({})) : -1;
+    // The loaded row goes, never one another copy made again under the
+    // year meanwhile (another record, which the plan leaves): a row of the
+    // year still stored once the loaded one is deleted leaves the whole
+    // deletion undone, so that no year is left with half its settings.
+    if (yilSatiri >= 0)
+        plan.ekYazim([&](db::Database& v) {
+            if (v.scalar(QStringLiteral("SELECT COUNT(*) FROM SabitBilgiler WHERE Sb_Yil=?"), {yil}).asInt() > 0)
+                throw YilYenidenKaydedilmis{};
+        });
     // The periods loaded: the screen's list holds their numbers.
     QList<qint32> etutler;
     {
@@ -309,9 +326,14 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::yilSil(const QString& yilM
         });
     } catch (const SilmeVazgecildi&) {
         return {false, QStringLiteral("%1 yılının sabit bilgileri silinmedi.").arg(yil)};
+    } catch (const YilYenidenKaydedilmis&) {
+        return {false, core::GitmisKayitMesaji(yilAdi)};
     }
     if (!r.kaydedildi())
         return {false, r.mesaj(plan)};
+    // Nothing else to delete, and the year's row is another copy's now.
+    if (yilSatiri >= 0 && r.baskaKayitlar.contains(yilSatiri))
+        return {false, core::GitmisKayitMesaji(yilAdi)};
     return {};
 }
 

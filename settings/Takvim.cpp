@@ -322,7 +322,8 @@ core::KayitSonucu TakvimKaydet(db::Database& yil, const QString& gunDizisi, cons
         }
         core::YuklenenDegerler okunan(QStringLiteral("Sb_Takvim"), {QStringLiteral("rowid")});
         const db::Params anahtar{db::Value(satir.value_or(1))};
-        if (satir) okunan.hatirla(anahtar, {{kolonlar[0], kayitliGun}, {kolonlar[1], kayitliTatil}});
+        // The row is its own identity: its rowid, read with its values.
+        if (satir) okunan.hatirla(anahtar, {{kolonlar[0], kayitliGun}, {kolonlar[1], kayitliTatil}}, *satir);
         core::KayitPlani plan;
         core::PlanKaydi k{&okunan, anahtar, {{kolonlar[0], gun, {}}, {kolonlar[1], tatil, {}}},
                           satir ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {}, QStringLiteral("Takvim")};

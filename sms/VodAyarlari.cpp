@@ -53,7 +53,8 @@ VodAyarOkumasi SmsAyarlariniOku(db::Database& yil, SmsAyarHafizasi* hafiza)
         hafiza->satir = rs.fields(0).asInt();
         QHash<QString, db::Value> degerler;
         for (int c = 1; c < rs.fieldCount(); ++c) degerler.insert(rs.fieldInfo(c).name, rs.fields(c).value());
-        hafiza->yuklenen.hatirla({db::Value(hafiza->satir)}, degerler);
+        // The row's rowid is both its key and its identity.
+        hafiza->yuklenen.hatirla({db::Value(hafiza->satir)}, degerler, hafiza->satir);
     }
     return o;
 }

@@ -195,3 +195,49 @@ TEST_F(KullaniciKopyalari, DeletingAUserComparesWithWhatTheScreenRead)
         EXPECT_EQ(satirlar("veli"), "2 1");     // the other user is never touched
     }
 }
+
+// Copy A shows "ali"; copy B deletes him and makes him again with the same
+// rows (same password, same rights): another user, however alike. A's
+// clerk's edit or delete never lands on him, and A is told that the user
+// it showed left.
+TEST_F(KullaniciKopyalari, AUserDeletedAndMadeAgainIsNeverEditedOrDeletedInTheShownOnesPlace)
+{
+    const QString a = app::hashPassword(QStringLiteral("a"));
+    const QString b = app::hashPassword(QStringLiteral("b"));
+    const QString yenidenYap =
+        "UPDATE Kullanicilar SET Usr_KullaniciAdi = 'eski' WHERE Usr_KullaniciAdi = 'ali'; "
+        "INSERT INTO Kullanicilar (Usr_KullaniciAdi, Usr_KullaniciSifre, Usr_Program, Usr_ProgramID, Usr_Okuma, "
+        "Usr_Yazma) SELECT 'ali', Usr_KullaniciSifre, Usr_Program, Usr_ProgramID, Usr_Okuma, Usr_Yazma "
+        "FROM Kullanicilar WHERE Usr_KullaniciAdi = 'eski'; "
+        "DELETE FROM Kullanicilar WHERE Usr_KullaniciAdi = 'eski'";
+    for (const bool sil : {false, true}) {
+        SCOPED_TRACE(sil ? "delete" : "edit");
+        {
+            db::Database s = core::SabitVeritabaniAc();
+            s.execute("DELETE FROM Kullanicilar", {}, db::FailOnError);
+        }
+        ASSERT_TRUE(depo().kullaniciKaydet(QString(), "ali", haklar("ali", a)));
+        const QList<app::KullaniciSatiri> okunan = depo().kullaniciSatirlari("ali");
+        ASSERT_EQ(okunan.size(), 2);
+        baskaKopya(yenidenYap);
+        ASSERT_EQ(satirlar("ali"), "2 1");
+        int soruldu = 0;
+        const core::DegisiklikSorucu sor = [&](const QList<core::DegisenAlan>&) {
+            ++soruldu;
+            return true;
+        };
+        if (sil) {
+            EXPECT_EQ(int(depo().kullaniciSil("ali", &okunan, sor)), int(app::KullaniciSilmeSonucu::Gitmis));
+        } else {
+            EXPECT_EQ(int(depo().kullaniciyiKaydet("ali", "ali", haklar("ali", b), &okunan, sor)),
+                      int(app::KullaniciKayitSonucu::Gitmis));
+        }
+        EXPECT_EQ(soruldu, 0);
+        // B's user stands as B made him, with his own password.
+        EXPECT_EQ(satirlar("ali"), "2 1");
+        EXPECT_TRUE(girer("ali", "a"));
+        EXPECT_FALSE(girer("ali", "b"));
+        // Nor is he taken for the shown one under another name.
+        EXPECT_EQ(depo().simdikiAdi(okunan), QString());
+    }
+}

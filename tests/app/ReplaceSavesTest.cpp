@@ -4,6 +4,7 @@
 // database handle between the screen's reading and its save.
 
 #include "app/DbStartupStore.h"
+#include "app/Institutions.h"
 #include "app/PasswordHash.h"
 #include "app/Users.h"
 #include "core/VeriDosyalari.h"
@@ -957,6 +958,12 @@ TEST_F(KayitDosyasi, InstitutionNamesAnotherCopyChangedAreAskedAbout)
         {"deleted: not added back", "DELETE FROM Kurumlar WHERE Kurum_Kodu=1", "Merkez Pansiyon", false, -1, "2Doğu",
          "2Doğu",
          "1 kodlu kurum, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi."},
+        // Made again under its code with its name: another institution,
+        // which the list shows from now on.
+        {"deleted and made again", "DELETE FROM Kurumlar WHERE Kurum_Kodu=1; "
+                                   "INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (1, 'Merkez')",
+         "Merkez Pansiyon", false, -1, "1Merkez 2Doğu", "1Merkez 2Doğu",
+         "1 kodlu kurum, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi."},
         {"deleted, with another change", "DELETE FROM Kurumlar WHERE Kurum_Kodu=1", "Merkez Pansiyon", true, -1,
          "2Doğu 3Kuzey", "2Doğu 3Kuzey",
          "1 kodlu kurum, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.\n"
@@ -1011,6 +1018,44 @@ TEST_F(KayitDosyasi, InstitutionNamesAnotherCopyChangedAreAskedAbout)
         EXPECT_EQ(metin(s.kurumlar()), QString::fromUtf8(d.sonra));
         EXPECT_EQ(metin(donen), QString::fromUtf8(d.donen));
         EXPECT_EQ(mesaj, QString::fromUtf8(d.mesaj));
+    }
+}
+
+// After a save the list holds each row with the identity of the row it
+// wrote (a new one too): copy B deleting one and making it again before
+// A's next save makes another institution, which A's clerk never renames.
+TEST_F(KayitDosyasi, InstitutionsSavedKeepTheIdentityOfTheRowsWritten)
+{
+    for (const int kod : {1, 2}) {     // 1: read and renamed; 2: added by A
+        SCOPED_TRACE(kod);
+        auto s = Kullanicilar();
+        s.kurumlarTablosunuOlustur();
+        {
+            db::Database v = core::SabitVeritabaniAc();
+            v.execute("DELETE FROM Kurumlar", {}, db::FailOnError);
+            v.execute("INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (1, 'Merkez')", {}, db::FailOnError);
+        }
+        app::KurumListesi liste;
+        liste.yukle(s.kurumlar());
+        liste.setAd(0, QStringLiteral("Merkez Yurdu"));
+        liste.ekle();
+        liste.setAd(1, QStringLiteral("Doğu"));
+        QString mesaj;
+        liste.kaydedildi(s.kurumlariKaydet(liste.kaydedilecekler(), {}, &mesaj));
+        ASSERT_EQ(mesaj, QString());
+        const QString ad = kod == 1 ? QStringLiteral("Merkez Yurdu") : QStringLiteral("Doğu");
+        ASSERT_TRUE(BaskaKopya(core::SabitDbYolu(),
+                               QStringLiteral("DELETE FROM Kurumlar WHERE Kurum_Kodu=%1; INSERT INTO Kurumlar "
+                                              "(Kurum_Kodu, Kurum_Adi) VALUES (%1, '%2')")
+                                   .arg(kod)
+                                   .arg(ad)));
+        liste.setAd(kod - 1, QStringLiteral("Batı"));
+        s.kurumlariKaydet(liste.kaydedilecekler(), {}, &mesaj);
+        EXPECT_EQ(mesaj, QStringLiteral("%1 kodlu kurum, ekrana getirildikten sonra başka bir yerden silinmiş; "
+                                        "geri eklenmedi.")
+                             .arg(kod));
+        db::Database v = core::SabitVeritabaniAc();
+        EXPECT_EQ(Metin(v, "SELECT Kurum_Adi FROM Kurumlar WHERE Kurum_Kodu=?", {kod}), ad);
     }
 }
 

@@ -418,6 +418,54 @@ TEST_F(EvciKayitTest, IkiKopyaArasindaCikislar)
     }
 }
 
+// Copy A lists the students; another copy (its own process) deletes the
+// departure of 100 and stores it again with the same values: another
+// departure, however alike. A's change of its time is not written on it
+// (A is told the one it listed left), nor does A's untick delete it.
+TEST_F(EvciKayitTest, SilinipYenidenKaydedilenCikisBaskaCikistir)
+{
+    EvciSecimi s;
+    s.bina = "A";
+    s.kat = "1";
+    const VarsayilanZamanlar v = VarsayilanZamanlariKur(kTakipCumasi);
+    for (const bool birak : {false, true}) {
+        SCOPED_TRACE(birak ? "unticked" : "time changed");
+        yil_.execute("DELETE FROM EvciIzinleri", {}, db::FailOnError);
+        cikis(100, kTakipCumasi);
+        core::YuklenenDegerler yuklenen = YuklenenEvciIzinleri();
+        EvciSatirlariniYaz(g, EvciOgrencileri(yil_, s, bas, bit, EvciDurumu::Hepsi, &yuklenen));
+        const QString yol = yil_.path();
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            db::Database b = db::Database::open(yol);
+            b.execute("DELETE FROM EvciIzinleri WHERE Konaklik_No = 100", {}, db::FailOnError);
+            b.execute("INSERT INTO EvciIzinleri (Konaklik_No, Cikti, CikisTarihi, CikisSaati, Dondu, DonusTarihi) "
+                      "VALUES (100, '1', ?, '17:00', '0', Null)",
+                      {kTakipCumasi}, db::FailOnError);
+            return true;
+        }));
+        const QStringList once = kayitlar();
+        ASSERT_EQ(once, QStringList{"100|11.12.2026|17:00|0|||"});
+        if (birak) {
+            g.setText(satir(100), Cikti, "0");
+            EvciTiklamasi(g, satir(100), Cikti, v);
+        } else {
+            g.setText(satir(100), CikisSaati, "19:00");
+        }
+        p_.clear();
+        p_.answerMessage(sys::vbYes);
+        ASSERT_TRUE(EkrandakiGibiKaydet(yil_, "P10", g, bas, bit, testsupport::SorulmamaliSorucu(), std::nullopt,
+                                        &yuklenen));
+        EXPECT_EQ(kayitlar(), once);
+        if (!birak) {
+            EXPECT_EQ(p_.count(), 2);
+            EXPECT_TRUE(p_.last().text.contains(
+                "100 numaralı öğrencinin 11.12.2026 tarihli çıkışı, ekrana getirildikten sonra başka bir yerden "
+                "silinmiş; geri eklenmedi."))
+                << qPrintable(p_.last().text);
+        }
+    }
+}
+
 // The save shows no box of its own: the screen's question comes in as an
 // asker, and every sentence (a refused range, what was passed over) comes
 // back for the screen's box. "Hayır" to the question stores nothing and

@@ -15,6 +15,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include <optional>
 
 using namespace settings;
 
@@ -317,6 +320,177 @@ TEST(OkulIkiKopya, TwoCopiesFillingAnEmptyYearsPeriodsMakeNoSecondSet)
         EXPECT_EQ(l.join(u'|'), QString::fromUtf8(d.sonra));
         EXPECT_EQ(etutler[0].id, 1);
         EXPECT_EQ(etutler[1].id, 2);
+    }
+}
+
+// Copy A holds a record (a school, a department, a year's settings, a
+// study period); copy B deletes it and makes it again under the same key
+// with the same values: another record, however alike. A's clerk's edit or
+// deletion never lands on it, and A is told the record it showed left.
+TEST(OkulIkiKopya, ARecordDeletedAndMadeAgainIsNeverWrittenInTheLoadedOnesPlace)
+{
+    testsupport::ScratchDir kok;
+    testsupport::OturumKapsami oturum(kok.path(), QStringLiteral("2026-2027"));
+    db::Database yil = core::YilVeritabaniAc();
+    db::Database sabit = core::SabitVeritabaniAc();
+    const QString donem = QStringLiteral("2030-2031");
+    const QString okulYap = "INSERT INTO Okul (Okul_No, Okul_Adi, Okul_Turu) VALUES (7, 'Anadolu Lisesi', 'Lise')";
+    const QString bolumYap = "INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (8, 1, 'Fen')";
+    const QString yilYap = QStringLiteral("INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim, Tamgunmu) VALUES ('%1', "
+                                          "'Kurum', 0)").arg(donem);
+    const QString etutYap = QStringLiteral("INSERT INTO ETUTSAAT (ETUT_ID, OKUL_NO, ETUT_YIL, ETUT_BASLIK, ETUT_SAAT) "
+                                           "VALUES (2, 1, '%1', 'Etüt', '19:00')").arg(donem);
+
+    // What is stored afterwards: school 7, the departments of school 8 (a
+    // school with departments is never deleted), the year's
+    // institution name and its periods ("-" for no row).
+    const auto kayitli = [&] {
+        const QString okul = yil.scalar("SELECT Okul_Adi FROM Okul WHERE Okul_No=7").asString();
+        const QString kurum = sabit.scalar("SELECT Sb_OkulIsim FROM SabitBilgiler WHERE Sb_Yil=?", {donem}).asString();
+        QStringList etutler;
+        for (db::Recordset rs = sabit.query("SELECT ETUT_ID, ETUT_SAAT FROM ETUTSAAT WHERE ETUT_YIL=? ORDER BY ETUT_ID",
+                                            {donem});
+             !rs.eof(); rs.moveNext())
+            etutler << rs.fields(0).asString() + u'@' + rs.fields(1).asString();
+        return QStringList{okul.isEmpty() ? QStringLiteral("-") : okul, Bolumler(yil, 8),
+                           kurum.isEmpty() ? QStringLiteral("-") : kurum, etutler.join(u',')}
+            .join(u'|');
+    };
+    const QString once = "Anadolu Lisesi|1Fen|2Sosyal|Kurum|1@19:00,2@19:00";
+
+    // A's load, then (after B) A's save; the save answers its sentence, or
+    // the result's name for a school.
+    using Kaydet = std::function<QString()>;
+    struct Durum {
+        const char* ad;
+        bool yilda;             // B works on the year file (else the settings file)
+        QString yeniden;        // B deletes the record and makes it again
+        std::function<Kaydet()> yukle;
+        const char* mesajda;    // in A's answer
+        const char* sonra;      // stored afterwards ("" as before)
+    };
+    const Durum durumlar[] = {
+        {"school, edit", true, "DELETE FROM Okul WHERE Okul_No=7; " + okulYap,
+         [&]() -> Kaydet {
+             auto y = std::make_shared<core::YuklenenDegerler>(OkulDeposu::yuklenenOkullar());
+             std::optional<Okul> o = OkulDeposu(yil).okul(7, y.get());
+             return [&, y, o]() mutable {
+                 o->Okul_Adi = "Fen Lisesi";
+                 return OkulDeposu(yil).kaydet(*o, false, y.get()) == OkulKayitSonucu::Gitmis ? QStringLiteral("Gitmis")
+                                                                                             : QStringLiteral("?");
+             };
+         },
+         "Gitmis", ""},
+        {"school, deletion from the list", true, "DELETE FROM Okul WHERE Okul_No=7; " + okulYap,
+         [&]() -> Kaydet {
+             auto y = std::make_shared<core::YuklenenDegerler>(OkulDeposu::yuklenenOkullar());
+             OkulDeposu(yil).okullar(y.get());
+             return [&, y] {
+                 return OkulDeposu(yil).sil(7, y.get()) == OkulDeposu::SilmeSonucu::Yoktu ? QStringLiteral("Yoktu")
+                                                                                         : QStringLiteral("?");
+             };
+         },
+         "Yoktu", ""},
+        {"department, renamed", true, "DELETE FROM BOLUMLER WHERE LNGOKULNO=8 AND LNGBOLUMSIRA=1; " + bolumYap,
+         [&]() -> Kaydet {
+             auto y = std::make_shared<core::YuklenenDegerler>(BolumDeposu::yuklenenBolumler());
+             QList<BolumSatiri> l = BolumDeposu(yil).bolumler(8, y.get());
+             return [&, y, l]() mutable {
+                 l[0].ad = "Fen Bilimleri";
+                 return BolumDeposu(yil).kaydet(8, l, y.get(), {});
+             };
+         },
+         "1 numaralı bölüm, ekrana getirildikten sonra başka bir yerden silinmiş.", ""},
+        // The department made again stays, and shows again in the list.
+        {"department, emptied", true, "DELETE FROM BOLUMLER WHERE LNGOKULNO=8 AND LNGBOLUMSIRA=1; " + bolumYap,
+         [&]() -> Kaydet {
+             auto y = std::make_shared<core::YuklenenDegerler>(BolumDeposu::yuklenenBolumler());
+             QList<BolumSatiri> l = BolumDeposu(yil).bolumler(8, y.get());
+             return [&, y, l]() mutable {
+                 l[0].ad = "";
+                 return BolumDeposu(yil).kaydet(8, l, y.get(), {});
+             };
+         },
+         "", ""},
+        {"year's settings, edit", false,
+         QStringLiteral("DELETE FROM SabitBilgiler WHERE Sb_Yil='%1'; ").arg(donem) + yilYap,
+         [&]() -> Kaydet {
+             auto yy = std::make_shared<core::YuklenenDegerler>(SabitBilgilerDeposu::yuklenenYil());
+             auto ye = std::make_shared<core::YuklenenDegerler>(SabitBilgilerDeposu::yuklenenEtutler());
+             std::optional<YilAyarlari> a = SabitBilgilerDeposu(sabit).oku(donem, yy.get());
+             QList<EtutSaati> e = SabitBilgilerDeposu(sabit).etutSaatleri(donem, ye.get());
+             return [&, yy, ye, a, e]() mutable {
+                 a->Sb_OkulIsim = "Yeni Kurum";
+                 const auto s = SabitBilgilerDeposu(sabit).kaydet(*a, e, yy.get(), ye.get());
+                 return s.kaydedildi ? QStringLiteral("kaydedildi") : s.mesaj;
+             };
+         },
+         "2030-2031 yılının sabit bilgileri, ekrana getirildikten sonra başka bir yerden silinmiş.", ""},
+        // Nothing of the year is deleted: not the row made again, nor the
+        // periods that would leave it without them.
+        {"year's settings, deletion", false,
+         QStringLiteral("DELETE FROM SabitBilgiler WHERE Sb_Yil='%1'; ").arg(donem) + yilYap,
+         [&]() -> Kaydet {
+             auto yy = std::make_shared<core::YuklenenDegerler>(SabitBilgilerDeposu::yuklenenYil());
+             auto ye = std::make_shared<core::YuklenenDegerler>(SabitBilgilerDeposu::yuklenenEtutler());
+             SabitBilgilerDeposu(sabit).oku(donem, yy.get());
+             SabitBilgilerDeposu(sabit).etutSaatleri(donem, ye.get());
+             return [&, yy, ye] {
+                 const auto s = SabitBilgilerDeposu(sabit).yilSil(donem, yy.get(), ye.get());
+                 return s.kaydedildi ? QStringLiteral("kaydedildi") : s.mesaj;
+             };
+         },
+         "2030-2031 yılının sabit bilgileri, ekrana getirildikten sonra başka bir yerden silinmiş.", ""},
+        {"study period, edit", false,
+         QStringLiteral("DELETE FROM ETUTSAAT WHERE ETUT_YIL='%1' AND ETUT_ID=2; ").arg(donem) + etutYap,
+         [&]() -> Kaydet {
+             auto yy = std::make_shared<core::YuklenenDegerler>(SabitBilgilerDeposu::yuklenenYil());
+             auto ye = std::make_shared<core::YuklenenDegerler>(SabitBilgilerDeposu::yuklenenEtutler());
+             std::optional<YilAyarlari> a = SabitBilgilerDeposu(sabit).oku(donem, yy.get());
+             QList<EtutSaati> e = SabitBilgilerDeposu(sabit).etutSaatleri(donem, ye.get());
+             return [&, yy, ye, a, e]() mutable {
+                 e[1].saat = "21:00";
+                 return SabitBilgilerDeposu(sabit).kaydet(*a, e, yy.get(), ye.get()).mesaj;
+             };
+         },
+         "Etüt 2, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.", ""},
+        // The period made again is another copy's, like one it added: the
+        // year and the periods read go, it stays.
+        {"study period, deletion with the year", false,
+         QStringLiteral("DELETE FROM ETUTSAAT WHERE ETUT_YIL='%1' AND ETUT_ID=2; ").arg(donem) + etutYap,
+         [&]() -> Kaydet {
+             auto yy = std::make_shared<core::YuklenenDegerler>(SabitBilgilerDeposu::yuklenenYil());
+             auto ye = std::make_shared<core::YuklenenDegerler>(SabitBilgilerDeposu::yuklenenEtutler());
+             SabitBilgilerDeposu(sabit).oku(donem, yy.get());
+             SabitBilgilerDeposu(sabit).etutSaatleri(donem, ye.get());
+             return [&, yy, ye] { return SabitBilgilerDeposu(sabit).yilSil(donem, yy.get(), ye.get()).mesaj; };
+         },
+         "", "Anadolu Lisesi|1Fen|2Sosyal|-|2@19:00"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const char* t : {"DELETE FROM Okul", "DELETE FROM BOLUMLER", "DELETE FROM OgrenciKonaklik"})
+            yil.execute(QString::fromUtf8(t), {}, db::FailOnError);
+        yil.execute(okulYap, {}, db::FailOnError);
+        yil.execute(bolumYap, {}, db::FailOnError);
+        yil.execute("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (8, 2, 'Sosyal')", {},
+                    db::FailOnError);
+        sabit.execute("DELETE FROM SabitBilgiler", {}, db::FailOnError);
+        sabit.execute("DELETE FROM ETUTSAAT", {}, db::FailOnError);
+        sabit.execute(yilYap, {}, db::FailOnError);
+        sabit.execute(QString(etutYap).replace("VALUES (2,", "VALUES (1,"), {}, db::FailOnError);
+        sabit.execute(etutYap, {}, db::FailOnError);
+        ASSERT_EQ(kayitli().toStdString(), once.toStdString());
+
+        const Kaydet kaydet = d.yukle();
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(d.yilda ? yil.path() : sabit.path(), d.yeniden));
+        ASSERT_EQ(kayitli().toStdString(), once.toStdString()) << "B's record is as A's was";
+        const QString cevap = kaydet();
+        if (*d.mesajda)
+            EXPECT_TRUE(cevap.contains(QString::fromUtf8(d.mesajda))) << qPrintable(cevap);
+        else
+            EXPECT_EQ(cevap.toStdString(), "");
+        EXPECT_EQ(kayitli().toStdString(), *d.sonra ? std::string(d.sonra) : once.toStdString());
     }
 }
 

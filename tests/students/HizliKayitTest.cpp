@@ -3,6 +3,7 @@
 
 #include "core/VeriDosyalari.h"
 #include "rooms/OdaTablosu.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <QFile>
 #include <algorithm>
@@ -359,6 +360,90 @@ TEST_F(HizliKayit, ChoiceLists)
     EXPECT_EQ(HizliOkulListesi(yil_), (QStringList{"Merkez Lisesi", "Fen Lisesi"}));
     EXPECT_TRUE(HizliNumaraKayitli(yil_, 900));
     EXPECT_FALSE(HizliNumaraKayitli(yil_, 901));
+}
+
+}  // namespace studenttest
+
+namespace studenttest {
+
+// Another copy of the program (its own process, the jetsql tool) gives the
+// bed the clerk chose to another student, or registers his boarding or
+// school number, while the clerk types the row, after the grid offered
+// them: the save's check inside its write sees it, refuses the row with
+// its sentence and writes nothing of it. When the other copy acted before
+// the grid was filled, the grid no longer offers the bed (or says the
+// number is taken), and the save refuses the same way.
+TEST_F(HizliKayit, ABedOrNumberAnotherCopyGaveIsSeenInsideTheWrite)
+{
+    struct Durum {
+        const char* ad;
+        const char* baskasi;    // the other copy's statements
+        const char* mesaj;      // the refusal of row 1
+    };
+    const Durum durumlar[] = {
+        {"bed given to another student",
+         "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Yatak_No) "
+         "VALUES (900, 'A', '1', '11', '1'); "
+         "INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Nufus_Cinsiyet) "
+         "VALUES (900, 900, 'Veli', 'BAŞKA', 'E')",
+         "1 numaralı yatak (Bina: A, Kat: 1, Oda: 11) başka bir öğrenciye verilmiştir: Veli BAŞKA (Konaklık No 900). "
+         "Lütfen boş bir yatak seçiniz."},
+        {"boarding number registered",
+         "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Yatak_No) "
+         "VALUES (101, 'A', '1', '11', '3'); "
+         "INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Nufus_Cinsiyet) "
+         "VALUES (101, 777, 'Veli', 'BAŞKA', 'E')",
+         "Konaklik numarası 101 kayıtlı bir öğrencide 777 okul numarasıyla kullanılmaktadır."},
+        {"school number registered",
+         "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No) VALUES (900); "
+         "INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Nufus_Cinsiyet) "
+         "VALUES (900, 501, 'Veli', 'BAŞKA', 'E')",
+         "Okul numarası 501 kayıtlı başka bir öğrencide kullanılmaktadır (Konaklık No 900)."},
+    };
+    // The stored rows of the three tables, in one text.
+    const auto kayitli = [&] {
+        QStringList l;
+        for (db::Recordset rs = yil_.query(
+                 "SELECT 'K', A_Ogr_Konaklik_No, A_Ogr_Oda_No, A_Ogr_Yatak_No FROM OgrenciKonaklik UNION ALL "
+                 "SELECT 'G', Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi FROM OgrenciGenel UNION ALL "
+                 "SELECT 'D', D_Ogr_Konaklik_No, Null, Null FROM OgrenciDevamsizlik ORDER BY 1, 2");
+             !rs.eof(); rs.moveNext())
+            l << QStringList{rs.fields(0).asString(), rs.fields(1).asString(), rs.fields(2).asString(),
+                             rs.fields(3).asString()}
+                     .join(u':');
+        return l.join(u' ');
+    };
+    for (const bool yuklemedenOnce : {false, true}) {
+        for (const Durum& d : durumlar) {
+            SCOPED_TRACE(std::string(d.ad) + (yuklemedenOnce ? ", before the grid was filled" : ", while typing"));
+            for (const char* t : {"OgrenciKonaklik", "OgrenciGenel", "OgrenciDevamsizlik"})
+                yil_.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)), {}, db::FailOnError);
+            const auto baskasi = [&] {
+                ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.baskasi)));
+            };
+            if (yuklemedenOnce)
+                baskasi();
+            // What the grid offers as the clerk types the row.
+            const QStringList yataklar = HizliBosYataklar(yil_, "A", "1", "11", QString());
+            const bool numaraKayitli = HizliNumaraKayitli(yil_, 101);
+            if (yuklemedenOnce) {
+                EXPECT_EQ(yataklar.contains("1"), d.mesaj[0] != '1');
+                EXPECT_EQ(numaraKayitli, QByteArray(d.mesaj).startsWith("Konaklik"));
+            } else {
+                EXPECT_TRUE(yataklar.contains("1"));
+                EXPECT_FALSE(numaraKayitli);
+                baskasi();
+            }
+            const QString once = kayitli();
+
+            const HizliKayitSonucu s = HizliKayitKaydet({yerli("101", "501", "11", "1")});
+            EXPECT_EQ(retSatirlari(s), QVector<int>{1});
+            EXPECT_TRUE(s.kaydedilen.isEmpty());
+            EXPECT_EQ(s.mesaj().toStdString(), "Aşağıdaki satırlar kaydedilmedi; düzeltip tekrar kaydediniz:\n"
+                                                "1. satır (101 Ad101 SOYAD): " + std::string(d.mesaj));
+            EXPECT_EQ(kayitli().toStdString(), once.toStdString()) << "nothing of the refused row is written";
+        }
+    }
 }
 
 }  // namespace studenttest
