@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 #include <algorithm>
@@ -54,8 +55,7 @@ inline bool izgaraImlecCiziyor(grid::GridView* v)
     return true;
 }
 
-// The names (object names, or "#n" in the order found) of the shown grids
-// of `pencere` that draw a caret.
+// The shown grids of `pencere`, and those of them that draw a caret.
 inline std::vector<grid::GridView*> gorunenIzgaralar(QWidget* pencere)
 {
     std::vector<grid::GridView*> l;
@@ -75,9 +75,9 @@ inline std::vector<grid::GridView*> imlecCizenIzgaralar(QWidget* pencere)
 // The grid the keys go to now: the one that is or holds the focused control.
 inline grid::GridView* klavyeninIzgarasi(QWidget* pencere)
 {
-    QWidget* odak = QApplication::focusWidget();
-    for (grid::GridView* v : gorunenIzgaralar(pencere))
-        if (odak && (odak == v || v->isAncestorOf(odak))) return v;
+    // A cell's list hangs at its cell as a window of its own, the grid's child.
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (auto* v = qobject_cast<grid::GridView*>(w); v && v->window() == pencere) return v;
     return nullptr;
 }
 
@@ -94,6 +94,49 @@ inline QString imlecDurumu(QWidget* pencere)
     QStringList cizen;
     for (grid::GridView* v : imlecCizenIzgaralar(pencere)) cizen << ad(v);
     return QStringLiteral("caret:%1 keys:%2").arg(cizen.isEmpty() ? QStringLiteral("-") : cizen.join(u','), ad(klavyeninIzgarasi(pencere)));
+}
+
+// What is wrong with the carets of `pencere` now: empty when exactly the
+// grid with the keys draws one (or none does, the keys being elsewhere).
+inline QString imlecHatasi(QWidget* pencere, const QString& adim)
+{
+    const QString durum = imlecDurumu(pencere);
+    const QString anahtar = durum.mid(durum.indexOf(QLatin1String(" keys:")) + 6);
+    if (durum == QStringLiteral("caret:%1 keys:%1").arg(anahtar)) return QString();
+    return adim + QStringLiteral(": ") + durum;
+}
+
+// The keyboard moved between the grids of a shown window as a clerk does:
+// after the opening, each shown grid clicked on its current cell (or on its
+// first row when it shows none), then Enter and Tab from it. After every
+// step exactly the grid with the keys draws a caret. The faults, one a step.
+inline QStringList imlecYuruyusu(QWidget* pencere)
+{
+    QStringList hatalar;
+    const auto bak = [&](const QString& adim) {
+        QApplication::processEvents();
+        const QString h = imlecHatasi(pencere, adim);
+        if (!h.isEmpty()) hatalar << h;
+    };
+    bak(QStringLiteral("opened"));
+    const auto izgaralar = gorunenIzgaralar(pencere);
+    for (size_t i = 0; i < izgaralar.size(); ++i) {
+        grid::GridView* v = izgaralar[i];
+        if (!v->isVisible() || !v->isEnabled()) continue;
+        const grid::Grid& g = *v->grid();
+        QRect hucre = g.maxRows() > 0 ? v->cellRect(std::max(1, g.activeRow()), std::max(1, g.activeCol())) : QRect();
+        const QPoint nokta = hucre.isEmpty() ? QPoint(v->viewport()->width() / 2, v->headerHeightPx() + 4) : hucre.center();
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, nokta);
+        const QString ad = v->objectName().isEmpty() ? QStringLiteral("#%1").arg(i) : v->objectName();
+        bak(QStringLiteral("click on ") + ad);
+        for (auto [tus, adi] : {std::pair{Qt::Key_Return, "Enter"}, std::pair{Qt::Key_Tab, "Tab"}}) {
+            QWidget* odak = QApplication::focusWidget();
+            if (!odak || odak->window() != pencere->window()) break;
+            QTest::keyClick(odak, tus);
+            bak(QLatin1String(adi) + QStringLiteral(" after the click on ") + ad);
+        }
+    }
+    return hatalar;
 }
 
 }  // namespace testsupport
