@@ -561,7 +561,7 @@ TEST_F(NobetVermeEkraniTest, GunlerBoyuNobetlerKlavyeyle)
     }
 }
 
-// The duty entry screen with its slot list or its holders' list open beside
+// The duty entry screen with its slot list or its staff list open beside
 // the roster: after each opens, and as the clerk moves between the grids by
 // click, Enter and Tab, exactly the grid that takes the keys draws a caret
 // (read from what the grids draw).
@@ -570,11 +570,12 @@ TEST_F(NobetVermeEkraniTest, OneCaretIsDrawnInTheGridThatTakesTheKeys)
     struct Durum {
         const char* ad;
         std::function<void(frm_nobet_yerleri_tanimlama&)> hazirla;
+        size_t izgara;  // grids shown
     };
     const Durum durumlar[] = {
-        {"the roster alone", [](frm_nobet_yerleri_tanimlama&) {}},
-        {"the slot list open", [](frm_nobet_yerleri_tanimlama& f) { f.NobetPaneliniAc(); }},
-        {"the holders' list open", [](frm_nobet_yerleri_tanimlama& f) { f.NobetciSec(); }},
+        {"the roster alone", [](frm_nobet_yerleri_tanimlama&) {}, 1},
+        {"the slot list open", [](frm_nobet_yerleri_tanimlama& f) { f.NobetPaneliniAc(); }, 2},
+        {"the staff list open", [](frm_nobet_yerleri_tanimlama& f) { f.GorevliGetir(); }, 2},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -583,6 +584,7 @@ TEST_F(NobetVermeEkraniTest, OneCaretIsDrawnInTheGridThatTakesTheKeys)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         d.hazirla(f);
         QCoreApplication::processEvents();
+        ASSERT_EQ(testsupport::gorunenIzgaralar(&f).size(), d.izgara);
         EXPECT_EQ(testsupport::imlecYuruyusu(&f).join(u'\n'), QString());
         f_.reset();
     }
