@@ -885,7 +885,7 @@ TEST_F(OdaEkranlari, EveryScreenWithSeveralGridsDrawsOneCaretWhereTheKeysGo)
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
         ASSERT_GE(testsupport::gorunenIzgaralar(f.get()).size(), 2u);
-        EXPECT_EQ(testsupport::imlecYuruyusu(f.get()).join(u'\n'), QString());
+        EXPECT_EQ(testsupport::imlecYuruyusu(f.get()).join(u'\n').toStdString(), "");
         f->close();
     }
 }
@@ -916,7 +916,7 @@ TEST_F(OdaEkranlari, TheNumberTypedAfterANewBuildingGoesWhereTheCaretIsDrawn)
     testsupport::klavyeyleBas(QStringLiteral("A\n"));
     QCoreApplication::processEvents();
     ASSERT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='A'"), 1);
-    EXPECT_EQ(testsupport::imlecHatasi(&f, QStringLiteral("after the building")), QString());
+    EXPECT_EQ(testsupport::imlecHatasi(&f, QStringLiteral("after the building")).toStdString(), "");
     const auto cizen = testsupport::imlecCizenIzgaralar(&f);
     ASSERT_LE(cizen.size(), 1u);
     const int imlecli = cizen.empty() ? -1 : int(std::find(gorunum, gorunum + 3, cizen.front()) - gorunum);
@@ -926,7 +926,7 @@ TEST_F(OdaEkranlari, TheNumberTypedAfterANewBuildingGoesWhereTheCaretIsDrawn)
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='A' AND ODA_Kat_No='101'"), imlecli == 1 ? 1 : 0)
         << "the caret was drawn in grid " << imlecli;
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='A' AND ODA_Oda_No='101'"), imlecli == 2 ? 1 : 0);
-    EXPECT_EQ(testsupport::imlecHatasi(&f, QStringLiteral("after 101")), QString());
+    EXPECT_EQ(testsupport::imlecHatasi(&f, QStringLiteral("after 101")).toStdString(), "");
     f.close();
 
     // Building A with floors 1 and 2, two rooms on each.
@@ -952,14 +952,14 @@ TEST_F(OdaEkranlari, TheNumberTypedAfterANewBuildingGoesWhereTheCaretIsDrawn)
     ASSERT_GE(g.izgara(1).maxRows(), 2);
     QTest::mouseClick(gorunum[1]->viewport(), Qt::LeftButton, {}, gorunum[1]->cellRect(1, 1).center());
     QCoreApplication::processEvents();
-    EXPECT_EQ(testsupport::imlecHatasi(&g, QStringLiteral("floor 1 clicked")), QString());
+    EXPECT_EQ(testsupport::imlecHatasi(&g, QStringLiteral("floor 1 clicked")).toStdString(), "");
     int kat2 = 0;
     for (int r = 1; r <= g.izgara(1).maxRows(); ++r)
         if (g.izgara(1).text(r, 1) == "2") kat2 = r;
     ASSERT_EQ(kat2, 2);
     testsupport::klavyeyleBas(QStringLiteral("\t"));
     EXPECT_EQ(g.izgara(1).activeRow(), 2);
-    EXPECT_EQ(testsupport::imlecHatasi(&g, QStringLiteral("Tab to floor 2")), QString());
+    EXPECT_EQ(testsupport::imlecHatasi(&g, QStringLiteral("Tab to floor 2")).toStdString(), "");
     grid::Grid& oda = g.izgara(2);
     ASSERT_EQ(oda.maxRows(), 2);
     EXPECT_EQ(oda.text(1, 1), "2E1");
@@ -967,12 +967,12 @@ TEST_F(OdaEkranlari, TheNumberTypedAfterANewBuildingGoesWhereTheCaretIsDrawn)
     // The note typed on the second room's row.
     QTest::mouseClick(gorunum[2]->viewport(), Qt::LeftButton, {}, gorunum[2]->cellRect(2, 8).center());
     QCoreApplication::processEvents();
-    EXPECT_EQ(testsupport::imlecHatasi(&g, QStringLiteral("room row clicked")), QString());
+    EXPECT_EQ(testsupport::imlecHatasi(&g, QStringLiteral("room row clicked")).toStdString(), "");
     testsupport::klavyeyleBas(QStringLiteral("Salon\n"));
     EXPECT_EQ(v_.scalar("SELECT ODA_Aciklama FROM Oda WHERE ODA_Bina_No='A' AND ODA_Kat_No='2' AND ODA_Oda_No='2E2'")
                   .asString()
                   .trimmed(),
               "Salon");
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Aciklama='Salon'"), 1);
-    EXPECT_EQ(testsupport::imlecHatasi(&g, QStringLiteral("after the note")), QString());
+    EXPECT_EQ(testsupport::imlecHatasi(&g, QStringLiteral("after the note")).toStdString(), "");
 }

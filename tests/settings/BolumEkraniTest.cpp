@@ -163,7 +163,7 @@ TEST_F(BolumEkrani, OneCaretIsDrawnInTheGridThatTakesTheKeys)
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         ASSERT_EQ(testsupport::gorunenIzgaralar(&d).size(), 2u);
-        EXPECT_EQ(testsupport::imlecYuruyusu(&d).join(u'\n'), QString());
+        EXPECT_EQ(testsupport::imlecYuruyusu(&d).join(u'\n').toStdString(), "");
     }
 
     // The clerk's case: the keys in the school list, a click on its second school.
@@ -174,6 +174,6 @@ TEST_F(BolumEkrani, OneCaretIsDrawnInTheGridThatTakesTheKeys)
     ASSERT_EQ(d.SprOkul->grid()->maxRows(), 2);
     QTest::mouseClick(d.SprOkul->viewport(), Qt::LeftButton, {}, d.SprOkul->cellRect(2, 1).center());
     QCoreApplication::processEvents();
-    EXPECT_EQ(testsupport::imlecDurumu(&d), QStringLiteral("caret:SprOkul keys:SprOkul"));
+    EXPECT_EQ(testsupport::imlecDurumu(&d).toStdString(), "caret:SprOkul keys:SprOkul");
     EXPECT_FALSE(testsupport::izgaraImlecCiziyor(d.SprOkulBolum));
 }

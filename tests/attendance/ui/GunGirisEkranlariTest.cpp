@@ -672,9 +672,9 @@ TEST_F(OgrGirisEkrani, OneCaretIsDrawnInTheGridThatTakesTheKeys)
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     ASSERT_GE(testsupport::gorunenIzgaralar(&f).size(), 2u);
-    EXPECT_EQ(testsupport::imlecYuruyusu(&f).join(u'\n'), QString());
+    EXPECT_EQ(testsupport::imlecYuruyusu(&f).join(u'\n').toStdString(), "");
     grid::Grid& g = f.ogrenciler();
     numara(g, QStringLiteral("1"));
     enter(g);
-    EXPECT_EQ(testsupport::imlecYuruyusu(&f).join(u'\n'), QString());
+    EXPECT_EQ(testsupport::imlecYuruyusu(&f).join(u'\n').toStdString(), "");
 }

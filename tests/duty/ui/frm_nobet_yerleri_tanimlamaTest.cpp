@@ -585,7 +585,7 @@ TEST_F(NobetVermeEkraniTest, OneCaretIsDrawnInTheGridThatTakesTheKeys)
         d.hazirla(f);
         QCoreApplication::processEvents();
         ASSERT_EQ(testsupport::gorunenIzgaralar(&f).size(), d.izgara);
-        EXPECT_EQ(testsupport::imlecYuruyusu(&f).join(u'\n'), QString());
+        EXPECT_EQ(testsupport::imlecYuruyusu(&f).join(u'\n').toStdString(), "");
         f_.reset();
     }
 }

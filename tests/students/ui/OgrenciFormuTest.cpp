@@ -858,6 +858,9 @@ TEST_F(OgrenciFormu, TheFocusedBoxIsScrolledIntoViewOnASmallScreen)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     auto* alan = f.findChild<QScrollArea*>(QStringLiteral("qt_fitScrollArea"));
     if (!alan) GTEST_SKIP() << "the form fits this screen";
+    // A window smaller still, so that the boarding number scrolls out of sight.
+    f.resize(f.width() - 100, f.height() - 200);
+    QCoreApplication::processEvents();
     alan->verticalScrollBar()->setValue(alan->verticalScrollBar()->maximum());
     alan->horizontalScrollBar()->setValue(alan->horizontalScrollBar()->maximum());
     QLineEdit* no = f.kutu("txtKonaklik_No");
