@@ -198,8 +198,11 @@ void GridPainter::paintCell(QPainter& p, const QRectF& rect, int r, int c, const
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect.adjusted(0, 0, -0.5, -0.5));
     }
-    if (st.active && !st.printing && g_.operationMode() == OperationMode::Normal) {
-        p.setPen(QPen(st.focused ? QColor(0, 0, 0) : QColor(128, 128, 128), st.focused ? 2 : 1));
+    // The caret is drawn only where the keys go: a window with several grids
+    // shows one, in the grid with the focus (a grid without it keeps its
+    // current cell, plain, and a row mode grid its row's highlight).
+    if (st.active && st.focused && !st.printing && g_.operationMode() == OperationMode::Normal) {
+        p.setPen(QPen(QColor(0, 0, 0), 2));
         p.setBrush(Qt::NoBrush);
         p.drawRect(rect.adjusted(1, 1, -1, -1));
     }

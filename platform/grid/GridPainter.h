@@ -18,8 +18,8 @@ namespace grid {
 
 struct CellPaintState {
     bool selected = false;  // in the selection, or the active row in row mode
-    bool active = false;    // the caret cell
-    bool focused = false;   // the grid has the focus
+    bool active = false;    // the current cell: framed as the caret while focused
+    bool focused = false;   // the grid has the focus (takes the keys)
     bool printing = false;  // no caret, no selection
     int gridLines = -1;     // -1 as the grid says, 0 off, 1 on (print options)
     bool shadows = true;    // header cells shaded; off (a print option) draws them plain

@@ -471,6 +471,19 @@ void GridView::paintEvent(QPaintEvent*)
             gp.paintCell(p, QRectF(x, y, w, h), r, c, st);
         }
     }
+    // A grid that picks whole rows has no cell caret: while it takes the
+    // keys its row is edged with a dotted frame, so that of two lists the
+    // one the keys go to is the one framed (a list without the focus keeps
+    // its row's highlight only).
+    if (focused && rowMode && ar >= 1 && ar <= nr && nc >= 1) {
+        const int y = hh + rowY_[ar] - vy, h = rowY_[ar + 1] - rowY_[ar];
+        const int x = rhw + colX_[1] - hx, w = colX_[nc + 1] - colX_[1];
+        if (h > 0 && w > 0) {
+            p.setPen(QPen(vbToColor(g_->selForeColor(), palette()), 1, Qt::DotLine));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(QRect(x + 1, y + 1, w - 3, h - 3));
+        }
+    }
     p.restore();
 
     // Column headers (and spans of two header rows).

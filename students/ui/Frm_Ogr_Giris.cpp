@@ -546,17 +546,18 @@ void Frm_Ogr_Giris::kur()
         g.l_->setRowStretch(0, 1);
     }
 
-    // --- navigation row
-    auto* gezinti = new QHBoxLayout;
+    // --- navigation buttons: under the commands, where a screen of 768
+    // lines shows them without scrolling (below the tab pages they were out
+    // of sight). Made here, so that they keep their place in the tab order,
+    // before the commands.
     const char* gez[4][2] = {{"Cmd_Baslangic", "¦¦<  &Başlangıç"}, {"Cmd_Onceki", "<< Ö&nceki"},
                              {"Cmd_Sonraki", " Sonrak&i >>"}, {"Cmd_Bitis", "Bi&tiş     >¦¦"}};
+    QList<QPushButton*> gezinti;
     for (const auto& d : gez) {
-        auto* b = new QPushButton(QString::fromUtf8(d[1]));
+        auto* b = new QPushButton(QString::fromUtf8(d[1]), this);
         b->setObjectName(QString::fromLatin1(d[0]));
-        gezinti->addWidget(b);
+        gezinti << b;
     }
-    gezinti->addStretch();
-    sol->addLayout(gezinti);
 
     // --- command column
     auto* komutlar = new QVBoxLayout;
@@ -572,6 +573,8 @@ void Frm_Ogr_Giris::kur()
         b->setMinimumHeight(40);
         komutlar->addWidget(b);
     }
+    komutlar->addSpacing(8);
+    for (QPushButton* b : gezinti) komutlar->addWidget(b);
     komutlar->addStretch();
     kayitDugmesi_ = dugme(QStringLiteral("Cmd_Kayit"));
     connect(kayitDugmesi_, &QPushButton::clicked, this, [this] { kaydet(); });

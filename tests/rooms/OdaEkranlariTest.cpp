@@ -15,10 +15,14 @@
 #include "rooms/Lst_odalistesi.h"
 #include "rooms/OdaListesiRaporu.h"
 #include "rooms/frmOdaDegistirme.h"
+#include "rooms/frm_Odayerleri.h"
 #include "rooms/frm_oda_tanimlama.h"
+#include "rooms/Frm_etudyerleri.h"
 #include "tests/rooms/EkranFixture.h"
 #include "tests/support/BaskaKopya.h"
 #include "tests/support/EkranKapatma.h"
+#include "tests/support/ImlecCizimi.h"
+#include "tests/support/KlavyeYazimi.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -857,4 +861,118 @@ TEST_F(OdaEkranlari, OneCaretInTheGridThatTakesTheKeysAndTheRoomsOfItsFloor)
                   .trimmed(),
               "Salon");
     EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Aciklama='Salon'").asInt(), 1);
+}
+
+// Every room screen with more than one grid: after it opens, and as the
+// clerk moves between its grids by click, Enter and Tab, exactly the grid
+// that takes the keys draws a caret (read from what the grids draw).
+TEST_F(OdaEkranlari, EveryScreenWithSeveralGridsDrawsOneCaretWhereTheKeysGo)
+{
+    struct Ekran {
+        const char* ad;
+        std::function<std::unique_ptr<QDialog>()> ac;
+    };
+    const Ekran ekranlar[] = {
+        {"Bina / Kat / Oda Tanımlama", [] { return std::make_unique<Frm_Yeni_Oda>(); }},
+        {"Odada Kalacak Öğrenci Cinsiyeti Belirleme", [] { return std::make_unique<Frm_OdaCinsiyetAtama>(); }},
+        {"Oda yerleri", [] { return std::make_unique<frm_Odayerleri>(); }},
+        {"Etüt yerleri", [] { return std::make_unique<Frm_etudyerleri>(); }},
+    };
+    for (const Ekran& e : ekranlar) {
+        SCOPED_TRACE(e.ad);
+        std::unique_ptr<QDialog> f = e.ac();
+        f->show();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        ASSERT_GE(testsupport::gorunenIzgaralar(f.get()).size(), 2u);
+        EXPECT_EQ(testsupport::imlecYuruyusu(f.get()).join(u'\n').toStdString(), "");
+        f->close();
+    }
+}
+
+// The set-up screen by keys: a building "A" typed and Enter; the number
+// typed next lands in the grid that draws the caret (a floor only when the
+// caret is in the floors). A floor caret moved to floor 2 by Tab shows
+// floor 2's rooms, and a note typed on a room row goes to that room.
+TEST_F(OdaEkranlari, TheNumberTypedAfterANewBuildingGoesWhereTheCaretIsDrawn)
+{
+    v_.execute("DELETE FROM Oda WHERE ODA_Bina_No = 'A'");
+    v_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Bina_No = '', A_Ogr_Kat_No = '', A_Ogr_Oda_No = ''");
+    Frm_Yeni_Oda f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    grid::GridView* gorunum[3]{};
+    for (grid::GridView* v : f.findChildren<grid::GridView*>())
+        for (int i = 0; i < 3; ++i)
+            if (v->grid() == &f.izgara(i)) gorunum[i] = v;
+    ASSERT_TRUE(gorunum[0] && gorunum[1] && gorunum[2]);
+    const auto sayi = [&](const char* sql) { return v_.scalar(sql).asInt(); };
+
+    // A new building row, "A" and Enter: stored with its floor "1".
+    gorunum[0]->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    testsupport::klavyeyleBas(QStringLiteral("A\n"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='A'"), 1);
+    EXPECT_EQ(testsupport::imlecHatasi(&f, QStringLiteral("after the building")).toStdString(), "");
+    const auto cizen = testsupport::imlecCizenIzgaralar(&f);
+    ASSERT_LE(cizen.size(), 1u);
+    const int imlecli = cizen.empty() ? -1 : int(std::find(gorunum, gorunum + 3, cizen.front()) - gorunum);
+    testsupport::klavyeyleBas(QStringLiteral("101\n"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='101'"), imlecli == 0 ? 1 : 0);
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='A' AND ODA_Kat_No='101'"), imlecli == 1 ? 1 : 0)
+        << "the caret was drawn in grid " << imlecli;
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='A' AND ODA_Oda_No='101'"), imlecli == 2 ? 1 : 0);
+    EXPECT_EQ(testsupport::imlecHatasi(&f, QStringLiteral("after 101")).toStdString(), "");
+    f.close();
+
+    // Building A with floors 1 and 2, two rooms on each.
+    v_.execute("DELETE FROM Oda WHERE ODA_Bina_No = 'A'");
+    for (const char* k : {"1", "2"})
+        for (const char* o : {"E1", "E2"})
+            v_.execute("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu, ODA_Yatak_Sayisi, "
+                       "ODA_DolapSayisi, ODA_M2, ODA_Aciklama, ODA_CINSIYET) VALUES ('A',?,?,'E',30,0,20,'',0)",
+                       {QString::fromLatin1(k), QString::fromLatin1(k) + QString::fromLatin1(o)});
+    Frm_Yeni_Oda g;
+    g.show();
+    g.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+    for (grid::GridView* v : g.findChildren<grid::GridView*>())
+        for (int i = 0; i < 3; ++i)
+            if (v->grid() == &g.izgara(i)) gorunum[i] = v;
+    int a = 0;
+    for (int r = 1; r <= g.izgara(0).maxRows(); ++r)
+        if (g.izgara(0).text(r, 1) == "A") a = r;
+    ASSERT_GT(a, 0);
+    QTest::mouseClick(gorunum[0]->viewport(), Qt::LeftButton, {}, gorunum[0]->cellRect(a, 1).center());
+    QCoreApplication::processEvents();
+    ASSERT_GE(g.izgara(1).maxRows(), 2);
+    QTest::mouseClick(gorunum[1]->viewport(), Qt::LeftButton, {}, gorunum[1]->cellRect(1, 1).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testsupport::imlecHatasi(&g, QStringLiteral("floor 1 clicked")).toStdString(), "");
+    int kat2 = 0;
+    for (int r = 1; r <= g.izgara(1).maxRows(); ++r)
+        if (g.izgara(1).text(r, 1) == "2") kat2 = r;
+    ASSERT_EQ(kat2, 2);
+    testsupport::klavyeyleBas(QStringLiteral("\t"));
+    EXPECT_EQ(g.izgara(1).activeRow(), 2);
+    EXPECT_EQ(testsupport::imlecHatasi(&g, QStringLiteral("Tab to floor 2")).toStdString(), "");
+    grid::Grid& oda = g.izgara(2);
+    ASSERT_EQ(oda.maxRows(), 2);
+    EXPECT_EQ(oda.text(1, 1), "2E1");
+    EXPECT_EQ(oda.text(2, 1), "2E2");
+    // The note typed on the second room's row.
+    QTest::mouseClick(gorunum[2]->viewport(), Qt::LeftButton, {}, gorunum[2]->cellRect(2, 8).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testsupport::imlecHatasi(&g, QStringLiteral("room row clicked")).toStdString(), "");
+    testsupport::klavyeyleBas(QStringLiteral("Salon\n"));
+    EXPECT_EQ(v_.scalar("SELECT ODA_Aciklama FROM Oda WHERE ODA_Bina_No='A' AND ODA_Kat_No='2' AND ODA_Oda_No='2E2'")
+                  .asString()
+                  .trimmed(),
+              "Salon");
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Aciklama='Salon'"), 1);
+    EXPECT_EQ(testsupport::imlecHatasi(&g, QStringLiteral("after the note")).toStdString(), "");
 }

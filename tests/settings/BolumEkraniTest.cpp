@@ -12,6 +12,7 @@
 #include "platform/grid/GridView.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/support/BaskaKopya.h"
+#include "tests/support/ImlecCizimi.h"
 #include "tests/support/KlavyeYazimi.h"
 #include "tests/support/OturumKapsami.h"
 #include "tests/support/TestSupport.h"
@@ -142,4 +143,37 @@ TEST_F(BolumEkrani, ASaveThatWroteNothingOfTheClerksNeverSaysItIsComplete)
         EXPECT_EQ(g.text(1, 1), QString::fromUtf8(d.sonra));
         EXPECT_FALSE(f.hasUnsavedChanges());
     }
+}
+
+// The settings screen with two grids shown together, "Bölüm Tanımlama":
+// after opening, and as the clerk moves between the grids by click, Enter
+// and Tab, exactly the grid that takes the keys draws a caret (read from
+// what the grids draw); the department list keeps no caret on its first row
+// while the keys are in the school list. (The other settings screens show
+// one grid at a time, on pages of their own.)
+TEST_F(BolumEkrani, OneCaretIsDrawnInTheGridThatTakesTheKeys)
+{
+    {
+        db::Database yil = core::YilVeritabaniAc();
+        OkulDeposu(yil).kaydet({14, "Gazi Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
+    }
+    {
+        frmBolumTanimlama d(QStringLiteral("T6"));
+        d.show();
+        d.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        ASSERT_EQ(testsupport::gorunenIzgaralar(&d).size(), 2u);
+        EXPECT_EQ(testsupport::imlecYuruyusu(&d).join(u'\n').toStdString(), "");
+    }
+
+    // The clerk's case: the keys in the school list, a click on its second school.
+    frmBolumTanimlama d(QStringLiteral("T6"));
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_EQ(d.SprOkul->grid()->maxRows(), 2);
+    QTest::mouseClick(d.SprOkul->viewport(), Qt::LeftButton, {}, d.SprOkul->cellRect(2, 1).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(testsupport::imlecDurumu(&d).toStdString(), "caret:SprOkul keys:SprOkul");
+    EXPECT_FALSE(testsupport::izgaraImlecCiziyor(d.SprOkulBolum));
 }

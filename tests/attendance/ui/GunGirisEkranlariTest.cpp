@@ -15,6 +15,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/BaskaKopya.h"
+#include "tests/support/ImlecCizimi.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -659,3 +660,21 @@ TEST_F(OgrGirisEkrani, AfterASaveWithABoxTheCursorIsAtTheNumberOfRowOne)
 }
 
 }  // namespace
+
+// The per-student roll-call screen shows its students and the year of the
+// one chosen in two grids: after it opens, and as the clerk moves between
+// them by click, Enter and Tab, exactly the grid that takes the keys draws
+// a caret (read from what the grids draw), also with a student typed in.
+TEST_F(OgrGirisEkrani, OneCaretIsDrawnInTheGridThatTakesTheKeys)
+{
+    Devamsiz_Ogr_giris f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_GE(testsupport::gorunenIzgaralar(&f).size(), 2u);
+    EXPECT_EQ(testsupport::imlecYuruyusu(&f).join(u'\n').toStdString(), "");
+    grid::Grid& g = f.ogrenciler();
+    numara(g, QStringLiteral("1"));
+    enter(g);
+    EXPECT_EQ(testsupport::imlecYuruyusu(&f).join(u'\n').toStdString(), "");
+}

@@ -17,6 +17,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/duty/NobetVermeFixture.h"
 #include "tests/students/EkranResmi.h"
+#include "tests/support/ImlecCizimi.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -557,5 +558,34 @@ TEST_F(NobetVermeEkraniTest, GunlerBoyuNobetlerKlavyeyle)
         bas(Qt::Key_A, Qt::AltModifier);
         EXPECT_TRUE(QTest::qWaitFor([&] { return satir(kosul) == 1; }, 1000));
         EXPECT_EQ(p_.count(), once) << qPrintable(sonMesaj());
+    }
+}
+
+// The duty entry screen with its slot list or its staff list open beside
+// the roster: after each opens, and as the clerk moves between the grids by
+// click, Enter and Tab, exactly the grid that takes the keys draws a caret
+// (read from what the grids draw).
+TEST_F(NobetVermeEkraniTest, OneCaretIsDrawnInTheGridThatTakesTheKeys)
+{
+    struct Durum {
+        const char* ad;
+        std::function<void(frm_nobet_yerleri_tanimlama&)> hazirla;
+        size_t izgara;  // grids shown
+    };
+    const Durum durumlar[] = {
+        {"the roster alone", [](frm_nobet_yerleri_tanimlama&) {}, 1},
+        {"the slot list open", [](frm_nobet_yerleri_tanimlama& f) { f.NobetPaneliniAc(); }, 2},
+        {"the staff list open", [](frm_nobet_yerleri_tanimlama& f) { f.GorevliGetir(); }, 2},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        frm_nobet_yerleri_tanimlama& f = ac();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        d.hazirla(f);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(testsupport::gorunenIzgaralar(&f).size(), d.izgara);
+        EXPECT_EQ(testsupport::imlecYuruyusu(&f).join(u'\n').toStdString(), "");
+        f_.reset();
     }
 }

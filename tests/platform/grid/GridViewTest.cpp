@@ -3,6 +3,7 @@
 #include "platform/grid/GridPrint.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/VbColor.h"
+#include "tests/support/ImlecCizimi.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -1235,4 +1236,61 @@ TEST(GridView, AChangeRefusedAsTheFocusLeftTakesTheKeyboardBack)
     QApplication::processEvents();
     EXPECT_EQ(f.g->text(1, 2), "abc");
     EXPECT_TRUE(other->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == other);
+}
+
+// Of the grids in one window only the one that takes the keys draws a
+// caret: a framed cell, or in a grid that picks rows a framed row. One that
+// lost the focus keeps its current cell (and a list its highlighted row)
+// but nothing that looks like a caret; the caret follows the focus as Tab,
+// Enter past the last cell and a click move it.
+TEST(GridView, OnlyTheGridWithTheFocusDrawsACaret)
+{
+    struct Case {
+        const char* name;
+        grid::OperationMode first, second;
+    };
+    const Case cases[] = {
+        {"two entry grids", OperationMode::Normal, OperationMode::Normal},
+        {"a list and an entry grid", OperationMode::Row, OperationMode::Normal},
+        {"two lists", OperationMode::Row, OperationMode::Row},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog window;
+        window.resize(520, 260);
+        GridView* views[2]{};
+        for (int i = 0; i < 2; ++i) {
+            views[i] = new GridView(&window);
+            views[i]->setObjectName(QStringLiteral("g%1").arg(i));
+            views[i]->setGeometry(10 + 255 * i, 10, 245, 240);
+            Grid& g = *views[i]->grid();
+            g.setMaxCols(2);
+            g.setMaxRows(3);
+            for (int r = 1; r <= 3; ++r)
+                for (int col = 1; col <= 2; ++col) g.setText(r, col, QStringLiteral("%1,%2").arg(r).arg(col));
+            g.setOperationMode(i == 0 ? c.first : c.second);
+            if (g.operationMode() == OperationMode::Row) g.setLocked(-1, -1, true);
+            g.setActiveCell(1, 1);
+        }
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        const auto expectOne = [&](const char* step, const char* name) {
+            EXPECT_EQ(testsupport::imlecDurumu(&window), QStringLiteral("caret:%1 keys:%1").arg(QLatin1String(name)))
+                << step;
+        };
+        views[0]->setFocus();
+        expectOne("opened", "g0");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        expectOne("moved down", "g0");
+        // Tab out of the first grid (from its last cell in an entry grid).
+        if (c.first == OperationMode::Normal) views[0]->grid()->setActiveCell(3, 2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        expectOne("Tab", "g1");
+        QTest::mouseClick(views[0]->viewport(), Qt::LeftButton, {}, views[0]->cellRect(2, 1).center());
+        expectOne("click", "g0");
+        QTest::mouseClick(views[1]->viewport(), Qt::LeftButton, {}, views[1]->cellRect(3, 1).center());
+        expectOne("click on the other", "g1");
+        EXPECT_EQ(views[0]->grid()->activeRow(), 2) << "the grid left keeps its current row";
+    }
 }

@@ -858,6 +858,9 @@ TEST_F(OgrenciFormu, TheFocusedBoxIsScrolledIntoViewOnASmallScreen)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     auto* alan = f.findChild<QScrollArea*>(QStringLiteral("qt_fitScrollArea"));
     if (!alan) GTEST_SKIP() << "the form fits this screen";
+    // A window smaller still, so that the boarding number scrolls out of sight.
+    f.resize(f.width() - 100, f.height() - 200);
+    QCoreApplication::processEvents();
     alan->verticalScrollBar()->setValue(alan->verticalScrollBar()->maximum());
     alan->horizontalScrollBar()->setValue(alan->horizontalScrollBar()->maximum());
     QLineEdit* no = f.kutu("txtKonaklik_No");
@@ -867,4 +870,52 @@ TEST_F(OgrenciFormu, TheFocusedBoxIsScrolledIntoViewOnASmallScreen)
     QCoreApplication::processEvents();
     ASSERT_EQ(QApplication::focusWidget(), no);
     EXPECT_TRUE(alan->viewport()->rect().contains(QRect(no->mapTo(alan->viewport(), QPoint()), no->size())));
+}
+
+// The navigation buttons on a screen of 1024×768 (a task bar of 40 lines
+// off, the window's frame round it): they lie in the part of the form shown
+// without scrolling, each as large as its caption needs, so that "<< Önceki"
+// is drawn whole, with its "Ö"; its own key, Alt+N, shows the student before.
+TEST_F(OgrenciFormu, TheNavigationButtonsShowWholeWithoutScrollingAndTakeTheirKeys)
+{
+    ogrenciEkle(yil_, 1, 301, "Ali", "Çınar");
+    ogrenciEkle(yil_, 2, 302, "Mehmet", "Kaya");
+    Frm_Ogr_Giris f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QWidget* icerik = f.findChild<QWidget*>(QStringLiteral("qt_fitContent"));
+    if (!icerik) icerik = &f;
+    const int cubuk = 18;  // a scroll bar
+    const QRect gorunen(0, 0, 1024 - 8 - cubuk, 768 - 40 - 34 - cubuk);
+    const std::pair<const char*, const char*> dugmeler[] = {{"Cmd_Baslangic", "¦¦<  &Başlangıç"},
+                                                            {"Cmd_Onceki", "<< Ö&nceki"},
+                                                            {"Cmd_Sonraki", " Sonrak&i >>"},
+                                                            {"Cmd_Bitis", "Bi&tiş     >¦¦"}};
+    for (const auto& [ad, baslik] : dugmeler) {
+        SCOPED_TRACE(ad);
+        QPushButton* b = f.dugme(ad);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->text(), QString::fromUtf8(baslik));
+        EXPECT_TRUE(b->isVisible());
+        const QRect yer(b->mapTo(icerik, QPoint(0, 0)), b->size());
+        EXPECT_TRUE(gorunen.contains(yer)) << yer.x() << "," << yer.y() << " " << yer.width() << "x" << yer.height();
+        EXPECT_GE(b->width(), b->sizeHint().width());
+        EXPECT_GE(b->height(), b->sizeHint().height());
+        // One button of the window on its key.
+        const QChar tus = forms::accessKeyOf(forms::accessLetter(b->text()));
+        int ayni = 0;
+        for (QAbstractButton* o : f.findChildren<QAbstractButton*>())
+            ayni += !forms::accessLetter(o->text()).isNull() && forms::accessKeyOf(forms::accessLetter(o->text())) == tus;
+        EXPECT_EQ(ayni, 1) << qPrintable(QString(tus));
+    }
+    EXPECT_EQ(forms::accessLetter(f.dugme("Cmd_Onceki")->text()), QChar(u'N'));
+
+    QLineEdit* no = f.kutu("txtKonaklik_No");
+    ASSERT_NO_FATAL_FAILURE(testsupport::klavyeyleYaz(no, QStringLiteral("2")));
+    ASSERT_NO_FATAL_FAILURE(testsupport::klavyeyleBas(QStringLiteral("\n")));
+    ASSERT_EQ(f.kutu("w_ogr_adi")->text(), QStringLiteral("Mehmet"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.kutu("w_ogr_adi")->text() == QStringLiteral("Ali"); }, 2000));
+    EXPECT_EQ(no->text(), QStringLiteral("1"));
 }
