@@ -133,13 +133,16 @@ QStringList NobetTarihleri(db::Database& v)
 
 QList<NobetListeSatiri> NobetListesi(db::Database& v, const NobetListeFiltresi& f, core::YuklenenDegerler* hafiza)
 {
+    // Each duty with its identity (column 0): one another copy deletes and
+    // makes again under the same key is another duty to the save.
     QString sql = QStringLiteral(
-        "SELECT N.GR_Tarih, N.GR_Turu, N.GR_Nobet_No, N.GR_No, N.GR_GorevliTuru, N.GR_NobetSaati, GY.GY_Adi, "
+        "SELECT %1, N.GR_Tarih, N.GR_Turu, N.GR_Nobet_No, N.GR_No, N.GR_GorevliTuru, N.GR_NobetSaati, GY.GY_Adi, "
         "G.G_Adi, G.G_Soyadi, O.Ogr_Adi, O.Ogr_Soyadi "
         "FROM ((Nobet N INNER JOIN NobetZaman NZ ON N.GR_Nobet_No=NZ.NB_No) "
         "INNER JOIN GorevYeri GY ON NZ.NB_Yeri_No=GY.GY_No) "
         "LEFT JOIN Gorevli G ON (N.GR_Turu='G' AND G.G_Sicil_No=N.GR_No) "
-        "LEFT JOIN OgrenciGenel O ON (N.GR_Turu='O' AND O.Ogr_Konaklik_No=N.GR_No) WHERE 1=1");
+        "LEFT JOIN OgrenciGenel O ON (N.GR_Turu='O' AND O.Ogr_Konaklik_No=N.GR_No) WHERE 1=1")
+                      .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("N")));
     db::Params p;
     if (const QDate d = FiltreTarihi(f.basTarih); d.isValid()) {
         sql += QStringLiteral(" AND N.GR_Tarih>=?");
@@ -173,7 +176,8 @@ QList<NobetListeSatiri> NobetListesi(db::Database& v, const NobetListeFiltresi& 
         if (hafiza)
             hafiza->hatirla(AnahtarParametreleri(s.anahtar),
                             {{QStringLiteral("GR_GorevliTuru"), rs.fields("GR_GorevliTuru").value()},
-                             {QStringLiteral("GR_NobetSaati"), rs.fields("GR_NobetSaati").value()}});
+                             {QStringLiteral("GR_NobetSaati"), rs.fields("GR_NobetSaati").value()}},
+                            rs.fields(0).asInt());
         liste << s;
     }
     return liste;

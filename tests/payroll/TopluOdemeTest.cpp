@@ -182,8 +182,9 @@ TEST_F(TopluOdemeTest, KotuTutarVeYetkisizlikHicbirSeyYazmaz)
 
 // Copy A loads the amounts, copy B (a separate process) stores, copy A
 // saves 750 for students 100 and 103: only A's changes are written, an
-// amount B changed too is asked about, what B changed elsewhere stays and a
-// student B deleted is not added back.
+// amount B changed too is asked about, what B changed elsewhere stays, a
+// student B deleted is not added back, and one B deleted and made again as
+// he was is another row, not written.
 TEST_F(TopluOdemeTest, IkinciKopyaninKaydiKorunur)
 {
     struct Durum {
@@ -203,6 +204,10 @@ TEST_F(TopluOdemeTest, IkinciKopyaninKaydiKorunur)
          "UPDATE OgrenciKonaklik SET A_Ogr_Harclik=1 WHERE A_Ogr_Konaklik_No=101",
          -1, "- 750 1 750 55", 2},
         {"deleted", "DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=100", -1, "- - 10100 750 -", 1},
+        {"deleted and made again",
+         "DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=100; "
+         "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Harclik, A_Ogr_Burs) VALUES (100, 10000, 7)",
+         -1, "- 10000 10100 750 7", 1},
         {"added", "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Harclik) VALUES (99, 5)", -1,
          "5 750 10100 750 7", 2},
     };
@@ -250,7 +255,14 @@ TEST_F(TopluOdemeTest, IkinciKopyaninKaydiKorunur)
             EXPECT_EQ(g.value(satir(100), kOdemeTutar), "999");
             EXPECT_EQ(s.kayitliKalan, 1);
         }
-        EXPECT_EQ(DegisenSatirSayisi(g), 0 + (QByteArray(d.ad) == "deleted"));
+        const bool silindi = QByteArray(d.ad).startsWith("deleted");
+        EXPECT_EQ(DegisenSatirSayisi(g), 0 + silindi);
+        EXPECT_EQ(s.silinmis.size(), 0 + silindi);
+        if (silindi) {
+            EXPECT_TRUE(s.mesaj.contains(s.silinmis.value(0) + QStringLiteral(", ekrana getirildikten sonra başka bir "
+                                                                             "yerden silinmiş")))
+                << s.mesaj.toStdString();
+        }
     }
 }
 
