@@ -40,13 +40,17 @@ QList<NobetSatiri> nobetleriOku(db::Database& yil, const QString& turMetni, cons
         p.push_back(db::Value(son));
     }
     QList<NobetSatiri> satirlar;
+    QHash<qint64, QString> basliklar;   // slot → caption, made once a fill
     for (db::Recordset rs = yil.query(sql, p); !rs.eof(); rs.moveNext()) {
         NobetSatiri s;
         s.kimlik = rs.fields(0).value().asInt();
         s.tarih = rs.fields(1).value().asDate();
         s.turMetni = turYazisi;
-        s.nobetMetni = yerler.Baslik(rs.fields(2).value().asInt());
         s.nobetNo = rs.fields(2).value().asInt();
+        auto baslik = basliklar.constFind(s.nobetNo);
+        if (baslik == basliklar.cend())
+            baslik = basliklar.insert(s.nobetNo, yerler.Baslik(s.nobetNo));
+        s.nobetMetni = *baslik;
         s.no = rs.fields(3).value().asInt();
         s.gorevliTuru = int(rs.fields(4).value().asInt());
         s.saat = int(rs.fields(5).value().asInt());
