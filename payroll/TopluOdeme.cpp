@@ -112,21 +112,21 @@ void TopluOdemeListesiniYukle(db::Database& v, grid::Grid& g, int cesit)
     g.setHeaderText(kOdemeTutar, OdemeCesitleri().value(cesit).metin);
     const QString kolon = OdemeCesitleri().value(cesit).kolon;
     if (kolon.isEmpty()) return;
-    // The amount's boarding row is read with its identity (the last column).
-    db::Recordset rs = v.query(QStringLiteral("SELECT Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, %1, "
+    // The amount's boarding row is read with its identity (column 0).
+    db::Recordset rs = v.query(QStringLiteral("SELECT %1, Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
                                               "%2 FROM OgrenciGenel, OgrenciKonaklik "
                                               "WHERE Ogr_Konaklik_No=A_Ogr_Konaklik_No ORDER BY Ogr_Adi, Ogr_Soyadi")
-                                   .arg(kolon, core::YuklenenDegerler::KimlikSutunu(QStringLiteral("OgrenciKonaklik"))));
+                                   .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("OgrenciKonaklik")), kolon));
     for (; !rs.eof(); rs.moveNext()) {
         const int r = g.maxRows() + 1;
         g.setMaxRows(r);
         g.setText(r, kOdemeSec, QStringLiteral("0"));
-        g.setInteger(r, kOdemeKonaklikNo, rs.fields(0).asInt());
-        g.setInteger(r, kOdemeOkulNo, rs.fields(1).asInt());
-        g.setText(r, kOdemeAdi, rs.fields(2).asString().trimmed());
-        g.setText(r, kOdemeSoyadi, rs.fields(3).asString().trimmed());
-        g.setText(r, kOdemeSinif, rs.fields(4).asString().trimmed());
-        TutariGoster(g, r, rs.fields(5).value(), rs.fields(6).asInt());
+        g.setInteger(r, kOdemeKonaklikNo, rs.fields(1).asInt());
+        g.setInteger(r, kOdemeOkulNo, rs.fields(2).asInt());
+        g.setText(r, kOdemeAdi, rs.fields(3).asString().trimmed());
+        g.setText(r, kOdemeSoyadi, rs.fields(4).asString().trimmed());
+        g.setText(r, kOdemeSinif, rs.fields(5).asString().trimmed());
+        TutariGoster(g, r, rs.fields(6).value(), rs.fields(0).asInt());
     }
 }
 

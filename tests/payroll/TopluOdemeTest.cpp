@@ -13,6 +13,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
 #include "tests/support/BaskaKopya.h"
+#include "tests/support/YenidenYapilanKayit.h"
 
 #include <gtest/gtest.h>
 
@@ -367,6 +368,27 @@ TEST_F(TopluOdemeTest, ReddedilenKayittanSonraYenidenKarsilastirilir)
     EXPECT_EQ(soruldu, 1);
     EXPECT_EQ(yil_.scalar("SELECT A_Ogr_Harclik FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=100").asInt(), 999);
     EXPECT_EQ(yil_.scalar("SELECT A_Ogr_Harclik FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=104").asInt(), 300);
+}
+
+// After a save the grid holds the identity of each row it wrote: a student
+// another copy then deletes and makes again, with the amount just saved, is
+// another row to the next save, passed over and named, never written.
+TEST_F(TopluOdemeTest, KayittanSonraDaYazilanSatirinKimligiTutulur)
+{
+    TopluOdemeListesiniYukle(yil_, g, 0);
+    isaretle({100, 103});
+    ASSERT_EQ(TutariAktar(g, "750"), 2);
+    ASSERT_EQ(TopluOdemeKaydet(yil_, g, 0, QStringLiteral("P9"), sorma).kaydedilen, 2);
+    ASSERT_EQ(DegisenSatirSayisi(g), 0);
+    ASSERT_TRUE(testsupport::BaskaKopyaYenidenYapar(yil_.path(), QStringLiteral("OgrenciKonaklik"),
+                                                    QStringLiteral("A_Ogr_Konaklik_No=100")));
+    ASSERT_EQ(TutariAktar(g, "800"), 2);
+    const OdemeKayitSonucu s = TopluOdemeKaydet(yil_, g, 0, QStringLiteral("P9"), sorma);
+    EXPECT_TRUE(s.yazildi);
+    EXPECT_EQ(s.kaydedilen, 1);
+    EXPECT_EQ(s.silinmis.size(), 1);
+    EXPECT_EQ(yil_.scalar("SELECT A_Ogr_Harclik FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=100").asInt(), 750);
+    EXPECT_EQ(yil_.scalar("SELECT A_Ogr_Harclik FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=103").asInt(), 800);
 }
 
 }  // namespace
