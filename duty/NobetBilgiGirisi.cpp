@@ -162,22 +162,26 @@ QList<NobetListeSatiri> NobetListesi(db::Database& v, const NobetListeFiltresi& 
     }
     sql += QStringLiteral(" ORDER BY N.GR_Tarih");
     QList<NobetListeSatiri> liste;
+    // The columns by their place in the query above: a list of thousands of
+    // duties looks up no name per row. The loaded values are kept under the
+    // lower-case names the save looks them up by.
+    enum { kKimlik, kTarih, kTur, kNobetNo, kNo, kGorevliTuru, kSaat, kYerAdi, kGAdi, kGSoyadi, kOAdi, kOSoyadi };
+    const QString gorevliTuruAdi = QStringLiteral("gr_gorevlituru"), saatAdi = QStringLiteral("gr_nobetsaati");
     db::Recordset rs = v.query(sql, p);
     for (; !rs.eof(); rs.moveNext()) {
         NobetListeSatiri s;
-        s.anahtar = {rs.fields("GR_Tarih").asDate(), core::Metin(rs.fields("GR_Turu").value()),
-                     rs.fields("GR_Nobet_No").asInt(), rs.fields("GR_No").asInt()};
+        s.anahtar = {rs.fields(kTarih).asDate(), core::Metin(rs.fields(kTur).value()), rs.fields(kNobetNo).asInt(),
+                     rs.fields(kNo).asInt()};
         const bool gorevli = s.anahtar.tur == kGorevliHarfi;
-        s.adi = core::Metin(rs.fields(gorevli ? "G_Adi" : "Ogr_Adi").value());
-        s.soyadi = core::Metin(rs.fields(gorevli ? "G_Soyadi" : "Ogr_Soyadi").value());
-        s.yerAdi = core::Metin(rs.fields("GY_Adi").value());
-        s.gorevliTuru = int(rs.fields("GR_GorevliTuru").asInt());
-        s.saat = int(rs.fields("GR_NobetSaati").asInt());
+        s.adi = core::Metin(rs.fields(gorevli ? kGAdi : kOAdi).value());
+        s.soyadi = core::Metin(rs.fields(gorevli ? kGSoyadi : kOSoyadi).value());
+        s.yerAdi = core::Metin(rs.fields(kYerAdi).value());
+        s.gorevliTuru = int(rs.fields(kGorevliTuru).asInt());
+        s.saat = int(rs.fields(kSaat).asInt());
         if (hafiza)
             hafiza->hatirla(AnahtarParametreleri(s.anahtar),
-                            {{QStringLiteral("GR_GorevliTuru"), rs.fields("GR_GorevliTuru").value()},
-                             {QStringLiteral("GR_NobetSaati"), rs.fields("GR_NobetSaati").value()}},
-                            rs.fields(0).asInt());
+                            {{gorevliTuruAdi, rs.fields(kGorevliTuru).value()}, {saatAdi, rs.fields(kSaat).value()}},
+                            rs.fields(kKimlik).asInt());
         liste << s;
     }
     return liste;
