@@ -164,9 +164,11 @@ QList<NobetListeSatiri> NobetListesi(db::Database& v, const NobetListeFiltresi& 
     QList<NobetListeSatiri> liste;
     // The columns by their place in the query above: a list of thousands of
     // duties looks up no name per row. The loaded values are kept under the
-    // lower-case names the save looks them up by.
+    // lower-case names the save looks them up by (the very texts it finds
+    // them by, made once).
     enum { kKimlik, kTarih, kTur, kNobetNo, kNo, kGorevliTuru, kSaat, kYerAdi, kGAdi, kGSoyadi, kOAdi, kOSoyadi };
-    const QString gorevliTuruAdi = QStringLiteral("gr_gorevlituru"), saatAdi = QStringLiteral("gr_nobetsaati");
+    const QString gorevliTuruAdi = core::KucukAd(QStringLiteral("GR_GorevliTuru"));
+    const QString saatAdi = core::KucukAd(QStringLiteral("GR_NobetSaati"));
     db::Recordset rs = v.query(sql, p);
     for (; !rs.eof(); rs.moveNext()) {
         NobetListeSatiri s;
