@@ -288,13 +288,16 @@ QList<qint64> EtutDevamsizlikGirisi::OgrenciBazliYukle(grid::Grid& g, const QStr
     yukluTarih_ = d;
     {
         db::Transaction okuma(dosya_, db::Transaction::Read);
+        // Each slot with its identity (column 0): one another copy deletes
+        // and makes again is another slot to the save.
         db::Recordset rs = dosya_.query(
-            QStringLiteral("SELECT LNGOGRNO, TXTDEVAMSIZLIKTURU, TXTACIKLAMA, LNGODANO, TXTSAAT FROM ETUTDEVAM "
-                           "WHERE TXTTARIH=? AND LNGETUTNO=? ORDER BY rowid"),
+            QStringLiteral("SELECT %1, LNGOGRNO, TXTDEVAMSIZLIKTURU, TXTACIKLAMA, LNGODANO, TXTSAAT FROM ETUTDEVAM "
+                           "WHERE TXTTARIH=? AND LNGETUTNO=? ORDER BY rowid")
+                .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("ETUTDEVAM"))),
             {d, etutNo});
         QSet<qint64> gorulen;
         for (; !rs.eof(); rs.moveNext()) {
-            const qint64 no = rs.fields(0).asInt();
+            const qint64 no = rs.fields(1).asInt();
             // Two rows of one student (stored by an older save) show once;
             // the save treats them as the one slot they are.
             if (gorulen.contains(no)) continue;
@@ -302,10 +305,10 @@ QList<qint64> EtutDevamsizlikGirisi::OgrenciBazliYukle(grid::Grid& g, const QStr
             if (!satirEkle(g, no, bilinmeyen)) continue;
             slotuHatirla(rs, etutNo, no);
             const int r = g.maxRows();
-            const qint64 oda = rs.fields(3).asInt();
+            const qint64 oda = rs.fields(4).asInt();
             g.setText(r, kEoOda, oda ? QString::number(oda) : QString());
-            g.setComboIndex(r, kEoTur, EtutTuruPozisyonu(rs.fields(1).asString()));
-            g.setText(r, kEoAciklama, rs.fields(2).asString().trimmed());
+            g.setComboIndex(r, kEoTur, EtutTuruPozisyonu(rs.fields(2).asString()));
+            g.setText(r, kEoAciklama, rs.fields(3).asString().trimmed());
         }
         // Ended, not rolled back: after a rollback the file's connection
         // forgets what it knew of its statements (their texts turned into
@@ -328,15 +331,17 @@ QList<qint64> EtutDevamsizlikGirisi::EtutBazliYukle(grid::Grid& g, const QString
     yukluTarih_ = d;
     {
         db::Transaction okuma(dosya_, db::Transaction::Read);
+        // Each slot with its identity (column 0), as above.
         db::Recordset rs = dosya_.query(
-            QStringLiteral("SELECT LNGOGRNO, LNGETUTNO, TXTDEVAMSIZLIKTURU, TXTACIKLAMA, LNGODANO, TXTSAAT FROM ETUTDEVAM "
-                           "WHERE TXTTARIH=? AND LNGETUTNO BETWEEN 1 AND ? ORDER BY LNGOGRNO, rowid"),
+            QStringLiteral("SELECT %1, LNGOGRNO, LNGETUTNO, TXTDEVAMSIZLIKTURU, TXTACIKLAMA, LNGODANO, TXTSAAT "
+                           "FROM ETUTDEVAM WHERE TXTTARIH=? AND LNGETUTNO BETWEEN 1 AND ? ORDER BY LNGOGRNO, rowid")
+                .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("ETUTDEVAM"))),
             {d, gosterilen});
         qint64 onceki = 0;
         bool satirVar = false;
         for (; !rs.eof(); rs.moveNext()) {
-            const qint64 no = rs.fields(0).asInt();
-            const int etut = int(rs.fields(1).asInt());
+            const qint64 no = rs.fields(1).asInt();
+            const int etut = int(rs.fields(2).asInt());
             if (!satirVar || no != onceki) {
                 onceki = no;
                 satirVar = satirEkle(g, no, bilinmeyen);
@@ -345,9 +350,9 @@ QList<qint64> EtutDevamsizlikGirisi::EtutBazliYukle(grid::Grid& g, const QString
                 continue;
             }
             const int r = g.maxRows();
-            g.setComboIndex(r, kEbEtut1 + etut - 1, EtutTuruPozisyonu(rs.fields(2).asString()));
-            g.setText(r, kEbAciklama, rs.fields(3).asString().trimmed());
-            notlar_.insert(no, rs.fields(3).asString().trimmed());
+            g.setComboIndex(r, kEbEtut1 + etut - 1, EtutTuruPozisyonu(rs.fields(3).asString()));
+            g.setText(r, kEbAciklama, rs.fields(4).asString().trimmed());
+            notlar_.insert(no, rs.fields(4).asString().trimmed());
             slotuHatirla(rs, etut, no);
         }
         okuma.commit();     // as above

@@ -166,9 +166,12 @@ void HizliNobetGirisi::NobetleriYukle(grid::Grid& g, const QString& kutu)
     yukluSatirlar_.clear();
     yuklenen_.temizle();
 
+    // Each duty is read with its identity (column 0): a duty another copy
+    // deletes and makes again under the same key is then another duty, which
+    // the save neither changes nor deletes in the place of this one.
     QString sql = QStringLiteral(
-        "SELECT GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, GR_NobetSaati, GR_NobetSaataraligi1, "
-        "GR_NobetSaataraligi2 FROM Nobet");
+        "SELECT %1, GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, GR_NobetSaati, GR_NobetSaataraligi1, "
+        "GR_NobetSaataraligi2 FROM Nobet").arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("Nobet")));
     db::Params p;
     if (yukluTarih_.isValid()) {
         sql += QStringLiteral(" WHERE GR_Tarih >= ? AND GR_Tarih < ?");
@@ -180,18 +183,18 @@ void HizliNobetGirisi::NobetleriYukle(grid::Grid& g, const QString& kutu)
     db::Recordset rs = dosya_.query(sql, p);
     g.beginUpdate();
     for (; !rs.eof(); rs.moveNext()) {
-        const NobetAnahtari a{rs.fields(0).asDate(), rs.fields(1).asString().trimmed(), rs.fields(2).asInt(),
-                        rs.fields(3).asInt()};
+        const NobetAnahtari a{rs.fields(1).asDate(), rs.fields(2).asString().trimmed(), rs.fields(3).asInt(),
+                        rs.fields(4).asInt()};
         if (yukluTarih_.isValid()) {
             yukluAnahtarlar_ << a;
-            yukluSatirlar_ << db::Params{rs.fields(0).value(), rs.fields(1).value(), rs.fields(2).value(),
-                                         rs.fields(3).value()};
+            yukluSatirlar_ << db::Params{rs.fields(1).value(), rs.fields(2).value(), rs.fields(3).value(),
+                                         rs.fields(4).value()};
             yuklenen_.hatirla(yukluSatirlar_.last(), rs);
         }
         const int r = g.maxRows() + 1;
         g.setMaxRows(r);
         g.setText(r, Tarih, core::TarihMetni(a.tarih));
-        g.setText(r, TurKodu, rs.fields(1).asString());
+        g.setText(r, TurKodu, rs.fields(2).asString());
         g.setText(r, No, QString::number(a.no));
         if (a.tur == kOgrenciHarfi) {
             g.setText(r, Tur, kOgrenciMetni.toString());
@@ -207,12 +210,12 @@ void HizliNobetGirisi::NobetleriYukle(grid::Grid& g, const QString& kutu)
             if (zamanlar_[i].no == a.nobetNo) zaman = i;
         g.setComboIndex(r, Zaman, zaman);
         g.setText(r, ZamanNo, QString::number(a.nobetNo));
-        const qint64 tur = rs.fields(4).asInt();
+        const qint64 tur = rs.fields(5).asInt();
         g.setText(r, GorevliTuru, tur == 1 ? kBelletmenMetni.toString() : tur == 2 ? kNobetciOgretmenMetni.toString() : QString());
-        const qint64 saat = rs.fields(5).asInt();
+        const qint64 saat = rs.fields(6).asInt();
         g.setText(r, Saat, saat == 0 ? QString() : QString::number(saat));
-        g.setText(r, Saat1, SaatMetni(rs.fields(6).value().dateSerial()));
-        g.setText(r, Saat2, SaatMetni(rs.fields(7).value().dateSerial()));
+        g.setText(r, Saat1, SaatMetni(rs.fields(7).value().dateSerial()));
+        g.setText(r, Saat2, SaatMetni(rs.fields(8).value().dateSerial()));
     }
     g.endUpdate();
     okuma.commit();

@@ -133,13 +133,16 @@ QStringList NobetTarihleri(db::Database& v)
 
 QList<NobetListeSatiri> NobetListesi(db::Database& v, const NobetListeFiltresi& f, core::YuklenenDegerler* hafiza)
 {
+    // Each duty with its identity (column 0): one another copy deletes and
+    // makes again under the same key is another duty to the save.
     QString sql = QStringLiteral(
-        "SELECT N.GR_Tarih, N.GR_Turu, N.GR_Nobet_No, N.GR_No, N.GR_GorevliTuru, N.GR_NobetSaati, GY.GY_Adi, "
+        "SELECT %1, N.GR_Tarih, N.GR_Turu, N.GR_Nobet_No, N.GR_No, N.GR_GorevliTuru, N.GR_NobetSaati, GY.GY_Adi, "
         "G.G_Adi, G.G_Soyadi, O.Ogr_Adi, O.Ogr_Soyadi "
         "FROM ((Nobet N INNER JOIN NobetZaman NZ ON N.GR_Nobet_No=NZ.NB_No) "
         "INNER JOIN GorevYeri GY ON NZ.NB_Yeri_No=GY.GY_No) "
         "LEFT JOIN Gorevli G ON (N.GR_Turu='G' AND G.G_Sicil_No=N.GR_No) "
-        "LEFT JOIN OgrenciGenel O ON (N.GR_Turu='O' AND O.Ogr_Konaklik_No=N.GR_No) WHERE 1=1");
+        "LEFT JOIN OgrenciGenel O ON (N.GR_Turu='O' AND O.Ogr_Konaklik_No=N.GR_No) WHERE 1=1")
+                      .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("N")));
     db::Params p;
     if (const QDate d = FiltreTarihi(f.basTarih); d.isValid()) {
         sql += QStringLiteral(" AND N.GR_Tarih>=?");
@@ -159,21 +162,28 @@ QList<NobetListeSatiri> NobetListesi(db::Database& v, const NobetListeFiltresi& 
     }
     sql += QStringLiteral(" ORDER BY N.GR_Tarih");
     QList<NobetListeSatiri> liste;
+    // The columns by their place in the query above: a list of thousands of
+    // duties looks up no name per row. The loaded values are kept under the
+    // lower-case names the save looks them up by (the very texts it finds
+    // them by, made once).
+    enum { kKimlik, kTarih, kTur, kNobetNo, kNo, kGorevliTuru, kSaat, kYerAdi, kGAdi, kGSoyadi, kOAdi, kOSoyadi };
+    const QString gorevliTuruAdi = core::KucukAd(QStringLiteral("GR_GorevliTuru"));
+    const QString saatAdi = core::KucukAd(QStringLiteral("GR_NobetSaati"));
     db::Recordset rs = v.query(sql, p);
     for (; !rs.eof(); rs.moveNext()) {
         NobetListeSatiri s;
-        s.anahtar = {rs.fields("GR_Tarih").asDate(), core::Metin(rs.fields("GR_Turu").value()),
-                     rs.fields("GR_Nobet_No").asInt(), rs.fields("GR_No").asInt()};
+        s.anahtar = {rs.fields(kTarih).asDate(), core::Metin(rs.fields(kTur).value()), rs.fields(kNobetNo).asInt(),
+                     rs.fields(kNo).asInt()};
         const bool gorevli = s.anahtar.tur == kGorevliHarfi;
-        s.adi = core::Metin(rs.fields(gorevli ? "G_Adi" : "Ogr_Adi").value());
-        s.soyadi = core::Metin(rs.fields(gorevli ? "G_Soyadi" : "Ogr_Soyadi").value());
-        s.yerAdi = core::Metin(rs.fields("GY_Adi").value());
-        s.gorevliTuru = int(rs.fields("GR_GorevliTuru").asInt());
-        s.saat = int(rs.fields("GR_NobetSaati").asInt());
+        s.adi = core::Metin(rs.fields(gorevli ? kGAdi : kOAdi).value());
+        s.soyadi = core::Metin(rs.fields(gorevli ? kGSoyadi : kOSoyadi).value());
+        s.yerAdi = core::Metin(rs.fields(kYerAdi).value());
+        s.gorevliTuru = int(rs.fields(kGorevliTuru).asInt());
+        s.saat = int(rs.fields(kSaat).asInt());
         if (hafiza)
             hafiza->hatirla(AnahtarParametreleri(s.anahtar),
-                            {{QStringLiteral("GR_GorevliTuru"), rs.fields("GR_GorevliTuru").value()},
-                             {QStringLiteral("GR_NobetSaati"), rs.fields("GR_NobetSaati").value()}});
+                            {{gorevliTuruAdi, rs.fields(kGorevliTuru).value()}, {saatAdi, rs.fields(kSaat).value()}},
+                            rs.fields(kKimlik).asInt());
         liste << s;
     }
     return liste;

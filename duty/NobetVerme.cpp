@@ -29,23 +29,31 @@ QList<NobetSatiri> nobetleriOku(db::Database& yil, const QString& turMetni, cons
     const NobetYerleri yerler = NobetYerleri::Oku(yil);
 
     db::Params p{tur};
-    QString sql = QStringLiteral("SELECT GR_Tarih, GR_Nobet_No, GR_No, GR_GorevliTuru, GR_NobetSaati FROM Nobet "
-                                 "WHERE GR_Turu=?");
+    // Each duty with its identity (column 0): one another copy deletes and
+    // makes again under the same key is another duty to the save.
+    QString sql = QStringLiteral("SELECT %1, GR_Tarih, GR_Nobet_No, GR_No, GR_GorevliTuru, GR_NobetSaati FROM Nobet "
+                                 "WHERE GR_Turu=?")
+                      .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("Nobet")));
     if (bas.isValid()) {
         sql += QStringLiteral(" AND GR_Tarih>=? AND GR_Tarih<?");
         p.push_back(db::Value(bas));
         p.push_back(db::Value(son));
     }
     QList<NobetSatiri> satirlar;
+    QHash<qint64, QString> basliklar;   // slot → caption, made once a fill
     for (db::Recordset rs = yil.query(sql, p); !rs.eof(); rs.moveNext()) {
         NobetSatiri s;
-        s.tarih = rs.fields(0).value().asDate();
+        s.kimlik = rs.fields(0).value().asInt();
+        s.tarih = rs.fields(1).value().asDate();
         s.turMetni = turYazisi;
-        s.nobetMetni = yerler.Baslik(rs.fields(1).value().asInt());
-        s.nobetNo = rs.fields(1).value().asInt();
-        s.no = rs.fields(2).value().asInt();
-        s.gorevliTuru = int(rs.fields(3).value().asInt());
-        s.saat = int(rs.fields(4).value().asInt());
+        s.nobetNo = rs.fields(2).value().asInt();
+        auto baslik = basliklar.constFind(s.nobetNo);
+        if (baslik == basliklar.cend())
+            baslik = basliklar.insert(s.nobetNo, yerler.Baslik(s.nobetNo));
+        s.nobetMetni = *baslik;
+        s.no = rs.fields(3).value().asInt();
+        s.gorevliTuru = int(rs.fields(4).value().asInt());
+        s.saat = int(rs.fields(5).value().asInt());
         satirlar << s;
     }
     if (!satirlar.isEmpty()) {
@@ -72,7 +80,8 @@ void NobetleriHatirla(core::YuklenenDegerler& yuklenen, const QList<NobetSatiri>
     yuklenen.temizle();
     for (const NobetSatiri& s : satirlar)
         yuklenen.hatirla({s.tarih, TurHarfi(s.turMetni), s.nobetNo, s.no},
-                         {{QStringLiteral("GR_GorevliTuru"), s.gorevliTuru}, {QStringLiteral("GR_NobetSaati"), s.saat}});
+                         {{QStringLiteral("GR_GorevliTuru"), s.gorevliTuru}, {QStringLiteral("GR_NobetSaati"), s.saat}},
+                         s.kimlik);
 }
 
 QList<NobetSatiri> GunNobetleri(db::Database& yil, const QString& tarihMetni, const QString& turMetni)

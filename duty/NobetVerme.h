@@ -28,6 +28,7 @@ struct NobetSatiri {
     QString adi;          // first name and surname, "" when the holder is unknown
     int gorevliTuru = 0;  // GR_GorevliTuru
     int saat = 0;         // GR_NobetSaati
+    qint64 kimlik = 0;    // the stored row read (its identity)
 };
 
 // Remembers the listed duties' stored values (see NobetHafizasi) for the save.

@@ -133,8 +133,10 @@ core::YuklenenDegerler YuklenenGorevYerleri()
 std::vector<GorevYeri> GorevYerleriOku(db::Database& v, core::YuklenenDegerler* yuklenen)
 {
     std::vector<GorevYeri> out;
-    db::Recordset rs = v.query(QStringLiteral("SELECT GY_No, GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No FROM GorevYeri "
-                                              "ORDER BY GY_No"));
+    // Each place with its identity (column 0), which the saves tell it by.
+    db::Recordset rs = v.query(QStringLiteral("SELECT %1, GY_No, GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No FROM GorevYeri "
+                                              "ORDER BY GY_No")
+                                   .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("GorevYeri"))));
     if (yuklenen)
         yuklenen->temizle();
     for (; !rs.eof(); rs.moveNext()) {
@@ -142,7 +144,7 @@ std::vector<GorevYeri> GorevYerleriOku(db::Database& v, core::YuklenenDegerler* 
             yuklenen->hatirla({rs.fields(u"GY_No").value()}, rs);
         out.push_back({rs.fields(u"GY_No").asInt(), metin(rs.fields(u"GY_Adi").value()),
                        metin(rs.fields(u"GY_Bina_No").value()), metin(rs.fields(u"GY_Kat_No").value()),
-                       metin(rs.fields(u"GY_Oda_No").value())});
+                       metin(rs.fields(u"GY_Oda_No").value()), rs.fields(0).asInt()});
     }
     return out;
 }
@@ -242,14 +244,17 @@ Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri&
     if (yeni.no == eski.no)
         return {false, kullaniliyor};
     // The values the clerk saw: the row the screen read, or else the old
-    // values the caller passes.
+    // values the caller passes, with the identity of the row they were read
+    // from.
     core::YuklenenDegerler yerel = YuklenenGorevYerleri();
     if (!yuklenen || !yuklenen->iceriyor({eski.no})) {
-        yerel.hatirla({eski.no}, {{QStringLiteral("GY_No"), eski.no},
-                                  {QStringLiteral("GY_Adi"), eski.adi.trimmed()},
-                                  {QStringLiteral("GY_Bina_No"), eski.bina.trimmed()},
-                                  {QStringLiteral("GY_Kat_No"), eski.kat.trimmed()},
-                                  {QStringLiteral("GY_Oda_No"), eski.oda.trimmed()}});
+        yerel.hatirla({eski.no},
+                      {{QStringLiteral("GY_No"), eski.no},
+                       {QStringLiteral("GY_Adi"), eski.adi.trimmed()},
+                       {QStringLiteral("GY_Bina_No"), eski.bina.trimmed()},
+                       {QStringLiteral("GY_Kat_No"), eski.kat.trimmed()},
+                       {QStringLiteral("GY_Oda_No"), eski.oda.trimmed()}},
+                      eski.kimlik);
         yuklenen = &yerel;
     }
     // Only the fields the clerk changed are written; an empty new name keeps
@@ -344,7 +349,9 @@ NobetYerleri NobetYerleri::Oku(db::Database& v, core::YuklenenDegerler* zamanlar
     NobetYerleri n;
     db::Transaction tx(v, db::Transaction::Read);
     n.yerler = GorevYerleriOku(v);
-    db::Recordset rs = v.query(QStringLiteral("SELECT NB_No, NB_Zamani, NB_Yeri_No FROM NobetZaman ORDER BY NB_No"));
+    // Each slot with its identity (column 0), which the saves tell it by.
+    db::Recordset rs = v.query(QStringLiteral("SELECT %1, NB_No, NB_Zamani, NB_Yeri_No FROM NobetZaman ORDER BY NB_No")
+                                   .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("NobetZaman"))));
     if (zamanlar)
         zamanlar->temizle();
     for (; !rs.eof(); rs.moveNext()) {

@@ -32,6 +32,9 @@ void NobetYenileDurumunuAyarla(int durum);
 struct GorevYeri {
     qint64 no = 0;
     QString adi, bina, kat, oda;
+    // The stored row read (its identity), 0 for a place not read: a place
+    // another copy deletes and makes again under the number is another one.
+    qint64 kimlik = 0;
 };
 // Every place in number order; with `yuklenen`, the rows read are
 // remembered there (and only they) for the saves.

@@ -78,8 +78,11 @@ QList<KayitliAlan> ListeOku(db::Database& d, const QString& ad, ListeHafizasi* h
         hafiza->siralar.clear();
         hafiza->ad = ad.trimmed();
     }
-    db::Recordset rs = d.query(QStringLiteral("SELECT * FROM SerbestListeler WHERE Meb_Listeler_Tablo_Adi = ? "
-                                              "AND Meb_Listeler_Liste_Adi = ? ORDER BY Meb_Listeler_Sira_No"),
+    // Each place with its identity (column 0): one another copy deletes and
+    // makes again is another place to the save.
+    db::Recordset rs = d.query(QStringLiteral("SELECT %1, * FROM SerbestListeler WHERE Meb_Listeler_Tablo_Adi = ? "
+                                              "AND Meb_Listeler_Liste_Adi = ? ORDER BY Meb_Listeler_Sira_No")
+                                   .arg(core::YuklenenDegerler::KimlikSutunu(kTablo)),
                                {kPersonel, ad});
     for (; !rs.eof(); rs.moveNext()) {
         KayitliAlan a;

@@ -6,6 +6,8 @@
 
 #include <QRegularExpression>
 
+#include <iterator>
+
 namespace payroll {
 
 namespace {
@@ -28,11 +30,16 @@ QString TutarGorunumu(const db::Value& d)
     return t ? QString::number(*t) : d.asString().trimmed();
 }
 
-// Shows a stored amount and remembers it exactly as stored.
-void TutariGoster(grid::Grid& g, int r, const db::Value& kayitli)
+// The identity of the row the amount was loaded from (0: not known).
+qint64 Kimlik(const grid::Grid& g, int r) { return g.value(r, kOdemeKimlik).toLongLong(); }
+
+// Shows a stored amount and remembers it exactly as stored, with the
+// identity of the row it was read from.
+void TutariGoster(grid::Grid& g, int r, const db::Value& kayitli, qint64 kimlik)
 {
     g.setInteger(r, kOdemeTutar, kayitli.isNull() ? 0 : kayitli.asInt());
     g.setText(r, kOdemeYuklenen, kayitli.isNull() ? QString() : QString::number(kayitli.asInt()));
+    g.setText(r, kOdemeKimlik, QString::number(kimlik));
 }
 
 // The shown amount differs from the loaded one as the grid showed it (a
@@ -69,7 +76,8 @@ void TopluOdemeIzgarasiKur(grid::Grid& g)
 {
     g.setMaxCols(kOdemeKolonSayisi);
     g.setMaxRows(0);
-    const char* basliklar[] = {"Seç", "Konaklik No", "Okul No", "Öğrenci Adı", "Öğrenci Soyadı", "Sınıf", "Tutar", ""};
+    const char* basliklar[] = {"Seç", "Konaklik No", "Okul No", "Öğrenci Adı", "Öğrenci Soyadı", "Sınıf", "Tutar", "", ""};
+    static_assert(std::size(basliklar) == kOdemeKolonSayisi);
     for (int k = 1; k <= kOdemeKolonSayisi; ++k) g.setHeaderText(k, QString::fromUtf8(basliklar[k - 1]));
     auto kolon = [&g](int k, grid::CellStyle s) { g.setStyle(grid::Scope::column(k), s); };
     grid::CellStyle sec;
@@ -95,6 +103,7 @@ void TopluOdemeIzgarasiKur(grid::Grid& g)
     tutar.align = grid::Align::Right;
     kolon(kOdemeTutar, tutar);
     g.setColHidden(kOdemeYuklenen, true);
+    g.setColHidden(kOdemeKimlik, true);
 }
 
 void TopluOdemeListesiniYukle(db::Database& v, grid::Grid& g, int cesit)
@@ -103,20 +112,21 @@ void TopluOdemeListesiniYukle(db::Database& v, grid::Grid& g, int cesit)
     g.setHeaderText(kOdemeTutar, OdemeCesitleri().value(cesit).metin);
     const QString kolon = OdemeCesitleri().value(cesit).kolon;
     if (kolon.isEmpty()) return;
-    db::Recordset rs = v.query(QStringLiteral("SELECT Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, %1 "
-                                              "FROM OgrenciGenel, OgrenciKonaklik WHERE Ogr_Konaklik_No=A_Ogr_Konaklik_No "
-                                              "ORDER BY Ogr_Adi, Ogr_Soyadi")
-                                   .arg(kolon));
+    // The amount's boarding row is read with its identity (column 0).
+    db::Recordset rs = v.query(QStringLiteral("SELECT %1, Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
+                                              "%2 FROM OgrenciGenel, OgrenciKonaklik "
+                                              "WHERE Ogr_Konaklik_No=A_Ogr_Konaklik_No ORDER BY Ogr_Adi, Ogr_Soyadi")
+                                   .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("OgrenciKonaklik")), kolon));
     for (; !rs.eof(); rs.moveNext()) {
         const int r = g.maxRows() + 1;
         g.setMaxRows(r);
         g.setText(r, kOdemeSec, QStringLiteral("0"));
-        g.setInteger(r, kOdemeKonaklikNo, rs.fields(0).asInt());
-        g.setInteger(r, kOdemeOkulNo, rs.fields(1).asInt());
-        g.setText(r, kOdemeAdi, rs.fields(2).asString().trimmed());
-        g.setText(r, kOdemeSoyadi, rs.fields(3).asString().trimmed());
-        g.setText(r, kOdemeSinif, rs.fields(4).asString().trimmed());
-        TutariGoster(g, r, rs.fields(5).value());
+        g.setInteger(r, kOdemeKonaklikNo, rs.fields(1).asInt());
+        g.setInteger(r, kOdemeOkulNo, rs.fields(2).asInt());
+        g.setText(r, kOdemeAdi, rs.fields(3).asString().trimmed());
+        g.setText(r, kOdemeSoyadi, rs.fields(4).asString().trimmed());
+        g.setText(r, kOdemeSinif, rs.fields(5).asString().trimmed());
+        TutariGoster(g, r, rs.fields(6).value(), rs.fields(0).asInt());
     }
 }
 
@@ -186,7 +196,8 @@ OdemeKayitSonucu TopluOdemeKaydet(db::Database& v, grid::Grid& g, int cesit, con
                                      .arg(g.text(r, kOdemeKonaklikNo).trimmed(), AdSoyad(g, r), g.headerText(kOdemeTutar)));
             return s;
         }
-        yuklenen.hatirla({db::Value(g.value(r, kOdemeKonaklikNo).toLongLong())}, {{kolon, Yuklenen(g, r)}});
+        yuklenen.hatirla({db::Value(g.value(r, kOdemeKonaklikNo).toLongLong())}, {{kolon, Yuklenen(g, r)}},
+                         Kimlik(g, r));
         isaretliler.append({r, *t});
     }
 
@@ -214,16 +225,21 @@ OdemeKayitSonucu TopluOdemeKaydet(db::Database& v, grid::Grid& g, int cesit, con
         atlandi[i] = true;
         s.silinmis << plan.kayit(i).ad;
     }
-    // The saved rows show what is stored now: the clerk's amount, or the
-    // other copy's where the clerk kept it.
+    // The saved rows show what is stored now in the row written (the
+    // clerk's amount, or the other copy's where the clerk kept it), and keep
+    // its identity.
+    // (A row whose identity the grid did not hold is read by its key.)
     db::Transaction okuma(v, db::Transaction::Read);
-    const QString sql = QStringLiteral("SELECT %1 FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?").arg(kolon);
+    const QString kimlikle = QStringLiteral("SELECT %1 FROM OgrenciKonaklik WHERE rowid=?").arg(kolon);
+    const QString anahtarla = QStringLiteral("SELECT %1 FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?").arg(kolon);
     for (int i = 0; i < plan.boyut(); ++i) {
         if (atlandi.at(i)) continue;
         const int r = satirlar.value(i);
-        const db::Value kayitli = v.scalar(sql, plan.kayit(i).anahtar);
+        const qint64 kimlik = yuklenen.kimlik(plan.kayit(i).anahtar);
+        const db::Value kayitli =
+            kimlik ? v.scalar(kimlikle, {db::Value(kimlik)}) : v.scalar(anahtarla, plan.kayit(i).anahtar);
         if (!kayitli.isNull() && kayitli.asInt() == *TutarOku(g.value(r, kOdemeTutar))) ++s.kaydedilen;
-        TutariGoster(g, r, kayitli);
+        TutariGoster(g, r, kayitli, kimlik);
     }
     okuma.commit();
     return s;

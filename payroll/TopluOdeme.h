@@ -13,7 +13,9 @@
 // was loaded with beside the shown one: edits are told from stored values by
 // it, and the save compares with it what is stored now, so that an amount
 // another copy stored since the load is asked about, never silently
-// replaced, also when a save was refused in between.
+// replaced, also when a save was refused in between. It keeps the identity
+// of each student's boarding row too: a row another copy deletes and makes
+// again is another row, never written in the place of the loaded one.
 
 #include "core/KayitPlani.h"
 #include "platform/db/Database.h"
@@ -36,7 +38,8 @@ struct OdemeCesidi {
 const QList<OdemeCesidi>& OdemeCesitleri();
 
 // The grid's columns: the tick, the student, the amount of the kind shown and
-// (hidden) the amount as loaded.
+// (hidden) the amount as loaded and the identity of the boarding row it was
+// read from.
 enum TopluOdemeKolonu {
     kOdemeSec = 1,
     kOdemeKonaklikNo,
@@ -46,7 +49,8 @@ enum TopluOdemeKolonu {
     kOdemeSinif,
     kOdemeTutar,
     kOdemeYuklenen,
-    kOdemeKolonSayisi = kOdemeYuklenen,
+    kOdemeKimlik,
+    kOdemeKolonSayisi = kOdemeKimlik,
 };
 
 // The largest amount the grid's amount cell takes.

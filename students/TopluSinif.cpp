@@ -33,10 +33,13 @@ QVector<SinifOgrencisi> SinifOgrencileri(db::Database& v, const QString& sinif, 
     if (yuklenen) yuklenen->temizle();
     const QString aranan = sinif.trimmed();
     QVector<SinifOgrencisi> l;
+    // Each student's general row with its identity (column 0): one another
+    // copy deletes and makes again is another record to the save.
     db::Recordset rs = v.query(QStringLiteral(
-        "SELECT DISTINCT Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif "
+        "SELECT DISTINCT %1, Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif "
         "FROM OgrenciGenel INNER JOIN OgrenciKonaklik ON OgrenciGenel.Ogr_Konaklik_No=OgrenciKonaklik.A_Ogr_Konaklik_No "
-        "WHERE Ogr_Konaklik_No>0 AND A_Ogr_Okul_No IN (SELECT Okul_No FROM Okul) ORDER BY Ogr_Konaklik_No"));
+        "WHERE Ogr_Konaklik_No>0 AND A_Ogr_Okul_No IN (SELECT Okul_No FROM Okul) ORDER BY Ogr_Konaklik_No")
+                                   .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("OgrenciGenel"))));
     for (; !rs.eof(); rs.moveNext()) {
         SinifOgrencisi o;
         o.sinif = core::NZ(rs.fields(QStringLiteral("Ogr_Sinif")).toVariant());
@@ -48,7 +51,8 @@ QVector<SinifOgrencisi> SinifOgrencileri(db::Database& v, const QString& sinif, 
         o.soyadi = core::NZ(rs.fields(QStringLiteral("Ogr_Soyadi")).toVariant());
         if (yuklenen)
             yuklenen->hatirla({db::Value(o.konaklikNo)},
-                              {{QStringLiteral("Ogr_Sinif"), rs.fields(QStringLiteral("Ogr_Sinif")).value()}});
+                              {{QStringLiteral("Ogr_Sinif"), rs.fields(QStringLiteral("Ogr_Sinif")).value()}},
+                              rs.fields(0).asInt());
         l << o;
     }
     return l;

@@ -14,6 +14,7 @@
 #include "tests/attendance/EtutDevamFixture.h"
 #include "tests/support/BaskaKopya.h"
 #include "tests/support/Sorucular.h"
+#include "tests/support/YenidenYapilanKayit.h"
 
 #include <QDir>
 #include <QImage>
@@ -528,6 +529,52 @@ TEST_F(EtutDevamsizlikGirisiTest, ByPeriodASlotKeptOnHayirAndFilledAgainKeepsIts
     g.setComboIndex(1, kEbEtut1 + 1, 3);  // RAPORLU in the same slot again
     ASSERT_TRUE(testsupport::Bildir(a.Kaydet(g, [](const auto&) { return true; })));
     EXPECT_EQ(satirlar(), (QStringList{"11 20261005 2 19:00 R | not| 101"}));
+}
+
+// Another copy deletes a loaded slot and makes it again as it was, between
+// A's load and save: that is another slot, whose row A neither changes nor
+// deletes, by student and by period; A is told its slot went.
+TEST_F(EtutDevamsizlikGirisiTest, ASlotMadeAgainByAnotherCopyIsNotTheOneTheClerkChanges)
+{
+    struct Durum {
+        const char* ad;
+        bool ogrenciBazli;  // loaded by student (else by period)
+        int tur;            // A's item for student 11 in period 2 (0: emptied, the slot deleted)
+    };
+    const Durum durumlar[] = {
+        {"by student, edited", true, 7},
+        {"by student, emptied", true, 0},
+        {"by period, edited", false, 7},
+        {"by period, emptied", false, 0},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM ETUTDEVAM", {}, db::FailOnError);
+        satir(11, "20261005", 2, "Y", " eski");
+        satir(12, "20261005", 2, "H");
+        p_.clear();
+        EtutDevamsizlikGirisi a = giris();
+        grid::Grid g;
+        if (d.ogrenciBazli) {
+            OgrenciGridiniHazirla(g);
+            a.OgrenciBazliYukle(g, "05.10.2026", 2);
+        } else {
+            EtutGridiniHazirla(g, {"a", "b", "c", "d", "e"});
+            a.EtutBazliYukle(g, "05.10.2026");
+        }
+        ASSERT_EQ(g.text(1, d.ogrenciBazli ? kEoNo : kEbNo), "11");
+        ASSERT_TRUE(testsupport::BaskaKopyaYenidenYapar(yil_.path(), QStringLiteral("ETUTDEVAM"),
+                                                        QStringLiteral("LNGOGRNO=11")));
+        g.setComboIndex(1, d.ogrenciBazli ? kEoTur : kEbEtut1 + 1, d.tur);
+        const core::KayitBildirimi b = a.Kaydet(g, testsupport::SorulmamaliSorucu());
+        EXPECT_TRUE(b.kaydedildi) << b.metin.toStdString();
+        EXPECT_EQ(satirlar(), (QStringList{"11 20261005 2 eski Y | eski| 0", "12 20261005 2 eski H | | 0"}));
+        if (d.tur) {
+            EXPECT_TRUE(b.metin.contains(QStringLiteral("11 numaralı öğrenci, 2. Etüt, ekrana getirildikten sonra "
+                                                        "başka bir yerden silinmiş")))
+                << b.metin.toStdString();
+        }
+    }
 }
 
 }  // namespace

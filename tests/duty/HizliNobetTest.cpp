@@ -313,11 +313,12 @@ TEST_F(HizliNobetTest, TumunuIsaretleVeSatirSil)
     EXPECT_EQ(g.text(1, No), "9");
 }
 
-// Copy A fetches 14.12.2026 and changes the hours of Ayşe's duty; copy B (a
-// separate process) stored in between. A writes only that change: what B
-// changed on the same duty otherwise and on other duties stays, the same
-// hours are asked about, a duty B deleted is not added back, one B added
-// stays.
+// Copy A fetches 14.12.2026 and changes the hours of Ayşe's duty (or takes
+// her row out); copy B (a separate process) stored in between. A writes
+// only that change: what B changed on the same duty otherwise and on other
+// duties stays, the same hours are asked about, a duty B deleted is not
+// added back, one B added stays; a duty B deleted and made again as it was
+// is another duty, neither changed nor deleted by A.
 TEST_F(HizliNobetTest, IkinciKopyaninNobetleriKorunur)
 {
     struct Durum {
@@ -325,7 +326,12 @@ TEST_F(HizliNobetTest, IkinciKopyaninNobetleriKorunur)
         const char* arkadan;
         int cevap;              // -1: no question, 0 "Hayır", 1 "Evet"
         const char* sonra;      // the day's duties: "holder/staff kind/hours", by holder
+        bool sil = false;       // A takes Ayşe's row out instead
     };
+    const char* const yenidenYap =
+        "DELETE FROM Nobet WHERE GR_No=101; "
+        "INSERT INTO Nobet (GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, GR_NobetSaati) "
+        "VALUES (CDate('14.12.2026'), 'G', 3, 101, 1, 8)";
     const Durum durumlar[] = {
         {"same duty, other field", "UPDATE Nobet SET GR_GorevliTuru=2 WHERE GR_No=101", -1, "9/0/0 101/2/10"},
         {"other duty", "UPDATE Nobet SET GR_NobetSaati=3 WHERE GR_No=9", -1, "9/0/3 101/1/10"},
@@ -335,6 +341,9 @@ TEST_F(HizliNobetTest, IkinciKopyaninNobetleriKorunur)
         {"added", "INSERT INTO Nobet (GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, GR_NobetSaati) "
                   "VALUES (CDate('14.12.2026'), 'G', 30, 102, 2, 4)",
          -1, "9/0/0 101/1/10 102/2/4"},
+        {"deleted and made again", yenidenYap, -1, "9/0/0 101/1/8"},
+        {"deleted and made again, A deletes", yenidenYap, -1, "9/0/0 101/1/8", true},
+        {"unchanged, A deletes", "UPDATE Nobet SET GR_NobetSaati=3 WHERE GR_No=9", -1, "9/0/3", true},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -344,7 +353,10 @@ TEST_F(HizliNobetTest, IkinciKopyaninNobetleriKorunur)
         HizliNobetGirisi h = giris();
         h.NobetleriYukle(g, "14.12.2026");
         ASSERT_EQ(g.text(1, No), "101");
-        g.setText(1, Saat, "10");
+        if (d.sil)
+            h.SatirSil(g, 1);
+        else
+            g.setText(1, Saat, "10");
         ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arkadan)));
 
         int soruldu = 0;
@@ -365,8 +377,10 @@ TEST_F(HizliNobetTest, IkinciKopyaninNobetleriKorunur)
              !rs.eof(); rs.moveNext())
             gun << rs.fields(0).asString() + u'/' + rs.fields(1).asString() + u'/' + rs.fields(2).asString();
         EXPECT_EQ(gun.join(u' '), QString::fromUtf8(d.sonra));
-        if (QByteArray(d.ad) == "deleted") {
-            EXPECT_TRUE(p_.last().text.contains("silinmiş")) << qPrintable(p_.last().text);
+        if (!d.sil && QByteArray(d.ad).startsWith("deleted")) {
+            const QString mesaj = p_.count() ? p_.last().text : QString();
+            EXPECT_TRUE(mesaj.contains("1. satırdaki nöbet, ekrana getirildikten sonra başka bir yerden silinmiş"))
+                << qPrintable(mesaj);
         }
     }
 }

@@ -263,6 +263,9 @@ TEST_F(NobetBilgiGirisiTest, AnotherCopysDutiesSurviveTheGridSave)
         "(CDate('02.10.2026'), 'G', %1, %2, 2, 6)";
     const QByteArray ekle30 = QString::fromUtf8(ekle).arg(30).arg(12).toUtf8();
     const QByteArray ekle14 = QString::fromUtf8(ekle).arg(3).arg(14).toUtf8();
+    const char* const yenidenYap12 =
+        "DELETE FROM Nobet WHERE GR_No=12; INSERT INTO Nobet (GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, "
+        "GR_NobetSaati) VALUES (CDate('02.10.2026'), 'G', 3, 12, 1, 8)";
     const Durum durumlar[] = {
         {"same field, Hayır", "UPDATE Nobet SET GR_NobetSaati=6 WHERE GR_No=12", 12, 10, 13, 4, "", 0,
          "3.12:1/6 3.13:2/4", -1},
@@ -271,6 +274,8 @@ TEST_F(NobetBilgiGirisiTest, AnotherCopysDutiesSurviveTheGridSave)
         {"other field, and a row the clerk left", "UPDATE Nobet SET GR_GorevliTuru=2 WHERE GR_No=12; "
          "UPDATE Nobet SET GR_NobetSaati=7 WHERE GR_No=13", 12, 10, 13, 4, "", -1, "3.12:2/10 3.13:2/7", -1},
         {"deleted: not added back", "DELETE FROM Nobet WHERE GR_No=12", 12, 10, 13, 5, "", -1, "3.13:2/5", 0},
+        {"deleted and made again as it was: another duty, not written", yenidenYap12, 12, 10, 13, 5, "", -1,
+         "3.12:1/8 3.13:2/5", 0},
         {"added: Hayır keeps it", ekle30.constData(), 12, 8, 13, 4, "30:12:1:5", 0, "3.12:1/8 3.13:2/4 30.12:2/6",
          -1},
         {"added: Evet", ekle30.constData(), 12, 8, 13, 4, "30:12:1:5", 1, "3.12:1/8 3.13:2/4 30.12:1/5", -1},
@@ -344,6 +349,48 @@ TEST_F(NobetBilgiGirisiTest, AnotherCopysDutiesSurviveTheGridSave)
                                          });
             EXPECT_EQ(kayitlilar(), QString::fromUtf8(d.sonra));
         }
+    }
+}
+
+// Copy A lists the duties and deletes the one of holder 12; copy B, a
+// separate process, deleted it meanwhile and made it again as it was. That
+// is another duty: A's deletion leaves it and finds the listed one gone.
+TEST_F(NobetBilgiGirisiTest, TheListedDutyIsDeletedNotOneMadeAgainUnderItsKey)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;    // B's statements ("": none)
+        core::KayitSonucu::Silme silme;
+        qint64 kalan;           // duties of holder 12 left
+    };
+    const Durum durumlar[] = {
+        {"nothing meanwhile", "", core::KayitSonucu::Silme::Silindi, 0},
+        {"deleted and made again",
+         "DELETE FROM Nobet WHERE GR_No=12; INSERT INTO Nobet (GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, "
+         "GR_GorevliTuru, GR_NobetSaati) VALUES (CDate('02.10.2026'), 'G', 3, 12, 1, 8)",
+         core::KayitSonucu::Silme::ZatenSilinmis, 1},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM Nobet");
+        nobet(yil_, QDate(2026, 10, 2), QStringLiteral("G"), 3, 12, 1, 8);
+        nobet(yil_, QDate(2026, 10, 2), QStringLiteral("G"), 3, 13, 2, 4);
+        core::YuklenenDegerler hafiza = duty::NobetHafizasi();
+        const auto liste = duty::NobetListesi(yil_, {}, &hafiza);
+        ASSERT_EQ(liste.size(), 2);
+        ASSERT_EQ(liste[0].anahtar.no, 12);
+        if (*d.arkadan) {
+            ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arkadan)));
+        }
+        core::KayitPlani plan;
+        plan.ekle(duty::NobetSilmeKaydi(hafiza, liste[0].anahtar, QStringLiteral("Seçilen nöbet")));
+        const core::KayitSonucu s = plan.kaydet(yil_, [](const QList<core::DegisenAlan>&) {
+            ADD_FAILURE() << "asked";
+            return false;
+        });
+        EXPECT_EQ(s.silme(), d.silme);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12"), d.kalan);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=13"), 1);
     }
 }
 

@@ -353,8 +353,9 @@ TEST_F(NobetKaydiTest, NobetciAdiTureGore)
 // Copy A lists the duties of 14.12.2026 and changes the hours of Ayşe
 // Yılmaz's duty (or enters a new one); copy B (a separate process) stored in
 // between. Only A's hours are written; the staff kind B changed stays; the
-// same hours are asked about; a duty B deleted is not added back; a duty B
-// added under the key A types is asked about.
+// same hours are asked about; a duty B deleted is not added back, nor
+// written in its place when B made it again as it was; a duty B added under
+// the key A types is asked about.
 TEST_F(NobetKaydiTest, IkinciKopyaninNobetiKorunur)
 {
     struct Durum {
@@ -370,6 +371,10 @@ TEST_F(NobetKaydiTest, IkinciKopyaninNobetiKorunur)
         {"same field, Hayır", true, "UPDATE Nobet SET GR_NobetSaati=6", 0, true, "1/6"},
         {"same field, Evet", true, "UPDATE Nobet SET GR_NobetSaati=6", 1, true, "1/10"},
         {"deleted", true, "DELETE FROM Nobet", -1, false, "-"},
+        {"deleted and made again", true,
+         "DELETE FROM Nobet; INSERT INTO Nobet (GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, GR_NobetSaati) "
+         "VALUES (CDate('14.12.2026'), 'G', 3, 12, 1, 8)",
+         -1, false, "1/8"},
         {"added by the other copy", false,
          "INSERT INTO Nobet (GR_Tarih, GR_Turu, GR_Nobet_No, GR_No, GR_GorevliTuru, GR_NobetSaati) "
          "VALUES (CDate('14.12.2026'), 'G', 3, 12, 2, 6)",
@@ -397,9 +402,11 @@ TEST_F(NobetKaydiTest, IkinciKopyaninNobetiKorunur)
         db::Recordset rs = yil_.query("SELECT GR_GorevliTuru, GR_NobetSaati FROM Nobet");
         EXPECT_EQ(rs.eof() ? QStringLiteral("-") : rs.fields(0).asString() + u'/' + rs.fields(1).asString(),
                   QString::fromUtf8(d.sonra));
-        EXPECT_EQ(satir(), d.tamam ? 1 : 0);
+        EXPECT_EQ(satir(), QByteArray(d.sonra) == "-" ? 0 : 1);
         if (!d.tamam) {
-            EXPECT_TRUE(sonMesaj().contains(QStringLiteral("silinmiş"))) << sonMesaj().toStdString();
+            EXPECT_TRUE(sonMesaj().contains(QStringLiteral("14.12.2026 tarihli 3 numaralı nöbet (nöbetçi 12), "
+                                                           "ekrana getirildikten sonra başka bir yerden silinmiş")))
+                << sonMesaj().toStdString();
         }
     }
 }

@@ -160,7 +160,10 @@ TEST_F(NobetYerleriTest, ChangeKeepsWhatAnotherCopyStored)
         const char* mesajParcasi;   // "": done
         const char* yerlerSonra;    // "no:name:building/floor/room ..."
         const char* kullananlar;    // the place of slots 1, 2 and of staff 11
+        bool eskiDegerlerle = false;  // A passes the old values it listed, not its loaded rows
     };
+    const char* const yenidenYap = "DELETE FROM GorevYeri WHERE GY_No=3; INSERT INTO GorevYeri (GY_No, GY_Adi, "
+                                   "GY_Bina_No, GY_Kat_No, GY_Oda_No) VALUES (3, 'Kapı', 'A', '1', '101')";
     const Durum durumlar[] = {
         {"room by B, name by A", "UPDATE GorevYeri SET GY_Oda_No='109' WHERE GY_No=3", {8, "Ön Kapı", "A", "1", "101"},
          -1, "", "8:Ön Kapı:A/1/109 30:Bahçe:A/1/102", "8 - 8"},
@@ -178,6 +181,11 @@ TEST_F(NobetYerleriTest, ChangeKeepsWhatAnotherCopyStored)
          "INSERT INTO GorevYeri (GY_No, GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No) VALUES (8, 'Yeni', 'A', '2', '201')",
          {8, "Ön Kapı", "A", "1", "101"}, -1, "Kullanmak istediğiniz Görev yeri numarası kullanılmaktadır",
          "3:Kapı:A/1/101 8:Yeni:A/2/201 30:Bahçe:A/1/102", "3 - 3"},
+        // Made again as it was, it is another place: not the one A changes.
+        {"deleted and made again by B", yenidenYap, {8, "Ön Kapı", "A", "2", "201"}, -1,
+         "3 numaralı görev yeri bulunamadı", "3:Kapı:A/1/101 30:Bahçe:A/1/102", "3 - 3"},
+        {"deleted and made again by B, the old values passed", yenidenYap, {8, "Ön Kapı", "A", "2", "201"}, -1,
+         "3 numaralı görev yeri bulunamadı", "3:Kapı:A/1/101 30:Bahçe:A/1/102", "3 - 3", true},
     };
     const auto yerler = [&] {
         QStringList out;
@@ -210,7 +218,8 @@ TEST_F(NobetYerleriTest, ChangeKeepsWhatAnotherCopyStored)
         QList<core::DegisenAlan> sorulan;
         int soruldu = 0;
         const duty::Sonuc s =
-            duty::GorevYeriDegistir(yil_, eski, d.yeni, &yuklenen, [&](const QList<core::DegisenAlan>& alanlar) {
+            duty::GorevYeriDegistir(yil_, eski, d.yeni, d.eskiDegerlerle ? nullptr : &yuklenen,
+                                    [&](const QList<core::DegisenAlan>& alanlar) {
                 ++soruldu;
                 sorulan = alanlar;
                 EXPECT_FALSE(yil_.inTransaction());
@@ -357,6 +366,10 @@ TEST_F(NobetYerleriTest, SlotSaveKeepsWhatAnotherCopyStored)
         {"other field", "UPDATE NobetZaman SET NB_Yeri_No=2 WHERE NB_No=5", 5, "10-14", 1, -1, "",
          "5:10-14:2 6:12-16:1"},
         {"deleted", "DELETE FROM NobetZaman WHERE NB_No=5", 5, "10-14", 1, -1, "silinmiş", "6:12-16:1"},
+        {"deleted and made again", "DELETE FROM NobetZaman WHERE NB_No=5; "
+         "INSERT INTO NobetZaman (NB_No, NB_Zamani, NB_Yeri_No) VALUES (5, '08-12', 1)",
+         5, "10-14", 1, -1, "5 numaralı nöbet zamanı, ekrana getirildikten sonra başka bir yerden silinmiş",
+         "5:08-12:1 6:12-16:1"},
         {"added", "INSERT INTO NobetZaman (NB_No, NB_Zamani, NB_Yeri_No) VALUES (7, '20-24', 2)", 7, "18-22", 1, -1,
          "kaydedilmiş", "5:08-12:1 6:12-16:1 7:20-24:2"},
     };
@@ -413,6 +426,13 @@ TEST_F(NobetYerleriTest, DeletionsAskAboutAnotherCopysChange)
         {"slot deleted", Zaman, "DELETE FROM NobetZaman WHERE NB_No=5", -1, true, "silinmiş", 0},
         {"place changed, Hayır", Yer, "UPDATE GorevYeri SET GY_Adi='Ön Kapı' WHERE GY_No=3", 0, false, "", 1},
         {"place deleted", Yer, "DELETE FROM GorevYeri WHERE GY_No=3", -1, true, "silinmiş", 0},
+        // Made again as it was, it is another record: not the one deleted.
+        {"slot deleted and made again", Zaman, "DELETE FROM NobetZaman WHERE NB_No=5; "
+         "INSERT INTO NobetZaman (NB_No, NB_Zamani, NB_Yeri_No) VALUES (5, '08-12', 1)", -1, true,
+         "5 numaralı nöbet zamanı, ekrana getirildikten sonra başka bir yerden silinmiş", 1},
+        {"place deleted and made again", Yer, "DELETE FROM GorevYeri WHERE GY_No=3; "
+         "INSERT INTO GorevYeri (GY_No, GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No) VALUES (3, 'Boş', '', '', '')",
+         -1, true, "3 numaralı görev yeri, ekrana getirildikten sonra başka bir yerden silinmiş", 1},
         {"staff unchanged", Gorevli, "", -1, true, "", 0},
         {"staff changed, Hayır", Gorevli, "UPDATE Gorevli SET G_Gorevi='Müdür' WHERE G_Sicil_No=12", 0, false, "", 1},
         {"staff changed, Evet", Gorevli, "UPDATE Gorevli SET G_Gorevi='Müdür' WHERE G_Sicil_No=12", 1, true, "", 0},

@@ -20,6 +20,7 @@
 
 #include "tests/freelist/ListeYazimi.h"
 #include "tests/support/BaskaKopya.h"
+#include "tests/support/YenidenYapilanKayit.h"
 
 using namespace freelist;
 
@@ -139,6 +140,7 @@ TEST_F(SerbestListeTest, AnotherCopysChangesToTheListSurvive)
         int cevap;          // -1: no question, 0 "Hayır", 1 "Evet"
         core::KayitSonucu::Tur tur;
         const char* sonra;  // "field/title/first value" of each stored place
+        QString yenidenYapilan = {};    // B deletes these places and makes them again as they were
     };
     const Durum durumlar[] = {
         {"other field", "UPDATE SerbestListeler SET Meb_Listeler_Ilk_Deger='9'" + kosul + "2", -1,
@@ -152,6 +154,9 @@ TEST_F(SerbestListeTest, AnotherCopysChangesToTheListSurvive)
         // ... the same when only that place went: nothing else was the clerk's.
         {"the place the clerk changed removed", "DELETE FROM SerbestListeler" + kosul + "1", -1,
          core::KayitSonucu::Degismedi, "Ogr_Sinif/Sınıfı/ Ogr_Soyadi/Soyadı/"},
+        // ... and when B made it again as it was: that is another place.
+        {"the place the clerk changed removed and made again", {}, -1, core::KayitSonucu::Degismedi,
+         "Ogr_Adi/Adı/ Ogr_Sinif/Sınıfı/ Ogr_Soyadi/Soyadı/", kosul.mid(7) + "1"},
         // A place the clerk left as loaded is not his: B's removal stands,
         // and holds nothing of the clerk's back.
         {"a place the clerk left removed", "DELETE FROM SerbestListeler" + kosul + "3", -1,
@@ -170,7 +175,12 @@ TEST_F(SerbestListeTest, AnotherCopysChangesToTheListSurvive)
         QList<KayitliAlan> ekran = ListeOku(d, ad, &h);
         ASSERT_EQ(ekran, uc);
         ekran[0].baslik = QStringLiteral("Ad");
-        ASSERT_TRUE(testsupport::BaskaKopyaYazar(d.path(), durum.arkadan));
+        if (durum.yenidenYapilan.isEmpty()) {
+            ASSERT_TRUE(testsupport::BaskaKopyaYazar(d.path(), durum.arkadan));
+        } else {
+            ASSERT_TRUE(testsupport::BaskaKopyaYenidenYapar(d.path(), QStringLiteral("SerbestListeler"),
+                                                            durum.yenidenYapilan));
+        }
 
         int soruldu = 0;
         QString mesaj;
@@ -224,6 +234,7 @@ TEST_F(SerbestListeTest, DeletingAListComparesWithWhatWasRead)
         QString soruSirasinda;  // B while the question is open
         int cevap;              // -1: no question, 0 "Hayır", 1 "Evet"
         const char* sonra;      // "field/title" of each place left of the list
+        QString yenidenYapilan = {};    // B deletes these places and makes them again as they were
     };
     const Durum durumlar[] = {
         {"nobody else", true, "", "", -1, ""},
@@ -237,6 +248,8 @@ TEST_F(SerbestListeTest, DeletingAListComparesWithWhatWasRead)
         {"changed during the question", true, degistir,
          "UPDATE SerbestListeler SET Meb_Listeler_Sutun_Baslik='Ad2'" + kosul + "1", 0, "Ogr_Adi/Ad2 Ogr_Sinif/Yeni"},
         {"name only, changed while the clerk confirms", false, "", "", -1, ""},
+        // A place made again as it was is another place: not the clerk's to delete.
+        {"a field deleted and made again", true, "", "", -1, "Ogr_Sinif/Sınıfı", kosul.mid(7) + "2"},
     };
     for (const Durum& durum : durumlar) {
         SCOPED_TRACE(durum.ad);
@@ -249,6 +262,10 @@ TEST_F(SerbestListeTest, DeletingAListComparesWithWhatWasRead)
         }
         if (!durum.arkadan.isEmpty()) {
             ASSERT_TRUE(testsupport::BaskaKopyaYazar(d.path(), durum.arkadan));
+        }
+        if (!durum.yenidenYapilan.isEmpty()) {
+            ASSERT_TRUE(testsupport::BaskaKopyaYenidenYapar(d.path(), QStringLiteral("SerbestListeler"),
+                                                            durum.yenidenYapilan));
         }
 
         int soruldu = 0;

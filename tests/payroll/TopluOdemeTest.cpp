@@ -13,6 +13,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/documents/BelgeFixture.h"
 #include "tests/support/BaskaKopya.h"
+#include "tests/support/YenidenYapilanKayit.h"
 
 #include <gtest/gtest.h>
 
@@ -182,8 +183,9 @@ TEST_F(TopluOdemeTest, KotuTutarVeYetkisizlikHicbirSeyYazmaz)
 
 // Copy A loads the amounts, copy B (a separate process) stores, copy A
 // saves 750 for students 100 and 103: only A's changes are written, an
-// amount B changed too is asked about, what B changed elsewhere stays and a
-// student B deleted is not added back.
+// amount B changed too is asked about, what B changed elsewhere stays, a
+// student B deleted is not added back, and one B deleted and made again as
+// he was is another row, not written.
 TEST_F(TopluOdemeTest, IkinciKopyaninKaydiKorunur)
 {
     struct Durum {
@@ -203,6 +205,10 @@ TEST_F(TopluOdemeTest, IkinciKopyaninKaydiKorunur)
          "UPDATE OgrenciKonaklik SET A_Ogr_Harclik=1 WHERE A_Ogr_Konaklik_No=101",
          -1, "- 750 1 750 55", 2},
         {"deleted", "DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=100", -1, "- - 10100 750 -", 1},
+        {"deleted and made again",
+         "DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=100; "
+         "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Harclik, A_Ogr_Burs) VALUES (100, 10000, 7)",
+         -1, "- 10000 10100 750 7", 1},
         {"added", "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Harclik) VALUES (99, 5)", -1,
          "5 750 10100 750 7", 2},
     };
@@ -250,7 +256,14 @@ TEST_F(TopluOdemeTest, IkinciKopyaninKaydiKorunur)
             EXPECT_EQ(g.value(satir(100), kOdemeTutar), "999");
             EXPECT_EQ(s.kayitliKalan, 1);
         }
-        EXPECT_EQ(DegisenSatirSayisi(g), 0 + (QByteArray(d.ad) == "deleted"));
+        const bool silindi = QByteArray(d.ad).startsWith("deleted");
+        EXPECT_EQ(DegisenSatirSayisi(g), 0 + silindi);
+        EXPECT_EQ(s.silinmis.size(), 0 + silindi);
+        if (silindi) {
+            EXPECT_TRUE(s.mesaj.contains(s.silinmis.value(0) + QStringLiteral(", ekrana getirildikten sonra başka bir "
+                                                                             "yerden silinmiş")))
+                << s.mesaj.toStdString();
+        }
     }
 }
 
@@ -355,6 +368,27 @@ TEST_F(TopluOdemeTest, ReddedilenKayittanSonraYenidenKarsilastirilir)
     EXPECT_EQ(soruldu, 1);
     EXPECT_EQ(yil_.scalar("SELECT A_Ogr_Harclik FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=100").asInt(), 999);
     EXPECT_EQ(yil_.scalar("SELECT A_Ogr_Harclik FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=104").asInt(), 300);
+}
+
+// After a save the grid holds the identity of each row it wrote: a student
+// another copy then deletes and makes again, with the amount just saved, is
+// another row to the next save, passed over and named, never written.
+TEST_F(TopluOdemeTest, KayittanSonraDaYazilanSatirinKimligiTutulur)
+{
+    TopluOdemeListesiniYukle(yil_, g, 0);
+    isaretle({100, 103});
+    ASSERT_EQ(TutariAktar(g, "750"), 2);
+    ASSERT_EQ(TopluOdemeKaydet(yil_, g, 0, QStringLiteral("P9"), sorma).kaydedilen, 2);
+    ASSERT_EQ(DegisenSatirSayisi(g), 0);
+    ASSERT_TRUE(testsupport::BaskaKopyaYenidenYapar(yil_.path(), QStringLiteral("OgrenciKonaklik"),
+                                                    QStringLiteral("A_Ogr_Konaklik_No=100")));
+    ASSERT_EQ(TutariAktar(g, "800"), 2);
+    const OdemeKayitSonucu s = TopluOdemeKaydet(yil_, g, 0, QStringLiteral("P9"), sorma);
+    EXPECT_TRUE(s.yazildi);
+    EXPECT_EQ(s.kaydedilen, 1);
+    EXPECT_EQ(s.silinmis.size(), 1);
+    EXPECT_EQ(yil_.scalar("SELECT A_Ogr_Harclik FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=100").asInt(), 750);
+    EXPECT_EQ(yil_.scalar("SELECT A_Ogr_Harclik FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=103").asInt(), 800);
 }
 
 }  // namespace

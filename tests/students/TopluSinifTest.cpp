@@ -96,7 +96,8 @@ TEST_F(TopluSinifTest, SaveWritesTheTickedStudentsInOneStep)
 
 // Copy A lists class 9-A and moves students 1 and 2 to 10-A; copy B (a
 // separate process) stored in between. A class B changed too is asked
-// about, B's other changes stay, a student B deleted is not added back.
+// about, B's other changes stay, a student B deleted is not added back, and
+// one B deleted and made again as he was is another record, not moved.
 TEST_F(TopluSinifTest, AnotherCopysChangesSurvive)
 {
     struct Durum {
@@ -116,6 +117,10 @@ TEST_F(TopluSinifTest, AnotherCopysChangesSurvive)
          "UPDATE OgrenciGenel SET Ogr_Sinif='9-C' WHERE Ogr_Konaklik_No=3",
          -1, "10-A/Ali 10-A/Ad2 9-C/Ad3", 2},
         {"deleted", "DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=1", -1, "- 10-A/Ad2 9-A/Ad3", 1},
+        {"deleted and made again",
+         "DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=1; INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, "
+         "Ogr_Adi, Ogr_Soyadi, Ogr_Sinif) VALUES (1, 101, 'Ad1', 'Soyad', '9-A')",
+         -1, "9-A/Ad1 10-A/Ad2 9-A/Ad3", 1},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -143,7 +148,13 @@ TEST_F(TopluSinifTest, AnotherCopysChangesSurvive)
             sonra << (rs.eof() ? QStringLiteral("-") : rs.fields(0).asString() + u'/' + rs.fields(1).asString());
         }
         EXPECT_EQ(sonra.join(u' '), QString::fromUtf8(d.sonra));
-        EXPECT_EQ(s.silinmis.size(), QByteArray(d.ad) == "deleted" ? 1 : 0);
+        const bool silindi = QByteArray(d.ad).startsWith("deleted");
+        EXPECT_EQ(s.silinmis, silindi ? QStringList{QStringLiteral("1 numaralı öğrenci")} : QStringList());
+        if (silindi) {
+            EXPECT_TRUE(s.mesaj.contains(QStringLiteral("1 numaralı öğrenci, ekrana getirildikten sonra başka bir "
+                                                        "yerden silinmiş")))
+                << s.mesaj.toStdString();
+        }
     }
 }
 
