@@ -299,11 +299,15 @@ QString YuklenenDegerler::KimlikSutunu(const QString& tablo)
 
 void YuklenenDegerler::hatirla(const db::Params& anahtar, const db::Recordset& rs)
 {
+    // The columns' names are looked up once for both the identity and the
+    // values.
     const QStringList& adlar = KucukKolonAdlari(rs);
-    if (!adlar.isEmpty() && adlar.first() == kKimlikAdi)
-        kucukAdlarlaHatirla(anahtar, KucukAdlaSatir(rs, 1), rs.fields(0).value().asInt());
-    else
-        kucukAdlarlaHatirla(anahtar, KucukAdlaSatir(rs));
+    const int ilk = !adlar.isEmpty() && adlar.first() == kKimlikAdi ? 1 : 0;
+    QHash<QString, db::Value> satir;
+    satir.reserve(adlar.size() - ilk);
+    for (int c = ilk; c < adlar.size(); ++c)
+        satir.insert(adlar.at(c), rs.fields(c).value());
+    kucukAdlarlaHatirla(anahtar, std::move(satir), ilk ? rs.fields(0).value().asInt() : 0);
 }
 
 void YuklenenDegerler::hatirla(const db::Params& anahtar, const QHash<QString, db::Value>& degerler,
