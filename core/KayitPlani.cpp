@@ -256,19 +256,26 @@ ListePlani::ListePlani(KayitPlani& plan, YuklenenDegerler& yuklenen, Politika po
 int ListePlani::satir(const db::Params& anahtar, QList<YazilacakAlan> alanlar, const QString& ad,
                       const QList<YazilacakAlan>& ekAlanlar)
 {
-    if (const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(anahtar))
-        return duzenle(anahtar, yuklu, std::move(alanlar), ad, ekAlanlar);
+    // Found once: the plan finds the record again by its mark.
+    YuklenenDegerler::Isaret isaret;
+    qint64 kimlik = 0;
+    if (const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(isaret, anahtar, kimlik))
+        return duzenle(anahtar, yuklu, isaret, std::move(alanlar), ad, ekAlanlar);
     return ekle(anahtar, std::move(alanlar), ad, ekAlanlar);
 }
 
 int ListePlani::duzenle(const db::Params& anahtar, QList<YazilacakAlan> alanlar, const QString& ad,
                         const QList<YazilacakAlan>& ekAlanlar)
 {
-    return duzenle(anahtar, yuklenen_.degerler(anahtar), std::move(alanlar), ad, ekAlanlar);
+    YuklenenDegerler::Isaret isaret;
+    qint64 kimlik = 0;
+    const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(isaret, anahtar, kimlik);
+    return duzenle(anahtar, yuklu, isaret, std::move(alanlar), ad, ekAlanlar);
 }
 
 int ListePlani::duzenle(const db::Params& anahtar, const QHash<QString, db::Value>* yuklu,
-                        QList<YazilacakAlan> alanlar, const QString& ad, const QList<YazilacakAlan>& ekAlanlar)
+                        YuklenenDegerler::Isaret isaret, QList<YazilacakAlan> alanlar, const QString& ad,
+                        const QList<YazilacakAlan>& ekAlanlar)
 {
     if (yuklu) {
         // Shown: not to be deleted. A loaded record's values stay where they
@@ -282,7 +289,7 @@ int ListePlani::duzenle(const db::Params& anahtar, const QHash<QString, db::Valu
     PlanKaydi k{&yuklenen_, anahtar, std::move(alanlar), PlanKaydi::Duzenle, gorunum_, ad};
     k.alanlar.append(ekAlanlar);
     k.politika = politika_;
-    return plan_.ekle(std::move(k));
+    return plan_.ekle(std::move(k), isaret);
 }
 
 bool ListePlani::yukluGibi(const QHash<QString, db::Value>& yuklu, const YazilacakAlan& a) const
@@ -305,7 +312,9 @@ int ListePlani::tasi(const db::Params& anahtar, const db::Params& yeniAnahtar, Q
 {
     if (YuklenenDegerler::imza(yeniAnahtar) == YuklenenDegerler::imza(anahtar))
         return duzenle(anahtar, std::move(alanlar), ad, ekAlanlar);
-    if (const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(anahtar)) {
+    YuklenenDegerler::Isaret isaret;
+    qint64 kimlik = 0;
+    if (const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(isaret, anahtar, kimlik)) {
         gosterilen_.insert(yuklu);
         // A field left as the list shows its loaded value moves as it was
         // loaded (a Null the list shows as 0 stays Null), and is no change
@@ -318,7 +327,7 @@ int ListePlani::tasi(const db::Params& anahtar, const db::Params& yeniAnahtar, Q
     k.alanlar.append(ekAlanlar);
     k.politika = politika_;
     k.yeniAnahtar = yeniAnahtar;
-    return plan_.ekle(std::move(k));
+    return plan_.ekle(std::move(k), isaret);
 }
 
 int ListePlani::ekle(const db::Params& anahtar, QList<YazilacakAlan> alanlar, const QString& ad,
@@ -361,10 +370,19 @@ bool ListePlani::parcalarBirakilmis(std::span<const ParcaliMetin> metinler)
 
 int ListePlani::sil(const db::Params& anahtar, const QString& ad, const QList<YazilacakAlan>& adlar)
 {
+    YuklenenDegerler::Isaret isaret;
+    qint64 kimlik = 0;
+    const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(isaret, anahtar, kimlik);
+    return sil(anahtar, yuklu, isaret, ad, adlar);
+}
+
+int ListePlani::sil(const db::Params& anahtar, const QHash<QString, db::Value>* yuklu, YuklenenDegerler::Isaret isaret,
+                    const QString& ad, const QList<YazilacakAlan>& adlar)
+{
     PlanKaydi k{&yuklenen_, anahtar, adlar, PlanKaydi::Sil, gorunum_, ad};
     // The question names a field another copy changed as the screen labels
     // it; a column the screen gave no label is named by the record itself.
-    if (const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(anahtar)) {
+    if (yuklu) {
         const QString kayit = ad.isEmpty() ? QStringLiteral("Bu kayıt") : ad;
         for (auto s = yuklu->cbegin(); s != yuklu->cend(); ++s) {
             const bool adli = std::any_of(adlar.cbegin(), adlar.cend(), [&](const YazilacakAlan& a) {
@@ -374,7 +392,7 @@ int ListePlani::sil(const db::Params& anahtar, const QString& ad, const QList<Ya
                 k.alanlar.append({s.key(), {}, kayit});
         }
     }
-    return plan_.ekle(std::move(k));
+    return plan_.ekle(std::move(k), isaret);
 }
 
 void ListePlani::kalanlariSil(const QList<db::Params>& yuklenenler,
@@ -382,16 +400,24 @@ void ListePlani::kalanlariSil(const QList<db::Params>& yuklenenler,
                               const std::function<QList<YazilacakAlan>(const db::Params&)>& adlar)
 {
     for (const db::Params& anahtar : yuklenenler) {
-        const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(anahtar);
+        YuklenenDegerler::Isaret isaret;
+        qint64 kimlik = 0;
+        const QHash<QString, db::Value>* yuklu = yuklenen_.degerler(isaret, anahtar, kimlik);
         if (!yuklu || !gosterilen_.contains(yuklu))
-            sil(anahtar, ad ? ad(anahtar) : QString(), adlar ? adlar(anahtar) : QList<YazilacakAlan>());
+            sil(anahtar, yuklu, isaret, ad ? ad(anahtar) : QString(), adlar ? adlar(anahtar) : QList<YazilacakAlan>());
     }
 }
 
 int KayitPlani::ekle(PlanKaydi kayit)
 {
+    return ekle(std::move(kayit), {});
+}
+
+int KayitPlani::ekle(PlanKaydi&& kayit, YuklenenDegerler::Isaret isaret)
+{
     Q_ASSERT(kayit.yuklenen);
     kayitlar_.append(std::move(kayit));
+    isaretler_.append(isaret);
     return int(kayitlar_.size()) - 1;
 }
 
@@ -498,7 +524,7 @@ bool AlanlariOku(db::Database& v, Metinler& m, const YuklenenDegerler& y, const 
     kimlik = 0;
     if (rs.eof())
         return false;
-    kimlik = rs.fields(0).value().asInt();
+    kimlik = rs.fields(0).asInt();  // straight from the row, not kept as a value first
     const int sayi = int(alanlar.size());
     degerler.reserve(sayi);
     for (int c = 1; c <= sayi; ++c)
@@ -637,8 +663,13 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
         const YuklenenDegerler& y = *k.yuklenen;
         // The row the screen loaded, when it knows which: a row stored now
         // under the key but not that one is another record.
+        // Found where the one adding the record found them (a record is
+        // changed only through kayit(), which forgets the mark), else looked
+        // up by the key; either way marked for the write.
         qint64 yukluKimlik = 0;
-        const QHash<QString, db::Value>* yuklenen = y.degerler(k.anahtar, yukluKimlik);
+        const QHash<QString, db::Value>* yuklenen = y.degerler(isaretler_.at(i), yukluKimlik);
+        if (!yuklenen)
+            yuklenen = y.degerler(isaretler_[i], k.anahtar, yukluKimlik);
         if (k.islem == PlanKaydi::Ekle)
             yukluKimlik = 0;
         const auto baskaKayit = [&] { return d.vardi && yukluKimlik != 0 && d.kimlik != yukluKimlik; };
@@ -756,6 +787,8 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
         QList<int> grubu;
         if (!k.gruplar.isEmpty() && d.vardi)
             grubu = GrupSiralari(k);
+        d.yazilacak.reserve(k.alanlar.size());
+        d.beklenen.reserve(k.alanlar.size());
         for (int j = 0; j < k.alanlar.size(); ++j) {
             const YazilacakAlan& a = k.alanlar.at(j);
             if (!d.vardi) {     // a new row (an edit's gone row stopped above): every field is written
@@ -855,6 +888,8 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             const QHash<QString, db::Value>::const_iterator yd =
                 yuklenen ? yuklenen->constFind(KucukAd(a.sutun)) : QHash<QString, db::Value>::const_iterator();
             const bool yukluVar = yuklenen && yd != yuklenen->constEnd();
+            if (yukluVar && j < 64 && AyniKayitliDeger(simdi, *yd))
+                d.yukluyleAyni |= quint64(1) << j;
             if (k.islem == PlanKaydi::Duzenle && yukluVar && !d.birlesir && AyniGorunen(*yd, a.deger))
                 continue;       // left as loaded: not the clerk's change
             if (AyniGorunen(simdi, a.deger))
@@ -883,6 +918,9 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
             sonuc.kayit = i;
             return Karar::Eklenmis;
         }
+        // (An empty list is not walked for writing: that would allocate it.)
+        if (cakisan.isEmpty())
+            continue;
         for (Cakisma& c : cakisan) {
             if (c.parca < 0)
                 sorulanlar.append({i, c.konum});
@@ -1036,13 +1074,15 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
         // to date where they are. A copy made and the old one let go would
         // cost a list of a thousand rows a thousand new tables at every save.
         if (!d.tasinir && !d.birlesir) {
-            if (QHash<QString, db::Value>* satir = k.yuklenen->guncellenecek(*anahtar, kimlik)) {
-                GuncelDegerleriKoy(k, d, *satir);
+            // The mark the comparison set for this key: the records and the
+            // loaded values stay as they were while the plan saves.
+            if (QHash<QString, db::Value>* satir = k.yuklenen->guncellenecek(isaretler_.at(i), kimlik)) {
+                GuncelDegerleriKoy(k, d, *satir, d.yukluyleAyni);
                 yazilanlar_[i] = *satir;
                 continue;
             }
         }
-        okunanlar.append({i, {Hatirlanacak(k, d, *anahtar), kimlik}});
+        okunanlar.append({i, {Hatirlanacak(k, d), kimlik}});
     }
     // What is stored now is what the screen has loaded from here on.
     for (int i = 0; i < kayitlar_.size(); ++i)
@@ -1057,28 +1097,46 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
     return true;
 }
 
-// The row of an edited record as stored once written, from what was read
-// to compare it: the values remembered at the load, the fields as
-// compared, the clerk's fields as written. No row is read again for it.
-QHash<QString, db::Value> KayitPlani::Hatirlanacak(const PlanKaydi& k, const Durum& d, const db::Params& anahtar)
+// The row of a written record whose key was not loaded (a record made
+// over one another copy stored, a row moved onto one that stays), from
+// what was read to compare it: the row moved onto as compared, the fields
+// as compared, the clerk's fields as written. No row is read again for it.
+// (A loaded record's values are brought up to date where they are.)
+QHash<QString, db::Value> KayitPlani::Hatirlanacak(const PlanKaydi& k, const Durum& d)
 {
-    const QHash<QString, db::Value>* yuklenen = k.yuklenen->degerler(anahtar);
     QHash<QString, db::Value> satir;
     if (d.birlesir)
         satir = d.hedef;
-    else if (yuklenen)
-        satir = *yuklenen;
     satir.reserve(satir.size() + k.alanlar.size());
-    GuncelDegerleriKoy(k, d, satir);
+    GuncelDegerleriKoy(k, d, satir, 0);
     return satir;
 }
 
-void KayitPlani::GuncelDegerleriKoy(const PlanKaydi& k, const Durum& d, QHash<QString, db::Value>& satir)
+void KayitPlani::GuncelDegerleriKoy(const PlanKaydi& k, const Durum& d, QHash<QString, db::Value>& satir,
+                                    quint64 ayniKalan)
 {
-    for (int j = 0; j < k.alanlar.size() && j < d.simdiler.size(); ++j)
-        satir.insert(KucukAd(k.alanlar.at(j).sutun), d.simdiler.at(j));
-    for (const YazilacakAlan& a : d.yazilacak)
-        satir.insert(KucukAd(a.sutun), a.deger);
+    const auto koy = [&](const QString& sutun, const db::Value& deger) {
+        const QString ad = KucukAd(sutun);
+        if (const auto s = satir.find(ad); s != satir.end())
+            *s = deger;
+        else
+            satir.insert(ad, deger);
+    };
+    // The fields written are those of the record, mostly in its order (a
+    // copy shares its column's text): each field is put once, as written
+    // or as compared; the written ones out of that order are put after.
+    const auto ayniSutun = [](const QString& a, const QString& b) {
+        return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+    };
+    qsizetype y = 0;
+    for (int j = 0; j < k.alanlar.size() && j < d.simdiler.size(); ++j) {
+        if (y < d.yazilacak.size() && ayniSutun(d.yazilacak.at(y).sutun, k.alanlar.at(j).sutun))
+            koy(k.alanlar.at(j).sutun, d.yazilacak.at(y++).deger);
+        else if (j >= 64 || !(ayniKalan & (quint64(1) << j)))
+            koy(k.alanlar.at(j).sutun, d.simdiler.at(j));
+    }
+    for (; y < d.yazilacak.size(); ++y)
+        koy(d.yazilacak.at(y).sutun, d.yazilacak.at(y).deger);
 }
 
 // "Hayır": the stored values stay, the other edits go on: the fields asked

@@ -241,7 +241,13 @@ public:
     // Answers the record's position in the plan.
     int ekle(PlanKaydi kayit);
     const PlanKaydi& kayit(int i) const { return kayitlar_.at(i); }
-    PlanKaydi& kayit(int i) { return kayitlar_[i]; }
+    // A record the caller may change: the plan forgets where it found its
+    // loaded values (its key may be changed), and looks them up again.
+    PlanKaydi& kayit(int i)
+    {
+        isaretler_[i] = {};
+        return kayitlar_[i];
+    }
     int boyut() const { return int(kayitlar_.size()); }
     bool bos() const { return kayitlar_.isEmpty(); }
 
@@ -281,6 +287,11 @@ public:
     const QList<int>& silinenler() const { return silinenler_; }
 
 private:
+    friend class ListePlani;
+    // A record whose loaded values the one adding it found already (a
+    // list's row): the save finds them again by `isaret`, without a search.
+    int ekle(PlanKaydi&& kayit, YuklenenDegerler::Isaret isaret);
+
     struct Durum {
         QList<YazilacakAlan> yazilacak;     // what is left to write
         QList<db::Value> beklenen;          // the stored value each field must still have
@@ -300,17 +311,27 @@ private:
         // A group asked about (AlanGrubu): the position of its first field
         // in `yazilacak` → those of its other fields, which "Hayır" keeps too.
         QHash<int, QList<int>> grupKonumlari;
+        // The fields (bit j: k.alanlar[j], the first 64) stored as compared
+        // just as loaded: the loaded values need not be told them again.
+        quint64 yukluyleAyni = 0;
     };
     enum class Karar { Yaz, Gitmis, Eklenmis };
     Karar karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
                       QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc);
     bool yazmayiDene(db::Database& v, const QList<Durum>& durumlar, const db::Database::ContentStamp& damga);
     int hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int, int>>& sorulanlar) const;
-    static QHash<QString, db::Value> Hatirlanacak(const PlanKaydi& k, const Durum& d, const db::Params& anahtar);
-    // The row's values as compared, and the clerk's fields as written.
-    static void GuncelDegerleriKoy(const PlanKaydi& k, const Durum& d, QHash<QString, db::Value>& satir);
+    static QHash<QString, db::Value> Hatirlanacak(const PlanKaydi& k, const Durum& d);
+    // The row's values as compared, and the clerk's fields as written;
+    // `ayniKalan`: fields (bit j: k.alanlar[j]) `satir` holds as compared
+    // already, left alone.
+    static void GuncelDegerleriKoy(const PlanKaydi& k, const Durum& d, QHash<QString, db::Value>& satir,
+                                   quint64 ayniKalan);
 
     QList<PlanKaydi> kayitlar_;
+    // Each record's loaded values as last found (see YuklenenDegerler::Isaret):
+    // the comparison, the write and the values remembered after it look
+    // them up once.
+    QList<YuklenenDegerler::Isaret> isaretler_;
     std::function<void(db::Database&)> ekYazim_;
     bool ekYazimHerZaman_ = false;
     int islenen_ = -1;
@@ -414,8 +435,10 @@ private:
     // parcaliSatir's record, for a row known to have a text changed.
     int parcaliKayit(const db::Params& anahtar, bool kayitliydi, const QList<ParcaliAlan>& alanlar,
                      std::span<const ParcaliMetin> metinler, const std::function<void(PlanKaydi&)>& adlandir);
-    int duzenle(const db::Params& anahtar, const QHash<QString, db::Value>* yuklu, QList<YazilacakAlan> alanlar,
-                const QString& ad, const QList<YazilacakAlan>& ekAlanlar);
+    int duzenle(const db::Params& anahtar, const QHash<QString, db::Value>* yuklu, YuklenenDegerler::Isaret isaret,
+                QList<YazilacakAlan> alanlar, const QString& ad, const QList<YazilacakAlan>& ekAlanlar);
+    int sil(const db::Params& anahtar, const QHash<QString, db::Value>* yuklu, YuklenenDegerler::Isaret isaret,
+            const QString& ad, const QList<YazilacakAlan>& adlar);
     // Whether a field holds its loaded value as a box or the list shows it.
     bool yukluGibi(const QHash<QString, db::Value>& yuklu, const YazilacakAlan& a) const;
 
