@@ -23,6 +23,9 @@
 //      bed free, a room unused), and writes nothing when one no longer holds;
 //   5. remembers the written rows as the screen's loaded values.
 // An edit never adds a row; only a record the screen makes adds one.
+// Each kind of record (an edit, a record made, a deletion, a move, fields
+// of parts, groups of fields, the conditions) is a piece of core/plan/
+// with its comparison and its write; the plan walks the records.
 //
 //   core::KayitPlani plan;
 //   plan.ekle({&yuklenen, {no}, alanlar, core::PlanKaydi::Duzenle, {}, u"7 numaralı okul"});
@@ -42,6 +45,12 @@
 namespace db { class Error; }
 
 namespace core {
+
+// The pieces of the plan, one a kind of record (core/plan/PlanParcalari.h).
+namespace plan {
+struct KayitDurumu;
+enum class Karar;
+}  // namespace plan
 
 // Asks the clerk about fields another copy changed since the load; true
 // when the screen's values are to be written over the stored ones. Always
@@ -292,40 +301,14 @@ private:
     // list's row): the save finds them again by `isaret`, without a search.
     int ekle(PlanKaydi&& kayit, YuklenenDegerler::Isaret isaret);
 
-    struct Durum {
-        QList<YazilacakAlan> yazilacak;     // what is left to write
-        QList<db::Value> beklenen;          // the stored value each field must still have
-        QList<db::Value> simdiler;          // each field of the record as compared
-        bool vardi = false;                 // the row was stored when compared
-        qint64 kimlik = 0;                  // ... and its identity (rowid)
-        bool atlandi = false;
-        QHash<QString, db::Value> silinecek;    // Sil, or the row a merge moves from: as compared, deleted only while so
-        bool tasinir = false;               // moves to yeniAnahtar
-        QHash<QString, db::Value> satir;    // ... the whole row as compared
-        bool birlesir = false;              // ... onto a stored row, which takes the fields
-        QHash<QString, db::Value> hedef;    // ... that row as compared
-        qint64 hedefKimlik = 0;
-        // Parts both copies changed (position in `yazilacak`, part): on
-        // "Hayır" the stored part goes back into the merged text.
-        QList<std::pair<int, int>> sorulanParcalar;
-        // A group asked about (AlanGrubu): the position of its first field
-        // in `yazilacak` → those of its other fields, which "Hayır" keeps too.
-        QHash<int, QList<int>> grupKonumlari;
-        // The fields (bit j: k.alanlar[j], the first 64) stored as compared
-        // just as loaded: the loaded values need not be told them again.
-        quint64 yukluyleAyni = 0;
-    };
-    enum class Karar { Yaz, Gitmis, Eklenmis };
+    // What the plan keeps of each record between its comparison and its
+    // write, and what a comparison lets the save do: the pieces' own.
+    using Durum = plan::KayitDurumu;
+    using Karar = plan::Karar;
     Karar karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
                       QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc);
     bool yazmayiDene(db::Database& v, const QList<Durum>& durumlar, const db::Database::ContentStamp& damga);
     int hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int, int>>& sorulanlar) const;
-    static QHash<QString, db::Value> Hatirlanacak(const PlanKaydi& k, const Durum& d);
-    // The row's values as compared, and the clerk's fields as written;
-    // `ayniKalan`: fields (bit j: k.alanlar[j]) `satir` holds as compared
-    // already, left alone.
-    static void GuncelDegerleriKoy(const PlanKaydi& k, const Durum& d, QHash<QString, db::Value>& satir,
-                                   quint64 ayniKalan);
 
     QList<PlanKaydi> kayitlar_;
     // Each record's loaded values as last found (see YuklenenDegerler::Isaret):
