@@ -23,6 +23,9 @@
 //      bed free, a room unused), and writes nothing when one no longer holds;
 //   5. remembers the written rows as the screen's loaded values.
 // An edit never adds a row; only a record the screen makes adds one.
+// Each kind of record (an edit, a record made, a deletion, a move, fields
+// of parts, groups of fields, the conditions) is a piece of core/plan/
+// with its comparison and its write; the plan walks the records.
 //
 //   core::KayitPlani plan;
 //   plan.ekle({&yuklenen, {no}, alanlar, core::PlanKaydi::Duzenle, {}, u"7 numaralı okul"});
@@ -42,6 +45,12 @@
 namespace db { class Error; }
 
 namespace core {
+
+// The pieces of the plan, one a kind of record (core/plan/PlanParcalari.h).
+namespace plan {
+struct KayitDurumu;
+enum class Karar;
+}  // namespace plan
 
 // Asks the clerk about fields another copy changed since the load; true
 // when the screen's values are to be written over the stored ones. Always
@@ -241,7 +250,13 @@ public:
     // Answers the record's position in the plan.
     int ekle(PlanKaydi kayit);
     const PlanKaydi& kayit(int i) const { return kayitlar_.at(i); }
-    PlanKaydi& kayit(int i) { return kayitlar_[i]; }
+    // A record the caller may change: the plan forgets where it found its
+    // loaded values (its key may be changed), and looks them up again.
+    PlanKaydi& kayit(int i)
+    {
+        isaretler_[i] = {};
+        return kayitlar_[i];
+    }
     int boyut() const { return int(kayitlar_.size()); }
     bool bos() const { return kayitlar_.isEmpty(); }
 
@@ -281,36 +296,25 @@ public:
     const QList<int>& silinenler() const { return silinenler_; }
 
 private:
-    struct Durum {
-        QList<YazilacakAlan> yazilacak;     // what is left to write
-        QList<db::Value> beklenen;          // the stored value each field must still have
-        QList<db::Value> simdiler;          // each field of the record as compared
-        bool vardi = false;                 // the row was stored when compared
-        qint64 kimlik = 0;                  // ... and its identity (rowid)
-        bool atlandi = false;
-        QHash<QString, db::Value> silinecek;    // Sil, or the row a merge moves from: as compared, deleted only while so
-        bool tasinir = false;               // moves to yeniAnahtar
-        QHash<QString, db::Value> satir;    // ... the whole row as compared
-        bool birlesir = false;              // ... onto a stored row, which takes the fields
-        QHash<QString, db::Value> hedef;    // ... that row as compared
-        qint64 hedefKimlik = 0;
-        // Parts both copies changed (position in `yazilacak`, part): on
-        // "Hayır" the stored part goes back into the merged text.
-        QList<std::pair<int, int>> sorulanParcalar;
-        // A group asked about (AlanGrubu): the position of its first field
-        // in `yazilacak` → those of its other fields, which "Hayır" keeps too.
-        QHash<int, QList<int>> grupKonumlari;
-    };
-    enum class Karar { Yaz, Gitmis, Eklenmis };
+    friend class ListePlani;
+    // A record whose loaded values the one adding it found already (a
+    // list's row): the save finds them again by `isaret`, without a search.
+    int ekle(PlanKaydi&& kayit, YuklenenDegerler::Isaret isaret);
+
+    // What the plan keeps of each record between its comparison and its
+    // write, and what a comparison lets the save do: the pieces' own.
+    using Durum = plan::KayitDurumu;
+    using Karar = plan::Karar;
     Karar karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
                       QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc);
     bool yazmayiDene(db::Database& v, const QList<Durum>& durumlar, const db::Database::ContentStamp& damga);
     int hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int, int>>& sorulanlar) const;
-    static QHash<QString, db::Value> Hatirlanacak(const PlanKaydi& k, const Durum& d, const db::Params& anahtar);
-    // The row's values as compared, and the clerk's fields as written.
-    static void GuncelDegerleriKoy(const PlanKaydi& k, const Durum& d, QHash<QString, db::Value>& satir);
 
     QList<PlanKaydi> kayitlar_;
+    // Each record's loaded values as last found (see YuklenenDegerler::Isaret):
+    // the comparison, the write and the values remembered after it look
+    // them up once.
+    QList<YuklenenDegerler::Isaret> isaretler_;
     std::function<void(db::Database&)> ekYazim_;
     bool ekYazimHerZaman_ = false;
     int islenen_ = -1;
@@ -414,8 +418,10 @@ private:
     // parcaliSatir's record, for a row known to have a text changed.
     int parcaliKayit(const db::Params& anahtar, bool kayitliydi, const QList<ParcaliAlan>& alanlar,
                      std::span<const ParcaliMetin> metinler, const std::function<void(PlanKaydi&)>& adlandir);
-    int duzenle(const db::Params& anahtar, const QHash<QString, db::Value>* yuklu, QList<YazilacakAlan> alanlar,
-                const QString& ad, const QList<YazilacakAlan>& ekAlanlar);
+    int duzenle(const db::Params& anahtar, const QHash<QString, db::Value>* yuklu, YuklenenDegerler::Isaret isaret,
+                QList<YazilacakAlan> alanlar, const QString& ad, const QList<YazilacakAlan>& ekAlanlar);
+    int sil(const db::Params& anahtar, const QHash<QString, db::Value>* yuklu, YuklenenDegerler::Isaret isaret,
+            const QString& ad, const QList<YazilacakAlan>& adlar);
     // Whether a field holds its loaded value as a box or the list shows it.
     bool yukluGibi(const QHash<QString, db::Value>& yuklu, const YazilacakAlan& a) const;
 

@@ -59,22 +59,33 @@ QString KucukAd(const QString& ad)
 {
     const auto* c = reinterpret_cast<const char16_t*>(ad.constData());
     const qsizetype n = ad.size();
+    // A name lowered before, found by the address of its text: a list's
+    // save lowers the same few column names at every record. The name is
+    // kept with it, so that its text is neither freed (its address then
+    // another's) nor changed in place (a shared text is copied first).
+    // The last few are looked at first, before the name's letters or a
+    // hash: a record's fields are a handful of names asked again and again.
+    struct Onceki {
+        QString asil, kucuk;
+    };
+    constexpr int kSonSayi = 8;
+    thread_local Onceki son[kSonSayi];
+    thread_local int sonraki = 0;
+    for (const Onceki& o : son)
+        if (o.asil.constData() == ad.constData() && o.asil.size() == n && n > 0)
+            return o.kucuk;
     qsizetype i = 0;
     for (; i < n && c[i] < 0x80 && !(c[i] >= u'A' && c[i] <= u'Z'); ++i) {
     }
     if (i == n)
         return ad;
-    // A name lowered before, found by the address of its text: a list's
-    // save lowers the same few column names at every record. The name is
-    // kept with it, so that its text is neither freed (its address then
-    // another's) nor changed in place (a shared text is copied first).
-    struct Onceki {
-        QString asil, kucuk;
-    };
     thread_local QHash<const QChar*, Onceki> onceki;
     if (const auto bilinen = onceki.constFind(ad.constData());
-        bilinen != onceki.constEnd() && bilinen->asil.size() == n)
+        bilinen != onceki.constEnd() && bilinen->asil.size() == n) {
+        son[sonraki] = *bilinen;
+        sonraki = (sonraki + 1) % kSonSayi;
         return bilinen->kucuk;
+    }
     QString kucuk(n, Qt::Uninitialized);
     auto* o = reinterpret_cast<char16_t*>(kucuk.data());
     std::copy(c, c + i, o);
@@ -127,13 +138,22 @@ QHash<QString, db::Value> KucukAdlaSatir(const db::Recordset& rs, int ilk)
 
 bool AyniGorunen(const db::Value& a, const db::Value& b)
 {
+    // Texts are looked at trimmed in place, not copied trimmed: a list's
+    // save compares every field it holds.
+    if (a.isText() && b.isText()) {
+        const QString sa = a.asString(), sb = b.asString();
+        return QStringView(sa).trimmed() == QStringView(sb).trimmed();
+    }
     const auto bosMetin = [](const db::Value& d) {
-        return d.isNull() || (d.isText() && d.asString().trimmed().isEmpty());
+        if (d.isNull())
+            return true;
+        if (!d.isText())
+            return false;
+        const QString s = d.asString();
+        return QStringView(s).trimmed().isEmpty();
     };
     if (bosMetin(a) && bosMetin(b))
         return true;
-    if (a.isText() && b.isText())
-        return a.asString().trimmed() == b.asString().trimmed();
     return AyniKayitliDeger(a, b);
 }
 
@@ -264,6 +284,16 @@ const YuklenenDegerler::Kayit* YuklenenDegerler::bul(const db::Params& anahtar) 
     return nullptr;
 }
 
+const YuklenenDegerler::Kayit* YuklenenDegerler::isaretle(Isaret& isaret, const db::Params& anahtar) const
+{
+    // Still the record of this key (the plan's record may have been given
+    // another key since it was found): a comparison of two keys, not a search.
+    if (isaret.kayit_ && isaret.surum_ == surum_ && AyniAnahtar(isaret.kayit_->anahtar, anahtar))
+        return isaret.kayit_;
+    isaret = Isaret(bul(anahtar), surum_);
+    return isaret.kayit_;
+}
+
 bool YuklenenDegerler::oku(db::Database& v, const db::Params& anahtar)
 {
     db::Recordset rs = v.query(satirSorgusu_, anahtar);
@@ -337,10 +367,12 @@ void YuklenenDegerler::kucukAdlarlaHatirla(const db::Params& anahtar, QHash<QStr
         if (AyniAnahtar(k.anahtar, anahtar)) {
             k.degerler = std::move(degerler);
             k.kimlik = kimlik;
+            ++surum_;   // other values: what was found in the old ones is not in these
             return;
         }
     }
     kova.append(Kayit{anahtar, std::move(degerler), kimlik});
+    ++surum_;   // the table may have moved its records
 }
 
 void YuklenenDegerler::unut(const db::Params& anahtar)
@@ -351,6 +383,7 @@ void YuklenenDegerler::unut(const db::Params& anahtar)
     kova->removeIf([&](const Kayit& k) { return AyniAnahtar(k.anahtar, anahtar); });
     if (kova->isEmpty())
         kayitlar_.erase(kova);
+    ++surum_;
 }
 
 void YuklenenDegerler::degismeyenleriCikar(const db::Params& anahtar, QList<YazilacakAlan>& yazilacak) const

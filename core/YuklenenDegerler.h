@@ -80,6 +80,8 @@ const QStringList& KucukKolonAdlari(const db::Recordset& rs);
 QHash<QString, db::Value> KucukAdlaSatir(const db::Recordset& rs, int ilk = 0);
 
 class YuklenenDegerler {
+    struct Kayit;
+
 public:
     YuklenenDegerler(QString tablo, QStringList anahtarKolonlari);
 
@@ -113,7 +115,11 @@ public:
     // the key, in the load's transaction).
     void kimligiOku(db::Database& v, const db::Params& anahtar);
     void unut(const db::Params& anahtar);
-    void temizle() { kayitlar_.clear(); }
+    void temizle()
+    {
+        kayitlar_.clear();
+        ++surum_;
+    }
     bool iceriyor(const db::Params& anahtar) const { return bul(anahtar) != nullptr; }
     // The loaded values of `anahtar` (lower-case column → value); nullptr
     // when the key was not loaded.
@@ -140,6 +146,59 @@ public:
         k->kimlik = kimlik;
         return &k->degerler;
     }
+
+    // A loaded record found once, found again at once by what its search
+    // left (a save looks at each record of a list at several steps, and
+    // a list of a thousand rows would search a thousand times at each).
+    // It names the record while no record is remembered anew or forgotten
+    // since; after that, and for a key not loaded, the calls taking it
+    // search as the others do.
+    class Isaret {
+    public:
+        Isaret() = default;
+
+    private:
+        friend class YuklenenDegerler;
+        Isaret(const Kayit* kayit, quint64 surum) : kayit_(kayit), surum_(surum) {}
+        const Kayit* kayit_ = nullptr;
+        quint64 surum_ = 0;
+    };
+    Isaret isaret(const db::Params& anahtar) const { return Isaret(bul(anahtar), surum_); }
+    // degerler(anahtar, kimlik) and guncellenecek(anahtar, kimlik), found
+    // by `isaret` while it names the record of `anahtar`; `isaret` then
+    // names the record found.
+    const QHash<QString, db::Value>* degerler(Isaret& isaret, const db::Params& anahtar, qint64& kimlik) const
+    {
+        const Kayit* k = isaretle(isaret, anahtar);
+        kimlik = k ? k->kimlik : 0;
+        return k ? &k->degerler : nullptr;
+    }
+    QHash<QString, db::Value>* guncellenecek(Isaret& isaret, const db::Params& anahtar, qint64 kimlik)
+    {
+        Kayit* k = const_cast<Kayit*>(isaretle(isaret, anahtar));
+        if (!k) return nullptr;
+        k->kimlik = kimlik;
+        return &k->degerler;
+    }
+    // The values `isaret` names, trusted to be those of the key meant (it
+    // was set for that key, and the key was not changed since): nullptr
+    // when it names none, or records were remembered or forgotten since.
+    const QHash<QString, db::Value>* degerler(const Isaret& isaret, qint64& kimlik) const
+    {
+        const bool gecerli = isaret.kayit_ && isaret.surum_ == surum_;
+        kimlik = gecerli ? isaret.kayit_->kimlik : 0;
+        return gecerli ? &isaret.kayit_->degerler : nullptr;
+    }
+    // The same for an `isaret` the call above (or degerler) just set for
+    // the key meant, with no record remembered or forgotten since: not
+    // even the key is compared again. nullptr when it names none.
+    QHash<QString, db::Value>* guncellenecek(const Isaret& isaret, qint64 kimlik)
+    {
+        if (!isaret.kayit_ || isaret.surum_ != surum_) return nullptr;
+        Kayit* k = const_cast<Kayit*>(isaret.kayit_);
+        k->kimlik = kimlik;
+        return &k->degerler;
+    }
     const QString& tablo() const { return tablo_; }
     // Keys that name the same row share a signature (texts upper-cased the
     // Turkish way, numbers and dates by value).
@@ -163,11 +222,15 @@ private:
     // Records are found by their key's signature in constant time, and told
     // apart by AyniAnahtar within it.
     const Kayit* bul(const db::Params& anahtar) const;
+    const Kayit* isaretle(Isaret& isaret, const db::Params& anahtar) const;
     QString tablo_;
     QStringList anahtarKolonlari_;
     QString anahtarKosulu_;
     QString satirSorgusu_;
     QHash<QString, QList<Kayit>> kayitlar_;
+    // Counts the records remembered anew and forgotten: an Isaret of
+    // another count may name a record moved or gone.
+    quint64 surum_ = 1;
 };
 
 }  // namespace core

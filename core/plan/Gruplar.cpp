@@ -1,0 +1,77 @@
+// Fields of a record that are one fact (AlanGrubu: a placement's building,
+// floor, room, bed, locker), compared and written as one.
+
+#include "core/plan/PlanParcalari.h"
+
+namespace core::plan {
+
+// The group (AlanGrubu) of each of the record's fields, -1 for none.
+QList<int> GrupSiralari(const PlanKaydi& k)
+{
+    QList<int> grubu(k.alanlar.size(), -1);
+    for (int g = 0; g < k.gruplar.size(); ++g)
+        for (const QString& sutun : k.gruplar.at(g).sutunlar)
+            for (int j = 0; j < k.alanlar.size(); ++j)
+                if (k.alanlar.at(j).sutun.compare(sutun, Qt::CaseInsensitive) == 0 && !ParcaliBul(k, sutun))
+                    grubu[j] = g;
+    return grubu;
+}
+
+
+void GrubuKarsilastir(const KarsilastirilanKayit& r, const QList<int>& grubu, int j, bool ekleGibi,
+                      QList<Cakisma>& cakisan)
+{
+    const PlanKaydi& k = r.k;
+    KayitDurumu& d = r.d;
+    const QHash<QString, db::Value>* yuklenen = r.yuklenen;
+    const int g = grubu.at(j);
+    if (grubu.indexOf(g) != j)
+        return;     // compared with its group's first field
+    QList<int> alanlari;
+    for (int i2 = j; i2 < grubu.size(); ++i2)
+        if (grubu.at(i2) == g)
+            alanlari << i2;
+    bool birakti = k.islem == PlanKaydi::Duzenle && yuklenen && !d.birlesir;
+    bool yerinde = true, baskasi = false, hepsiBos = true;
+    QHash<QString, db::Value> kayitliGrup, ekrandakiGrup;
+    for (const int f : alanlari) {
+        const YazilacakAlan& fa = k.alanlar.at(f);
+        const db::Value& simdi = d.simdiler.at(f);
+        const auto yd = yuklenen ? yuklenen->constFind(KucukAd(fa.sutun)) : QHash<QString, db::Value>::const_iterator();
+        const bool yukluVar = yuklenen && yd != yuklenen->constEnd();
+        birakti = birakti && yukluVar && AyniGorunen(*yd, fa.deger);
+        yerinde = yerinde && AyniGorunen(simdi, fa.deger);
+        hepsiBos = hepsiBos && AyniGorunen(simdi, db::Value());
+        if (!ekleGibi && yukluVar && !AyniKayitliDeger(simdi, *yd))
+            baskasi = true;
+        kayitliGrup.insert(KucukAd(fa.sutun), simdi);
+        ekrandakiGrup.insert(KucukAd(fa.sutun), fa.deger);
+    }
+    if (birakti || yerinde)
+        return;     // not the clerk's change, or stored already as he wants it
+    if (ekleGibi)
+        baskasi = !(k.politika.bosuSormadanDoldurur() && hepsiBos);
+    const int ilk = int(d.yazilacak.size());
+    for (const int f : alanlari) {
+        d.yazilacak << k.alanlar.at(f);
+        d.beklenen << d.simdiler.at(f);
+    }
+    if (!baskasi)
+        return;
+    const AlanGrubu& ag = k.gruplar.at(g);
+    const auto goster = [&](const QHash<QString, db::Value>& degerler) {
+        if (ag.gorunum)
+            return ag.gorunum(degerler);
+        QStringList metinler;
+        for (const int f : alanlari)
+            metinler << Gorunen(k, k.alanlar.at(f), degerler.value(KucukAd(k.alanlar.at(f).sutun)));
+        return metinler.join(QStringLiteral(" / "));
+    };
+    QList<int> digerleri;
+    for (int f = 1; f < alanlari.size(); ++f)
+        digerleri << ilk + f;
+    d.grupKonumlari.insert(ilk, digerleri);
+    cakisan.append({ilk, -1, {ag.ad, goster(kayitliGrup), goster(ekrandakiGrup)}});
+}
+
+}  // namespace core::plan

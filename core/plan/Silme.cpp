@@ -1,0 +1,71 @@
+// A loaded record the clerk deleted (PlanKaydi::Sil): deleted while it is
+// as compared; one another copy changed since the load is asked about
+// first, one gone or made again is left as it is.
+
+#include "core/plan/PlanParcalari.h"
+
+#include "platform/db/Database.h"
+
+namespace core::plan {
+
+Karar SilmeyiKarsilastir(Karsilastirma& c, const KarsilastirilanKayit& r)
+{
+    const PlanKaydi& k = r.k;
+    KayitDurumu& d = r.d;
+    QHash<QString, db::Value>& kayitli = c.kayitli;
+    d.vardi = TumSatir(c.v, *k.yuklenen, k.anahtar, kayitli, d.kimlik);
+    // A row already gone is left gone, and so is a record made again
+    // under the key: it is not the one the clerk deleted.
+    if (r.baskaKayit()) {
+        d.vardi = false;
+        c.sonuc.baskaKayitlar << r.sira;
+    }
+    if (!d.vardi)
+        return Karar::Yaz;
+    // Deleted only while as compared.
+    d.silinecek = kayitli;
+    // One another copy changed since the load is asked about before it
+    // goes ("Hayır" keeps it).
+    if (!r.yuklenen)
+        return Karar::Yaz;
+    bool soruldu = false;
+    for (auto yd = r.yuklenen->cbegin(); yd != r.yuklenen->cend(); ++yd) {
+        const auto s = kayitli.constFind(yd.key());
+        if (s == kayitli.constEnd() || AyniKayitliDeger(*s, *yd))
+            continue;
+        const YazilacakAlan alan{yd.key(), *s, {}};
+        // Named as the screen labels the field, when it passed its fields
+        // along with the deletion.
+        QString etiket;
+        for (const YazilacakAlan& a : k.alanlar)
+            if (!a.ad.isEmpty() && KucukAd(a.sutun) == yd.key())
+                etiket = a.ad;
+        if (etiket.isEmpty())
+            etiket = k.ad.isEmpty() ? yd.key() : QStringLiteral("%1, %2").arg(k.ad, yd.key());
+        c.sorulacak.append({etiket, Gorunen(k, alan, *s), QStringLiteral("(silinecek)"), true});
+        soruldu = true;
+    }
+    if (soruldu)
+        c.sorulanlar.append({r.sira, -1});
+    return Karar::Yaz;
+}
+
+bool SilmeyiYaz(Yazim& w, int i, const PlanKaydi& k, const KayitDurumu& d)
+{
+    // A row absent when compared is not the clerk's to delete, even when
+    // another copy made one under the key meanwhile.
+    if (!d.vardi)
+        return true;
+    const YuklenenDegerler& y = *k.yuklenen;
+    if (!w.ayni) {
+        if (!KimlikliSatir(w.v, y, d.kimlik, w.kayitli))
+            return true;        // gone meanwhile: what the clerk wanted
+        if (!Ayni(w.kayitli, d.silinecek))
+            return false;       // changed again since it was compared
+    }
+    KimlikleSil(w.v, y, d.kimlik);
+    w.silinen << i;
+    return true;
+}
+
+}  // namespace core::plan
