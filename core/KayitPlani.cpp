@@ -316,6 +316,24 @@ KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
     islenen_ = -1;
     yazilanlar_.clear();
     silinenler_.clear();
+    // A loaded record whose load kept no identity cannot be told from one
+    // another copy made again under its key: it is never edited or deleted
+    // in that one's place, and the save is refused before it compares.
+    for (int i = 0; i < kayitlar_.size(); ++i) {
+        const PlanKaydi& k = kayitlar_.at(i);
+        if (k.islem == PlanKaydi::Ekle)
+            continue;
+        const YuklenenDegerler& y = *k.yuklenen;
+        qint64 kimlik = 0;
+        if (!y.degerler(isaretler_.at(i), kimlik) && !y.degerler(isaretler_[i], k.anahtar, kimlik))
+            continue;   // not loaded: nothing to tell it from
+        if (kimlik == 0) {
+            islenen_ = i;
+            throw db::Error(db::err::Generic,
+                            QStringLiteral("%1, hangi satırdan okunduğu bilinmeden ekrana getirilmiş; kaydedilmedi.")
+                                .arg(k.ad.isEmpty() ? QStringLiteral("Bir kayıt") : k.ad));
+        }
+    }
     for (int tur = 0; tur < kEnFazlaTur; ++tur) {
         KayitSonucu sonuc;
         QList<Durum> durumlar;

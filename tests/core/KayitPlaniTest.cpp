@@ -5,6 +5,7 @@
 #include "core/KayitPlani.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "tests/support/TestSupport.h"
 
 #include <QElapsedTimer>
@@ -930,6 +931,26 @@ TEST_F(KayitPlaniTest, ADeletionIsAskedInDeleteWordsAndNamedWhenItDeleted)
 }
 
 }  // namespace
+
+// A loaded record whose values were remembered without the identity of
+// their row could not be told from one another copy made again under its
+// key: the plan refuses to edit or delete it, and writes nothing.
+TEST_F(KayitPlaniTest, ALoadedRecordWithoutItsIdentityIsRefused)
+{
+    for (const PlanKaydi::Islem islem : {PlanKaydi::Duzenle, PlanKaydi::Sil}) {
+        SCOPED_TRACE(int(islem));
+        yuklenen.temizle();
+        yuklenen.hatirla({db::Value(6)}, {{QStringLiteral("G_Tel"), db::Value(QStringLiteral("555"))}});
+        KayitPlani plan;
+        PlanKaydi k = Duzenleme(6, {{QStringLiteral("G_Tel"), QStringLiteral("111"), {}}});
+        k.islem = islem;
+        plan.ekle(std::move(k));
+        EXPECT_THROW(plan.kaydet(v, {}), db::Error);
+        EXPECT_EQ(plan.hataliKayit(), 0);
+        EXPECT_FALSE(v.inTransaction());
+        EXPECT_EQ(Kayitli(6, "G_Tel").asString(), QStringLiteral("555")) << "the row was written or deleted";
+    }
+}
 
 // A screen that reads its rows itself reads each row's identity with it
 // (its query's first column): the record made again under the loaded key
