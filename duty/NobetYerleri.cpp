@@ -247,7 +247,12 @@ Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri&
     // values the caller passes, with the identity of the row they were read
     // from.
     core::YuklenenDegerler yerel = YuklenenGorevYerleri();
+    const QString bulunamadi = QString::number(eski.no)
+        + QStringLiteral(" numaralı görev yeri bulunamadı; liste yenilendi, hiçbir kayıt değişmedi.");
     if (!yuklenen || !yuklenen->iceriyor({eski.no})) {
+        // A place whose row was never read is none the clerk saw.
+        if (eski.kimlik == 0)
+            return {false, bulunamadi};
         yerel.hatirla({eski.no},
                       {{QStringLiteral("GY_No"), eski.no},
                        {QStringLiteral("GY_Adi"), eski.adi.trimmed()},
@@ -279,9 +284,7 @@ Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri&
                   db::FailOnError);
     });
     switch (plan.kaydet(v, sor).tur) {
-    case core::KayitSonucu::Gitmis:
-        return {false, QString::number(eski.no) +
-                           QStringLiteral(" numaralı görev yeri bulunamadı; liste yenilendi, hiçbir kayıt değişmedi.")};
+    case core::KayitSonucu::Gitmis: return {false, bulunamadi};
     case core::KayitSonucu::Eklenmis: return {false, kullaniliyor};
     case core::KayitSonucu::TekrarDegisti: return {false, core::TekrarDegistiMesaji()};
     case core::KayitSonucu::Kaydedildi:

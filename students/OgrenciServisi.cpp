@@ -377,37 +377,28 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
             };
         };
         core::KayitPlani plan;
-        // The check that a new student's number holds no boarding row, made
-        // again by the save's own compare: remembered as a row whose number
-        // is Null, a boarding row stored under the number at the compare
-        // differs from it and comes out as a question, which refuses the save
-        // before anything is written; without such a row it is passed over.
-        core::YuklenenDegerler koruma(konaklik.tablo, {konaklik.anahtar});
-        const QString korumaAdi = QStringLiteral("\x1f%1").arg(konaklik.anahtar);
-        if (!genelDuzenle) {
-            koruma.hatirla({no}, {{konaklik.anahtar, db::Value()}});
-            core::PlanKaydi k{&koruma, {no}, {{konaklik.anahtar, qint64(-1), korumaAdi}}, core::PlanKaydi::Duzenle, {}, {}};
-            k.politika = core::Politika::Atla();
-            plan.ekle(std::move(k));
-        }
-        struct KonaklikSatiriVar {};
-        const core::DegisiklikSorucu korumali = [&](const QList<core::DegisenAlan>& alanlar) {
-            for (const core::DegisenAlan& a : alanlar)
-                if (a.ad == korumaAdi)
-                    throw KonaklikSatiriVar{};
-            return sor && sor(alanlar);
-        };
+        // A new student's number must hold no boarding row: checked above,
+        // and again inside the save's write (another copy may store one
+        // meanwhile, or move a student onto the number). A boarding row the
+        // save makes is never written over a stored one by itself; one it
+        // does not make (nothing of it typed) is guarded by a condition.
+        int korumaKosulu = -1;
+        if (!genelDuzenle && !konaklikDuzenle && k.sutunlar.isEmpty())
+            korumaKosulu = plan.kosulEkle({ad, QStringLiteral("başka bir yerden kaydedilmiş"),
+                                           QStringLiteral("SELECT 1 FROM [%1] WHERE [%2]=?").arg(konaklik.tablo, konaklik.anahtar),
+                                           {db::Value(no)}});
         const int kKayit = plan.ekle({&yk, {no}, Alanlar(kayit, k), konaklikDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
                    gorunum(konaklik), ad});
         const int gKayit = plan.ekle({&yg, {no}, Alanlar(kayit, g), genelDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
                    gorunum(genel), ad});
         plan.ekYazim([no](db::Database& d) { DevamsizlikSatiriEkle(d, no); }, core::KayitPlani::EkYazimZamani::HerZaman);
-        core::KayitSonucu r;
-        try {
-            r = plan.kaydet(v, korumali);
-        } catch (const KonaklikSatiriVar&) {
+        const core::KayitSonucu r = plan.kaydet(v, sor);
+        // The boarding row another copy stored under the new number, found
+        // by the compare or inside the write: said as the check above says it.
+        if (!genelDuzenle
+            && ((r.tur == core::KayitSonucu::KosulBozuk && r.kosul == korumaKosulu)
+                || (r.tur == core::KayitSonucu::Eklenmis && r.kayit == kKayit)))
             return Ret(konaklikVarMesaji, kNoKutusu);
-        }
         switch (r.tur) {
         case core::KayitSonucu::Gitmis: {
             if (r.baskaKayitlar.contains(r.kayit))
@@ -419,6 +410,7 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
         case core::KayitSonucu::Eklenmis:
             return Ret(r.mesaj(plan), kNoKutusu);
         case core::KayitSonucu::TekrarDegisti:
+        case core::KayitSonucu::KosulBozuk:
             return Ret(r.mesaj(plan));
         case core::KayitSonucu::Kaydedildi:
         case core::KayitSonucu::Degismedi:

@@ -105,7 +105,12 @@ TEST_F(NobetYerleriTest, ChangeRenumbersAndCarriesTheNumberToSlotsAndStaff)
     nobetZaman(yil_, 2, "12-16", 30);
     gorevli(yil_, 11, "Ali", "Er", "", 3);
     gorevli(yil_, 12, "Can", "Su", "", 30);
-    const GorevYeri eski{3, "Kapı", "A", "1", "101"};
+    // The place as the screen read it: with its row's identity.
+    const auto okunan = [&](GorevYeri y) {
+        y.kimlik = yil_.scalar(QStringLiteral("SELECT rowid FROM GorevYeri WHERE GY_No=?"), {y.no}).asInt();
+        return y;
+    };
+    const GorevYeri eski = okunan({3, "Kapı", "A", "1", "101"});
     ASSERT_TRUE(duty::GorevYeriDegistir(yil_, eski, {8, "", "B", "2", "201"}).tamam);
     EXPECT_EQ(alan(yil_, "SELECT GY_Adi || '/' || GY_Bina_No || GY_Kat_No || GY_Oda_No FROM GorevYeri WHERE GY_No=8"),
               "Kapı/B2201");  // an empty new name keeps the old one
@@ -115,7 +120,7 @@ TEST_F(NobetYerleriTest, ChangeRenumbersAndCarriesTheNumberToSlotsAndStaff)
     EXPECT_EQ(sayi(yil_, "SELECT G_GorevYeri FROM Gorevli WHERE G_Sicil_No=11"), 8);
     EXPECT_EQ(sayi(yil_, "SELECT G_GorevYeri FROM Gorevli WHERE G_Sicil_No=12"), 30);
 
-    ASSERT_TRUE(duty::GorevYeriDegistir(yil_, {8, "Kapı", "B", "2", "201"}, {9, "Ön Kapı'sı", "B", "2", "201"}).tamam);
+    ASSERT_TRUE(duty::GorevYeriDegistir(yil_, okunan({8, "Kapı", "B", "2", "201"}), {9, "Ön Kapı'sı", "B", "2", "201"}).tamam);
     EXPECT_EQ(alan(yil_, "SELECT GY_Adi FROM GorevYeri WHERE GY_No=9"), "Ön Kapı'sı");
 }
 
@@ -137,7 +142,10 @@ TEST_F(NobetYerleriTest, ChangeRefusedChangesNothing)
         {{3, "Kapı", "A", "1", "101"}, {0, "", "A", "1", "101"}, "eksik"},
     };
     for (const Durum& d : durumlar) {
-        const duty::Sonuc s = duty::GorevYeriDegistir(yil_, d.eski, d.yeni);
+        // As the screen read it (a place not stored has no identity).
+        GorevYeri eski = d.eski;
+        eski.kimlik = yil_.scalar(QStringLiteral("SELECT rowid FROM GorevYeri WHERE GY_No=?"), {eski.no}).asInt();
+        const duty::Sonuc s = duty::GorevYeriDegistir(yil_, eski, d.yeni);
         EXPECT_FALSE(s.tamam);
         EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8(d.mesajParcasi))) << qPrintable(s.mesaj);
     }

@@ -144,8 +144,10 @@ TEST_F(OgrenciServisi, GosterilenOgrenciNumaraKorumasinaTakilmaz)
 {
     konaklikSatiri(yil_, 21);
     genelSatiri(yil_, 21);
-    core::oturum().SecilenKonaklikNo = 21;
     OgrenciKaydi k = Kayit(QStringLiteral("21"), QStringLiteral("5"));
+    // Shown as the form shows a student: with its rows' identities.
+    ASSERT_TRUE(OgrenciGoster(k, 21));
+    EXPECT_EQ(core::oturum().SecilenKonaklikNo, 21);
     const KayitSonucu s = OgrenciKaydet(k);
     EXPECT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
     EXPECT_FALSE(s.yeniOgrenci);
