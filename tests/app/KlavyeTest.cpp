@@ -14,12 +14,14 @@
 #include "app/Services.h"
 #include "app/Users.h"
 #include "core/Oturum.h"
+#include "platform/forms/AccessKeys.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "settings/frm_Okul_tanimlama.h"
 #include "students/ui/Frm_Ogr_Giris.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/KlavyeYazimi.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -217,5 +219,59 @@ TEST_F(Klavye, KeysOnlyDriveTheSignInTheStudentFormAndTheSchoolsScreen)
         ASSERT_NO_FATAL_FAILURE(testsupport::klavyeyleBas(s.tuslar));
         s.denetle(pencere.get());
         pencere->hide();
+    }
+}
+
+// The student form's tab pages are shown one at a time: the options and
+// buttons of a page take their letters beside those of the form around the
+// pages, sharing them with the other pages, and Alt with the letter reaches
+// the one on the page shown, never one of a page not chosen.
+TEST_F(Klavye, TheStudentFormsPageControlsHaveLettersAndAnAltLetterReachesTheShownPage)
+{
+    forms::installTurkishAccessKeys(*qApp);
+    students::Frm_Ogr_Giris f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto* sekmeler = f.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(sekmeler, nullptr);
+    const auto dugmesi = [&](const char* ad) { return f.findChild<QAbstractButton*>(QString::fromLatin1(ad)); };
+    for (const char* ad : {"w_ogr_yemek", "Chk_Evci", "Cmd_Aktar", "Adres_Veli", "Adres_kopya_anne", "Adres_kopya_baba"}) {
+        QAbstractButton* b = dugmesi(ad);
+        ASSERT_NE(b, nullptr) << ad;
+        EXPECT_FALSE(forms::accessLetter(b->text()).isNull()) << ad << " \"" << b->text().toStdString() << '"';
+    }
+    // Alt with the letter of an option on its page: it toggles, and no
+    // control of another page with the same letter is pressed.
+    for (const char* ad : {"w_ogr_yemek", "Chk_Evci"}) {
+        SCOPED_TRACE(ad);
+        QAbstractButton* b = dugmesi(ad);
+        const QChar harf = forms::accessLetter(b->text());
+        ASSERT_FALSE(harf.isNull());
+        int sayfa = -1;
+        for (int i = 0; i < sekmeler->count(); ++i)
+            if (sekmeler->widget(i)->isAncestorOf(b))
+                sayfa = i;
+        ASSERT_GE(sayfa, 0);
+        sekmeler->setCurrentIndex(sayfa);
+        QCoreApplication::processEvents();
+        QList<QAbstractButton*> ayniHarf;
+        for (QAbstractButton* o : f.findChildren<QAbstractButton*>())
+            if (o != b && !o->isVisible() && !forms::accessLetter(o->text()).isNull()
+                && forms::accessKeyOf(forms::accessLetter(o->text())) == forms::accessKeyOf(harf))
+                ayniHarf << o;
+        int baskasi = 0;
+        for (QAbstractButton* o : ayniHarf)
+            QObject::connect(o, &QAbstractButton::clicked, &f, [&baskasi] { ++baskasi; });
+        const bool once = b->isChecked();
+        const QChar tus = forms::accessKeyOf(harf);
+        const QString yazi = harf == QChar(0x0130) ? QStringLiteral("i")
+                             : harf == QLatin1Char('I') ? QString(QChar(0x0131))
+                                                        : QString(harf).toLower();
+        QWidget* odak = QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(&f);
+        QTest::sendKeyEvent(QTest::Click, odak, Qt::Key(tus.unicode()), yazi, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return b->isChecked() != once; }, 1000)) << "Alt+" << QString(tus).toStdString();
+        EXPECT_EQ(sekmeler->currentIndex(), sayfa);
+        EXPECT_EQ(baskasi, 0);
     }
 }

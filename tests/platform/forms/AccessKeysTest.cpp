@@ -513,7 +513,7 @@ TEST(AccessKeys, AWindowsKeysAreMatchedSoThatEveryControlGetsOne)
             const QChar t = tusu(metin);
             EXPECT_FALSE(t.isNull()) << r.name << ": " << qPrintable(metin) << " has no key";
             for (int j = 0; j < i; ++j)
-                EXPECT_FALSE(together(r.controls[i][0], r.controls[j][0]) && tusu(hepsi[j]->text()) == t)
+                EXPECT_FALSE(!t.isNull() && together(r.controls[i][0], r.controls[j][0]) && tusu(hepsi[j]->text()) == t)
                     << r.name << ": " << qPrintable(metin) << " shares Alt+" << qPrintable(QString(t)) << " with "
                     << qPrintable(hepsi[j]->text());
             QString yalin = metin;
