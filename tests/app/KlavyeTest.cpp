@@ -224,9 +224,11 @@ TEST_F(Klavye, KeysOnlyDriveTheSignInTheStudentFormAndTheSchoolsScreen)
 
 // The student form's tab pages are shown one at a time: the options and
 // buttons of a page take their letters beside those of the form around the
-// pages, sharing them with the other pages, and Alt with the letter reaches
-// the one on the page shown, never one of a page not chosen.
-TEST_F(Klavye, TheStudentFormsPageControlsHaveLettersAndAnAltLetterReachesTheShownPage)
+// pages, sharing them with the other pages ("Öğrenciden Adres Kopya" on the
+// guardian's, the mother's and the father's page; "Evli" and "Servis"), and
+// Alt with the letter presses the one on the page shown, never one of a page
+// not chosen.
+TEST_F(Klavye, TheStudentFormsPagesShareLettersAndAnAltLetterPressesTheShownPagesControl)
 {
     forms::installTurkishAccessKeys(*qApp);
     students::Frm_Ogr_Giris f;
@@ -236,18 +238,25 @@ TEST_F(Klavye, TheStudentFormsPageControlsHaveLettersAndAnAltLetterReachesTheSho
     auto* sekmeler = f.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     ASSERT_NE(sekmeler, nullptr);
     const auto dugmesi = [&](const char* ad) { return f.findChild<QAbstractButton*>(QString::fromLatin1(ad)); };
-    for (const char* ad : {"w_ogr_yemek", "Chk_Evci", "Cmd_Aktar", "Adres_Veli", "Adres_kopya_anne", "Adres_kopya_baba"}) {
+    const auto tusu = [](const QAbstractButton* b) {
+        const QChar h = forms::accessLetter(b->text());
+        return h.isNull() ? QChar() : forms::accessKeyOf(h);
+    };
+    for (const char* ad : {"Cmd_Aktar", "Adres_Veli", "Adres_kopya_anne", "Adres_kopya_baba"}) {
         QAbstractButton* b = dugmesi(ad);
         ASSERT_NE(b, nullptr) << ad;
-        EXPECT_FALSE(forms::accessLetter(b->text()).isNull()) << ad << " \"" << b->text().toStdString() << '"';
+        EXPECT_FALSE(tusu(b).isNull()) << ad << " \"" << b->text().toStdString() << '"';
     }
-    // Alt with the letter of an option on its page: it toggles, and no
-    // control of another page with the same letter is pressed.
-    for (const char* ad : {"w_ogr_yemek", "Chk_Evci"}) {
+    EXPECT_EQ(tusu(dugmesi("Adres_kopya_anne")), tusu(dugmesi("Adres_Veli")));
+    EXPECT_EQ(tusu(dugmesi("Adres_kopya_baba")), tusu(dugmesi("Adres_Veli")));
+    EXPECT_EQ(tusu(dugmesi("w_ogr_nufus_medeni_halie")), tusu(dugmesi("w_ogr_servis")));
+
+    for (const char* ad : {"w_ogr_nufus_medeni_halie", "w_ogr_servis", "Adres_kopya_anne", "Adres_Veli"}) {
         SCOPED_TRACE(ad);
         QAbstractButton* b = dugmesi(ad);
-        const QChar harf = forms::accessLetter(b->text());
-        ASSERT_FALSE(harf.isNull());
+        ASSERT_NE(b, nullptr);
+        const QChar tus = tusu(b);
+        ASSERT_FALSE(tus.isNull()) << b->text().toStdString();
         int sayfa = -1;
         for (int i = 0; i < sekmeler->count(); ++i)
             if (sekmeler->widget(i)->isAncestorOf(b))
@@ -255,23 +264,25 @@ TEST_F(Klavye, TheStudentFormsPageControlsHaveLettersAndAnAltLetterReachesTheSho
         ASSERT_GE(sayfa, 0);
         sekmeler->setCurrentIndex(sayfa);
         QCoreApplication::processEvents();
-        QList<QAbstractButton*> ayniHarf;
+        // Every control of the form on the same key, this one and those of
+        // the pages not chosen.
+        QHash<QAbstractButton*, int> basildi;
+        QList<QMetaObject::Connection> baglar;
         for (QAbstractButton* o : f.findChildren<QAbstractButton*>())
-            if (o != b && !o->isVisible() && !forms::accessLetter(o->text()).isNull()
-                && forms::accessKeyOf(forms::accessLetter(o->text())) == forms::accessKeyOf(harf))
-                ayniHarf << o;
-        int baskasi = 0;
-        for (QAbstractButton* o : ayniHarf)
-            QObject::connect(o, &QAbstractButton::clicked, &f, [&baskasi] { ++baskasi; });
-        const bool once = b->isChecked();
-        const QChar tus = forms::accessKeyOf(harf);
-        const QString yazi = harf == QChar(0x0130) ? QStringLiteral("i")
-                             : harf == QLatin1Char('I') ? QString(QChar(0x0131))
-                                                        : QString(harf).toLower();
+            if (tusu(o) == tus) {
+                basildi.insert(o, 0);
+                baglar << QObject::connect(o, &QAbstractButton::clicked, &f, [&basildi, o] { ++basildi[o]; });
+            }
+        const QString yazi = tus == QLatin1Char('I') ? QStringLiteral("i") : QString(tus).toLower();
         QWidget* odak = QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(&f);
         QTest::sendKeyEvent(QTest::Click, odak, Qt::Key(tus.unicode()), yazi, Qt::AltModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return b->isChecked() != once; }, 1000)) << "Alt+" << QString(tus).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return basildi.value(b) == 1; }, 1000))
+            << "Alt+" << QString(tus).toStdString() << " on " << sekmeler->tabText(sayfa).toStdString();
         EXPECT_EQ(sekmeler->currentIndex(), sayfa);
-        EXPECT_EQ(baskasi, 0);
+        for (auto it = basildi.cbegin(); it != basildi.cend(); ++it)
+            if (it.key() != b)
+                EXPECT_EQ(it.value(), 0) << it.key()->objectName().toStdString() << " pressed too";
+        for (const auto& c : baglar)
+            QObject::disconnect(c);
     }
 }
