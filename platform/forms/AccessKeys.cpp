@@ -98,7 +98,9 @@ namespace {
 QList<qsizetype> keyPlaces(const QString& caption)
 {
     QList<qsizetype> order;
-    QSet<QChar> keys;
+    // The keys met so far, one bit each (A to Z, then 0 to 9): the window's
+    // keys are given again on every Alt key.
+    quint64 keys = 0;
     for (int pass = 0; pass < 2; ++pass)
         for (qsizetype i = 0; i < caption.size(); ++i) {
             const bool start = i == 0 || !caption.at(i - 1).isLetterOrNumber();
@@ -107,9 +109,10 @@ QList<qsizetype> keyPlaces(const QString& caption)
             if (i > 0 && caption.at(i - 1) == QLatin1Char('&'))
                 continue;  // "&&" is a plain ampersand: no key after it
             const QChar key = accessKeyOf(text::turkishUpper(caption.at(i)));
-            if (keys.contains(key))
+            const quint64 bit = quint64(1) << (key >= QLatin1Char('A') ? key.unicode() - u'A' : 26 + key.unicode() - u'0');
+            if (keys & bit)
                 continue;
-            keys.insert(key);
+            keys |= bit;
             order << i;
         }
     return order;
