@@ -280,8 +280,9 @@ TEST_F(Klavye, TheStudentFormsPagesShareLettersAndAnAltLetterPressesTheShownPage
             << "Alt+" << QString(tus).toStdString() << " on " << sekmeler->tabText(sayfa).toStdString();
         EXPECT_EQ(sekmeler->currentIndex(), sayfa);
         for (auto it = basildi.cbegin(); it != basildi.cend(); ++it)
-            if (it.key() != b)
+            if (it.key() != b) {
                 EXPECT_EQ(it.value(), 0) << it.key()->objectName().toStdString() << " pressed too";
+            }
         for (const auto& c : baglar)
             QObject::disconnect(c);
     }
