@@ -98,7 +98,9 @@ namespace {
 QList<qsizetype> keyPlaces(const QString& caption)
 {
     QList<qsizetype> order;
-    QSet<QChar> keys;
+    // The keys met so far, one bit each (A to Z, then 0 to 9): the window's
+    // keys are given again on every Alt key.
+    quint64 keys = 0;
     for (int pass = 0; pass < 2; ++pass)
         for (qsizetype i = 0; i < caption.size(); ++i) {
             const bool start = i == 0 || !caption.at(i - 1).isLetterOrNumber();
@@ -107,9 +109,10 @@ QList<qsizetype> keyPlaces(const QString& caption)
             if (i > 0 && caption.at(i - 1) == QLatin1Char('&'))
                 continue;  // "&&" is a plain ampersand: no key after it
             const QChar key = accessKeyOf(text::turkishUpper(caption.at(i)));
-            if (keys.contains(key))
+            const quint64 bit = quint64(1) << (key >= QLatin1Char('A') ? key.unicode() - u'A' : 26 + key.unicode() - u'0');
+            if (keys & bit)
                 continue;
-            keys.insert(key);
+            keys |= bit;
             order << i;
         }
     return order;
@@ -144,22 +147,30 @@ bool partOfAControl(const QWidget* w, const QWidget* window)
     return false;
 }
 
+// A page of a tab control or of a stack of pages: only one page of a stack
+// shows at a time, the others wait to be chosen.
+bool isPage(const QWidget* w) { return qobject_cast<const QStackedWidget*>(w->parentWidget()) != nullptr; }
+
 // Whether the user can get to `w` in the window as it stands: it is shown,
-// or it lies on a page of a tab control not chosen yet. A control hidden
-// otherwise (a panel the screen shows later, a button taken away while a
-// picture is shown) can be pressed by no key now: it holds none that a
-// control the user can reach could have.
+// or it lies on a page not chosen yet. A control hidden otherwise (a panel
+// the screen shows later, a button taken away while a picture is shown) can
+// be pressed by no key now: it holds none that a control the user can reach
+// could have.
 bool reachable(const QWidget* w, const QWidget* window)
 {
-    for (const QWidget* p = w; p && p != window; p = p->parentWidget()) {
-        if (!p->isHidden())
-            continue;
-        const QWidget* stack = p->parentWidget();
-        const bool tabPage = qobject_cast<const QStackedWidget*>(stack) && qobject_cast<const QTabWidget*>(stack->parentWidget());
-        if (!tabPage)
+    for (const QWidget* p = w; p && p != window; p = p->parentWidget())
+        if (p->isHidden() && !isPage(p))
             return false;
-    }
     return true;
+}
+
+// The page `w` lies on (the innermost), or null outside every page.
+QWidget* pageOf(QWidget* w, const QWidget* window)
+{
+    for (QWidget* p = w; p && p != window; p = p->parentWidget())
+        if (isPage(p))
+            return p;
+    return nullptr;
 }
 
 // What a key was given on, so that a later round tells a key it gave (which
@@ -254,9 +265,15 @@ Keyed keyedOf(QAbstractButton* b, QAction* tool, QAction* action)
 // others gets one when another control can move to a letter of its own
 // (the first letter of a word is tried first; a key given before is kept
 // when it can be). The order of `items` is their precedence.
-void matchKeys(QList<Keyed>& items, const QSet<QChar>& taken)
+// Only the first `own` items are given their keys; the others stand for the
+// controls of the pages below, shown with them one page at a time: they
+// steer the keys of the first ones toward letters no page needs, but never
+// move a key given to one of those before.
+void matchKeys(QList<Keyed>& items, const QSet<QChar>& taken, qsizetype own = -1)
 {
     const qsizetype n = items.size();
+    if (own < 0)
+        own = n;
     QList<QList<QChar>> options(n);
     for (qsizetype c = 0; c < n; ++c) {
         const Keyed& k = items[c];
@@ -268,7 +285,7 @@ void matchKeys(QList<Keyed>& items, const QSet<QChar>& taken)
     }
     QHash<QChar, qsizetype> holder;  // key -> control
     QSet<QChar> seen;
-    std::function<bool(qsizetype)> place = [&](qsizetype c) {
+    std::function<bool(qsizetype, qsizetype)> place = [&](qsizetype c, qsizetype from) {
         // A free key first: a control moves another only when it must.
         for (QChar key : options[c])
             if (!holder.contains(key)) {
@@ -280,7 +297,9 @@ void matchKeys(QList<Keyed>& items, const QSet<QChar>& taken)
                 continue;
             seen.insert(key);
             const auto it = holder.constFind(key);
-            if (it == holder.cend() || place(it.value())) {
+            if (it != holder.cend() && from >= own && it.value() < own && items[it.value()].given)
+                continue;
+            if (it == holder.cend() || place(it.value(), from)) {
                 holder.insert(key, c);
                 return true;
             }
@@ -289,12 +308,12 @@ void matchKeys(QList<Keyed>& items, const QSet<QChar>& taken)
     };
     for (qsizetype c = 0; c < n; ++c) {
         seen.clear();
-        place(c);
+        place(c, c);
     }
     QHash<qsizetype, QChar> keyOf;
     for (auto it = holder.cbegin(); it != holder.cend(); ++it)
         keyOf.insert(it.value(), it.key());
-    for (qsizetype c = 0; c < n; ++c) {
+    for (qsizetype c = 0; c < own; ++c) {
         Keyed& k = items[c];
         const QChar key = keyOf.value(c);
         if (key.isNull()) {
@@ -411,28 +430,156 @@ void giveMenuKeys(QMenu* menu, int depth = 0)
 
 }  // namespace
 
+namespace {
+
+// The controls of a window that are shown together: those outside every page
+// (a set of its own), and each page's, shown with the sets above it. Pages
+// of one stack are never shown together: they may use the same keys, never
+// one of a control shown with every page.
+struct KeySet {
+    int parent = -1;
+    QList<int> pages;           // the sets of the pages on this one
+    QSet<QChar> unmoved;        // keys of its labels, frames and tabs
+    QList<Keyed> fixed;         // controls whose caption brings its key
+    QList<Keyed> items;         // controls given a key here
+};
+
+// The keys of the sets below `s` that a control of `s` must leave to them:
+// those of their labels, frames and tabs (they never move) and, in `all`,
+// those their captions bring.
+void keysBelow(const QList<KeySet>& sets, int s, QSet<QChar>& unmoved, QSet<QChar>& all)
+{
+    for (int p : sets[s].pages) {
+        unmoved.unite(sets[p].unmoved);
+        all.unite(sets[p].unmoved);
+        for (const Keyed& k : sets[p].fixed)
+            all.insert(accessKeyOf(accessLetter(k.caption)));
+        keysBelow(sets, p, unmoved, all);
+    }
+}
+
+void itemsBelow(const QList<KeySet>& sets, int s, QList<Keyed>& out)
+{
+    for (int p : sets[s].pages) {
+        for (const Keyed& k : sets[p].items)
+            if (k.shown)
+                out << k;
+        itemsBelow(sets, p, out);
+    }
+}
+
+QString shownCaption(const Keyed& k)
+{
+    return k.tool ? k.action->iconText() : k.action ? k.action->text() : k.button->text();
+}
+
+// Gives the keys of set `s`, shown with the keys `above`, then of the pages
+// on it; answers every key used in `s` and below. `served` collects the
+// controls given a key.
+QSet<QChar> giveSetKeys(QList<KeySet>& sets, int s, const QSet<QChar>& above, QList<Keyed>& served)
+{
+    QSet<QChar> taken = above;
+    taken.unite(sets[s].unmoved);
+    QSet<QChar> unmovedBelow, fixedBelow;
+    keysBelow(sets, s, unmovedBelow, fixedBelow);
+    const auto take = [](QSet<QChar>& into, const QString& caption) {
+        if (const QChar letter = accessLetter(caption); !letter.isNull())
+            into.insert(accessKeyOf(letter));
+    };
+    // The controls the user can reach are served first: their keys (those
+    // their captions bring, then those given) before any hidden one's, so
+    // that a hidden control (a panel's "&Vazgeç") never leaves one that is
+    // shown without a letter. Then the hidden ones, with the letters left.
+    // Two captions may bring the same key (a panel's "&Tamam" shown later
+    // over a form's "Bi&tiş"): the toolkit would then only move the focus
+    // between them. The control reached (then the first in the window) keeps
+    // the key; one whose key a label, frame, tab or an earlier control holds
+    // is given another like a caption without one.
+    const auto round = [&](bool shown, QSet<QChar>& against, const QSet<QChar>& unmovable) {
+        QList<Keyed> out;
+        for (const Keyed& k : std::as_const(sets[s].fixed)) {
+            if (k.shown != shown)
+                continue;
+            const QChar key = accessKeyOf(accessLetter(k.caption));
+            if (!against.contains(key) && !unmovable.contains(key)) {
+                against.insert(key);
+                continue;
+            }
+            // As if the key had been given here: moved, or taken off when no
+            // letter of it is free, never left shared.
+            Keyed moved = k;
+            moved.bare = withoutAccessKey(k.caption);
+            moved.given = true;
+            out << moved;
+        }
+        for (const Keyed& k : std::as_const(sets[s].items))
+            if (k.shown == shown)
+                out << k;
+        // The keys given before first, so that a key stays where it was;
+        // then the order of the window.
+        std::stable_partition(out.begin(), out.end(), [](const Keyed& k) { return k.given; });
+        return out;
+    };
+    QList<Keyed> shown = round(true, taken, unmovedBelow);
+    // Matched beside the controls of the pages, so that a key shown with
+    // every page goes where no page's control needs it.
+    const qsizetype own = shown.size();
+    itemsBelow(sets, s, shown);
+    matchKeys(shown, taken + fixedBelow, own);
+    shown.resize(own);
+    for (const Keyed& k : std::as_const(shown))
+        take(taken, shownCaption(k));
+    served += shown;
+    QSet<QChar> below;
+    for (int p : sets[s].pages)
+        below.unite(giveSetKeys(sets, p, taken, served));
+    // A hidden control shows later beside any page: it takes no key of them.
+    taken.unite(below);
+    QList<Keyed> hidden = round(false, taken, {});
+    matchKeys(hidden, taken);
+    for (const Keyed& k : std::as_const(hidden))
+        take(taken, shownCaption(k));
+    served += hidden;
+    return taken;
+}
+
+}  // namespace
+
 void giveAccessKeys(QWidget* window)
 {
     if (!window)
         return;
-    QSet<QChar> taken;
-    const auto take = [&](const QString& caption) {
+    // The set of the window outside every page first, then one per page.
+    QList<KeySet> sets(1);
+    QHash<QWidget*, int> setOfPage;
+    std::function<int(QWidget*)> setOf = [&](QWidget* w) -> int {
+        QWidget* page = pageOf(w, window);
+        if (!page)
+            return 0;
+        if (const auto it = setOfPage.constFind(page); it != setOfPage.cend())
+            return it.value();
+        const int parent = setOf(page->parentWidget());
+        KeySet set;
+        set.parent = parent;
+        sets.append(set);
+        const int at = int(sets.size()) - 1;
+        sets[parent].pages << at;
+        setOfPage.insert(page, at);
+        return at;
+    };
+    const auto take = [&](QWidget* w, const QString& caption) {
         const QChar letter = accessLetter(caption);
         if (!letter.isNull())
-            taken.insert(accessKeyOf(letter));
+            sets[setOf(w)].unmoved.insert(accessKeyOf(letter));
     };
-    QList<Keyed> items;
     QList<DigitKeyed> letterless;
-    // Controls whose caption brings its key: settled after the labels',
-    // frames' and tabs' keys are known (below).
-    QList<Keyed> fixed;
-    const auto consider = [&](Keyed k, bool captioned) {
+    const auto consider = [&](QWidget* w, Keyed k, bool captioned) {
         if (!k.given && !accessLetter(k.caption).isNull()) {
-            fixed << k;
+            sets[setOf(w)].fixed << k;
             return;
         }
         if (k.given || (captioned && hasKeyableLetter(k.bare)))
-            items << k;
+            sets[setOf(w)].items << k;
         else if (captioned && k.button && !k.tool && !k.caption.trimmed().isEmpty())
             letterless << DigitKeyed{k.button, nullptr};
         else if (captioned && k.tool && !k.caption.trimmed().isEmpty())
@@ -453,7 +600,7 @@ void giveAccessKeys(QWidget* window)
                     a->setIconText(k.caption);
                     a->setProperty(kGivenCaption, k.caption);
                 }
-                consider(k, !partOfAControl(b, window));
+                consider(b, k, !partOfAControl(b, window));
                 continue;
             }
             // A tool button that shows its text (a main window's "Yedekle")
@@ -465,15 +612,15 @@ void giveAccessKeys(QWidget* window)
                                    && !partOfAControl(b, window);
             Keyed k = keyedOf(b, nullptr, nullptr);
             k.shown = reachable(b, window);
-            consider(k, captioned);
+            consider(b, k, captioned);
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             if (l->buddy())
-                take(l->text());
+                take(l, l->text());
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-            take(g->title());
+            take(g, g->title());
         } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < bar->count(); ++i)
-                take(bar->tabText(i));
+                take(bar, bar->tabText(i));
         } else if (auto* menus = qobject_cast<QMenuBar*>(w)) {
             const auto actions = menus->actions();
             for (QAction* a : actions) {
@@ -481,58 +628,19 @@ void giveAccessKeys(QWidget* window)
                     continue;
                 Keyed k = keyedOf(nullptr, nullptr, a);
                 k.shown = a->isVisible();
-                consider(k, true);
+                consider(menus, k, true);
                 giveMenuKeys(a->menu());
             }
         }
     }
-    // The controls the user can reach are served first: their keys (those
-    // their captions bring, then those given) before any hidden one's, so
-    // that a hidden control (a panel's "&Vazgeç") never leaves one that is
-    // shown without a letter. Then the hidden ones, with the letters left.
-    // Two captions may bring the same key (a panel's "&Tamam" shown later
-    // over a form's "Bi&tiş"): the toolkit would then only move the focus
-    // between them. The control reached (then the first in the window) keeps
-    // the key; one whose key a label, frame, tab or an earlier control holds
-    // is given another like a caption without one.
-    const auto serve = [&](bool shown) {
-        QList<Keyed> round;
-        for (const Keyed& k : std::as_const(fixed)) {
-            if (k.shown != shown)
-                continue;
-            const QChar key = accessKeyOf(accessLetter(k.caption));
-            if (!taken.contains(key)) {
-                taken.insert(key);
-                continue;
-            }
-            // As if the key had been given here: moved, or taken off when no
-            // letter of it is free, never left shared.
-            Keyed moved = k;
-            moved.bare = withoutAccessKey(k.caption);
-            moved.given = true;
-            round << moved;
-        }
-        for (const Keyed& k : std::as_const(items))
-            if (k.shown == shown)
-                round << k;
-        // The keys given before first, so that a key stays where it was;
-        // then the order of the window.
-        std::stable_partition(round.begin(), round.end(), [](const Keyed& k) { return k.given; });
-        matchKeys(round, taken);
-        for (const Keyed& k : std::as_const(round))
-            take(k.tool ? k.action->iconText() : k.action ? k.action->text() : k.button->text());
-        return round;
-    };
-    QList<Keyed> served = serve(true);
-    served += serve(false);
+    QList<Keyed> served;
+    QSet<QChar> taken = giveSetKeys(sets, 0, {}, served);
     // A window with more captioned controls than letters: the controls
     // left without one are pressed with a digit too.
     QList<DigitKeyed> unmatched;
-    for (const Keyed& k : served) {
-        const QString shown = k.tool ? k.action->iconText() : k.action ? k.action->text() : k.button->text();
-        if (accessLetter(shown).isNull() && k.button)
+    for (const Keyed& k : served)
+        if (accessLetter(shownCaption(k)).isNull() && k.button)
             unmatched << (k.tool ? DigitKeyed{nullptr, k.action} : DigitKeyed{k.button, nullptr});
-    }
     const auto shownFirst = [window](const DigitKeyed& d) {
         return d.button ? reachable(d.button, window) : d.action->isVisible();
     };

@@ -47,10 +47,16 @@ QString withAccessKey(const QString& caption, const QSet<QChar>& taken);
 // captions: a control whose letters are all held by others still gets one
 // when another control without a fixed key can move to a letter of its
 // own. Keys a caption brings ("Çı&kış", a label's, a frame's, a tab's) are
-// kept. The controls the user can reach (shown, or on a tab page not chosen
-// yet) are served first, the keys their captions bring and then the given
-// ones, before any hidden control: a hidden control (a panel shown later)
-// holds no key one that is reached could have, and takes what is left; a
+// kept. One key each counts among the controls shown together: the pages of
+// a tab control (of any stack of pages) are shown one at a time, so that
+// controls on different pages may share a letter, never one with a control
+// outside the pages (shown with every page), nor with one of a tab control
+// the page lies on; a key of the window around goes, where it can, to a
+// letter no page's control needs. Within such a set, the controls the user
+// can reach (shown, or on a page not chosen yet) are served first, the keys
+// their captions bring and then the given ones, before any hidden control:
+// a hidden control (a panel shown later) holds no key one that is reached
+// could have (on any page it may show beside), and takes what is left; a
 // key its caption brings moves when a reached control holds it. A caption
 // without a letter or digit (an arrow, "...", "+") and without a key of its
 // own gets Alt with a free digit, named in its tip. Called again (a caption
@@ -59,7 +65,8 @@ QString withAccessKey(const QString& caption, const QSet<QChar>& taken);
 // window as it shows and again on every Alt key.
 void giveAccessKeys(QWidget* window);
 
-// Fires the access key `letter` in `window` as the toolkit does: a button is
+// Fires the access key `letter` in `window` as the toolkit does, among the
+// controls shown (a page not chosen holds none that fires): a button is
 // focused and pressed, a label's buddy focused (pressed when a button), a
 // group box's first box focused (a checkable one toggled), a tab shown, a
 // menu of the menu bar opened with its first command chosen.

@@ -666,16 +666,28 @@ bool kaydirmaIcinde(const QWidget* w, const QWidget* pencere)
     return false;
 }
 
-// Two controls in one window on one access key: the key then only walks
+// Whether `w` lies on a page of a tab control (a stack of pages) other than
+// the one shown: it shows with that page, never with this one.
+bool baskaSayfada(const QWidget* w, const QWidget* pencere)
+{
+    for (const QWidget* p = w; p && p != pencere; p = p->parentWidget())
+        if (auto* yigin = qobject_cast<const QStackedWidget*>(p->parentWidget()); yigin && yigin->currentWidget() != p)
+            return true;
+    return false;
+}
+
+// Two controls shown together on one access key: the key then only walks
 // the focus between them, and Enter after it presses whichever it stopped
 // on. A disabled control counts: it comes back on; so does a hidden one (a
-// panel the form shows later, a tab not chosen yet).
+// panel the form shows later). The controls of a tab page count with the
+// page shown: the pages are looked at one by one (TumSayfalariDenetle), and
+// pages never shown together may share a letter.
 void erisimTuslari(QStringList& out, const QString& ekran, QWidget* pencere)
 {
     QMap<QChar, QStringList> tuslar;
     const auto ekle = [&](const QWidget* w, const QString& metin) {
         const QChar harf = forms::accessLetter(metin);
-        if (!harf.isNull())
+        if (!harf.isNull() && !baskaSayfada(w, pencere))
             tuslar[forms::accessKeyOf(harf)] << KontrolAdi(w) + QStringLiteral(" \"") + tekSatir(metin) + u'"';
     };
     for (QWidget* w : pencere->findChildren<QWidget*>()) {

@@ -14,12 +14,14 @@
 #include "app/Services.h"
 #include "app/Users.h"
 #include "core/Oturum.h"
+#include "platform/forms/AccessKeys.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "settings/frm_Okul_tanimlama.h"
 #include "students/ui/Frm_Ogr_Giris.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/KlavyeYazimi.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -217,5 +219,71 @@ TEST_F(Klavye, KeysOnlyDriveTheSignInTheStudentFormAndTheSchoolsScreen)
         ASSERT_NO_FATAL_FAILURE(testsupport::klavyeyleBas(s.tuslar));
         s.denetle(pencere.get());
         pencere->hide();
+    }
+}
+
+// The student form's tab pages are shown one at a time: the options and
+// buttons of a page take their letters beside those of the form around the
+// pages, sharing them with the other pages ("Öğrenciden Adres Kopya" on the
+// guardian's, the mother's and the father's page; "Evli" and "Servis"), and
+// Alt with the letter presses the one on the page shown, never one of a page
+// not chosen.
+TEST_F(Klavye, TheStudentFormsPagesShareLettersAndAnAltLetterPressesTheShownPagesControl)
+{
+    forms::installTurkishAccessKeys(*qApp);
+    students::Frm_Ogr_Giris f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto* sekmeler = f.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(sekmeler, nullptr);
+    const auto dugmesi = [&](const char* ad) { return f.findChild<QAbstractButton*>(QString::fromLatin1(ad)); };
+    const auto tusu = [](const QAbstractButton* b) {
+        const QChar h = forms::accessLetter(b->text());
+        return h.isNull() ? QChar() : forms::accessKeyOf(h);
+    };
+    for (const char* ad : {"Cmd_Aktar", "Adres_Veli", "Adres_kopya_anne", "Adres_kopya_baba"}) {
+        QAbstractButton* b = dugmesi(ad);
+        ASSERT_NE(b, nullptr) << ad;
+        EXPECT_FALSE(tusu(b).isNull()) << ad << " \"" << b->text().toStdString() << '"';
+    }
+    EXPECT_EQ(tusu(dugmesi("Adres_kopya_anne")), tusu(dugmesi("Adres_Veli")));
+    EXPECT_EQ(tusu(dugmesi("Adres_kopya_baba")), tusu(dugmesi("Adres_Veli")));
+    EXPECT_EQ(tusu(dugmesi("w_ogr_nufus_medeni_halie")), tusu(dugmesi("w_ogr_servis")));
+
+    for (const char* ad : {"w_ogr_nufus_medeni_halie", "w_ogr_servis", "Adres_kopya_anne", "Adres_Veli"}) {
+        SCOPED_TRACE(ad);
+        QAbstractButton* b = dugmesi(ad);
+        ASSERT_NE(b, nullptr);
+        const QChar tus = tusu(b);
+        ASSERT_FALSE(tus.isNull()) << b->text().toStdString();
+        int sayfa = -1;
+        for (int i = 0; i < sekmeler->count(); ++i)
+            if (sekmeler->widget(i)->isAncestorOf(b))
+                sayfa = i;
+        ASSERT_GE(sayfa, 0);
+        sekmeler->setCurrentIndex(sayfa);
+        QCoreApplication::processEvents();
+        // Every control of the form on the same key, this one and those of
+        // the pages not chosen.
+        QHash<QAbstractButton*, int> basildi;
+        QList<QMetaObject::Connection> baglar;
+        for (QAbstractButton* o : f.findChildren<QAbstractButton*>())
+            if (tusu(o) == tus) {
+                basildi.insert(o, 0);
+                baglar << QObject::connect(o, &QAbstractButton::clicked, &f, [&basildi, o] { ++basildi[o]; });
+            }
+        const QString yazi = tus == QLatin1Char('I') ? QStringLiteral("i") : QString(tus).toLower();
+        QWidget* odak = QApplication::focusWidget() ? QApplication::focusWidget() : static_cast<QWidget*>(&f);
+        QTest::sendKeyEvent(QTest::Click, odak, Qt::Key(tus.unicode()), yazi, Qt::AltModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return basildi.value(b) == 1; }, 1000))
+            << "Alt+" << QString(tus).toStdString() << " on " << sekmeler->tabText(sayfa).toStdString();
+        EXPECT_EQ(sekmeler->currentIndex(), sayfa);
+        for (auto it = basildi.cbegin(); it != basildi.cend(); ++it)
+            if (it.key() != b) {
+                EXPECT_EQ(it.value(), 0) << it.key()->objectName().toStdString() << " pressed too";
+            }
+        for (const auto& c : baglar)
+            QObject::disconnect(c);
     }
 }

@@ -416,7 +416,10 @@ QChar tusu(const QString& caption)
 // boxes ("c:"), buttons of a hidden panel ("h:") and tool buttons that show
 // their text ("t:"), in the order the window makes them; every one of them
 // ends with a key of its own. A hidden control holds no letter that one the
-// user can reach needs, whatever key its caption brings.
+// user can reach needs, whatever key its caption brings. Buttons on the
+// pages of a tab control ("1:", "2:"; "x:" and "y:" on the pages of a tab
+// control on page 2) are shown one page at a time: a key is their own among
+// the controls shown with them, and pages share letters.
 TEST(AccessKeys, AWindowsKeysAreMatchedSoThatEveryControlGetsOne)
 {
     struct Row {
@@ -450,6 +453,23 @@ TEST(AccessKeys, AWindowsKeysAreMatchedSoThatEveryControlGetsOne)
          {"b:&Liste"}},
         // A main window's tool buttons beside its menu titles.
         {"tool buttons that show their text", {"t:Kurum Seçimi", "t:Yedekle", "t:Çıkış", "b:&Yedekler"}, {"b:&Yedekler"}},
+        // Each page has its "A" and its "&Not"; "Ek", shown with both pages,
+        // leaves E to theirs.
+        {"pages sharing letters",
+         {"b:Ek", "1:A", "1:E", "1:&Not", "1:Şube", "2:A", "2:E", "2:&Not", "2:Şart", "b:Ç&ıkış"},
+         {"1:&Not", "2:&Not", "b:Ç&ıkış"}},
+        // A tab control on a page: its pages share letters among themselves,
+        // never one of the page it lies on or of the window around.
+        {"a tab control on a page", {"b:Abc", "1:A", "1:B", "2:A", "x:B", "y:B", "y:D", "h:&Vazgeç"}, {"h:&Vazgeç"}},
+    };
+    // Whether two controls of a row can be shown together: one outside the
+    // pages always is; pages 1 and 2 never are, nor x and y.
+    const auto together = [](char a, char b) {
+        const auto page = [](char c) { return QByteArray("12xy").contains(c) ? c : 'o'; };
+        const char p = page(a), q = page(b);
+        if (p == 'o' || q == 'o' || p == q)
+            return true;
+        return (p == '2' && (q == 'x' || q == 'y')) || (q == '2' && (p == 'x' || p == 'y'));
     };
     for (const Row& r : rows) {
         QDialog d;
@@ -457,6 +477,14 @@ TEST(AccessKeys, AWindowsKeysAreMatchedSoThatEveryControlGetsOne)
         int secenek = 0;
         auto* panel = new QWidget(&d);
         panel->hide();
+        auto* sekmeler = new QTabWidget(&d);
+        auto* ic = new QTabWidget;
+        QHash<char, QWidget*> sayfalar{{'1', new QWidget}, {'2', new QWidget}, {'x', new QWidget}, {'y', new QWidget}};
+        sekmeler->addTab(sayfalar['1'], QStringLiteral("Bir"));
+        sekmeler->addTab(sayfalar['2'], QStringLiteral("İki"));
+        ic->setParent(sayfalar['2']);
+        ic->addTab(sayfalar['x'], QStringLiteral("Üç"));
+        ic->addTab(sayfalar['y'], QStringLiteral("Dört"));
         QList<QAbstractButton*> hepsi;
         for (const char* c : r.controls) {
             const QString metin = QString::fromUtf8(c + 2);
@@ -472,20 +500,22 @@ TEST(AccessKeys, AWindowsKeysAreMatchedSoThatEveryControlGetsOne)
             } else if (c[0] == 't') {
                 b = new QToolButton(&d);
                 b->setText(metin);
+            } else if (sayfalar.contains(c[0])) {
+                b = new QPushButton(metin, sayfalar[c[0]]);
             } else {
                 b = new QPushButton(metin, &d);
             }
             hepsi << b;
         }
         forms::giveAccessKeys(&d);
-        QMap<QChar, QString> tuslar;
         for (int i = 0; i < hepsi.size(); ++i) {
             const QString metin = hepsi[i]->text();
             const QChar t = tusu(metin);
             EXPECT_FALSE(t.isNull()) << r.name << ": " << qPrintable(metin) << " has no key";
-            EXPECT_FALSE(tuslar.contains(t)) << r.name << ": " << qPrintable(metin) << " shares Alt+"
-                                             << qPrintable(QString(t)) << " with " << qPrintable(tuslar.value(t));
-            tuslar.insert(t, metin);
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(!t.isNull() && together(r.controls[i][0], r.controls[j][0]) && tusu(hepsi[j]->text()) == t)
+                    << r.name << ": " << qPrintable(metin) << " shares Alt+" << qPrintable(QString(t)) << " with "
+                    << qPrintable(hepsi[j]->text());
             QString yalin = metin;
             yalin.remove(QLatin1Char('&'));
             QString once = QString::fromUtf8(r.controls[i] + 2);
@@ -501,6 +531,61 @@ TEST(AccessKeys, AWindowsKeysAreMatchedSoThatEveryControlGetsOne)
         forms::giveAccessKeys(&d);
         for (int i = 0; i < hepsi.size(); ++i) EXPECT_EQ(hepsi[i]->text(), ilk[i]) << r.name;
     }
+}
+
+// Two pages of a tab control with the same letters: Alt and the letter
+// presses the control of the page shown, never the one of a page not chosen,
+// whether the toolkit fires it (A) or the filter (Ş, pressed as S).
+TEST(AccessKeys, APageSharesLettersAndAnAltLetterPressesTheShownPagesControl)
+{
+    forms::installTurkishAccessKeys(*qApp);
+    QDialog d;
+    auto* kutu = new QLineEdit(&d);
+    auto* sekmeler = new QTabWidget(&d);
+    QWidget* sayfa[2] = {new QWidget, new QWidget};
+    sekmeler->addTab(sayfa[0], QStringLiteral("Bir"));
+    sekmeler->addTab(sayfa[1], QStringLiteral("İki"));
+    QPushButton* ac[2] = {new QPushButton(QStringLiteral("Aç"), sayfa[0]), new QPushButton(QStringLiteral("Al"), sayfa[1])};
+    QCheckBox* sube[2] = {new QCheckBox(QStringLiteral("Şube"), sayfa[0]), new QCheckBox(QStringLiteral("Şart"), sayfa[1])};
+    for (int i = 0; i < 2; ++i)
+        sube[i]->move(0, 40);
+    auto* disari = new QPushButton(QStringLiteral("Dön"), &d);
+    kutu->move(0, 0);
+    sekmeler->setGeometry(0, 30, 300, 200);
+    disari->move(0, 240);
+    d.resize(320, 300);
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    EXPECT_EQ(ac[0]->text(), QStringLiteral("&Aç"));
+    EXPECT_EQ(ac[1]->text(), QStringLiteral("&Al"));
+    EXPECT_EQ(sube[0]->text(), QStringLiteral("&Şube"));
+    EXPECT_EQ(sube[1]->text(), QStringLiteral("&Şart"));
+    EXPECT_EQ(disari->text(), QStringLiteral("&Dön"));
+
+    int basildi[2] = {0, 0};
+    for (int i = 0; i < 2; ++i)
+        QObject::connect(ac[i], &QPushButton::clicked, [&basildi, i] { ++basildi[i]; });
+    for (int sayfaNo : {1, 0}) {
+        const int diger = 1 - sayfaNo;
+        sekmeler->setCurrentIndex(sayfaNo);
+        kutu->setFocus();
+        const int once = basildi[sayfaNo], digerOnce = basildi[diger];
+        altTus(kutu, Qt::Key_A, QStringLiteral("a"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return basildi[sayfaNo] == once + 1; }, 1000)) << "page " << sayfaNo + 1;
+        kutu->setFocus();
+        altTus(kutu, Qt::Key_S, QStringLiteral("s"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sube[sayfaNo]->isChecked(); }, 1000)) << "page " << sayfaNo + 1;
+        EXPECT_EQ(sekmeler->currentIndex(), sayfaNo);
+        QApplication::processEvents();
+        EXPECT_EQ(basildi[diger], digerOnce) << "the page not chosen";
+        EXPECT_FALSE(sube[diger]->isChecked()) << "the page not chosen";
+        sube[sayfaNo]->setChecked(false);
+    }
+    EXPECT_EQ(basildi[0], 1);
+    EXPECT_EQ(basildi[1], 1);
+    EXPECT_FALSE(sube[0]->isChecked());
+    EXPECT_FALSE(sube[1]->isChecked());
 }
 
 // Two captions that bring the same key: the control shown keeps it, the
