@@ -101,6 +101,16 @@ QString KayitSonucu::mesaj(const KayitPlani& plan) const
     if (!gelenler.isEmpty())
         cumleler << QStringLiteral("%1, siz girerken başka bir yerden kaydedilmiş; üzerine yazılmadı.")
                         .arg(gelenler.join(QStringLiteral(", ")));
+    // A deletion whose record another copy deleted and made again under its
+    // key: the record made again is not the clerk's to delete.
+    QStringList yenidenYapilanlar;
+    for (const int i : baskaKayitlar)
+        if (i >= 0 && i < plan.boyut() && plan.kayit(i).islem == PlanKaydi::Sil)
+            yenidenYapilanlar << adi(i);
+    if (!yenidenYapilanlar.isEmpty())
+        cumleler << QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinip yeniden kaydedilmiş; "
+                                   "yeniden kaydedilen silinmedi.")
+                        .arg(yenidenYapilanlar.join(QStringLiteral(", ")));
     if (!cumleler.isEmpty() && tur == Kaydedildi)
         cumleler << QStringLiteral("Diğer değişiklikler kaydedildi.");
     return cumleler.join(u'\n');

@@ -1222,7 +1222,8 @@ TEST_F(Etut, ARecordMadeAgainUnderItsKeyIsNotTheOneTheScreenShowed)
             << "made again as another row";
         p_.clear();
         const QString mesaj = kaydet();
-        EXPECT_TRUE(mesaj.contains(QStringLiteral("ekrana getirildikten sonra başka bir yerden silinmiş")))
+        // "silinmiş" for an edit, "silinip yeniden kaydedilmiş" for a deletion.
+        EXPECT_TRUE(mesaj.contains(QStringLiteral("ekrana getirildikten sonra başka bir yerden silin")))
             << qPrintable(mesaj);
         EXPECT_EQ(alan(QString::fromUtf8(d.sonraSorgusu)), QString::fromUtf8(d.sonra));
     }
