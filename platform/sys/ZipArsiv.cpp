@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <functional>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/statvfs.h>
@@ -240,60 +241,101 @@ QStringList zipEntryNames(const QString& archive, QString* error)
     return names;
 }
 
-ZipResult unzipTo(const QString& archive, const QString& folder, const QStringList& only,
-                  const QString& password, const ZipLimits& limits)
-{
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
-    if (!z) return fail(QStringLiteral("'%1' arşivi açılamadı.").arg(fileName(archive)));
-    if (!password.isEmpty()) zip_set_default_password(z, password.toUtf8().constData());
+namespace {
 
-    // Every name is looked at before the first byte is written.
+// The entries of `archive` an extraction writes, every name and declared
+// size looked at before the first byte is written: a name leaving the
+// folder (or, `flat`, naming a sub-folder) or a size beyond the bounds
+// refuses the archive. `z` is discarded on a refusal.
+struct Secim {
+    QList<zip_uint64_t> indexes;
+    QStringList names;
+    QString error;
+};
+Secim pickEntries(zip_t* z, const QString& archive, const QStringList& only, bool flat, const ZipLimits& limits,
+                  const std::function<qint64()>& freeSpace)
+{
+    Secim r;
+    const auto refuse = [&](const QString& why) {
+        zip_discard(z);
+        r.error = why;
+        return r;
+    };
     const zip_int64_t count = zip_get_num_entries(z, 0);
-    QList<zip_uint64_t> wanted;
-    QStringList wantedNames;
+    zip_uint64_t total = 0;
     for (zip_int64_t k = 0; k < count; ++k) {
         const auto i = static_cast<zip_uint64_t>(k);
         const char* raw = zip_get_name(z, i, ZIP_FL_ENC_GUESS);
         const QString name = QString::fromUtf8(raw ? raw : "");
-        if (!zipEntryNameSafe(name)) {
-            zip_discard(z);
-            return fail(QStringLiteral("'%1' arşivinde klasör dışına yazan bir kayıt var: '%2'. Arşiv açılmadı.")
-                            .arg(fileName(archive), name));
-        }
+        if (!zipEntryNameSafe(name))
+            return refuse(QStringLiteral("'%1' arşivinde klasör dışına yazan bir kayıt var: '%2'. Arşiv açılmadı.")
+                              .arg(fileName(archive), name));
         if (!only.isEmpty() && !only.contains(name, Qt::CaseInsensitive)) continue;
-        wanted << i;
-        wantedNames << name;
-    }
-
-    // The sizes the headers declare, against the bounds, before anything is written.
-    zip_uint64_t total = 0;
-    for (int k = 0; k < wanted.size(); ++k) {
+        if (flat && (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.startsWith(QLatin1Char('.'))))
+            return refuse(QStringLiteral("'%1' arşivinde beklenmeyen bir kayıt var: '%2'. Arşiv açılmadı.")
+                              .arg(fileName(archive), name));
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(z, wanted.at(k), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) continue;
-        if (limits.maxEntrySize > 0 && st.size > static_cast<zip_uint64_t>(limits.maxEntrySize)) {
-            zip_discard(z);
-            return fail(QStringLiteral("'%1' arşivindeki '%2' dosyası açıldığında %3 bayt tutuyor; bu kadar büyük bir "
-                                       "dosya açılmaz. Arşiv açılmadı.")
-                            .arg(fileName(archive), wantedNames.at(k), QString::number(st.size)));
+        if (zip_stat_index(z, i, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+            if (limits.maxEntrySize > 0 && st.size > static_cast<zip_uint64_t>(limits.maxEntrySize))
+                return refuse(QStringLiteral("'%1' arşivindeki '%2' dosyası açıldığında %3 bayt tutuyor; bu kadar büyük "
+                                             "bir dosya açılmaz. Arşiv açılmadı.")
+                                  .arg(fileName(archive), name, QString::number(st.size)));
+            total += st.size;
         }
-        total += st.size;
+        r.indexes << i;
+        r.names << name;
     }
-    const qint64 free = limits.freeSpace >= 0 ? limits.freeSpace : freeDiskSpace(folder);
-    if (free >= 0 && total > static_cast<zip_uint64_t>(free)) {
+    const qint64 free = limits.freeSpace >= 0 ? limits.freeSpace : freeSpace();
+    if (free >= 0 && total > static_cast<zip_uint64_t>(free))
+        return refuse(QStringLiteral("'%1' arşivi açıldığında %2 bayt tutuyor, diskte %3 bayt boş yer var. Arşiv açılmadı.")
+                          .arg(fileName(archive), QString::number(total), QString::number(free)));
+    return r;
+}
+
+// The entry `index` opened for reading, or the reason it cannot be (`z`
+// then discarded).
+zip_file_t* openEntry(zip_t* z, zip_uint64_t index, const QString& archive, const QString& name, zip_stat_t& st,
+                      bool folderMade, QString& error)
+{
+    zip_stat_init(&st);
+    zip_file_t* entry = nullptr;
+    if (folderMade && zip_stat_index(z, index, 0, &st) == 0) entry = zip_fopen_index(z, index, 0);
+    if (!entry) {
+        const bool locked = zip_error_code_zip(zip_get_error(z)) == ZIP_ER_NOPASSWD
+            || zip_error_code_zip(zip_get_error(z)) == ZIP_ER_WRONGPASSWD;
         zip_discard(z);
-        return fail(QStringLiteral("'%1' arşivi açıldığında %2 bayt tutuyor, diskte %3 bayt boş yer var. Arşiv açılmadı.")
-                        .arg(fileName(archive), QString::number(total), QString::number(free)));
+        error = locked ? QStringLiteral("'%1' arşivinin parolası yanlış.").arg(fileName(archive))
+                       : QStringLiteral("'%1' arşivinden '%2' çıkarılamadı.").arg(fileName(archive), name);
     }
+    return entry;
+}
+
+zip_t* openArchive(const QString& archive, const QString& password)
+{
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
+    if (z && !password.isEmpty()) zip_set_default_password(z, password.toUtf8().constData());
+    return z;
+}
+
+}  // namespace
+
+ZipResult unzipTo(const QString& archive, const QString& folder, const QStringList& only,
+                  const QString& password, const ZipLimits& limits)
+{
+    zip_t* z = openArchive(archive, password);
+    if (!z) return fail(QStringLiteral("'%1' arşivi açılamadı.").arg(fileName(archive)));
+    const Secim secim = pickEntries(z, archive, only, false, limits, [&] { return freeDiskSpace(folder); });
+    if (!secim.error.isEmpty()) return fail(secim.error);
 
     if (!makeOwnerOnlyFolder(folder)) {
         zip_discard(z);
         return fail(QStringLiteral("'%1' klasörü oluşturulamadı.").arg(folder));
     }
     ZipResult r;
-    for (int k = 0; k < wanted.size(); ++k) {
-        QString name = wantedNames.at(k);
+    for (int k = 0; k < secim.indexes.size(); ++k) {
+        QString name = secim.names.at(k);
         name.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString target = childPath(folder, name);
         if (name.endsWith(QLatin1Char('/'))) {
@@ -301,18 +343,9 @@ ZipResult unzipTo(const QString& archive, const QString& folder, const QStringLi
             continue;
         }
         zip_stat_t st;
-        zip_stat_init(&st);
-        zip_file_t* entry = nullptr;
-        if (makeOwnerOnlyFolder(QFileInfo(target).path()) && zip_stat_index(z, wanted.at(k), 0, &st) == 0)
-            entry = zip_fopen_index(z, wanted.at(k), 0);
-        if (!entry) {
-            const bool locked = zip_error_code_zip(zip_get_error(z)) == ZIP_ER_NOPASSWD
-                || zip_error_code_zip(zip_get_error(z)) == ZIP_ER_WRONGPASSWD;
-            zip_discard(z);
-            r.error = locked ? QStringLiteral("'%1' arşivinin parolası yanlış.").arg(fileName(archive))
-                             : QStringLiteral("'%1' arşivinden '%2' çıkarılamadı.").arg(fileName(archive), name);
-            return r;
-        }
+        zip_file_t* entry = openEntry(z, secim.indexes.at(k), archive, name, st,
+                                      makeOwnerOnlyFolder(QFileInfo(target).path()), r.error);
+        if (!entry) return r;
         const QString why = writeEntry(entry, st.size, target, QStringLiteral("arşivdeki kayıt bozuk"));
         zip_fclose(entry);
         if (!why.isEmpty()) {
@@ -330,72 +363,20 @@ ZipResult unzipTo(const QString& archive, const QString& folder, const QStringLi
 ZipResult unzipInto(const QString& archive, int folderFd, const QString& folderName, const QStringList& only,
                     const QString& password, const ZipLimits& limits)
 {
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
+    zip_t* z = openArchive(archive, password);
     if (!z) return fail(QStringLiteral("'%1' arşivi açılamadı.").arg(fileName(archive)));
-    if (!password.isEmpty()) zip_set_default_password(z, password.toUtf8().constData());
-
-    // Every name and declared size is looked at before the first byte is
-    // written; only names of the folder itself are taken.
-    const zip_int64_t count = zip_get_num_entries(z, 0);
-    QList<zip_uint64_t> wanted;
-    QStringList wantedNames;
-    zip_uint64_t total = 0;
-    for (zip_int64_t k = 0; k < count; ++k) {
-        const auto i = static_cast<zip_uint64_t>(k);
-        const char* raw = zip_get_name(z, i, ZIP_FL_ENC_GUESS);
-        const QString name = QString::fromUtf8(raw ? raw : "");
-        if (!zipEntryNameSafe(name)) {
-            zip_discard(z);
-            return fail(QStringLiteral("'%1' arşivinde klasör dışına yazan bir kayıt var: '%2'. Arşiv açılmadı.")
-                            .arg(fileName(archive), name));
-        }
-        if (!only.isEmpty() && !only.contains(name, Qt::CaseInsensitive)) continue;
-        if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name.startsWith(QLatin1Char('.'))) {
-            zip_discard(z);
-            return fail(QStringLiteral("'%1' arşivinde beklenmeyen bir kayıt var: '%2'. Arşiv açılmadı.")
-                            .arg(fileName(archive), name));
-        }
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(z, i, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
-            if (limits.maxEntrySize > 0 && st.size > static_cast<zip_uint64_t>(limits.maxEntrySize)) {
-                zip_discard(z);
-                return fail(QStringLiteral("'%1' arşivindeki '%2' dosyası açıldığında %3 bayt tutuyor; bu kadar büyük "
-                                           "bir dosya açılmaz. Arşiv açılmadı.")
-                                .arg(fileName(archive), name, QString::number(st.size)));
-            }
-            total += st.size;
-        }
-        wanted << i;
-        wantedNames << name;
-    }
-    qint64 free = limits.freeSpace;
-    if (free < 0) {
+    const Secim secim = pickEntries(z, archive, only, true, limits, [&]() -> qint64 {
         struct statvfs fs {};
-        if (::fstatvfs(folderFd, &fs) == 0) free = qint64(fs.f_bavail) * qint64(fs.f_frsize);
-    }
-    if (free >= 0 && total > static_cast<zip_uint64_t>(free)) {
-        zip_discard(z);
-        return fail(QStringLiteral("'%1' arşivi açıldığında %2 bayt tutuyor, diskte %3 bayt boş yer var. Arşiv açılmadı.")
-                        .arg(fileName(archive), QString::number(total), QString::number(free)));
-    }
+        return ::fstatvfs(folderFd, &fs) == 0 ? qint64(fs.f_bavail) * qint64(fs.f_frsize) : -1;
+    });
+    if (!secim.error.isEmpty()) return fail(secim.error);
 
     ZipResult r;
-    for (int k = 0; k < wanted.size(); ++k) {
-        const QString& name = wantedNames.at(k);
+    for (int k = 0; k < secim.indexes.size(); ++k) {
+        const QString& name = secim.names.at(k);
         zip_stat_t st;
-        zip_stat_init(&st);
-        zip_file_t* entry = nullptr;
-        if (zip_stat_index(z, wanted.at(k), 0, &st) == 0) entry = zip_fopen_index(z, wanted.at(k), 0);
-        if (!entry) {
-            const bool locked = zip_error_code_zip(zip_get_error(z)) == ZIP_ER_NOPASSWD
-                || zip_error_code_zip(zip_get_error(z)) == ZIP_ER_WRONGPASSWD;
-            zip_discard(z);
-            r.error = locked ? QStringLiteral("'%1' arşivinin parolası yanlış.").arg(fileName(archive))
-                             : QStringLiteral("'%1' arşivinden '%2' çıkarılamadı.").arg(fileName(archive), name);
-            return r;
-        }
+        zip_file_t* entry = openEntry(z, secim.indexes.at(k), archive, name, st, true, r.error);
+        if (!entry) return r;
         const QString why = writeEntryAt(entry, st.size, folderFd, QFile::encodeName(name),
                                          QStringLiteral("arşivdeki kayıt bozuk"));
         zip_fclose(entry);
