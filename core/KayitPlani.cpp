@@ -259,6 +259,7 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
     tx.commit();
 
     silinenler_ = std::move(w.silinen);
+    yenidenYapilanlar_ = std::move(w.yenidenYapilan);
     yazilanlar_.resize(kayitlar_.size());
     for (const auto& [i, anahtar, kimlik] : w.bilinenler) {
         const PlanKaydi& k = kayitlar_.at(i);
@@ -326,6 +327,7 @@ KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
     islenen_ = -1;
     yazilanlar_.clear();
     silinenler_.clear();
+    yenidenYapilanlar_.clear();
     // A loaded record whose load kept no identity cannot be told from one
     // another copy made again under its key: it is never edited or deleted
     // in that one's place, and the save is refused before it compares.
@@ -391,6 +393,9 @@ KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
         }
         bozulanKosul_ = -1;
         if (yazmayiDene(v, durumlar, damga)) {
+            for (const int i : yenidenYapilanlar_)
+                if (!sonuc.baskaKayitlar.contains(i))
+                    sonuc.baskaKayitlar << i;
             sonuc.tur = yazilacakVar ? KayitSonucu::Kaydedildi : KayitSonucu::Degismedi;
             return sonuc;
         }

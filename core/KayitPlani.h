@@ -322,6 +322,7 @@ private:
     QList<PlanKosulu> kosullar_;
     int bozulanKosul_ = -1;     // the condition that stopped the last writing attempt
     QList<int> silinenler_;
+    QList<int> yenidenYapilanlar_;  // deletions that met a record made again while asked
 };
 
 // Builds the records of a list's save from the rows the list loaded and

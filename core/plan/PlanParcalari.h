@@ -121,6 +121,9 @@ struct Yazim {
     // The rows moved off their keys, written at their new keys last.
     QHash<int, QHash<QString, db::Value>> tasinan;
     QList<int> silinen;
+    // Deletions whose row went while the clerk was asked and whose key holds
+    // a record made again meanwhile: left, and named.
+    QList<int> yenidenYapilan;
 };
 
 // ---- shared by the pieces (PlanOrtak.cpp) ----

@@ -58,8 +58,13 @@ bool SilmeyiYaz(Yazim& w, int i, const PlanKaydi& k, const KayitDurumu& d)
         return true;
     const YuklenenDegerler& y = *k.yuklenen;
     if (!w.ayni) {
-        if (!KimlikliSatir(w.v, y, d.kimlik, w.kayitli))
-            return true;        // gone meanwhile: what the clerk wanted
+        if (!KimlikliSatir(w.v, y, d.kimlik, w.kayitli)) {
+            // Gone meanwhile: what the clerk wanted; a record made again
+            // under the key is another one, left as it is and named.
+            if (AnahtarDolu(w.v, w.metinler, y, k.anahtar))
+                w.yenidenYapilan << i;
+            return true;
+        }
         if (!Ayni(w.kayitli, d.silinecek))
             return false;       // changed again since it was compared
     }

@@ -629,7 +629,7 @@ TEST_F(SoruSirasindaTest, ARecordMadeAgainUnderTheSameKeyIsAnotherRecord)
         EXPECT_EQ(Kayitli(7, "G_Tel").asString(), QStringLiteral("222"));
         if (d.islem == PlanKaydi::Duzenle) {
             EXPECT_EQ(s.atlananlar, QList<int>{0});
-        } else if (!d.soruSirasinda) {
+        } else {
             // The clerk is told his deletion met another record.
             EXPECT_TRUE(s.mesaj(plan).contains(QStringLiteral("6 sicil numaralı görevli, ekrana getirildikten sonra "
                                                               "başka bir yerden silinip yeniden kaydedilmiş")))
