@@ -9,6 +9,7 @@
 #include <zip.h>
 
 #include "platform/sys/FileOps.h"
+#include "platform/sys/OwnerOnly.h"
 #include "tests/platform/sys/SysTestHelpers.h"
 
 #include <fcntl.h>
@@ -246,8 +247,8 @@ TEST_F(ZipArsivTest, UnpackingIntoAnOpenFolderFollowsNoLink)
 {
     const QString archive = p(QStringLiteral("Y.ZIP"));
     writeRawArchive(archive, {{"KONAKLIK.MDB", "yeni"}, {"STARTUP.MDB", "ayar"}});
-    ASSERT_TRUE(QDir().mkpath(p(QStringLiteral("AC"))));
-    ASSERT_TRUE(QDir().mkpath(p(QStringLiteral("disari"))));
+    ASSERT_TRUE(sys::makeOwnerOnlyFolder(p(QStringLiteral("AC"))));
+    ASSERT_TRUE(sys::makeOwnerOnlyFolder(p(QStringLiteral("disari"))));
     writeBytes(p(QStringLiteral("disari/KONAKLIK.MDB")), "dokunulmaz");
     const sys::Fd ac(sys::openFolderAt(AT_FDCWD, QFile::encodeName(p(QStringLiteral("AC")))));
     ASSERT_TRUE(ac.valid());
