@@ -41,6 +41,12 @@ QString EklenmisKayitMesaji(const QString& ad)
         .arg(kim);
 }
 
+QString ZatenSilinmisMesaji(const QString& ad)
+{
+    return QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş.")
+        .arg(ad.isEmpty() ? QStringLiteral("Bu kayıt") : ad);
+}
+
 bool MesgulMu(const db::Error& hata)
 {
     return hata.number() == db::err::RecordLocked || hata.number() == db::err::OpenedExclusively;
@@ -89,6 +95,7 @@ QString KayitSonucu::mesaj(const KayitPlani& plan) const
         return TekrarDegistiMesaji();
     case Kaydedildi:
     case Degismedi:
+    case Reddedildi:
         break;
     }
     QStringList gidenler, gelenler;
@@ -128,9 +135,60 @@ KayitSonucu::Silme KayitSonucu::silme() const
     case Gitmis:
     case Eklenmis:
     case TekrarDegisti:
+    case Reddedildi:
         break;
     }
     return Silme::TekrarDegisti;
+}
+
+KayitBildirimi KayitSonucu::bildirim(const KayitPlani& plan, const QString& basari) const
+{
+    const QString neden = mesaj(plan);
+    if (!kaydedildi()) {
+        KayitBildirimi b = KayitBildirimi::Kaydedilmedi(neden);
+        b.tur = tur;
+        return b;
+    }
+    QStringList cumleler;
+    if (tur == Kaydedildi && !basari.isEmpty())
+        cumleler << basari;
+    if (!neden.isEmpty())
+        cumleler << neden;
+    KayitBildirimi b = KayitBildirimi::Kaydedildi(cumleler.join(u'\n'));
+    // Rows passed over are a warning, not news.
+    if (!neden.isEmpty())
+        b.stil = sys::vbOKOnly | sys::vbExclamation;
+    b.tur = tur;
+    return b;
+}
+
+KayitBildirimi KayitSonucu::silmeBildirimi(const KayitPlani& plan, const QString& ad) const
+{
+    switch (silme()) {
+    case Silme::Silindi:
+        return bildirim(plan);
+    case Silme::Kaldi: {
+        KayitBildirimi b = KayitBildirimi::Kaydedilmedi({});
+        b.tur = Degismedi;
+        return b;
+    }
+    case Silme::ZatenSilinmis:
+        if (!baskaKayitlar.isEmpty()) {
+            // The key holds a record made again since: not the clerk's to delete.
+            KayitBildirimi b = KayitBildirimi::Kaydedilmedi(mesaj(plan));
+            b.tur = Eklenmis;
+            return b;
+        } else {
+            KayitBildirimi b = KayitBildirimi::Kaydedildi(ZatenSilinmisMesaji(ad));
+            b.stil = sys::vbOKOnly | sys::vbExclamation;
+            b.tur = Gitmis;
+            return b;
+        }
+    case Silme::KosulBozuk:
+    case Silme::TekrarDegisti:
+        break;
+    }
+    return bildirim(plan);
 }
 int KayitPlani::ekle(PlanKaydi kayit)
 {

@@ -32,6 +32,7 @@
 //   const core::KayitSonucu s = plan.kaydet(v, common::SoruKutusu(this));
 //   if (!s.kaydedildi()) msgBox(s.mesaj(plan));     // gone, added by another, a condition broken, ...
 
+#include "core/KayitBildirimi.h"
 #include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
 
@@ -190,14 +191,10 @@ struct PlanKaydi {
 };
 
 struct KayitSonucu {
-    enum Tur {
-        Kaydedildi,     // the clerk's changes are stored (maybe some kept as stored on "Hayır")
-        Degismedi,      // nothing of the clerk's to write
-        Gitmis,         // a loaded record is no longer stored: nothing written
-        Eklenmis,       // a new record's key was stored by another copy: nothing written
-        TekrarDegisti,  // the rows kept changing while the save compared: nothing written
-        KosulBozuk,     // a condition the save relies on no longer held inside the write: nothing written
-    };
+    // Kaydedildi, Degismedi, Gitmis, Eklenmis, TekrarDegisti or KosulBozuk
+    // (see KayitTuru); never Reddedildi.
+    using Tur = KayitTuru;
+    using enum KayitTuru;
     Tur tur = Degismedi;
     int kayit = -1;             // the record of Gitmis / Eklenmis
     int kosul = -1;             // the condition of KosulBozuk (KayitPlani::kosul)
@@ -224,12 +221,25 @@ struct KayitSonucu {
         KosulBozuk,     // a condition the deletion relies on no longer held: nothing done
     };
     Silme silme() const;
+
+    // What the screen tells of the save, built from mesaj(): a save that
+    // went through tells `basari` (with what mesaj() adds); one that wrote
+    // nothing of the clerk's never tells `basari`; a refusal tells why.
+    KayitBildirimi bildirim(const class KayitPlani& plan, const QString& basari = {}) const;
+    // The same for a plan that deletes one record, `ad` as the sentence
+    // names it: deleted; gone already (told, and counted as done: what the
+    // clerk wanted is so); kept on "Hayır" (nothing told, not done); made
+    // again under its key, a condition broken, rows that kept changing
+    // (refused, told why).
+    KayitBildirimi silmeBildirimi(const class KayitPlani& plan, const QString& ad) const;
 };
 
 // The sentences of a record that left or came while the clerk worked on it.
 // `arsive`: the other copy moved it to the archive rather than deleting it.
 QString GitmisKayitMesaji(const QString& ad, bool arsive = false);
 QString EklenmisKayitMesaji(const QString& ad);
+// The sentence of a deletion whose record another copy deleted first.
+QString ZatenSilinmisMesaji(const QString& ad);
 // The sentence of a save whose rows kept changing while it compared.
 QString TekrarDegistiMesaji();
 // The sentence of a save stopped by a condition (PlanKosulu) that no longer

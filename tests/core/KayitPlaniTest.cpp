@@ -731,11 +731,16 @@ TEST_F(KayitPlaniTest, ADeletionsOutcome)
         const char* arkadan;
         KayitSonucu::Silme silme;
         qint64 kalan;   // rows of 6 afterwards
+        bool tamam;     // what the screen is told: done (the row is not there)
+        const char* metin;
     };
     const Durum durumlar[] = {
-        {"UPDATE Gorevli SET G_Gorevi='Belletmen' WHERE G_Sicil_No=7", KayitSonucu::Silme::Silindi, 0},
-        {"DELETE FROM Gorevli WHERE G_Sicil_No=6", KayitSonucu::Silme::ZatenSilinmis, 0},
-        {"UPDATE Gorevli SET G_Tel='999' WHERE G_Sicil_No=6", KayitSonucu::Silme::Kaldi, 1},
+        {"UPDATE Gorevli SET G_Gorevi='Belletmen' WHERE G_Sicil_No=7", KayitSonucu::Silme::Silindi, 0, true, ""},
+        {"DELETE FROM Gorevli WHERE G_Sicil_No=6", KayitSonucu::Silme::ZatenSilinmis, 0, true,
+         "6 sicil numaralı görevli, ekrana getirildikten sonra başka bir yerden silinmiş."},
+        {"UPDATE Gorevli SET G_Tel='999' WHERE G_Sicil_No=6", KayitSonucu::Silme::Kaldi, 1, false, ""},
+        {"DELETE FROM Gorevli WHERE G_Sicil_No=6; INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '555')",
+         KayitSonucu::Silme::ZatenSilinmis, 1, false, "silinip yeniden kaydedilmiş"},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.arkadan);
@@ -744,10 +749,47 @@ TEST_F(KayitPlaniTest, ADeletionsOutcome)
         ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
         ASSERT_TRUE(BaskaKopya(yol, QString::fromUtf8(d.arkadan)));
         KayitPlani plan;
-        plan.ekle({&yuklenen, {db::Value(6)}, {}, PlanKaydi::Sil, {}, {}});
-        EXPECT_EQ(plan.kaydet(v, [](const auto&) { return false; }).silme(), d.silme);
+        plan.ekle({&yuklenen, {db::Value(6)}, {}, PlanKaydi::Sil, {}, QStringLiteral("6 sicil numaralı görevli")});
+        const KayitSonucu s = plan.kaydet(v, [](const auto&) { return false; });
+        EXPECT_EQ(s.silme(), d.silme);
         EXPECT_EQ(v.scalar(QStringLiteral("SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=6")).asInt(), d.kalan);
+        const core::KayitBildirimi b = s.silmeBildirimi(plan, QStringLiteral("6 sicil numaralı görevli"));
+        EXPECT_EQ(b.kaydedildi, d.tamam);
+        if (*d.metin)
+            EXPECT_TRUE(b.metin.contains(QString::fromUtf8(d.metin))) << b.metin.toStdString();
+        else
+            EXPECT_TRUE(b.metin.isEmpty()) << b.metin.toStdString();
     }
+}
+
+// What the screen tells of a save: the success sentence only when something
+// of the clerk's was written, never after every change was kept on "Hayır".
+TEST_F(KayitPlaniTest, ASaveThatWroteNothingOfTheClerksNeverTellsItsSuccess)
+{
+    const QString basari = QStringLiteral("Kayıt İşlemi Tamamlandı.");
+    for (const bool evet : {true, false}) {
+        SCOPED_TRACE(evet ? "Evet" : "Hayır");
+        v.execute(QStringLiteral("UPDATE Gorevli SET G_Tel='555' WHERE G_Sicil_No=6"));
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
+        ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("UPDATE Gorevli SET G_Tel='777' WHERE G_Sicil_No=6")));
+        KayitPlani plan;
+        plan.ekle(Duzenleme(6, {{QStringLiteral("G_Tel"), QStringLiteral("111"), {}}}));
+        const KayitSonucu s = plan.kaydet(v, [evet](const auto&) { return evet; });
+        const core::KayitBildirimi b = s.bildirim(plan, basari);
+        EXPECT_TRUE(b.kaydedildi);
+        EXPECT_EQ(b.metin.contains(basari), evet) << b.metin.toStdString();
+        EXPECT_EQ(Kayitli(6, "G_Tel").asString(), evet ? QStringLiteral("111") : QStringLiteral("777"));
+    }
+    // A refusal tells why, never the success.
+    ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
+    ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("DELETE FROM Gorevli WHERE G_Sicil_No=6")));
+    KayitPlani plan;
+    plan.ekle(Duzenleme(6, {{QStringLiteral("G_Tel"), QStringLiteral("111"), {}}}));
+    const core::KayitBildirimi b = plan.kaydet(v, {}).bildirim(plan, basari);
+    EXPECT_FALSE(b.kaydedildi);
+    EXPECT_EQ(b.tur, core::KayitTuru::Gitmis);
+    EXPECT_TRUE(b.metin.contains(QStringLiteral("6 sicil numaralı görevli"))) << b.metin.toStdString();
+    EXPECT_FALSE(b.metin.contains(basari));
 }
 
 // A condition the save relies on (a phone number no other görevli holds) is
