@@ -87,9 +87,20 @@ qint64 kullaniciSatirSayisi(db::Database& v, const QString& ad)
     return v.scalar(u"SELECT Count(*) FROM Kullanicilar WHERE Usr_KullaniciAdi = ?", {ad}).asInt();
 }
 
+QString kullaniciAdi(const QString& ad)
+{
+    return QStringLiteral("'%1' kullanıcısı").arg(ad.trimmed());
+}
+
+// A name another user holds: nothing written.
+core::KayitBildirimi adKayitli(const QString& metin)
+{
+    return core::KayitBildirimi::Kaydedilmedi(metin, sys::vbExclamation, {}, core::KayitTuru::Eklenmis);
+}
+
 // The save of a user's rows: compared and asked about with no transaction
 // open, then written in one short transaction.
-KullaniciKayitSonucu kullaniciYaz(db::Database& d, const QString& eskiAd, const QString& ad,
+core::KayitBildirimi kullaniciYaz(db::Database& d, const QString& eskiAd, const QString& ad,
                                   const QList<KullaniciSatiri>& satirlar, const QList<KullaniciSatiri>* yuklenen,
                                   const core::DegisiklikSorucu& sor)
 {
@@ -98,7 +109,7 @@ KullaniciKayitSonucu kullaniciYaz(db::Database& d, const QString& eskiAd, const 
     // A name taken already is refused before anything is asked; the check
     // that decides runs again inside the write (below).
     if (!ayniKullanici && kullaniciSatirSayisi(d, ad) > 0)
-        return KullaniciKayitSonucu::AdKayitli;
+        return adKayitli(userExistsText());
     const QString sifre = QStringLiteral("Usr_KullaniciSifre");
     const QString yeniOzet = satirlar.isEmpty() ? QString() : satirlar.first().Usr_KullaniciSifre;
     // The rows stay under the name they were read by until the rename at
@@ -139,7 +150,7 @@ KullaniciKayitSonucu kullaniciYaz(db::Database& d, const QString& eskiAd, const 
                     {QStringLiteral("Usr_Yazma"), s.Usr_Yazma, s.Usr_Program.trimmed() + QStringLiteral(" yazma")},
                     {sifre, yeniOzet, QStringLiteral("Şifre")}},
                    duzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, gorunum,
-                   QStringLiteral("'%1' kullanıcısı").arg(kimin.trimmed())});
+                   kullaniciAdi(kimin)});
     }
     const bool adDegisir = eskiVar && eskiAd != ad;
     plan.ekYazim([&](db::Database& v) {
@@ -164,26 +175,19 @@ KullaniciKayitSonucu kullaniciYaz(db::Database& d, const QString& eskiAd, const 
             v.execute(u"UPDATE Kullanicilar SET Usr_KullaniciAdi = ? WHERE Usr_KullaniciAdi = ?", {ad, eskiAd},
                       db::FailOnError);
     }, adDegisir ? core::KayitPlani::EkYazimZamani::HerZaman : core::KayitPlani::EkYazimZamani::Degisiklikle);
-    core::KayitSonucu sonuc;
     try {
-        sonuc = plan.kaydet(d, tekSoru(sor));
+        return plan.kaydet(d, tekSoru(sor)).bildirim(plan);
     } catch (const AdAlinmis&) {
-        return KullaniciKayitSonucu::AdKayitli;     // nothing written
+        // Nothing written: another program stored a user of the name while
+        // this save compared and asked.
+        return adKayitli(core::EklenmisKayitMesaji(kullaniciAdi(ad)));
     }
-    switch (sonuc.tur) {
-    case core::KayitSonucu::Gitmis: return KullaniciKayitSonucu::Gitmis;
-    case core::KayitSonucu::Eklenmis: return KullaniciKayitSonucu::AdKayitli;
-    case core::KayitSonucu::TekrarDegisti: return KullaniciKayitSonucu::TekrarDegisti;
-    case core::KayitSonucu::Kaydedildi:
-    case core::KayitSonucu::Degismedi: break;
-    }
-    return KullaniciKayitSonucu::Kaydedildi;
 }
 
 // The delete of a user: every row read goes, in one short transaction,
 // only while it is as read; a user another program changed is asked about
 // first, with no transaction open.
-KullaniciSilmeSonucu kullaniciSilYaz(db::Database& d, const QString& ad, const QList<KullaniciSatiri>* yuklenen,
+core::KayitBildirimi kullaniciSilYaz(db::Database& d, const QString& ad, const QList<KullaniciSatiri>* yuklenen,
                                      const core::DegisiklikSorucu& sor)
 {
     const QString adSutunu = QStringLiteral("Usr_KullaniciAdi");
@@ -212,10 +216,9 @@ KullaniciSilmeSonucu kullaniciSilYaz(db::Database& d, const QString& ad, const Q
                      rs.fields(u"Usr_Program").asString(), rs.fields(u"Usr_ProgramID").asString(),
                      rs.fields(u"Usr_Okuma").asBool(), rs.fields(u"Usr_Yazma").asBool(), rs.fields(0).asInt()});
     }
-    if (anahtarlar.isEmpty())
-        return KullaniciSilmeSonucu::Gitmis;
-
-    const QString kim = QStringLiteral("'%1' kullanıcısı").arg(ad.trimmed());
+    // No row left to read: the plan, holding none, tells the user as
+    // deleted already, as it tells one whose rows all went meanwhile.
+    const QString kim = kullaniciAdi(ad);
     core::KayitPlani plan;
     for (const db::Params& anahtar : anahtarlar) {
         const QString program = programlar.value(anahtar.at(1).asString());
@@ -244,21 +247,21 @@ KullaniciSilmeSonucu kullaniciSilYaz(db::Database& d, const QString& ad, const Q
         if (kullaniciSatirSayisi(v, ad) > 0)
             throw KullaniciDegisti{};
     });
-    core::KayitSonucu sonuc;
     try {
-        sonuc = plan.kaydet(d, soru);
+        return plan.kaydet(d, soru).silmeBildirimi(plan, kim);
     } catch (const KullaniciDegisti&) {
-        return hayir ? KullaniciSilmeSonucu::Kaldi : KullaniciSilmeSonucu::Degisti;   // nothing deleted
+        // Nothing deleted. Kept on "Hayır": nothing to tell.
+        if (hayir) {
+            core::KayitBildirimi b = core::KayitBildirimi::Kaydedilmedi({});
+            b.tur = core::KayitTuru::Degismedi;
+            return b;
+        }
+        return core::KayitBildirimi::Kaydedilmedi(
+            QStringLiteral("%1, silinirken başka bir yerden yeni yetkiler almış; silinmedi.\n"
+                           "Ekranda şimdi kayıtlı olan yetkileri duruyor.")
+                .arg(kim),
+            sys::vbExclamation, {}, core::KayitTuru::KosulBozuk);
     }
-    switch (sonuc.tur) {
-    case core::KayitSonucu::Kaydedildi: return KullaniciSilmeSonucu::Silindi;
-    case core::KayitSonucu::TekrarDegisti: return KullaniciSilmeSonucu::TekrarDegisti;
-    case core::KayitSonucu::Degismedi:
-    case core::KayitSonucu::Gitmis:
-    case core::KayitSonucu::Eklenmis: break;
-    }
-    // Nothing was left to delete: every row had gone, or was kept on "Hayır".
-    return hayir ? KullaniciSilmeSonucu::Kaldi : KullaniciSilmeSonucu::Gitmis;
 }
 
 }  // namespace
@@ -344,10 +347,10 @@ QList<KullaniciOzeti> DbStartupStore::kullanicilar()
 bool DbStartupStore::kullaniciKaydet(const QString& eskiAd, const QString& ad,
                                      const QList<KullaniciSatiri>& satirlar, const QList<KullaniciSatiri>* yuklenen)
 {
-    return kullaniciyiKaydet(eskiAd, ad, satirlar, yuklenen, {}) == KullaniciKayitSonucu::Kaydedildi;
+    return kullaniciyiKaydet(eskiAd, ad, satirlar, yuklenen, {}).kaydedildi;
 }
 
-KullaniciKayitSonucu DbStartupStore::kullaniciyiKaydet(const QString& eskiAd, const QString& ad,
+core::KayitBildirimi DbStartupStore::kullaniciyiKaydet(const QString& eskiAd, const QString& ad,
                                                        const QList<KullaniciSatiri>& satirlar,
                                                        const QList<KullaniciSatiri>* yuklenen,
                                                        const core::DegisiklikSorucu& sor)
@@ -369,7 +372,7 @@ bool DbStartupStore::ilkKullaniciKaydet(const QString& ad, const QList<Kullanici
     return true;
 }
 
-KullaniciSilmeSonucu DbStartupStore::kullaniciSil(const QString& ad, const QList<KullaniciSatiri>* yuklenen,
+core::KayitBildirimi DbStartupStore::kullaniciSil(const QString& ad, const QList<KullaniciSatiri>* yuklenen,
                                                   const core::DegisiklikSorucu& sor)
 {
     db::Database d = open_();
@@ -416,11 +419,8 @@ QList<Kurum> DbStartupStore::kurumlar()
     return out;
 }
 
-QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor,
-                                             QString* mesaj)
+KurumKaydi DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor)
 {
-    if (mesaj)
-        mesaj->clear();
     db::Database d = open_();
     const QString adSutunu = QStringLiteral("Kurum_Adi");
     // The names as the list read them: a row read is an edit of only the
@@ -476,8 +476,6 @@ QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const
         }
     }, yeniler.isEmpty() ? core::KayitPlani::EkYazimZamani::Degisiklikle : core::KayitPlani::EkYazimZamani::HerZaman);
     core::KayitSonucu sonuc = plan.kaydet(d, sor);
-    if (sonuc.tur == core::KayitSonucu::TekrarDegisti)
-        throw db::Error(db::err::Generic, sonuc.mesaj(plan));
     // A new row is stored in the end, under its code or the next free one
     // (which the screen names): the sentence is only about the rows read.
     sonuc.atlananlar.removeIf([&](int r) { return yeniKayitlar.contains(r); });
@@ -486,8 +484,9 @@ QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const
     // that went through, though the plan passed its record over.
     if (sonuc.tur == core::KayitSonucu::Degismedi && yeniYazilan > 0)
         sonuc.tur = core::KayitSonucu::Kaydedildi;
-    if (mesaj)
-        *mesaj = sonuc.mesaj(plan);
+    KurumKaydi kayit{sonuc.bildirim(plan), {}};
+    if (!kayit.bildirim.kaydedildi)
+        return kayit;
     // What is stored now, in the order handed in, each row with the
     // identity of the row stored under its code: a row read that is no
     // longer stored is left out, whether the clerk changed it or not.
@@ -499,7 +498,7 @@ QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const
         if (!kayitli.contains(kod))
             kayitli.insert(kod, {rs.fields(2).asString(), rs.fields(0).asInt()});
     }
-    QList<Kurum> kaydedilen;
+    QList<Kurum>& kaydedilen = kayit.kurumlar;
     for (int i = 0, y = 0; i < kurumlar.size(); ++i) {
         Kurum k = kurumlar.at(i);
         if (!yeniler.contains(i)) {
@@ -518,7 +517,7 @@ QList<Kurum> DbStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const
         k.okunanAd = k.Kurum_Adi;
         kaydedilen << k;
     }
-    return kaydedilen;
+    return kayit;
 }
 
 }  // namespace app

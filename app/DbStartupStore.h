@@ -24,19 +24,18 @@ public:
     [[nodiscard]] bool kullaniciKaydet(const QString& eskiAd, const QString& ad,
                                        const QList<KullaniciSatiri>& satirlar,
                                        const QList<KullaniciSatiri>* yuklenen = nullptr) override;
-    [[nodiscard]] KullaniciKayitSonucu kullaniciyiKaydet(const QString& eskiAd, const QString& ad,
+    [[nodiscard]] core::KayitBildirimi kullaniciyiKaydet(const QString& eskiAd, const QString& ad,
                                                          const QList<KullaniciSatiri>& satirlar,
                                                          const QList<KullaniciSatiri>* yuklenen,
                                                          const core::DegisiklikSorucu& sor) override;
     [[nodiscard]] bool ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar) override;
-    KullaniciSilmeSonucu kullaniciSil(const QString& ad, const QList<KullaniciSatiri>* yuklenen = nullptr,
+    core::KayitBildirimi kullaniciSil(const QString& ad, const QList<KullaniciSatiri>* yuklenen = nullptr,
                                       const core::DegisiklikSorucu& sor = {}) override;
     QString simdikiAdi(const QList<KullaniciSatiri>& okunan) override;
     QStringList yazmaYetkilileri(const QString& key) override;
     void kurumlarTablosunuOlustur() override;
     QList<Kurum> kurumlar() override;
-    QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor = {},
-                                 QString* mesaj = nullptr) override;
+    KurumKaydi kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor = {}) override;
 
 private:
     std::function<db::Database()> open_;

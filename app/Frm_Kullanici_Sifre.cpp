@@ -334,6 +334,13 @@ void Frm_Kullanici_Sifre::geriAl(int row)
     yukleniyor_ = y;
 }
 
+bool Frm_Kullanici_Sifre::bildir(core::KayitBildirimi bildirim)
+{
+    if (bildirim.baslik.isEmpty())
+        bildirim.baslik = windowTitle();
+    return common::Bildir(bildirim, this);
+}
+
 QString Frm_Kullanici_Sifre::baskaAdla(const QString& okunanAd)
 {
     // Only the rows read for this very user carry his identities.
@@ -460,7 +467,7 @@ bool Frm_Kullanici_Sifre::yetkileri_yaz()
             return false;
     }
     const QList<KullaniciSatiri> rows = rowsForSave(ad, ozet, ticks);
-    KullaniciKayitSonucu sonuc = KullaniciKayitSonucu::AdKayitli;
+    core::KayitBildirimi sonuc;
     const bool ok = common::KayitCalistir(QStringLiteral("yetkileri_yaz"), QFileInfo(core::SabitDbYolu()).fileName(),
                                         [&] {
                                             // The rights read for this user: the save asks before it
@@ -472,22 +479,19 @@ bool Frm_Kullanici_Sifre::yetkileri_yaz()
                                         }, this);
     if (!ok)
         return false;   // the edits stay on screen
-    if (sonuc != KullaniciKayitSonucu::Kaydedildi) {
-        // Another program stored a user of this name after the list was
-        // read, deleted or renamed the user shown, or kept changing his rows.
-        const QString kim = QStringLiteral("'%1' kullanıcısı").arg(eskiAd.isEmpty() ? ad : eskiAd);
-        const QString yeniAdi = sonuc == KullaniciKayitSonucu::Gitmis ? baskaAdla(eskiAd) : QString();
-        const QString metin = !yeniAdi.isEmpty()
-                                  ? QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden '%2' olarak "
-                                                   "yeniden adlandırılmış.\nDeğişiklikleriniz kaydedilmedi; ekrandaki "
-                                                   "değerler duruyor.")
-                                        .arg(kim, yeniAdi)
-                              : sonuc == KullaniciKayitSonucu::Gitmis        ? core::GitmisKayitMesaji(kim)
-                              : sonuc == KullaniciKayitSonucu::TekrarDegisti ? core::TekrarDegistiMesaji()
-                                                                             : userExistsText();
-        sys::prompter().message({metin, windowTitle(), sys::vbExclamation, this});
-        return false;   // the edits stay on screen
-    }
+    // The user shown is gone under his name: renamed by another program
+    // rather than deleted, which is said so.
+    if (sonuc.tur == core::KayitTuru::Gitmis)
+        if (const QString yeniAdi = baskaAdla(eskiAd); !yeniAdi.isEmpty())
+            sonuc.metin = QStringLiteral("'%1' kullanıcısı, ekrana getirildikten sonra başka bir yerden '%2' olarak "
+                                         "yeniden adlandırılmış.\nDeğişiklikleriniz kaydedilmedi; ekrandaki "
+                                         "değerler duruyor.")
+                              .arg(eskiAd, yeniAdi);
+    // Another program stored a user of this name after the list was read,
+    // deleted the user shown, or kept changing his rows: the edits stay on
+    // screen.
+    if (!bildir(sonuc))
+        return false;
     yukleniyor_ = true;
     adItem->setText(ad);
     adItem->setData(kOldNameRole, ad);
@@ -594,7 +598,7 @@ void Frm_Kullanici_Sifre::satiriSil(int row)
     }
     // The rights read for this user: a user another program changed since
     // is asked about before he goes ("Hayır" keeps him whole).
-    KullaniciSilmeSonucu sonuc = KullaniciSilmeSonucu::Silindi;
+    core::KayitBildirimi sonuc;
     const bool ok = common::KayitCalistir(QStringLiteral("Kullanıcı Sil"), QFileInfo(core::SabitDbYolu()).fileName(),
                                         [&] {
                                             if (ad.isEmpty())
@@ -605,29 +609,14 @@ void Frm_Kullanici_Sifre::satiriSil(int row)
                                         }, this);
     if (!ok)
         return;
-    const QString kim = QStringLiteral("'%1' kullanıcısı").arg(ad);
-    if (sonuc == KullaniciSilmeSonucu::Kaldi || sonuc == KullaniciSilmeSonucu::Degisti
-        || sonuc == KullaniciSilmeSonucu::TekrarDegisti) {
-        if (sonuc != KullaniciSilmeSonucu::Kaldi)
-            sys::prompter().message(
-                {sonuc == KullaniciSilmeSonucu::Degisti
-                     ? QStringLiteral("%1, silinirken başka bir yerden yeni yetkiler almış; silinmedi.\n"
-                                      "Ekranda şimdi kayıtlı olan yetkileri duruyor.")
-                           .arg(kim)
-                     : core::TekrarDegistiMesaji(),
-                 windowTitle(), sys::vbExclamation, this});
-        // The user stays: the screen shows him as stored now.
-        if (vaSpread1->currentRow() == row)
-            yetkileri_oku(row);
-        return;
-    }
-    if (sonuc == KullaniciSilmeSonucu::Gitmis) {
+    // Gone already under his name: renamed by another program rather than
+    // deleted, the user is not gone; the row now shows him under his new
+    // name with his rights as stored.
+    if (sonuc.kaydedildi && sonuc.tur == core::KayitTuru::Gitmis) {
         if (const QString yeniAdi = baskaAdla(ad); !yeniAdi.isEmpty()) {
-            // Not gone: the user stands under another name, which the row
-            // now shows with his rights as stored.
-            sys::prompter().message({QStringLiteral("%1, başka bir yerden '%2' olarak yeniden adlandırılmış; "
-                                                    "silinmedi.")
-                                         .arg(kim, yeniAdi),
+            sys::prompter().message({QStringLiteral("'%1' kullanıcısı, başka bir yerden '%2' olarak yeniden "
+                                                    "adlandırılmış; silinmedi.")
+                                         .arg(ad, yeniAdi),
                                      windowTitle(), sys::vbExclamation, this});
             yukleniyor_ = true;
             vaSpread1->item(row, 0)->setText(yeniAdi);
@@ -637,8 +626,14 @@ void Frm_Kullanici_Sifre::satiriSil(int row)
                 yetkileri_oku(row);
             return;
         }
-        sys::prompter().message({QStringLiteral("%1, başka bir yerden silinmiş.").arg(kim), windowTitle(),
-                                 sys::vbInformation, this});
+    }
+    if (!bildir(sonuc)) {
+        // The user stays (kept on "Hayır", given new rights meanwhile, made
+        // again under his name, rows that kept changing): the screen shows
+        // him as stored now.
+        if (vaSpread1->currentRow() == row)
+            yetkileri_oku(row);
+        return;
     }
     yukleniyor_ = true;
     vaSpread1->removeRow(row);

@@ -5,6 +5,7 @@
 
 #include "app/KullaniciRaporlari.h"
 #include "app/Users.h"
+#include "core/KayitBildirimi.h"
 
 #include <QDialog>
 
@@ -64,6 +65,9 @@ private:
     // The name another program gave the user read as `okunanAd` since his
     // rights were read ("" when he is not stored under another name).
     QString baskaAdla(const QString& okunanAd);
+    // Tells what a save of the users came to, in a box of this window's
+    // title; true when it went through.
+    bool bildir(core::KayitBildirimi bildirim);
 
     int aktifSatir_ = -1;
     // The rights rows of the user whose rights are shown, as read, and the

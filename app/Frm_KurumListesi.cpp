@@ -194,11 +194,19 @@ bool Frm_KurumListesi::kaydet()
                           && kayit[0].Kurum_Adi == ilk[0].Kurum_Adi;
     if (!ilkKurum && !core::YazmaYetkisiniSor(QString::fromUtf16(kUsersNodeKey), this))
         return false;
-    QList<Kurum> kaydedilen;
-    QString mesaj;
+    KurumKaydi sonuc;
     if (!common::KayitCalistir(QStringLiteral("Frm_KurumListesi:cmdTamam_Click"), QFileInfo(core::SabitDbYolu()).fileName(),
-                             [&] { kaydedilen = store().kurumlariKaydet(kayit, common::SoruKutusu(this), &mesaj); }, this))
+                             [&] { sonuc = store().kurumlariKaydet(kayit, common::SoruKutusu(this)); }, this))
         return false;   // the edits stay on screen
+    if (!sonuc.bildirim.kaydedildi) {
+        // Nothing written (the rows kept changing): the edits stay on screen.
+        if (sonuc.bildirim.baslik.isEmpty())
+            sonuc.bildirim.baslik = windowTitle();
+        common::Bildir(sonuc.bildirim, this);
+        return false;
+    }
+    const QList<Kurum>& kaydedilen = sonuc.kurumlar;
+    const QString& mesaj = sonuc.bildirim.metin;
     if (kaydedilen.size() != kayit.size()) {
         // An institution another program deleted meanwhile is not added
         // back: the list shows what is stored now. The save names the ones

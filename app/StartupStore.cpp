@@ -78,13 +78,14 @@ bool MemoryStartupStore::kullaniciKaydet(const QString& eskiAd, const QString& a
     return true;
 }
 
-KullaniciKayitSonucu MemoryStartupStore::kullaniciyiKaydet(const QString& eskiAd, const QString& ad,
+core::KayitBildirimi MemoryStartupStore::kullaniciyiKaydet(const QString& eskiAd, const QString& ad,
                                                            const QList<KullaniciSatiri>& satirlar,
                                                            const QList<KullaniciSatiri>* yuklenen,
                                                            const core::DegisiklikSorucu&)
 {
-    return kullaniciKaydet(eskiAd, ad, satirlar, yuklenen) ? KullaniciKayitSonucu::Kaydedildi
-                                                           : KullaniciKayitSonucu::AdKayitli;
+    if (kullaniciKaydet(eskiAd, ad, satirlar, yuklenen))
+        return core::KayitBildirimi::Kaydedildi();
+    return core::KayitBildirimi::Kaydedilmedi(userExistsText(), sys::vbExclamation, {}, core::KayitTuru::Eklenmis);
 }
 
 bool MemoryStartupStore::ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar)
@@ -94,12 +95,19 @@ bool MemoryStartupStore::ilkKullaniciKaydet(const QString& ad, const QList<Kulla
     return kullaniciKaydet(QString(), ad, satirlar);
 }
 
-KullaniciSilmeSonucu MemoryStartupStore::kullaniciSil(const QString& ad, const QList<KullaniciSatiri>*,
+core::KayitBildirimi MemoryStartupStore::kullaniciSil(const QString& ad, const QList<KullaniciSatiri>*,
                                                       const core::DegisiklikSorucu&)
 {
     const qsizetype silinen =
         rows.removeIf([&](const KullaniciSatiri& r) { return text::turkishEquals(r.Usr_KullaniciAdi, ad); });
-    return silinen > 0 ? KullaniciSilmeSonucu::Silindi : KullaniciSilmeSonucu::Gitmis;
+    if (silinen > 0)
+        return core::KayitBildirimi::Kaydedildi();
+    // Gone already: what the clerk wanted is so, and he is told.
+    core::KayitBildirimi b =
+        core::KayitBildirimi::Kaydedildi(core::ZatenSilinmisMesaji(QStringLiteral("'%1' kullanıcısı").arg(ad.trimmed())));
+    b.stil = sys::vbOKOnly | sys::vbExclamation;
+    b.tur = core::KayitTuru::Gitmis;
+    return b;
 }
 
 QStringList MemoryStartupStore::yazmaYetkilileri(const QString& key)
@@ -122,12 +130,10 @@ QList<Kurum> MemoryStartupStore::kurumlar()
     return k;
 }
 
-QList<Kurum> MemoryStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu&,
-                                                 QString* mesaj)
+KurumKaydi MemoryStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu&)
 {
-    if (mesaj)
-        mesaj->clear();
-    QList<Kurum> kaydedilen;
+    KurumKaydi kayit;
+    QList<Kurum>& kaydedilen = kayit.kurumlar;
     for (Kurum k : kurumlar) {
         auto it = std::find_if(institutions.begin(), institutions.end(),
                                [&](const Kurum& x) { return x.Kurum_Kodu == k.Kurum_Kodu; });
@@ -147,7 +153,7 @@ QList<Kurum> MemoryStartupStore::kurumlariKaydet(const QList<Kurum>& kurumlar, c
             institutions << k;
         kaydedilen << k;
     }
-    return kaydedilen;
+    return kayit;
 }
 
 IlkKullaniciSonucu ilkKullaniciOlustur(StartupStore& store, const QString& ad, const QString& sifre)

@@ -31,21 +31,12 @@ struct Kurum {
     qint64 kimlik = 0;
 };
 
-// How a user's save ended.
-enum class KullaniciKayitSonucu {
-    Kaydedildi,
-    AdKayitli,      // the name is another stored user's (maybe stored meanwhile): nothing written
-    Gitmis,         // the user read was deleted by another program meanwhile: nothing written, never added back
-    TekrarDegisti,  // the rows kept changing while the save compared: nothing written
-};
-
-// How a user's delete ended.
-enum class KullaniciSilmeSonucu {
-    Silindi,
-    Gitmis,         // another program deleted the user first: nothing was left to delete
-    Kaldi,          // the user another program changed is kept ("Hayır"): nothing deleted
-    Degisti,        // another program gave the user rights rows meanwhile: nothing deleted
-    TekrarDegisti,  // the rows kept changing while the delete compared: nothing deleted
+// What a save of the institutions came to: the rows as stored now, and
+// what to tell (the rows read that another program deleted meanwhile, left
+// out; a save refused when the rows kept changing, nothing written).
+struct KurumKaydi {
+    core::KayitBildirimi bildirim;
+    QList<Kurum> kurumlar;
 };
 
 struct KullaniciOzeti {
@@ -81,8 +72,9 @@ public:
     // The same save, saying how it ended: the rows read are compared and
     // asked about (through `sor`) with no transaction open, then written in
     // one short transaction while they are as compared; a user another
-    // program deleted since the rows were read is never added back.
-    [[nodiscard]] virtual KullaniciKayitSonucu kullaniciyiKaydet(const QString& eskiAd, const QString& ad,
+    // program deleted since the rows were read is never added back (refused
+    // as Gitmis), a name another user holds is refused as Eklenmis.
+    [[nodiscard]] virtual core::KayitBildirimi kullaniciyiKaydet(const QString& eskiAd, const QString& ad,
                                                                  const QList<KullaniciSatiri>& satirlar,
                                                                  const QList<KullaniciSatiri>* yuklenen,
                                                                  const core::DegisiklikSorucu& sor) = 0;
@@ -95,9 +87,10 @@ public:
     // each is as `yuklenen` (the rows as the screen read them; without them,
     // the rows stored when the delete starts). A user another program
     // changed since is asked about through `sor` with no transaction open
-    // ("Hayır", or no asker, keeps the whole user); one it deleted is
-    // reported; one it gave rows meanwhile is not deleted in part.
-    virtual KullaniciSilmeSonucu kullaniciSil(const QString& ad, const QList<KullaniciSatiri>* yuklenen = nullptr,
+    // ("Hayır", or no asker, keeps the whole user: not done, nothing told);
+    // one it deleted is done, and told; one it gave rows meanwhile is not
+    // deleted in part (refused as KosulBozuk).
+    virtual core::KayitBildirimi kullaniciSil(const QString& ad, const QList<KullaniciSatiri>* yuklenen = nullptr,
                                               const core::DegisiklikSorucu& sor = {}) = 0;
     // The name the rows `okunan` (as kullaniciSatirlari read them) are
     // stored under now, found by their identities: another than the name
@@ -118,11 +111,10 @@ public:
     // gets the next free code, so that two institutions never share one code
     // (and one data folder); a new row meeting its own name under its code is
     // that stored row. Returns the rows with the codes they were stored under
-    // (without the deleted ones). `mesaj` receives the save's one sentence
-    // about rows passed over ("" when there is nothing to tell beyond
-    // "saved"); the screen shows it.
-    virtual QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor = {},
-                                         QString* mesaj = nullptr) = 0;
+    // (without the deleted ones), and what to tell about the rows passed
+    // over; the screen shows it. Rows that kept changing while the save
+    // compared: refused, nothing written, no rows handed back.
+    virtual KurumKaydi kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor = {}) = 0;
 };
 
 // Kept in memory; for tests and for trying windows without a database.
@@ -136,20 +128,19 @@ public:
     [[nodiscard]] bool kullaniciKaydet(const QString& eskiAd, const QString& ad,
                                        const QList<KullaniciSatiri>& satirlar,
                                        const QList<KullaniciSatiri>* yuklenen = nullptr) override;
-    [[nodiscard]] KullaniciKayitSonucu kullaniciyiKaydet(const QString& eskiAd, const QString& ad,
+    [[nodiscard]] core::KayitBildirimi kullaniciyiKaydet(const QString& eskiAd, const QString& ad,
                                                          const QList<KullaniciSatiri>& satirlar,
                                                          const QList<KullaniciSatiri>* yuklenen,
                                                          const core::DegisiklikSorucu& sor) override;
     [[nodiscard]] bool ilkKullaniciKaydet(const QString& ad, const QList<KullaniciSatiri>& satirlar) override;
-    KullaniciSilmeSonucu kullaniciSil(const QString& ad, const QList<KullaniciSatiri>* yuklenen = nullptr,
+    core::KayitBildirimi kullaniciSil(const QString& ad, const QList<KullaniciSatiri>* yuklenen = nullptr,
                                       const core::DegisiklikSorucu& sor = {}) override;
     // Rows kept here have no identities: a rename is never found.
     QString simdikiAdi(const QList<KullaniciSatiri>&) override { return {}; }
     QStringList yazmaYetkilileri(const QString& key) override;
     void kurumlarTablosunuOlustur() override {}
     QList<Kurum> kurumlar() override;
-    QList<Kurum> kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor = {},
-                                 QString* mesaj = nullptr) override;
+    KurumKaydi kurumlariKaydet(const QList<Kurum>& kurumlar, const core::DegisiklikSorucu& sor = {}) override;
 
     QStringList years;
     QList<KullaniciSatiri> rows;

@@ -419,22 +419,12 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
                 geriAl = true;
                 return;
             }
-            KayitSonucu s = KayitSonucu::Yazildi;
-            if (g == 0) s = veri_->YenidenAdlandir(Seviye::Bina, kayitli, QString(), QString(), key);
-            if (g == 1) s = veri_->YenidenAdlandir(Seviye::Kat, bina, kayitli, QString(), key);
-            if (g == 2) s = veri_->YenidenAdlandir(Seviye::Oda, odaBina_, m.text(row, 9), kayitli, key);
-            if (s == KayitSonucu::Mukerrer) {
-                sys::msgBox(kMukerrer);
-                reddedildi = true;
-                return;
-            }
-            if (s == KayitSonucu::Gitmis) {
-                // Renamed by another copy, or deleted: said as it is.
-                const QString kaydedilmedi = QStringLiteral("Değişiklikleriniz kaydedilmedi");
-                sys::msgBox(g == 0   ? veri_->GitmisMesaji(seviye, kayitli, QString(), QString(), kaydedilmedi)
-                            : g == 1 ? veri_->GitmisMesaji(seviye, bina, kayitli, QString(), kaydedilmedi)
-                                     : veri_->GitmisMesaji(seviye, odaBina_, m.text(row, 9), kayitli, kaydedilmedi),
-                            sys::vbOKOnly | sys::vbExclamation);
+            // A place renamed by another copy, or deleted, is said as it is.
+            const core::KayitBildirimi b =
+                g == 0   ? veri_->YenidenAdlandir(Seviye::Bina, kayitli, QString(), QString(), key)
+                : g == 1 ? veri_->YenidenAdlandir(Seviye::Kat, bina, kayitli, QString(), key)
+                         : veri_->YenidenAdlandir(Seviye::Oda, odaBina_, m.text(row, 9), kayitli, key);
+            if (!common::Bildir(b, this)) {
                 reddedildi = true;
                 return;
             }
@@ -455,13 +445,12 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
                 geriAl = true;
                 return;
             }
-            const KayitSonucu s = g == 0 ? veri_->YerTutucuKaydet(key) : veri_->YerTutucuKaydet(bina, key);
-            if (s == KayitSonucu::Mukerrer) {
-                sys::msgBox(kMukerrer);
+            if (g == 1 && bina.isEmpty()) return;  // written once its building is
+            const core::KayitBildirimi b = g == 0 ? veri_->YerTutucuKaydet(key) : veri_->YerTutucuKaydet(bina, key);
+            if (!common::Bildir(b, this)) {
                 reddedildi = true;
                 return;
             }
-            if (s != KayitSonucu::Yazildi) return;
             m.setText(row, 2, key);
             if (g == 1) m.setText(row, 3, bina);
             if (g == 0) {
@@ -501,19 +490,11 @@ void Frm_Yeni_Oda::hucreDegisti(int g, int col, int row)
             geriAl = true;
             return;
         }
-        QString mesaj;
-        const KayitSonucu s = veri_->OdaKaydet(odaBina, kat, key, kayitli, &d, common::SoruKutusu(this), &mesaj);
-        if (s == KayitSonucu::Gitmis || s == KayitSonucu::Yazilmadi) {
-            sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation);
+        if (!common::Bildir(veri_->OdaKaydet(odaBina, kat, key, kayitli, &d, common::SoruKutusu(this)), this)) {
             reddedildi = true;
             return;
         }
-        if (s == KayitSonucu::Mukerrer) {
-            sys::msgBox(kMukerrer);
-            reddedildi = true;
-            return;
-        }
-        if (s == KayitSonucu::Yazildi) {
+        {
             m.setText(row, 12, key);
             m.setText(row, 9, kat);
             m.setText(row, 11, SiralamaAnahtari(key));
@@ -604,12 +585,15 @@ void Frm_Yeni_Oda::BinaKatOdaSil(int g)
         // A room goes only as the grid showed it: one another copy changed
         // since is asked about first ("Hayır" keeps it). Nothing goes that
         // another copy put a student in meanwhile: the clerk is told.
-        QString mesaj;
-        if (g == 2)
-            veri_->OdaSil(bina, kat, kayitli, common::SoruKutusu(this), &mesaj);
-        else
+        if (g == 2) {
+            core::KayitBildirimi b = veri_->OdaSil(bina, kat, kayitli, common::SoruKutusu(this));
+            if (b.baslik.isEmpty()) b.baslik = QStringLiteral("Dikkat");
+            common::Bildir(b, this);
+        } else {
+            QString mesaj;
             veri_->Sil(s, bina, kat, kayitli, &mesaj);
-        if (!mesaj.isEmpty()) sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
+            if (!mesaj.isEmpty()) sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
+        }
         BinalariDoldur();
     });
 }

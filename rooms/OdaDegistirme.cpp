@@ -380,15 +380,14 @@ bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden, const core::D
         }
     }
     QList<qint64> yazilan;
-    QString mesaj;
-    const YerlesimDegisimi::Sonuc s = degisim.kaydet(
+    const core::KayitBildirimi b = degisim.kaydet(
         v_,
         [&](core::KayitPlani& plan) {
             for (const core::PlanKosulu& k : kosullar) plan.kosulEkle(k);
         },
-        sor, &mesaj, hayir, &yazilan);
-    if (s == YerlesimDegisimi::Sonuc::Yazilmadi) {
-        if (neden) *neden = mesaj;
+        sor, hayir, &yazilan);
+    if (!b.kaydedildi) {
+        if (neden) *neden = b.metin;
         return false;
     }
     // What is stored now is what the lists hold from here on.

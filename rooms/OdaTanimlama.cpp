@@ -31,6 +31,25 @@ QString tekSatir(QString s)
     return s;
 }
 
+// A row whose key is not complete yet: nothing to save, nothing to tell.
+core::KayitBildirimi Eksik()
+{
+    return core::KayitBildirimi::Kaydedilmedi({});
+}
+
+// A key the table holds already (found by the store's own read, or by the
+// key's index): nothing written.
+core::KayitBildirimi KayitliAnahtar(const QString& ad)
+{
+    return core::KayitBildirimi::Kaydedilmedi(core::EklenmisKayitMesaji(ad), sys::vbExclamation, {},
+                                              core::KayitTuru::Eklenmis);
+}
+
+QString OdaAdi(const QString& oda)
+{
+    return QStringLiteral("%1 nolu oda").arg(oda.trimmed());
+}
+
 }  // namespace
 
 QStringList OdaTanimlama::Binalar()
@@ -118,9 +137,9 @@ bool OdaTanimlama::odaVar(const QString& bina, const QString& kat, const QString
                .asInt() > 0;
 }
 
-KayitSonucu OdaTanimlama::kaydet(const QString& b, const QString& k, const QString& o, const QString& ko,
-                                 const OdaDegerleri& d, const Gosterim& turGosterimi,
-                                 const Gosterim& aciklamaGosterimi, const core::DegisiklikSorucu& sor, QString* mesaj)
+core::KayitBildirimi OdaTanimlama::kaydet(const QString& b, const QString& k, const QString& o, const QString& ko,
+                                          const OdaDegerleri& d, const Gosterim& turGosterimi,
+                                          const Gosterim& aciklamaGosterimi, const core::DegisiklikSorucu& sor)
 {
     const bool yeni = ko.isEmpty();
     const db::Params anahtar{b, k, yeni ? o : ko};
@@ -128,7 +147,7 @@ KayitSonucu OdaTanimlama::kaydet(const QString& b, const QString& k, const QStri
     // before anything is asked; one stored in between is refused by the plan
     // (or by the key's index).
     if ((yeni || !text::turkishEquals(ko, o)) && odaVar(b, k, o))
-        return KayitSonucu::Mukerrer;
+        return KayitliAnahtar(OdaAdi(o));
     QList<core::YazilacakAlan> alanlar{{QStringLiteral("ODA_Yatak_Sayisi"), d.yatak, QStringLiteral("Yatak Sayısı")},
                                        {QStringLiteral("ODA_DolapSayisi"), d.dolap, QStringLiteral("Dolap Sayısı")},
                                        {QStringLiteral("ODA_M2"), d.m2, QStringLiteral("Odanın M2")},
@@ -163,64 +182,51 @@ KayitSonucu OdaTanimlama::kaydet(const QString& b, const QString& k, const QStri
                    return sutun.compare(u"ODA_Turu", Qt::CaseInsensitive) == 0 ? TurMetni(v.asString())
                                                                                : v.asString().trimmed();
                },
-               QStringLiteral("%1 nolu oda").arg(yeni ? o : ko)});
+               OdaAdi(yeni ? o : ko)});
     core::KayitSonucu s;
     try {
         s = plan.kaydet(v_, sor);
     } catch (const db::Error& e) {
         if (e.number() == db::err::DuplicateKey)
-            return KayitSonucu::Mukerrer;
+            return KayitliAnahtar(OdaAdi(o));
         throw;
     }
-    if (mesaj)
-        *mesaj = s.mesaj(plan);
-    switch (s.tur) {
-    case core::KayitSonucu::Kaydedildi:
-    case core::KayitSonucu::Degismedi:
-        break;
-    case core::KayitSonucu::Gitmis:
-        // Renamed elsewhere rather than deleted: said so.
-        if (mesaj)
-            *mesaj = GitmisMesaji(Seviye::Oda, b, k, ko, QStringLiteral("Değişiklikleriniz kaydedilmedi"));
-        return KayitSonucu::Gitmis;
-    case core::KayitSonucu::Eklenmis:
-        return KayitSonucu::Mukerrer;
-    case core::KayitSonucu::TekrarDegisti:
-    case core::KayitSonucu::KosulBozuk:
-        return KayitSonucu::Yazilmadi;
-    }
-    if (!yeni && ko != o) {
+    core::KayitBildirimi bildirim = s.bildirim(plan);
+    // Renamed elsewhere rather than deleted: said so.
+    if (bildirim.tur == core::KayitTuru::Gitmis)
+        bildirim.metin = GitmisMesaji(Seviye::Oda, b, k, ko);
+    if (bildirim.kaydedildi && !yeni && ko != o) {
         // Renamed: what is stored under the new key is what the row loaded.
         yuklenen_.unut(anahtar);
         Oda(b, k, o);
     }
-    return KayitSonucu::Yazildi;
+    return bildirim;
 }
 
-KayitSonucu OdaTanimlama::OdaKaydet(const QString& bina, const QString& kat, const QString& oda,
-                                    const QString& kayitliOda, const OdaDegerleri* degerler,
-                                    const core::DegisiklikSorucu& sor, QString* mesaj)
+core::KayitBildirimi OdaTanimlama::OdaKaydet(const QString& bina, const QString& kat, const QString& oda,
+                                             const QString& kayitliOda, const OdaDegerleri* degerler,
+                                             const core::DegisiklikSorucu& sor)
 {
     const QString b = bina.trimmed(), k = kat.trimmed(), o = oda.trimmed(), ko = kayitliOda.trimmed();
-    if (b.isEmpty() || k.isEmpty() || o.isEmpty()) return KayitSonucu::Ertelendi;
+    if (b.isEmpty() || k.isEmpty() || o.isEmpty()) return Eksik();
     const OdaDegerleri d = degerler ? *degerler : OdaDegerleri{};
     return kaydet(b, k, o, ko, d,
                   [](const db::Value& a, const db::Value& e) { return TurMetni(a.asString()) == TurMetni(e.asString()); },
-                  [](const db::Value& a, const db::Value& e) { return core::Metin(a) == e.asString().trimmed(); }, sor,
-                  mesaj);
+                  [](const db::Value& a, const db::Value& e) { return core::Metin(a) == e.asString().trimmed(); },
+                  sor);
 }
 
-KayitSonucu OdaTanimlama::YerTutucuKaydet(const QString& bina, const QString& kat)
+core::KayitBildirimi OdaTanimlama::YerTutucuKaydet(const QString& bina, const QString& kat)
 {
     const QString k = kat.trimmed().isEmpty() ? QStringLiteral("1") : kat.trimmed();
     return OdaKaydet(bina, k, QStringLiteral("1"), QString(), nullptr);
 }
 
-KayitSonucu OdaTanimlama::YenidenAdlandir(Seviye seviye, const QString& bina, const QString& kat,
-                                          const QString& oda, const QString& yeni)
+core::KayitBildirimi OdaTanimlama::YenidenAdlandir(Seviye seviye, const QString& bina, const QString& kat,
+                                                   const QString& oda, const QString& yeni)
 {
     const QString y = yeni.trimmed();
-    if (y.isEmpty()) return KayitSonucu::Ertelendi;
+    if (y.isEmpty()) return Eksik();
     QString odaSql, ogrSql, kosul;
     db::Params p;
     switch (seviye) {
@@ -245,7 +251,7 @@ KayitSonucu OdaTanimlama::YenidenAdlandir(Seviye seviye, const QString& bina, co
         break;
     }
     const db::Params yer(p.begin() + 1, p.end());
-    db::Transaction tx(v_);
+    std::optional<db::Transaction> tx(std::in_place, v_);
     // The rooms renamed, as stored: their loaded values go with them.
     QList<db::Params> anahtarlar;
     {
@@ -254,8 +260,14 @@ KayitSonucu OdaTanimlama::YenidenAdlandir(Seviye seviye, const QString& bina, co
         for (; !rs.eof(); rs.moveNext())
             anahtarlar.append({core::Metin(rs.fields(0).value()), core::Metin(rs.fields(1).value()), core::Metin(rs.fields(2).value())});
     }
-    // A place another copy deleted meanwhile is not made again under the new name.
-    if (anahtarlar.isEmpty()) return KayitSonucu::Gitmis;
+    // A place another copy deleted meanwhile is not made again under the
+    // new name; the sentence looks for it under another name, with the
+    // write lock given back.
+    if (anahtarlar.isEmpty()) {
+        tx.reset();
+        return core::KayitBildirimi::Kaydedilmedi(GitmisMesaji(seviye, bina, kat, oda), sys::vbExclamation, {},
+                                                  core::KayitTuru::Gitmis);
+    }
     // The new name must still be free here, under the write lock: a name
     // another copy gave a building, floor or room meanwhile is not merged
     // into (only the letter case of the place's own name may change).
@@ -267,16 +279,19 @@ KayitSonucu OdaTanimlama::YenidenAdlandir(Seviye seviye, const QString& bina, co
         bosKosul = QStringLiteral("ODA_Oda_No=? AND ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No<>?");
         break;
     }
+    const QString yeniAd = seviye == Seviye::Bina ? QStringLiteral("%1 nolu bina").arg(y)
+                           : seviye == Seviye::Kat ? QStringLiteral("%1 nolu kat").arg(y)
+                                                   : OdaAdi(y);
     if (v_.scalar(QStringLiteral("SELECT COUNT(*) FROM Oda WHERE %1").arg(bosKosul), p).asInt() > 0)
-        return KayitSonucu::Mukerrer;
+        return KayitliAnahtar(yeniAd);
     try {
         v_.execute(odaSql, p, db::FailOnError);
     } catch (const db::Error& e) {
-        if (e.number() == db::err::DuplicateKey) return KayitSonucu::Mukerrer;
+        if (e.number() == db::err::DuplicateKey) return KayitliAnahtar(yeniAd);
         throw;
     }
     v_.execute(ogrSql, p, db::FailOnError);
-    tx.commit();
+    tx->commit();
     const int yeniSira = seviye == Seviye::Bina ? 0 : seviye == Seviye::Kat ? 1 : 2;
     for (const db::Params& eski : anahtarlar) {
         const QHash<QString, db::Value>* d = yuklenen_.degerler(eski);
@@ -290,7 +305,7 @@ KayitSonucu OdaTanimlama::YenidenAdlandir(Seviye seviye, const QString& bina, co
         yuklenen_.unut(eski);
         yuklenen_.hatirla(yeniAnahtar, tasinan, kimlik);
     }
-    return KayitSonucu::Yazildi;
+    return core::KayitBildirimi::Kaydedildi();
 }
 
 SilmeKontrolu OdaTanimlama::KullanimKontrol(Seviye seviye, const QString& bina, const QString& kat,
@@ -395,12 +410,11 @@ int OdaTanimlama::Sil(Seviye seviye, const QString& bina, const QString& kat, co
     return int(n);
 }
 
-bool OdaTanimlama::OdaSil(const QString& bina, const QString& kat, const QString& oda,
-                          const core::DegisiklikSorucu& sor, QString* mesaj)
+core::KayitBildirimi OdaTanimlama::OdaSil(const QString& bina, const QString& kat, const QString& oda,
+                                          const core::DegisiklikSorucu& sor)
 {
-    if (mesaj) mesaj->clear();
     const QString o = oda.trimmed();
-    const QString ad = QStringLiteral("%1 nolu oda").arg(o);
+    const QString ad = OdaAdi(o);
     // A change another copy made to the room is asked about in the screens'
     // words and values, never by its columns.
     const auto etiket = [&](const char16_t* alan) { return ad + QStringLiteral(", ") + QString::fromUtf16(alan); };
@@ -427,20 +441,12 @@ bool OdaTanimlama::OdaSil(const QString& bina, const QString& kat, const QString
     // placed while the question was open.
     for (const core::PlanKosulu& k : OdaKullanilmiyorKosullari(v_, bina.trimmed(), kat.trimmed(), o))
         plan.kosulEkle(k);
-    const core::KayitSonucu s = plan.kaydet(v_, sor);
-    if (mesaj && (s.tur == core::KayitSonucu::KosulBozuk || s.tur == core::KayitSonucu::TekrarDegisti))
-        *mesaj = s.mesaj(plan);
-    // The room listed left, and another was made under its key since: that
-    // one is not the clerk's to delete.
-    if (!s.baskaKayitlar.isEmpty()) {
-        if (mesaj) *mesaj = core::GitmisKayitMesaji(ad);
-        return false;
-    }
-    return s.tur == core::KayitSonucu::Kaydedildi || (s.tur == core::KayitSonucu::Degismedi && s.hayirIleKalan == 0);
+    // A room another copy made again under its key since is not the
+    // clerk's to delete: refused, and said so.
+    return plan.kaydet(v_, sor).silmeBildirimi(plan, ad);
 }
 
-QString OdaTanimlama::GitmisMesaji(Seviye seviye, const QString& bina, const QString& kat, const QString& oda,
-                                   const QString& sonuc)
+QString OdaTanimlama::GitmisMesaji(Seviye seviye, const QString& bina, const QString& kat, const QString& oda)
 {
     const QString ad = seviye == Seviye::Bina ? QStringLiteral("%1 nolu bina").arg(bina.trimmed())
                      : seviye == Seviye::Kat  ? QStringLiteral("%1 nolu kat").arg(kat.trimmed())
@@ -460,8 +466,8 @@ QString OdaTanimlama::GitmisMesaji(Seviye seviye, const QString& bina, const QSt
         const QString simdi = core::Metin(rs.fields(sira).value());
         if (text::turkishEquals(simdi, a.at(sira).asString().trimmed())) continue;
         return QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden değiştirilmiş: adı şimdi \"%2\".\n"
-                              "%3; ekrandaki değerler duruyor.")
-            .arg(ad, simdi, sonuc);
+                              "Değişiklikleriniz kaydedilmedi; ekrandaki değerler duruyor.")
+            .arg(ad, simdi);
     }
     return core::GitmisKayitMesaji(ad);
 }
@@ -502,13 +508,13 @@ QStringList OdaTanimlama::KatlarHam(const QString& bina)
     return out;
 }
 
-KayitSonucu OdaTanimlama::KisaKaydet(const QString& bina, const QString& kat, const QString& oda,
-                                     const QString& yatak, const QString& dolap, const QString& m2,
-                                     const QString& aciklama, const QString& turMetni,
-                                     const core::DegisiklikSorucu& sor, QString* mesaj)
+core::KayitBildirimi OdaTanimlama::KisaKaydet(const QString& bina, const QString& kat, const QString& oda,
+                                              const QString& yatak, const QString& dolap, const QString& m2,
+                                              const QString& aciklama, const QString& turMetni,
+                                              const core::DegisiklikSorucu& sor)
 {
     const QString b = bina.trimmed(), k = kat.trimmed(), o = oda.trimmed();
-    if (b.isEmpty() || k.isEmpty() || o.isEmpty()) return KayitSonucu::Ertelendi;
+    if (b.isEmpty() || k.isEmpty() || o.isEmpty()) return Eksik();
     OdaDegerleri d;
     d.yatak = core::SayiOku(yatak);
     d.dolap = core::SayiOku(dolap);
@@ -524,23 +530,22 @@ KayitSonucu OdaTanimlama::KisaKaydet(const QString& bina, const QString& kat, co
                   [](const db::Value& a, const db::Value& e) {
                       return tekSatir(core::Metin(a)).left(kAciklamaUzunlugu) == e.asString().trimmed();
                   },
-                  sor, mesaj);
+                  sor);
 }
 
-int OdaTanimlama::KisaSil(const QString& bina, const QString& kat, const QString& oda,
-                          const core::DegisiklikSorucu& sor, QString* mesaj)
+core::KayitBildirimi OdaTanimlama::KisaSil(const QString& bina, const QString& kat, const QString& oda,
+                                           const core::DegisiklikSorucu& sor)
 {
-    if (mesaj) mesaj->clear();
     // A room of the list goes as the list read it, through the plan: never
     // one made again under its key since.
     if (yuklenen_.iceriyor({bina.trimmed(), kat.trimmed(), oda.trimmed()}))
-        return OdaSil(bina, kat, oda, sor, mesaj) ? 1 : 0;
+        return OdaSil(bina, kat, oda, sor);
     db::Transaction tx(v_);
-    const qint64 n = v_.execute(QStringLiteral("DELETE FROM Oda WHERE Trim(ODA_Bina_No)=? AND Trim(ODA_Kat_No)=? "
-                                               "AND Trim(ODA_Oda_No)=?"),
-                                {bina.trimmed(), kat.trimmed(), oda.trimmed()}, db::FailOnError);
+    v_.execute(QStringLiteral("DELETE FROM Oda WHERE Trim(ODA_Bina_No)=? AND Trim(ODA_Kat_No)=? "
+                              "AND Trim(ODA_Oda_No)=?"),
+               {bina.trimmed(), kat.trimmed(), oda.trimmed()}, db::FailOnError);
     tx.commit();
-    return int(n);
+    return core::KayitBildirimi::Kaydedildi();
 }
 
 }  // namespace rooms

@@ -11,6 +11,7 @@
 // listing, a value another copy stored since is asked about with no
 // transaction open, and a room another copy deleted is never added back.
 
+#include "core/KayitBildirimi.h"
 #include "core/KayitPlani.h"
 #include "core/YuklenenDegerler.h"
 #include "rooms/OdaTablosu.h"
@@ -41,14 +42,6 @@ struct OdaDegerleri {
     double m2 = 0;
     QString turKodu = QStringLiteral("Y");
     QString aciklama;
-};
-
-enum class KayitSonucu {
-    Yazildi,    // the row was written
-    Ertelendi,  // a key is still empty: nothing written yet
-    Mukerrer,   // the key is already in the table: nothing written
-    Gitmis,     // the room the row was loaded or saved as is no longer stored: nothing written
-    Yazilmadi,  // the row kept changing under the save: nothing written
 };
 
 // The level a rename or a delete works on.
@@ -91,23 +84,26 @@ public:
     // Odalar or Oda gets only what the user changed (a value shown as stored
     // keeps its stored form), and a value another copy stored since is
     // written over only when `sor` answers true; asked with no transaction
-    // open. A saved room no longer stored is Gitmis, never added back.
-    // `mesaj` receives the sentence of a save that wrote nothing (Gitmis,
-    // Yazilmadi).
-    KayitSonucu OdaKaydet(const QString& bina, const QString& kat, const QString& oda,
-                          const QString& kayitliOda, const OdaDegerleri* degerler,
-                          const core::DegisiklikSorucu& sor = {}, QString* mesaj = nullptr);
+    // open. The answer tells how it went: a key still empty is refused with
+    // nothing to tell (the row is not complete yet); a key the table holds
+    // is refused as Eklenmis; a saved room no longer stored is refused as
+    // Gitmis, never added back, and named as renamed when another copy
+    // renamed it.
+    core::KayitBildirimi OdaKaydet(const QString& bina, const QString& kat, const QString& oda,
+                                   const QString& kayitliOda, const OdaDegerleri* degerler,
+                                   const core::DegisiklikSorucu& sor = {});
 
     // A new building (floor "1") or a new floor gets the placeholder room "1".
-    KayitSonucu YerTutucuKaydet(const QString& bina, const QString& kat = QString());
+    core::KayitBildirimi YerTutucuKaydet(const QString& bina, const QString& kat = QString());
 
     // Renames a building, a floor of `bina` or a room of `bina`/`kat` in Oda
-    // and in the placement of the students, in one transaction. Mukerrer
-    // when a renamed room would take a key the table already holds; Gitmis
-    // (nothing changed) when no room of the level is stored any more. The
-    // rooms' loaded values move to their new keys.
-    KayitSonucu YenidenAdlandir(Seviye seviye, const QString& bina, const QString& kat, const QString& oda,
-                                const QString& yeni);
+    // and in the placement of the students, in one transaction. Refused as
+    // Eklenmis when a renamed room would take a key the table already holds,
+    // as Gitmis (nothing changed) when no room of the level is stored any
+    // more; an empty new name is refused with nothing to tell. The rooms'
+    // loaded values move to their new keys.
+    core::KayitBildirimi YenidenAdlandir(Seviye seviye, const QString& bina, const QString& kat, const QString& oda,
+                                         const QString& yeni);
 
     // Whether a room of the building, floor or room is in use.
     SilmeKontrolu KullanimKontrol(Seviye seviye, const QString& bina, const QString& kat, const QString& oda);
@@ -119,19 +115,13 @@ public:
     int Sil(Seviye seviye, const QString& bina, const QString& kat, const QString& oda, QString* mesaj = nullptr);
     // Deletes one room listed by Odalar or Oda: when another copy changed
     // it since, the changed values are asked about first through `sor` (no
-    // transaction open; "Hayır" keeps the room). True when the room is no
-    // longer stored (also when another copy deleted it already). The room
-    // goes only while nothing uses it inside the write, and only the room
-    // listed: one another copy made again under its key stays. Else it
-    // stays and `mesaj` says why.
-    bool OdaSil(const QString& bina, const QString& kat, const QString& oda,
-                const core::DegisiklikSorucu& sor = {}, QString* mesaj = nullptr);
-    // The sentence for a place the screen showed that is no longer stored
-    // under its name: renamed by another copy (a room listed of it is
-    // stored now under another name), or else deleted. `sonuc`: what was
-    // not done ("Değişiklikleriniz kaydedilmedi").
-    QString GitmisMesaji(Seviye seviye, const QString& bina, const QString& kat, const QString& oda,
-                         const QString& sonuc);
+    // transaction open; "Hayır" keeps the room, nothing told). Done when the
+    // room is no longer stored (also when another copy deleted it already,
+    // which is told). The room goes only while nothing uses it inside the
+    // write, and only the room listed: one another copy made again under
+    // its key stays. Else it stays and the answer says why.
+    core::KayitBildirimi OdaSil(const QString& bina, const QString& kat, const QString& oda,
+                                const core::DegisiklikSorucu& sor = {});
 
     // --- Short dialog
     struct KisaSatir {
@@ -143,19 +133,20 @@ public:
     std::vector<KisaSatir> TumOdalar();   // remembered as Odalar remembers its rows
     QStringList KatlarHam(const QString& bina);  // every floor of the building, as grouped
     // Writes one room with the dialog's columns (description stored with one
-    // blank in front); refuses an empty key (Ertelendi). A room TumOdalar read
-    // is written as OdaKaydet writes one (Gitmis when another copy deleted
-    // it); any other key is a new room, refused (Mukerrer) when stored.
-    KayitSonucu KisaKaydet(const QString& bina, const QString& kat, const QString& oda, const QString& yatak,
-                           const QString& dolap, const QString& m2, const QString& aciklama,
-                           const QString& turMetni, const core::DegisiklikSorucu& sor = {},
-                           QString* mesaj = nullptr);
+    // blank in front); refuses an empty key with nothing to tell. A room
+    // TumOdalar read is written as OdaKaydet writes one (Gitmis when another
+    // copy deleted it); any other key is a new room, refused (Eklenmis) when
+    // stored.
+    core::KayitBildirimi KisaKaydet(const QString& bina, const QString& kat, const QString& oda,
+                                    const QString& yatak, const QString& dolap, const QString& m2,
+                                    const QString& aciklama, const QString& turMetni,
+                                    const core::DegisiklikSorucu& sor = {});
     // Deletes the room whose trimmed key texts equal the given ones; a room
-    // TumOdalar read goes as OdaSil deletes one (1 when it is no longer
-    // stored; 0 and `mesaj` when it stays, also when another copy deleted it
-    // and made another under its key).
-    int KisaSil(const QString& bina, const QString& kat, const QString& oda, const core::DegisiklikSorucu& sor = {},
-                QString* mesaj = nullptr);
+    // TumOdalar read goes as OdaSil deletes one (refused, and said why, when
+    // it stays, also when another copy deleted it and made another under
+    // its key).
+    core::KayitBildirimi KisaSil(const QString& bina, const QString& kat, const QString& oda,
+                                 const core::DegisiklikSorucu& sor = {});
 
 private:
     bool odaVar(const QString& bina, const QString& kat, const QString& oda);
@@ -164,9 +155,13 @@ private:
     using Gosterim = std::function<bool(const db::Value& kayitli, const db::Value& ekrandaki)>;
     // Saves one room through the plan: edited when `kayitliOda` is given (and
     // renamed to `oda` when that differs), added under `oda` otherwise.
-    KayitSonucu kaydet(const QString& bina, const QString& kat, const QString& oda, const QString& kayitliOda,
-                       const OdaDegerleri& d, const Gosterim& turGosterimi, const Gosterim& aciklamaGosterimi,
-                       const core::DegisiklikSorucu& sor, QString* mesaj);
+    core::KayitBildirimi kaydet(const QString& bina, const QString& kat, const QString& oda,
+                                const QString& kayitliOda, const OdaDegerleri& d, const Gosterim& turGosterimi,
+                                const Gosterim& aciklamaGosterimi, const core::DegisiklikSorucu& sor);
+    // The sentence for a place the screen showed that is no longer stored
+    // under its name: renamed by another copy (a room listed of it is
+    // stored now under another name), or else deleted; nothing was saved.
+    QString GitmisMesaji(Seviye seviye, const QString& bina, const QString& kat, const QString& oda);
     OdaSatiri satirOku(const db::Recordset& rs, const QString& bina);
     db::Database v_;
     QList<db::Params> listelenen_;     // the rooms Odalar listed (and Oda read), by their keys

@@ -538,8 +538,7 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
                      {QStringLiteral("A_Ogr_Dolap_No"), db::Value(), QStringLiteral("Dolap")}},
                     buOdada});
     }
-    YerlesimDegisimi::Sonuc sonuc = YerlesimDegisimi::Sonuc::Degismedi;
-    QString mesaj;
+    core::KayitBildirimi sonuc;
     const auto bosYatak = std::make_shared<BosYatak>();
     const bool ok = core::KomutCalistir(QStringLiteral("kaydet"), [&] {
         sonuc = cikis.kaydet(
@@ -554,16 +553,16 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
                 }
                 if (!bosYatak->doldurulan.isEmpty()) plan.kosulEkle(yatakKosulu(bosYatak));
             },
-            sor, &mesaj);
+            sor);
     });
-    // A bed another copy gave meanwhile is named.
-    if (ok && sonuc == YerlesimDegisimi::Sonuc::Yazilmadi && bosYatak->bozulan > 0)
-        mesaj = core::KosulBozukMesaji(YatakAdi(bina_, kat_, oda_, bosYatak->bozulan), kVerilmisYatak);
-    if (ok && sonuc == YerlesimDegisimi::Sonuc::Yazilmadi) {
-        Soyle(mesaj, Kutu::Uyari);
+    if (!ok) return false;
+    if (!sonuc.kaydedildi) {
+        // A bed another copy gave meanwhile is named.
+        if (sonuc.tur == core::KayitTuru::KosulBozuk && bosYatak->bozulan > 0)
+            sonuc.metin = core::KosulBozukMesaji(YatakAdi(bina_, kat_, oda_, bosYatak->bozulan), kVerilmisYatak);
+        Soyle(sonuc.metin, Kutu::Uyari);
         return false;
     }
-    if (!ok) return false;
     silinen_.clear();
     degisti_ = false;
     KapasiteGoster(Mod::Say);

@@ -38,11 +38,9 @@ QString YerlesimDegisimi::YerMetni(const QHash<QString, db::Value>& satir, const
     return m;
 }
 
-YerlesimDegisimi::Sonuc YerlesimDegisimi::kaydet(db::Database& v, const std::function<void(core::KayitPlani&)>& planiKur,
-                                                 const core::DegisiklikSorucu& sor, QString* mesaj, int* hayir,
-                                                 QList<qint64>* yazilan)
+core::KayitBildirimi YerlesimDegisimi::kaydet(db::Database& v, const std::function<void(core::KayitPlani&)>& planiKur,
+                                              const core::DegisiklikSorucu& sor, int* hayir, QList<qint64>* yazilan)
 {
-    if (mesaj) mesaj->clear();
     if (hayir) *hayir = 0;
     if (yazilan) yazilan->clear();
     // Students moved only from where they stand now: one no longer there
@@ -85,23 +83,18 @@ YerlesimDegisimi::Sonuc YerlesimDegisimi::kaydet(db::Database& v, const std::fun
         if (o.halaGecerli) k.politika = core::Politika::Atla();
         plan.ekle(std::move(k));
     }
-    const core::KayitSonucu s = plan.kaydet(v, sor);
-    switch (s.tur) {
-    case core::KayitSonucu::Kaydedildi:
-    case core::KayitSonucu::Degismedi:
+    core::KayitSonucu s = plan.kaydet(v, sor);
+    if (s.kaydedildi()) {
         if (hayir) *hayir = s.hayirIleKalan;
         if (yazilan && s.tur == core::KayitSonucu::Kaydedildi)
             for (int r = ilkYer; r < plan.boyut(); ++r)
                 if (!s.atlananlar.contains(r)) yazilan->append(plan.kayit(r).anahtar.at(0).asInt());
-        return s.tur == core::KayitSonucu::Kaydedildi ? Sonuc::Yazildi : Sonuc::Degismedi;
-    case core::KayitSonucu::Gitmis:
-    case core::KayitSonucu::Eklenmis:
-    case core::KayitSonucu::TekrarDegisti:
-    case core::KayitSonucu::KosulBozuk:
-        break;
     }
-    if (mesaj) *mesaj = s.mesaj(plan);
-    return Sonuc::Yazilmadi;
+    // A student passed over (no longer where the move starts from) is left
+    // as he is without a word.
+    s.atlananlar.removeIf([&](int r) { return r >= ilkYer; });
+    s.eklenmisler.removeIf([&](int r) { return r >= ilkYer; });
+    return s.bildirim(plan);
 }
 
 }  // namespace rooms

@@ -12,8 +12,9 @@
 //
 //   YerlesimDegisimi d(yuklenen);          // the placements as loaded
 //   d.ekle({no, ad, {{"A_Ogr_Oda_No", "102", "Oda"}, ...}});
-//   ... d.kaydet(v, planiKur, sor, &mesaj) ...
+//   const core::KayitBildirimi b = d.kaydet(v, planiKur, sor);
 
+#include "core/KayitBildirimi.h"
 #include "core/KayitPlani.h"
 #include "core/YuklenenDegerler.h"
 
@@ -35,14 +36,6 @@ public:
         std::function<bool(const QHash<QString, db::Value>& kayitli)> halaGecerli = {};
     };
 
-    enum class Sonuc {
-        Yazildi,        // written (maybe some students kept as another copy left them, on "Hayır")
-        Degismedi,      // nothing to write
-        Yazilmadi,      // nothing written: a student (or a record of the caller's) is gone or was
-                        // added by another copy, a condition no longer held, or the rows kept
-                        // changing; `mesaj` says which
-    };
-
     // `yuklenen`: the students' rows as the screen loaded them
     // (OgrenciKonaklik by A_Ogr_Konaklik_No); the save brings them up to date.
     explicit YerlesimDegisimi(core::YuklenenDegerler& yuklenen) : yuklenen_(yuklenen) {}
@@ -52,12 +45,15 @@ public:
     // Compares, asks, and writes the placements in one plan, one short
     // transaction, with the caller's own records and conditions (`planiKur`
     // adds them; may be empty), which the plan compares and asks about as
-    // usual. Answers the outcome; `mesaj` receives the sentence of a save
-    // that wrote nothing, `hayir` the fields and students kept on "Hayır",
+    // usual. Answers the outcome: written (maybe some students kept as
+    // another copy left them, on "Hayır"), nothing to write, or refused with
+    // nothing written and why (a student or a record of the caller's gone or
+    // added by another copy, a condition no longer held, rows that kept
+    // changing). `hayir` receives the fields and students kept on "Hayır",
     // `yazilan` the students whose placement was written.
-    Sonuc kaydet(db::Database& v, const std::function<void(core::KayitPlani&)>& planiKur,
-                 const core::DegisiklikSorucu& sor, QString* mesaj = nullptr, int* hayir = nullptr,
-                 QList<qint64>* yazilan = nullptr);
+    core::KayitBildirimi kaydet(db::Database& v, const std::function<void(core::KayitPlani&)>& planiKur,
+                                const core::DegisiklikSorucu& sor, int* hayir = nullptr,
+                                QList<qint64>* yazilan = nullptr);
 
     // How a placement reads in the question: "A / 1 / 102, Yatak 3".
     static QString YerMetni(const QHash<QString, db::Value>& satir, const QList<core::YazilacakAlan>& alanlar);

@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include <optional>
+
 namespace rooms {
 
 frm_oda_tanimlama::frm_oda_tanimlama(QWidget* parent, QString dugum)
@@ -250,21 +252,18 @@ void frm_oda_tanimlama::OdaBilgileriniGetir()
 
 bool frm_oda_tanimlama::kaydet()
 {
-    bool yazildi = false;
-    QString mesaj;
+    // Nothing written (a room another copy stored under the new key is not
+    // written over, one it deleted not added back): the values stay in the
+    // boxes, still to be saved.
+    std::optional<core::KayitBildirimi> bildirim;
     common::KayitCalistir(QStringLiteral("Kaydet"), QFileInfo(veri_->veritabani().path()).fileName(), [&] {
-        const KayitSonucu s = veri_->KisaKaydet(bina_->currentText(), kat_->currentText(), oda_->text(), yatak_->text(),
-                                                dolap_->text(), m2_->text(), aciklama_->toPlainText(),
-                                                tur_->currentText(), common::SoruKutusu(this), &mesaj);
-        yazildi = s == KayitSonucu::Yazildi;
-        if (yazildi) degisti_ = false;
-        // A room another copy stored under the new key is not written over.
-        if (s == KayitSonucu::Mukerrer)
-            mesaj = core::EklenmisKayitMesaji(oda_->text().trimmed() + QStringLiteral(" nolu oda"));
+        bildirim = veri_->KisaKaydet(bina_->currentText(), kat_->currentText(), oda_->text(), yatak_->text(),
+                                     dolap_->text(), m2_->text(), aciklama_->toPlainText(), tur_->currentText(),
+                                     common::SoruKutusu(this));
     }, this);
-    // Nothing written: the values stay in the boxes, still to be saved.
-    if (!mesaj.isEmpty()) sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation);
-    return yazildi;
+    if (!bildirim || !common::Bildir(*bildirim, this)) return false;
+    degisti_ = false;
+    return true;
 }
 
 bool frm_oda_tanimlama::Kayit()
@@ -290,23 +289,21 @@ bool frm_oda_tanimlama::Sil()
         return false;
     const QString b = bina_->currentText().trimmed(), k = kat_->currentText().trimmed(), o = oda_->text().trimmed();
     if (b.isEmpty() || k.isEmpty() || o.isEmpty()) return false;
-    bool silindi = false;
-    QString mesaj;
+    std::optional<core::KayitBildirimi> bildirim;
     core::KomutCalistir(QStringLiteral("Silme"), [&] {
         // A room in use is not deleted here either.
         if (!veri_->KullanimKontrol(Seviye::Oda, b, k, o).kullanimda) {
             // Only the room listed: one another copy changed is asked about,
             // one it made again under the key stays, and the clerk is told
             // (the values stay shown).
-            veri_->KisaSil(b, k, o, common::SoruKutusu(this), &mesaj);
-            silindi = mesaj.isEmpty();
+            bildirim = veri_->KisaSil(b, k, o, common::SoruKutusu(this));
+            if (bildirim->baslik.isEmpty()) bildirim->baslik = QStringLiteral("Dikkat");
         } else {
             sys::msgBox(o + QStringLiteral(" nolu oda öğrenceiler tarafından kullanılıyor. Bu odayı silemezsiniz"),
                         sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
         }
     });
-    if (!mesaj.isEmpty()) sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
-    if (!silindi) return false;
+    if (!bildirim || !common::Bildir(*bildirim, this)) return false;
     degisti_ = false;
     Temizlik();
     anahtarlariBosalt();
