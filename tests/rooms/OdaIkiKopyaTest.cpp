@@ -9,6 +9,7 @@
 #include "rooms/OdaTanimlama.h"
 #include "tests/rooms/OdaFixture.h"
 #include "tests/support/BaskaKopya.h"
+#include "tests/support/BildirimBeklentisi.h"
 
 #include <functional>
 
@@ -35,7 +36,7 @@ TEST_F(OdaIkiKopya, ARoomRowSavesOnlyTheClerksChange)
         // A's save: the grid row's save, the short dialog's, or a rename.
         enum { Satir, YeniSatir, Kisa, KisaYeni, AdDegistir } kayit;
         int cevap;
-        KayitSonucu beklenen;
+        core::KayitTuru beklenen;
         // Stored afterwards: beds, lockers, kind, description ("-" no row).
         const char* sonra;
     };
@@ -45,24 +46,24 @@ TEST_F(OdaIkiKopya, ARoomRowSavesOnlyTheClerksChange)
                       "ODA_Aciklama) VALUES ('A', '1', '%1', 'y', 4, 12.5, 'Kuzey')";
     const Durum durumlar[] = {
         {"other field", ilk, "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1'", Durum::Satir, -1,
-         KayitSonucu::Yazildi, "|6|y|Arkadan"},
+         core::KayitTuru::Kaydedildi, "|6|y|Arkadan"},
         {"same field, Hayır", ilk, "UPDATE Oda SET ODA_DolapSayisi=8 WHERE ODA_Oda_No='%1'", Durum::Satir, 0,
-         KayitSonucu::Yazildi, "|8|y|Kuzey"},
+         core::KayitTuru::Degismedi, "|8|y|Kuzey"},
         {"same field, Evet", ilk, "UPDATE Oda SET ODA_DolapSayisi=8 WHERE ODA_Oda_No='%1'", Durum::Satir, 1,
-         KayitSonucu::Yazildi, "|6|y|Kuzey"},
-        {"deleted", ilk, "DELETE FROM Oda WHERE ODA_Oda_No='%1'", Durum::Satir, -1, KayitSonucu::Gitmis, "-"},
+         core::KayitTuru::Kaydedildi, "|6|y|Kuzey"},
+        {"deleted", ilk, "DELETE FROM Oda WHERE ODA_Oda_No='%1'", Durum::Satir, -1, core::KayitTuru::Gitmis, "-"},
         {"renamed after the other copy deleted it", ilk, "DELETE FROM Oda WHERE ODA_Oda_No='%1'", Durum::AdDegistir,
-         -1, KayitSonucu::Gitmis, "-"},
+         -1, core::KayitTuru::Gitmis, "-"},
         {"added while typed", nullptr,
          "INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu, ODA_DolapSayisi) VALUES ('A', '1', '%1', 'E', 2)",
-         Durum::YeniSatir, -1, KayitSonucu::Mukerrer, "|2|E|"},
+         Durum::YeniSatir, -1, core::KayitTuru::Eklenmis, "|2|E|"},
         {"short dialog: other field", ilk, "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1'", Durum::Kisa,
-         -1, KayitSonucu::Yazildi, "|6|y|Arkadan"},
-        {"short dialog: deleted", ilk, "DELETE FROM Oda WHERE ODA_Oda_No='%1'", Durum::Kisa, -1, KayitSonucu::Gitmis,
+         -1, core::KayitTuru::Kaydedildi, "|6|y|Arkadan"},
+        {"short dialog: deleted", ilk, "DELETE FROM Oda WHERE ODA_Oda_No='%1'", Durum::Kisa, -1, core::KayitTuru::Gitmis,
          "-"},
         {"short dialog: added while typed", nullptr,
          "INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu, ODA_DolapSayisi) VALUES ('A', '1', '%1', 'E', 2)",
-         Durum::KisaYeni, -1, KayitSonucu::Mukerrer, "|2|E|"},
+         Durum::KisaYeni, -1, core::KayitTuru::Eklenmis, "|2|E|"},
     };
     int n = 0;
     for (const Durum& d : durumlar) {
@@ -85,8 +86,7 @@ TEST_F(OdaIkiKopya, ARoomRowSavesOnlyTheClerksChange)
             for (const core::DegisenAlan& a : alanlar) s.alanlar << a.ad + u':' + a.kayitli + u'>' + a.ekrandaki;
             return s.cevap == 1;
         };
-        QString mesaj;
-        KayitSonucu sonuc = KayitSonucu::Ertelendi;
+        core::KayitBildirimi sonuc;
         OdaDegerleri deger;     // the row as shown, with the clerk's locker count
         deger.dolap = 6;
         deger.m2 = 12.5;
@@ -94,27 +94,32 @@ TEST_F(OdaIkiKopya, ARoomRowSavesOnlyTheClerksChange)
         deger.aciklama = QStringLiteral("Kuzey");
         switch (d.kayit) {
         case Durum::Satir:
-            sonuc = t.OdaKaydet("A", "1", oda, oda, &deger, sor, &mesaj);
+            sonuc = t.OdaKaydet("A", "1", oda, oda, &deger, sor);
             break;
         case Durum::YeniSatir:
-            sonuc = t.OdaKaydet("A", "1", oda, "", &deger, sor, &mesaj);
+            sonuc = t.OdaKaydet("A", "1", oda, "", &deger, sor);
             break;
         case Durum::Kisa:
         case Durum::KisaYeni:
             // The stored lower-case kind shows as DİĞER in the short dialog.
-            sonuc = t.KisaKaydet("A", "1", oda, "0", "6", "12.5", "Kuzey", KisaTurMetni("y"), sor, &mesaj);
+            sonuc = t.KisaKaydet("A", "1", oda, "0", "6", "12.5", "Kuzey", KisaTurMetni("y"), sor);
             break;
         case Durum::AdDegistir:
             sonuc = t.YenidenAdlandir(Seviye::Oda, "A", "1", oda, oda + u'X');
             break;
         }
-        EXPECT_EQ(int(sonuc), int(d.beklenen));
+        // What went through tells nothing more; what was refused says why.
+        const bool kaydedildi = d.beklenen == core::KayitTuru::Kaydedildi || d.beklenen == core::KayitTuru::Degismedi;
+        EXPECT_TRUE(testsupport::Bildirim(sonuc, kaydedildi, d.beklenen, kaydedildi ? nullptr : ""));
         EXPECT_EQ(s.soruldu, d.cevap < 0 ? 0 : 1);
         if (d.cevap >= 0) {
             EXPECT_EQ(s.alanlar, QStringList{"Dolap Sayısı:8>6"});
         }
-        if (d.beklenen == KayitSonucu::Gitmis && d.kayit != Durum::AdDegistir) {
-            EXPECT_TRUE(mesaj.contains(QStringLiteral("silinmiş"))) << qPrintable(mesaj);
+        if (d.beklenen == core::KayitTuru::Gitmis) {
+            EXPECT_TRUE(sonuc.metin.contains(QStringLiteral("silinmiş"))) << qPrintable(sonuc.metin);
+        }
+        if (d.beklenen == core::KayitTuru::Eklenmis) {
+            EXPECT_TRUE(sonuc.metin.contains(oda + QStringLiteral(" nolu oda"))) << qPrintable(sonuc.metin);
         }
         db::Recordset r = v_.query("SELECT ODA_Yatak_Sayisi, ODA_DolapSayisi, ODA_Turu, ODA_Aciklama FROM Oda "
                                    "WHERE ODA_Bina_No='A' AND ODA_Kat_No='1' AND ODA_Oda_No IN (?, ?)",
@@ -204,13 +209,15 @@ TEST_F(OdaIkiKopya, ARoomAnotherCopyChangedIsAskedAboutBeforeItGoes)
         int cevap;
         bool silindi;
         int kalan;
+        const char* mesajda;    // %1: the room; nullptr: nothing told
     };
     const Durum durumlar[] = {
-        {"unchanged", "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1-'", -1, true, 0},
-        {"changed, Hayır", "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1'", 0, false, 1},
-        {"gender changed, Hayır", "UPDATE Oda SET ODA_CINSIYET=2 WHERE ODA_Oda_No='%1'", 0, false, 1},
-        {"changed, Evet", "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1'", 1, true, 0},
-        {"deleted already", "DELETE FROM Oda WHERE ODA_Oda_No='%1'", -1, true, 0},
+        {"unchanged", "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1-'", -1, true, 0, nullptr},
+        {"changed, Hayır", "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1'", 0, false, 1, nullptr},
+        {"gender changed, Hayır", "UPDATE Oda SET ODA_CINSIYET=2 WHERE ODA_Oda_No='%1'", 0, false, 1, nullptr},
+        {"changed, Evet", "UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1'", 1, true, 0, nullptr},
+        {"deleted already", "DELETE FROM Oda WHERE ODA_Oda_No='%1'", -1, true, 0,
+         "%1 nolu oda, ekrana getirildikten sonra başka bir yerden silinmiş."},
     };
     int n = 0;
     for (const Durum& d : durumlar) {
@@ -222,15 +229,14 @@ TEST_F(OdaIkiKopya, ARoomAnotherCopyChangedIsAskedAboutBeforeItGoes)
         ASSERT_TRUE(testsupport::BaskaKopyaYazar(yol_, QString::fromUtf8(d.arkadan).arg(no)));
         int soruldu = 0;
         QStringList alanlar;
-        EXPECT_EQ(t.OdaSil("A", "1", no,
-                           [&](const QList<core::DegisenAlan>& a) {
-                               ++soruldu;
-                               EXPECT_FALSE(v_.inTransaction());
-                               for (const core::DegisenAlan& x : a)
-                                   alanlar << x.ad + u':' + x.kayitli + u'>' + x.ekrandaki;
-                               return d.cevap == 1;
-                           }),
-                  d.silindi);
+        const core::KayitBildirimi b = t.OdaSil("A", "1", no, [&](const QList<core::DegisenAlan>& a) {
+            ++soruldu;
+            EXPECT_FALSE(v_.inTransaction());
+            for (const core::DegisenAlan& x : a) alanlar << x.ad + u':' + x.kayitli + u'>' + x.ekrandaki;
+            return d.cevap == 1;
+        });
+        EXPECT_EQ(b.kaydedildi, d.silindi);
+        EXPECT_EQ(b.metin, d.mesajda ? QString::fromUtf8(d.mesajda).arg(no) : QString());
         EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
         // Named as the screens name the field, with the value as they show it.
         if (d.cevap >= 0) {
@@ -345,16 +351,16 @@ TEST_F(OdaIkiKopya, ARenameOntoANameAnotherCopyJustMadeIsRefused)
         const char* kat;
         const char* yeni;
         const char* arkadan;
-        KayitSonucu beklenen;
+        core::KayitTuru beklenen;
         const char* sonra;      // every room's building/floor/room, sorted
     };
     const char* yeniBina = "INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu) VALUES ('B', '1', '7', 'Y')";
     const char* yeniKat = "INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu) VALUES ('A', '2', '7', 'Y')";
     const Durum durumlar[] = {
-        {"building", Seviye::Bina, "A", "", "B", yeniBina, KayitSonucu::Mukerrer, "A/1/101 B/1/7"},
-        {"floor", Seviye::Kat, "A", "1", "2", yeniKat, KayitSonucu::Mukerrer, "A/1/101 A/2/7"},
-        {"building, another name", Seviye::Bina, "A", "", "C", yeniBina, KayitSonucu::Yazildi, "B/1/7 C/1/101"},
-        {"building, letter case of its own name", Seviye::Bina, "A", "", "a", yeniBina, KayitSonucu::Yazildi,
+        {"building", Seviye::Bina, "A", "", "B", yeniBina, core::KayitTuru::Eklenmis, "A/1/101 B/1/7"},
+        {"floor", Seviye::Kat, "A", "1", "2", yeniKat, core::KayitTuru::Eklenmis, "A/1/101 A/2/7"},
+        {"building, another name", Seviye::Bina, "A", "", "C", yeniBina, core::KayitTuru::Kaydedildi, "B/1/7 C/1/101"},
+        {"building, letter case of its own name", Seviye::Bina, "A", "", "a", yeniBina, core::KayitTuru::Kaydedildi,
          "B/1/7 a/1/101"},
     };
     for (const Durum& d : durumlar) {
@@ -366,7 +372,10 @@ TEST_F(OdaIkiKopya, ARenameOntoANameAnotherCopyJustMadeIsRefused)
         OdaTanimlama t(v_);
         t.Binalar();
         ASSERT_TRUE(testsupport::BaskaKopyaYazar(yol_, QString::fromUtf8(d.arkadan)));
-        EXPECT_EQ(t.YenidenAdlandir(d.seviye, d.bina, d.kat, QString(), d.yeni), d.beklenen);
+        const bool kaydedildi = d.beklenen == core::KayitTuru::Kaydedildi;
+        // A name another copy gave meanwhile is refused, named.
+        EXPECT_TRUE(testsupport::Bildirim(t.YenidenAdlandir(d.seviye, d.bina, d.kat, QString(), d.yeni), kaydedildi,
+                                          d.beklenen, kaydedildi ? nullptr : "nolu"));
         QStringList odalar;
         for (db::Recordset rs = v_.query("SELECT ODA_Bina_No || '/' || ODA_Kat_No || '/' || ODA_Oda_No FROM Oda");
              !rs.eof(); rs.moveNext())
@@ -375,7 +384,7 @@ TEST_F(OdaIkiKopya, ARenameOntoANameAnotherCopyJustMadeIsRefused)
         EXPECT_EQ(odalar.join(u' ').toStdString(), d.sonra);
         // The student follows his room only when the rename went through.
         const QString bina = alan("SELECT A_Ogr_Bina_No || '/' || A_Ogr_Kat_No FROM OgrenciKonaklik");
-        EXPECT_EQ(bina, d.beklenen == KayitSonucu::Yazildi ? odalar.last().section(u'/', 0, 1) : QStringLiteral("A/1"));
+        EXPECT_EQ(bina, kaydedildi ? odalar.last().section(u'/', 0, 1) : QStringLiteral("A/1"));
     }
 }
 
@@ -493,7 +502,9 @@ TEST_F(OdaIkiKopya, ABedOrRoomAnotherCopyTookWhileTheQuestionWasOpenIsNotTakenAg
             const char* oda = d.yapildi ? "101" : "102";
             ASSERT_TRUE(testsupport::BaskaKopyaYazar(
                 yol_, QStringLiteral("UPDATE Oda SET ODA_Aciklama='Arkadan' WHERE ODA_Oda_No='%1'").arg(oda)));
-            yapildi = t.OdaSil("A", "1", oda, sor, &mesaj);
+            const core::KayitBildirimi b = t.OdaSil("A", "1", oda, sor);
+            yapildi = b.kaydedildi;
+            mesaj = b.metin;
             EXPECT_EQ(soruldu, 1);
             break;
         }
@@ -534,8 +545,9 @@ TEST_F(OdaIkiKopya, ARoomAnotherCopyRenamedIsNotReportedDeleted)
         deger.dolap = 4;
         deger.m2 = 12.5;
         deger.aciklama = QStringLiteral("Kuzey");
-        QString mesaj;
-        EXPECT_EQ(int(t.OdaKaydet("A", "1", no, no, &deger, {}, &mesaj)), int(KayitSonucu::Gitmis));
+        const core::KayitBildirimi b = t.OdaKaydet("A", "1", no, no, &deger, {});
+        EXPECT_TRUE(testsupport::Bildirim(b, false, core::KayitTuru::Gitmis));
+        const QString& mesaj = b.metin;
         EXPECT_TRUE(mesaj.contains(QString::fromUtf8(d.mesajda).arg(no))) << qPrintable(mesaj);
         EXPECT_FALSE(mesaj.contains(QStringLiteral("silinmiş")) && n == 1) << qPrintable(mesaj);
         // The renamed room's row keeps what the other copy stored.

@@ -1,7 +1,10 @@
 #include "rooms/OdaTanimlama.h"
 #include "tests/rooms/OdaFixture.h"
+#include "tests/support/BildirimBeklentisi.h"
 
 using namespace rooms;
+using core::KayitTuru;
+using testsupport::Bildirim;
 
 using OdaTanimlamaTest = roomtest::OdaFixture;
 
@@ -37,7 +40,7 @@ TEST_F(OdaTanimlamaTest, BuildingWhoseRoomsLieOnFloorZeroListsAllItsRooms)
 TEST_F(OdaTanimlamaTest, NewRoomIsWrittenWithItsValuesAndKindLetter)
 {
     OdaTanimlama t(v_);
-    EXPECT_EQ(t.OdaKaydet("A", "2", "101", "", nullptr), KayitSonucu::Yazildi);
+    EXPECT_TRUE(Bildirim(t.OdaKaydet("A", "2", "101", "", nullptr), true, KayitTuru::Kaydedildi, nullptr));
     EXPECT_EQ(alan("SELECT ODA_Turu FROM Oda WHERE ODA_Oda_No='101'"), "Y");
     EXPECT_EQ(sayi("SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Oda_No='101'"), 0);
     EXPECT_TRUE(v_.scalar("SELECT ODA_CINSIYET FROM Oda WHERE ODA_Oda_No='101'").isNull());
@@ -48,7 +51,7 @@ TEST_F(OdaTanimlamaTest, NewRoomIsWrittenWithItsValuesAndKindLetter)
     d.m2 = 20.5;
     d.turKodu = TurHarfi("ETÜT SALONU");
     d.aciklama = "Kuzey";
-    EXPECT_EQ(t.OdaKaydet("A", "2", "101", "101", &d), KayitSonucu::Yazildi);
+    EXPECT_TRUE(Bildirim(t.OdaKaydet("A", "2", "101", "101", &d), true, KayitTuru::Kaydedildi, nullptr));
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda"), 1);
     EXPECT_EQ(alan("SELECT ODA_Turu FROM Oda WHERE ODA_Oda_No='101'"), "E");
     EXPECT_EQ(sayi("SELECT ODA_DolapSayisi FROM Oda WHERE ODA_Oda_No='101'"), 5);
@@ -57,8 +60,8 @@ TEST_F(OdaTanimlamaTest, NewRoomIsWrittenWithItsValuesAndKindLetter)
 TEST_F(OdaTanimlamaTest, PlaceholdersForNewBuildingsAndFloors)
 {
     OdaTanimlama t(v_);
-    EXPECT_EQ(t.YerTutucuKaydet("B"), KayitSonucu::Yazildi);
-    EXPECT_EQ(t.YerTutucuKaydet("A", "3"), KayitSonucu::Yazildi);
+    EXPECT_TRUE(Bildirim(t.YerTutucuKaydet("B"), true, KayitTuru::Kaydedildi, nullptr));
+    EXPECT_TRUE(Bildirim(t.YerTutucuKaydet("A", "3"), true, KayitTuru::Kaydedildi, nullptr));
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='B' AND ODA_Kat_No='1' AND ODA_Oda_No='1'"), 1);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='A' AND ODA_Kat_No='3' AND ODA_Oda_No='1'"), 1);
 }
@@ -69,15 +72,19 @@ TEST_F(OdaTanimlamaTest, ARowIsNeverWrittenWithoutAllKeysNorOverAnotherRoom)
     OdaTanimlama t(v_);
     OdaDegerleri d;
     d.yatak = 9;
-    struct { const char* b; const char* k; const char* o; const char* kayitli; KayitSonucu beklenen; } satirlar[] = {
-        {"A", "1", "", "", KayitSonucu::Ertelendi},     // bed typed before the room number
-        {"", "1", "A1", "", KayitSonucu::Ertelendi},    // no building key
-        {"A", "", "A1", "", KayitSonucu::Ertelendi},
-        {"A", "1", "a1", "", KayitSonucu::Mukerrer},    // differs only in letter case
-        {"A", "1", " A1 ", "", KayitSonucu::Mukerrer},
+    // A key not complete yet is refused with nothing to tell; a key stored
+    // is refused, named.
+    struct { const char* b; const char* k; const char* o; const char* kayitli; KayitTuru tur; const char* kelime; }
+    satirlar[] = {
+        {"A", "1", "", "", KayitTuru::Reddedildi, nullptr},    // bed typed before the room number
+        {"", "1", "A1", "", KayitTuru::Reddedildi, nullptr},   // no building key
+        {"A", "", "A1", "", KayitTuru::Reddedildi, nullptr},
+        {"A", "1", "a1", "", KayitTuru::Eklenmis, "a1 nolu oda"},    // differs only in letter case
+        {"A", "1", " A1 ", "", KayitTuru::Eklenmis, "A1 nolu oda"},
     };
     for (const auto& s : satirlar)
-        EXPECT_EQ(t.OdaKaydet(s.b, s.k, s.o, s.kayitli, &d), s.beklenen) << s.b << "/" << s.k << "/" << s.o;
+        EXPECT_TRUE(Bildirim(t.OdaKaydet(s.b, s.k, s.o, s.kayitli, &d), false, s.tur, s.kelime))
+            << s.b << "/" << s.k << "/" << s.o;
     EXPECT_EQ(sayi("SELECT ODA_Yatak_Sayisi FROM Oda"), 4);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda"), 1);
 }
@@ -99,7 +106,7 @@ TEST_F(OdaTanimlamaTest, RenameCascadesToPlacementsInOneStepAndKeepsSeats)
         {Seviye::Bina, "A", "", "", "A'", "SELECT A_Ogr_Bina_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1"},
     };
     for (const auto& s : satirlar) {
-        EXPECT_EQ(t.YenidenAdlandir(s.s, s.bina, s.kat, s.oda, s.yeni), KayitSonucu::Yazildi);
+        EXPECT_TRUE(Bildirim(t.YenidenAdlandir(s.s, s.bina, s.kat, s.oda, s.yeni), true, KayitTuru::Kaydedildi, nullptr));
         EXPECT_EQ(alan(s.kontrol), QString::fromUtf8(s.yeni));
     }
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='A''' AND ODA_Kat_No='3' AND ODA_Oda_No='102'"), 1);
@@ -116,7 +123,8 @@ TEST_F(OdaTanimlamaTest, RenameOntoAnExistingRoomChangesNothing)
     oda("A", "2", "102");
     ogrenci(1, "A", "2", "101", "1");
     OdaTanimlama t(v_);
-    EXPECT_EQ(t.YenidenAdlandir(Seviye::Oda, "A", "2", "101", "102"), KayitSonucu::Mukerrer);
+    EXPECT_TRUE(Bildirim(t.YenidenAdlandir(Seviye::Oda, "A", "2", "101", "102"), false, KayitTuru::Eklenmis,
+                         "102 nolu oda"));
     EXPECT_EQ(alan("SELECT A_Ogr_Oda_No FROM OgrenciKonaklik"), "101");
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='101'"), 1);
 }
@@ -156,17 +164,22 @@ TEST_F(OdaTanimlamaTest, ShortDialogStoresTwoKindsAndItsDescriptionWithALeadingB
     EXPECT_EQ(liste[0].aciklama, "Satır1 Satır2");
     // Saved as shown: the kind the dialog cannot show and the description
     // it shows on one line keep their stored form.
-    EXPECT_EQ(t.KisaKaydet("A", "1", "E1", "20", "0", "12", liste[0].aciklama, liste[0].tur), KayitSonucu::Yazildi);
+    EXPECT_TRUE(Bildirim(t.KisaKaydet("A", "1", "E1", "20", "0", "12", liste[0].aciklama, liste[0].tur), true,
+                         KayitTuru::Kaydedildi, nullptr));
     EXPECT_EQ(alan("SELECT ODA_Turu FROM Oda"), "E");
     EXPECT_EQ(v_.scalar("SELECT ODA_Aciklama FROM Oda").asString(), "Satır1\r\nSatır2");
     // What the clerk changes is stored the dialog's way.
-    EXPECT_EQ(t.KisaKaydet("A", "1", "E1", "20", "0", "12", liste[0].aciklama + " ek", kYatakhane), KayitSonucu::Yazildi);
+    EXPECT_TRUE(Bildirim(t.KisaKaydet("A", "1", "E1", "20", "0", "12", liste[0].aciklama + " ek", kYatakhane), true,
+                         KayitTuru::Kaydedildi, nullptr));
     EXPECT_EQ(alan("SELECT ODA_Turu FROM Oda"), "Y");
     EXPECT_EQ(v_.scalar("SELECT ODA_Aciklama FROM Oda").asString(), " Satır1 Satır2 ek");
-    EXPECT_EQ(t.KisaKaydet("A", "1", "E1", "20", "0", "12", "Satır1 Satır2 ek", kDiger), KayitSonucu::Yazildi);
+    EXPECT_TRUE(Bildirim(t.KisaKaydet("A", "1", "E1", "20", "0", "12", "Satır1 Satır2 ek", kDiger), true,
+                         KayitTuru::Kaydedildi, nullptr));
     EXPECT_EQ(alan("SELECT ODA_Turu FROM Oda"), "D");
-    EXPECT_EQ(t.KisaKaydet("A", "", "E2", "1", "1", "1", "", "YATAKHANE"), KayitSonucu::Ertelendi);
-    EXPECT_EQ(t.KisaKaydet("A", "1", "E2", "x", "", "", "", ""), KayitSonucu::Yazildi);
+    EXPECT_TRUE(Bildirim(t.KisaKaydet("A", "", "E2", "1", "1", "1", "", "YATAKHANE"), false, KayitTuru::Reddedildi,
+                         nullptr));
+    EXPECT_TRUE(Bildirim(t.KisaKaydet("A", "1", "E2", "x", "", "", "", ""), true, KayitTuru::Kaydedildi, nullptr));
     EXPECT_EQ(alan("SELECT ODA_Turu FROM Oda WHERE ODA_Oda_No='E2'"), "D");
-    EXPECT_EQ(t.KisaSil(" A ", "1", "E2"), 1);
+    EXPECT_TRUE(Bildirim(t.KisaSil(" A ", "1", "E2"), true, KayitTuru::Kaydedildi, nullptr));
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='E2'"), 0);
 }

@@ -21,6 +21,7 @@
 #include "tests/platform/report/Golden.h"
 #include "tests/rooms/OdaFixture.h"
 #include "tests/support/BaskaKopya.h"
+#include "tests/support/BildirimBeklentisi.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -1082,9 +1083,9 @@ TEST_F(Etut, ARecordMadeAgainUnderItsKeyIsNotTheOneTheScreenShowed)
              auto t = std::make_shared<OdaTanimlama>(v_);
              t->Odalar("A", "3");
              return [=] {
-                 QString m;
-                 EXPECT_EQ(t->OdaKaydet("A", "3", "301", "301", &dokuzDolap, {}, &m), KayitSonucu::Gitmis);
-                 return m;
+                 const core::KayitBildirimi b = t->OdaKaydet("A", "3", "301", "301", &dokuzDolap, {});
+                 EXPECT_TRUE(testsupport::Bildirim(b, false, core::KayitTuru::Gitmis));
+                 return b.metin;
              };
          },
          "Oda", "ODA_Oda_No='301'", "SELECT ODA_DolapSayisi FROM Oda WHERE ODA_Oda_No='301'", "4"},
@@ -1093,9 +1094,9 @@ TEST_F(Etut, ARecordMadeAgainUnderItsKeyIsNotTheOneTheScreenShowed)
              auto t = std::make_shared<OdaTanimlama>(v_);
              t->Odalar("A", "3");
              return [=] {
-                 QString m;
-                 EXPECT_FALSE(t->OdaSil("A", "3", "302", {}, &m));
-                 return m;
+                 const core::KayitBildirimi b = t->OdaSil("A", "3", "302", {});
+                 EXPECT_TRUE(testsupport::Bildirim(b, false, core::KayitTuru::Eklenmis));
+                 return b.metin;
              };
          },
          "Oda", "ODA_Oda_No='302'", "SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='302'", "1"},
@@ -1103,11 +1104,11 @@ TEST_F(Etut, ARecordMadeAgainUnderItsKeyIsNotTheOneTheScreenShowed)
          [&]() -> Kayit {
              auto t = std::make_shared<OdaTanimlama>(v_);
              t->Odalar("A", "3");
-             EXPECT_EQ(t->YenidenAdlandir(Seviye::Oda, "A", "3", "303", "303X"), KayitSonucu::Yazildi);
+             EXPECT_TRUE(t->YenidenAdlandir(Seviye::Oda, "A", "3", "303", "303X").kaydedildi);
              return [=] {
-                 QString m;
-                 EXPECT_EQ(t->OdaKaydet("A", "3", "303X", "303X", &dokuzDolap, {}, &m), KayitSonucu::Gitmis);
-                 return m;
+                 const core::KayitBildirimi b = t->OdaKaydet("A", "3", "303X", "303X", &dokuzDolap, {});
+                 EXPECT_TRUE(testsupport::Bildirim(b, false, core::KayitTuru::Gitmis));
+                 return b.metin;
              };
          },
          "Oda", "ODA_Oda_No='303X'", "SELECT ODA_DolapSayisi FROM Oda WHERE ODA_Oda_No='303X'", "4"},
@@ -1116,10 +1117,9 @@ TEST_F(Etut, ARecordMadeAgainUnderItsKeyIsNotTheOneTheScreenShowed)
              auto t = std::make_shared<OdaTanimlama>(v_);
              t->TumOdalar();
              return [=] {
-                 QString m;
-                 EXPECT_EQ(t->KisaKaydet("A", "3", "304", "4", "9", "12.5", "", kYatakhane, {}, &m),
-                           KayitSonucu::Gitmis);
-                 return m;
+                 const core::KayitBildirimi b = t->KisaKaydet("A", "3", "304", "4", "9", "12.5", "", kYatakhane, {});
+                 EXPECT_TRUE(testsupport::Bildirim(b, false, core::KayitTuru::Gitmis));
+                 return b.metin;
              };
          },
          "Oda", "ODA_Oda_No='304'", "SELECT ODA_DolapSayisi FROM Oda WHERE ODA_Oda_No='304'", "4"},
@@ -1128,9 +1128,9 @@ TEST_F(Etut, ARecordMadeAgainUnderItsKeyIsNotTheOneTheScreenShowed)
              auto t = std::make_shared<OdaTanimlama>(v_);
              t->TumOdalar();
              return [=] {
-                 QString m;
-                 EXPECT_EQ(t->KisaSil("A", "3", "305", {}, &m), 0);
-                 return m;
+                 const core::KayitBildirimi b = t->KisaSil("A", "3", "305", {});
+                 EXPECT_TRUE(testsupport::Bildirim(b, false, core::KayitTuru::Eklenmis));
+                 return b.metin;
              };
          },
          "Oda", "ODA_Oda_No='305'", "SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='305'", "1"},
