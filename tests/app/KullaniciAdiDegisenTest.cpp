@@ -85,7 +85,7 @@ TEST_F(AppFixture, AUserAnotherCopyRenamedOrDeletedIsNamedSo)
             const QList<KullaniciSatiri> okunan = b.kullaniciSatirlari("veli");
             if (yeniAdla)
                 return b.kullaniciKaydet("veli", "Veysel", okunan, &okunan);
-            return b.kullaniciSil("veli", &okunan) == KullaniciSilmeSonucu::Silindi;
+            return b.kullaniciSil("veli", &okunan).tur == core::KayitTuru::Kaydedildi;
         }));
 
         const int once = prompter.count();

@@ -11,6 +11,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
 #include "tests/support/BaskaKopya.h"
+#include "tests/support/BildirimBeklentisi.h"
 #include "tests/support/OturumKapsami.h"
 #include "tests/support/TestSupport.h"
 
@@ -90,15 +91,17 @@ TEST_F(KullaniciKopyalari, RenameOntoANameAnotherCopyTookIsRefusedInsideTheWrite
         bool sifreyiDegistir;       // B gives "ali" the password "x" first: the save asks
         bool onceVeli;              // B makes "veli" before the save
         bool soruSirasindaVeli;     // ... while the question is open
-        app::KullaniciKayitSonucu sonuc;
+        bool kaydedildi;            // refused: the name another user's (Eklenmis), told so
+        const char* mesajda;
         const char* ali;            // rows and hashes of "ali" afterwards
         const char* veli;
     };
     const Durum durumlar[] = {
-        {"nobody else", false, false, false, app::KullaniciKayitSonucu::Kaydedildi, "0 0", "2 1"},
-        {"password changed elsewhere, Evet", true, false, false, app::KullaniciKayitSonucu::Kaydedildi, "0 0", "2 1"},
-        {"name taken before the save", false, true, false, app::KullaniciKayitSonucu::AdKayitli, "2 1", "2 1"},
-        {"name taken during the question", true, false, true, app::KullaniciKayitSonucu::AdKayitli, "2 1", "2 1"},
+        {"nobody else", false, false, false, true, nullptr, "0 0", "2 1"},
+        {"password changed elsewhere, Evet", true, false, false, true, nullptr, "0 0", "2 1"},
+        {"name taken before the save", false, true, false, false, "Bu isimde bir kullanıcı zaten var.", "2 1", "2 1"},
+        {"name taken during the question", true, false, true, false,
+         "'veli' kullanıcısı, siz bilgilerini girerken başka bir yerden kaydedilmiş", "2 1", "2 1"},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -115,7 +118,7 @@ TEST_F(KullaniciKopyalari, RenameOntoANameAnotherCopyTookIsRefusedInsideTheWrite
         if (d.onceVeli)
             baskaKopya(VeliyiYap(v));
         int soruldu = 0;
-        const app::KullaniciKayitSonucu s = depo().kullaniciyiKaydet(
+        const core::KayitBildirimi s = depo().kullaniciyiKaydet(
             "ali", "veli", haklar("veli", b), &okunan, [&](const QList<core::DegisenAlan>& alanlar) {
                 ++soruldu;
                 EXPECT_EQ(alanlar.size(), 1);   // the password, once for both rows
@@ -123,11 +126,13 @@ TEST_F(KullaniciKopyalari, RenameOntoANameAnotherCopyTookIsRefusedInsideTheWrite
                     baskaKopya(VeliyiYap(v));
                 return true;
             });
-        EXPECT_EQ(int(s), int(d.sonuc));
+        EXPECT_TRUE(testsupport::Bildirim(s, d.kaydedildi,
+                                          d.kaydedildi ? core::KayitTuru::Kaydedildi : core::KayitTuru::Eklenmis,
+                                          d.mesajda));
         EXPECT_EQ(soruldu, d.sifreyiDegistir ? 1 : 0);
         EXPECT_EQ(satirlar("ali"), QString::fromUtf8(d.ali));
         EXPECT_EQ(satirlar("veli"), QString::fromUtf8(d.veli));
-        if (d.sonuc == app::KullaniciKayitSonucu::AdKayitli) {
+        if (!d.kaydedildi) {
             // Two users, each signing in with his own password.
             EXPECT_TRUE(girer("veli", "v"));
             EXPECT_FALSE(girer("veli", "b"));
@@ -143,7 +148,7 @@ TEST_F(KullaniciKopyalari, RenameOntoANameAnotherCopyTookIsRefusedInsideTheWrite
 TEST_F(KullaniciKopyalari, DeletingAUserComparesWithWhatTheScreenRead)
 {
     const QString a = app::hashPassword(QStringLiteral("a"));
-    using S = app::KullaniciSilmeSonucu;
+    using T = core::KayitTuru;
     const QString okuma = "UPDATE Kullanicilar SET Usr_Okuma = 0 WHERE Usr_KullaniciAdi = 'ali' AND Usr_ProgramID = 'S2'";
     const QString ekle = "INSERT INTO Kullanicilar (Usr_KullaniciAdi, Usr_KullaniciSifre, Usr_Program, Usr_ProgramID, "
                          "Usr_Okuma, Usr_Yazma) SELECT Usr_KullaniciAdi, Usr_KullaniciSifre, 'Yeni', 'S3', -1, 0 "
@@ -153,20 +158,24 @@ TEST_F(KullaniciKopyalari, DeletingAUserComparesWithWhatTheScreenRead)
         QString arkadan;        // B before the delete
         QString soruSirasinda;  // B while the question is open
         int cevap;              // -1: no question, 0 "Hayır", 1 "Evet"
-        S sonuc;
+        bool silindi;           // done (also when another copy deleted him first)
+        T tur;
+        const char* mesajda;    // nullptr: nothing told
         const char* ali;        // rows and hashes of "ali" afterwards
     };
+    const char* yeniYetki = "'ali' kullanıcısı, silinirken başka bir yerden yeni yetkiler almış; silinmedi.";
     const Durum durumlar[] = {
-        {"nobody else", "", "", -1, S::Silindi, "0 0"},
+        {"nobody else", "", "", -1, true, T::Kaydedildi, nullptr, "0 0"},
         {"another user changed", "UPDATE Kullanicilar SET Usr_Okuma = 0 WHERE Usr_KullaniciAdi = 'veli'", "", -1,
-         S::Silindi, "0 0"},
-        {"same user changed, Hayır", okuma, "", 0, S::Kaldi, "2 1"},
-        {"same user changed, Evet", okuma, "", 1, S::Silindi, "0 0"},
+         true, T::Kaydedildi, nullptr, "0 0"},
+        {"same user changed, Hayır", okuma, "", 0, false, T::Degismedi, nullptr, "2 1"},
+        {"same user changed, Evet", okuma, "", 1, true, T::Kaydedildi, nullptr, "0 0"},
         {"password changed, Hayır", "UPDATE Kullanicilar SET Usr_KullaniciSifre = 'hX' WHERE Usr_KullaniciAdi = 'ali'",
-         "", 0, S::Kaldi, "2 1"},
-        {"deleted", "DELETE FROM Kullanicilar WHERE Usr_KullaniciAdi = 'ali'", "", -1, S::Gitmis, "0 0"},
-        {"a right added", ekle, "", -1, S::Degisti, "3 1"},
-        {"a right added during the question, Evet", okuma, ekle, 1, S::Degisti, "3 1"},
+         "", 0, false, T::Degismedi, nullptr, "2 1"},
+        {"deleted", "DELETE FROM Kullanicilar WHERE Usr_KullaniciAdi = 'ali'", "", -1, true, T::Gitmis,
+         "'ali' kullanıcısı, ekrana getirildikten sonra başka bir yerden silinmiş.", "0 0"},
+        {"a right added", ekle, "", -1, false, T::KosulBozuk, yeniYetki, "3 1"},
+        {"a right added during the question, Evet", okuma, ekle, 1, false, T::KosulBozuk, yeniYetki, "3 1"},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -180,7 +189,7 @@ TEST_F(KullaniciKopyalari, DeletingAUserComparesWithWhatTheScreenRead)
         if (!d.arkadan.isEmpty())
             baskaKopya(d.arkadan);
         int soruldu = 0;
-        const S s = depo().kullaniciSil("ali", &okunan, [&](const QList<core::DegisenAlan>& alanlar) {
+        const core::KayitBildirimi s = depo().kullaniciSil("ali", &okunan, [&](const QList<core::DegisenAlan>& alanlar) {
             ++soruldu;
             EXPECT_EQ(alanlar.size(), 1) << qPrintable(alanlar.value(0).ad);
             EXPECT_EQ(alanlar.value(0).ekrandaki, "(silinecek)");
@@ -189,7 +198,7 @@ TEST_F(KullaniciKopyalari, DeletingAUserComparesWithWhatTheScreenRead)
                 baskaKopya(d.soruSirasinda);
             return d.cevap == 1;
         });
-        EXPECT_EQ(int(s), int(d.sonuc));
+        EXPECT_TRUE(testsupport::Bildirim(s, d.silindi, d.tur, d.mesajda));
         EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
         EXPECT_EQ(satirlar("ali"), QString::fromUtf8(d.ali));
         EXPECT_EQ(satirlar("veli"), "2 1");     // the other user is never touched
@@ -199,7 +208,8 @@ TEST_F(KullaniciKopyalari, DeletingAUserComparesWithWhatTheScreenRead)
 // Copy A shows "ali"; copy B deletes him and makes him again with the same
 // rows (same password, same rights): another user, however alike. A's
 // clerk's edit or delete never lands on him, and A is told that the user
-// it showed left.
+// it showed left: the delete is refused (not done, the row stays on the
+// screen), never told as a user deleted.
 TEST_F(KullaniciKopyalari, AUserDeletedAndMadeAgainIsNeverEditedOrDeletedInTheShownOnesPlace)
 {
     const QString a = app::hashPassword(QStringLiteral("a"));
@@ -227,10 +237,15 @@ TEST_F(KullaniciKopyalari, AUserDeletedAndMadeAgainIsNeverEditedOrDeletedInTheSh
             return true;
         };
         if (sil) {
-            EXPECT_EQ(int(depo().kullaniciSil("ali", &okunan, sor)), int(app::KullaniciSilmeSonucu::Gitmis));
+            EXPECT_TRUE(testsupport::Bildirim(depo().kullaniciSil("ali", &okunan, sor), false,
+                                              core::KayitTuru::Eklenmis,
+                                              "'ali' kullanıcısı, ekrana getirildikten sonra başka bir yerden silinip "
+                                              "yeniden kaydedilmiş; yeniden kaydedilen silinmedi."));
         } else {
-            EXPECT_EQ(int(depo().kullaniciyiKaydet("ali", "ali", haklar("ali", b), &okunan, sor)),
-                      int(app::KullaniciKayitSonucu::Gitmis));
+            EXPECT_TRUE(testsupport::Bildirim(depo().kullaniciyiKaydet("ali", "ali", haklar("ali", b), &okunan, sor),
+                                              false, core::KayitTuru::Gitmis,
+                                              "'ali' kullanıcısı, ekrana getirildikten sonra başka bir yerden "
+                                              "silinmiş."));
         }
         EXPECT_EQ(soruldu, 0);
         // B's user stands as B made him, with his own password.

@@ -17,6 +17,7 @@
 #include "rooms/OdaTanimlama.h"
 #include "settings/Okullar.h"
 #include "settings/SabitBilgiler.h"
+#include "tests/support/BildirimBeklentisi.h"
 #include "tests/support/OturumKapsami.h"
 #include "tests/support/Sorucular.h"
 #include "tests/support/TestSupport.h"
@@ -233,7 +234,7 @@ TEST_F(KayitDosyasi, RowStoredBehindTheScreensBackSurvivesItsSave)
         {"rooms of a floor", yil,
          [](db::Database& v) {
              rooms::OdaTanimlama t(v);
-             ASSERT_EQ(t.OdaKaydet("A", "1", "3", "", nullptr), rooms::KayitSonucu::Yazildi);
+             ASSERT_TRUE(t.OdaKaydet("A", "1", "3", "", nullptr).kaydedildi);
          },
          [](db::Database& v) -> std::function<void()> {
              const auto odalar = rooms::OdaTanimlama(v).Odalar("A", "1");
@@ -242,9 +243,11 @@ TEST_F(KayitDosyasi, RowStoredBehindTheScreensBackSurvivesItsSave)
                  rooms::OdaTanimlama t(v);
                  rooms::OdaDegerleri d;
                  d.yatak = 6;
-                 EXPECT_EQ(t.OdaKaydet("A", "1", "3", "3", &d), rooms::KayitSonucu::Yazildi);
+                 EXPECT_TRUE(testsupport::Bildirim(t.OdaKaydet("A", "1", "3", "3", &d), true,
+                                                   core::KayitTuru::Kaydedildi, nullptr));
                  // Renaming onto the room stored meanwhile is refused, not merged.
-                 EXPECT_EQ(t.OdaKaydet("A", "1", "5", "3", &d), rooms::KayitSonucu::Mukerrer);
+                 EXPECT_TRUE(testsupport::Bildirim(t.OdaKaydet("A", "1", "5", "3", &d), false,
+                                                   core::KayitTuru::Eklenmis, "5 nolu oda"));
              };
          },
          [](db::Database& b) {
@@ -267,7 +270,7 @@ TEST_F(KayitDosyasi, RowStoredBehindTheScreensBackSurvivesItsSave)
              return [okunan]() mutable {
                  okunan[0].Kurum_Adi = "Merkez Pansiyon";
                  okunan.append({3, "Yeni"});
-                 Kullanicilar().kurumlariKaydet(okunan);
+                 EXPECT_TRUE(Kullanicilar().kurumlariKaydet(okunan).bildirim.kaydedildi);
              };
          },
          [](db::Database& b) {
@@ -568,8 +571,7 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
              rooms::OdaDegerleri d;
              d.yatak = 2;
              d.dolap = 2;
-             ASSERT_EQ(rooms::OdaTanimlama(v).OdaKaydet("A", "1", QString::number(n), "", &d),
-                       rooms::KayitSonucu::Yazildi);
+             ASSERT_TRUE(rooms::OdaTanimlama(v).OdaKaydet("A", "1", QString::number(n), "", &d).kaydedildi);
          },
          [](db::Database& v, int n) -> Kaydet {
              auto t = std::make_shared<rooms::OdaTanimlama>(v);
@@ -584,7 +586,7 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
                      d.m2 = 12.5;
                      d.turKodu = s.turKodu;
                      d.aciklama = s.aciklama;
-                     EXPECT_EQ(t->OdaKaydet("A", "1", s.odaNo, s.odaNo, &d, sor), rooms::KayitSonucu::Yazildi);
+                     EXPECT_TRUE(t->OdaKaydet("A", "1", s.odaNo, s.odaNo, &d, sor).kaydedildi);
                  }
              };
          },
@@ -617,7 +619,7 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
                      if (s.Usr_ProgramID == "S2")
                          s.Usr_Yazma = false;
                  }
-                 EXPECT_EQ(Kullanicilar().kullaniciyiKaydet(ad, ad, satirlar, &okunan, sor), app::KullaniciKayitSonucu::Kaydedildi);
+                 EXPECT_TRUE(Kullanicilar().kullaniciyiKaydet(ad, ad, satirlar, &okunan, sor).kaydedildi);
              };
          },
          [](db::Database& b, int n) {
@@ -798,11 +800,12 @@ TEST_F(KayitDosyasi, RecordTheOtherCopyDeletedOrAddedIsNeitherBroughtBackNorOver
         const auto okunan = Kullanicilar().kullaniciSatirlari(ad);
         return [ad, okunan] {
             const QString eski = okunan.isEmpty() ? QString() : ad;
-            const app::KullaniciKayitSonucu s = Kullanicilar().kullaniciyiKaydet(
+            const core::KayitBildirimi s = Kullanicilar().kullaniciyiKaydet(
                 eski, ad, Haklar(ad, "h2", false), okunan.isEmpty() ? nullptr : &okunan, {});
-            return s == app::KullaniciKayitSonucu::Gitmis      ? Sonuc::Gitmis
-                   : s == app::KullaniciKayitSonucu::AdKayitli ? Sonuc::Eklenmis
-                                                               : Sonuc::Kaydedildi;
+            return s.kaydedildi                          ? Sonuc::Kaydedildi
+                   : s.tur == core::KayitTuru::Gitmis   ? Sonuc::Gitmis
+                   : s.tur == core::KayitTuru::Eklenmis ? Sonuc::Eklenmis
+                                                        : Sonuc::Kaydedildi;
         };
     };
     const auto sayi = [](const char* sql) {
@@ -1006,18 +1009,18 @@ TEST_F(KayitDosyasi, InstitutionNamesAnotherCopyChangedAreAskedAbout)
             okunan.append({3, QStringLiteral("Kuzey"), true});
         ASSERT_TRUE(BaskaKopya(core::SabitDbYolu(), QString::fromUtf8(d.arkadan)));
         int soruldu = 0;
-        QString mesaj = QStringLiteral("(yok)");
-        const QList<app::Kurum> donen = s.kurumlariKaydet(okunan, [&](const QList<core::DegisenAlan>& a) {
+        const app::KurumKaydi donen = s.kurumlariKaydet(okunan, [&](const QList<core::DegisenAlan>& a) {
             ++soruldu;
             EXPECT_EQ(a.size(), 1);
             EXPECT_TRUE(a.value(0).ad.contains(QStringLiteral("1 kodlu")));
             EXPECT_EQ(a.value(0).kayitli, QStringLiteral("Merkez Yurdu"));
             return d.cevap == 1;
-        }, &mesaj);
+        });
         EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
         EXPECT_EQ(metin(s.kurumlar()), QString::fromUtf8(d.sonra));
-        EXPECT_EQ(metin(donen), QString::fromUtf8(d.donen));
-        EXPECT_EQ(mesaj, QString::fromUtf8(d.mesaj));
+        EXPECT_EQ(metin(donen.kurumlar), QString::fromUtf8(d.donen));
+        EXPECT_TRUE(donen.bildirim.kaydedildi);
+        EXPECT_EQ(donen.bildirim.metin, QString::fromUtf8(d.mesaj));
     }
 }
 
@@ -1040,9 +1043,9 @@ TEST_F(KayitDosyasi, InstitutionsSavedKeepTheIdentityOfTheRowsWritten)
         liste.setAd(0, QStringLiteral("Merkez Yurdu"));
         liste.ekle();
         liste.setAd(1, QStringLiteral("Doğu"));
-        QString mesaj;
-        liste.kaydedildi(s.kurumlariKaydet(liste.kaydedilecekler(), {}, &mesaj));
-        ASSERT_EQ(mesaj, QString());
+        const app::KurumKaydi ilk = s.kurumlariKaydet(liste.kaydedilecekler(), {});
+        liste.kaydedildi(ilk.kurumlar);
+        ASSERT_EQ(ilk.bildirim.metin, QString());
         const QString ad = kod == 1 ? QStringLiteral("Merkez Yurdu") : QStringLiteral("Doğu");
         ASSERT_TRUE(BaskaKopya(core::SabitDbYolu(),
                                QStringLiteral("DELETE FROM Kurumlar WHERE Kurum_Kodu=%1; INSERT INTO Kurumlar "
@@ -1050,8 +1053,7 @@ TEST_F(KayitDosyasi, InstitutionsSavedKeepTheIdentityOfTheRowsWritten)
                                    .arg(kod)
                                    .arg(ad)));
         liste.setAd(kod - 1, QStringLiteral("Batı"));
-        s.kurumlariKaydet(liste.kaydedilecekler(), {}, &mesaj);
-        EXPECT_EQ(mesaj, QStringLiteral("%1 kodlu kurum, ekrana getirildikten sonra başka bir yerden silinmiş; "
+        EXPECT_EQ(s.kurumlariKaydet(liste.kaydedilecekler(), {}).bildirim.metin, QStringLiteral("%1 kodlu kurum, ekrana getirildikten sonra başka bir yerden silinmiş; "
                                         "geri eklenmedi.")
                              .arg(kod));
         db::Database v = core::SabitVeritabaniAc();
