@@ -117,3 +117,43 @@ TEST_F(AppFixture, AUserAnotherCopyRenamedOrDeletedIsNamedSo)
         f.KayitTus->setEnabled(false);
     }
 }
+
+// Another copy deletes the user the screen shows and makes him again under
+// the same name: the clerk's delete does not take the new user, and the
+// screen neither says the user was deleted nor drops his row.
+TEST_F(AppFixture, AUserAnotherCopyMadeAgainIsNotDeletedNorDroppedFromTheList)
+{
+    {
+        db::Database s = core::SabitVeritabaniAc();
+        s.execute("DELETE FROM Kullanicilar", {}, db::FailOnError);
+    }
+    ASSERT_TRUE(store().kullaniciKaydet(QString(), "ali", rowsForSave("ali", hashPassword("1"), tumHaklar())));
+    ASSERT_TRUE(store().kullaniciKaydet(QString(), "veli", rowsForSave("veli", hashPassword("2"), tumHaklar())));
+    core::oturum().KullaniciAdi = QStringLiteral("ali");
+    core::oturum().YazmaYetkileri = {{QStringLiteral("S2"), QStringLiteral("1")}};
+    Frm_Kullanici_Sifre f;
+    const int veli = adinSatiri(f.vaSpread1, "veli");
+    ASSERT_GE(veli, 0);
+    f.vaSpread1->setCurrentCell(veli, 0);
+    ASSERT_EQ(f.wkul->text(), QStringLiteral("veli"));
+
+    const QString yol = core::SabitDbYolu();
+    ASSERT_TRUE(testsupport::BaskaKopya([yol] {
+        DbStartupStore b([yol] { return db::Database::open(yol); });
+        const QList<KullaniciSatiri> okunan = b.kullaniciSatirlari("veli");
+        return b.kullaniciSil("veli", &okunan).kaydedildi
+            && b.kullaniciKaydet(QString(), "veli", rowsForSave("veli", hashPassword("3"), tumHaklar()));
+    }));
+
+    const int once = prompter.count();
+    prompter.answerMessage(sys::vbYes);     // "... Silmek İstediğinizden Eminmisiniz ?"
+    f.Command6_Click();
+    ASSERT_EQ(prompter.count(), once + 2);
+    const QString mesaj = prompter.last().text;
+    EXPECT_TRUE(mesaj.contains(QStringLiteral("'veli' kullanıcısı, ekrana getirildikten sonra başka bir yerden "
+                                              "silinip yeniden kaydedilmiş; yeniden kaydedilen silinmedi.")))
+        << qPrintable(mesaj);
+    EXPECT_GE(adinSatiri(f.vaSpread1, "veli"), 0);
+    EXPECT_EQ(store().kullaniciSatirlari("veli").size(), 94);
+    EXPECT_EQ(f.wkul->text(), QStringLiteral("veli"));
+}
