@@ -192,9 +192,12 @@ core::KayitBildirimi OdaTanimlama::kaydet(const QString& b, const QString& k, co
         throw;
     }
     core::KayitBildirimi bildirim = s.bildirim(plan);
-    // Renamed elsewhere rather than deleted: said so.
+    // Renamed elsewhere rather than deleted: said so. A key stored
+    // meanwhile is named as the key the row would take.
     if (bildirim.tur == core::KayitTuru::Gitmis)
         bildirim.metin = GitmisMesaji(Seviye::Oda, b, k, ko);
+    else if (bildirim.tur == core::KayitTuru::Eklenmis)
+        return KayitliAnahtar(OdaAdi(o));
     if (bildirim.kaydedildi && !yeni && ko != o) {
         // Renamed: what is stored under the new key is what the row loaded.
         yuklenen_.unut(anahtar);
