@@ -222,7 +222,12 @@ core::KayitBildirimi OdaTanimlama::OdaKaydet(const QString& bina, const QString&
 core::KayitBildirimi OdaTanimlama::YerTutucuKaydet(const QString& bina, const QString& kat)
 {
     const QString k = kat.trimmed().isEmpty() ? QStringLiteral("1") : kat.trimmed();
-    return OdaKaydet(bina, k, QStringLiteral("1"), QString(), nullptr);
+    const core::KayitBildirimi b = OdaKaydet(bina, k, QStringLiteral("1"), QString(), nullptr);
+    // The clerk typed a building or a floor: it is named, not its room "1".
+    if (b.tur == core::KayitTuru::Eklenmis)
+        return KayitliAnahtar(kat.trimmed().isEmpty() ? QStringLiteral("%1 nolu bina").arg(bina.trimmed())
+                                                      : QStringLiteral("%1 nolu kat").arg(k));
+    return b;
 }
 
 core::KayitBildirimi OdaTanimlama::YenidenAdlandir(Seviye seviye, const QString& bina, const QString& kat,

@@ -64,6 +64,10 @@ TEST_F(OdaTanimlamaTest, PlaceholdersForNewBuildingsAndFloors)
     EXPECT_TRUE(Bildirim(t.YerTutucuKaydet("A", "3"), true, KayitTuru::Kaydedildi, nullptr));
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='B' AND ODA_Kat_No='1' AND ODA_Oda_No='1'"), 1);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Bina_No='A' AND ODA_Kat_No='3' AND ODA_Oda_No='1'"), 1);
+    // Stored already: refused, naming the building or floor typed.
+    EXPECT_TRUE(Bildirim(t.YerTutucuKaydet("B"), false, KayitTuru::Eklenmis, "B nolu bina"));
+    EXPECT_TRUE(Bildirim(t.YerTutucuKaydet("A", "3"), false, KayitTuru::Eklenmis, "3 nolu kat"));
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda"), 2);
 }
 
 TEST_F(OdaTanimlamaTest, ARowIsNeverWrittenWithoutAllKeysNorOverAnotherRoom)
