@@ -261,6 +261,25 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::modKaydet(const QString& y
     return {};
 }
 
+void SabitBilgilerDeposu::modDonusumunuHatirla(const QString& yilMetni, core::YuklenenDegerler& yuklenen)
+{
+    const QString yil = yilMetni.trimmed();
+    qint64 kimlik = 0;
+    const QHash<QString, db::Value>* y = yuklenen.degerler({yil}, kimlik);
+    if (!y) {
+        yuklenen.oku(db_, {yil});
+        return;
+    }
+    db::Recordset rs = db_.query(QStringLiteral("SELECT %1, Tamgunmu FROM SabitBilgiler WHERE Sb_Yil=?")
+                                     .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("SabitBilgiler"))),
+                                 {yil});
+    if (rs.eof() || rs.fields(0).asInt() != kimlik)
+        return;     // gone, or another row: the save will say so
+    QHash<QString, db::Value> h = *y;
+    h.insert(QStringLiteral("tamgunmu"), rs.fields(1).value());
+    yuklenen.hatirla({yil}, h, kimlik);
+}
+
 namespace {
 
 // "Hayır" to the question before a deletion: nothing is deleted.
