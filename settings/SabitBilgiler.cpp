@@ -284,9 +284,6 @@ namespace {
 
 // "Hayır" to the question before a deletion: nothing is deleted.
 struct SilmeVazgecildi {};
-// The year's row stored again under the year once the loaded one was
-// deleted: another copy made it again meanwhile.
-struct YilYenidenKaydedilmis {};
 
 }  // namespace
 
@@ -318,10 +315,8 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::yilSil(const QString& yilM
     // year still stored once the loaded one is deleted leaves the whole
     // deletion undone, so that no year is left with half its settings.
     if (yilSatiri >= 0)
-        plan.ekYazim([&](db::Database& v) {
-            if (v.scalar(QStringLiteral("SELECT COUNT(*) FROM SabitBilgiler WHERE Sb_Yil=?"), {yil}).asInt() > 0)
-                throw YilYenidenKaydedilmis{};
-        });
+        plan.kosulEkle({yilAdi, QStringLiteral("silinip yeniden kaydedilmiş"),
+                        QStringLiteral("SELECT Sb_Yil FROM SabitBilgiler WHERE Sb_Yil=?"), {yil}});
     // The periods loaded: the screen's list holds their numbers.
     QList<qint32> etutler;
     {
@@ -345,8 +340,6 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::yilSil(const QString& yilM
         });
     } catch (const SilmeVazgecildi&) {
         return {false, QStringLiteral("%1 yılının sabit bilgileri silinmedi.").arg(yil)};
-    } catch (const YilYenidenKaydedilmis&) {
-        return {false, core::GitmisKayitMesaji(yilAdi)};
     }
     if (!r.kaydedildi())
         return {false, r.mesaj(plan)};

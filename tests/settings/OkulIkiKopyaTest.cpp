@@ -440,7 +440,7 @@ TEST(OkulIkiKopya, ARecordDeletedAndMadeAgainIsNeverWrittenInTheLoadedOnesPlace)
                  return s.kaydedildi ? QStringLiteral("kaydedildi") : s.mesaj;
              };
          },
-         "2030-2031 yılının sabit bilgileri, ekrana getirildikten sonra başka bir yerden silinmiş.", ""},
+         "2030-2031 yılının sabit bilgileri, siz çalışırken başka bir yerden silinip yeniden kaydedilmiş.", ""},
         {"study period, edit", false,
          QStringLiteral("DELETE FROM ETUTSAAT WHERE ETUT_YIL='%1' AND ETUT_ID=2; ").arg(donem) + etutYap,
          [&]() -> Kaydet {
