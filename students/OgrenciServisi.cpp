@@ -418,7 +418,7 @@ OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSoru
             && ((r.tur == core::KayitSonucu::KosulBozuk && r.kosul == korumaKosulu)
                 || (r.tur == core::KayitSonucu::Eklenmis && r.kayit == kKayit)))
             return NumaraAlinmis(konaklikVarMesaji);
-        if (r.tur == core::KayitSonucu::Gitmis) {
+        if (sonuc.bildirim.tur == core::KayitTuru::Gitmis) {
             // The shown student gone: named as moved to the archive when the
             // archive holds him now, and told when the number holds another
             // student registered since.

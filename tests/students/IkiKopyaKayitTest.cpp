@@ -608,4 +608,31 @@ TEST_F(IkiKopya, SilmeBaskaKopyaninDegisikliginiSorar)
     }
 }
 
+// "&Sil" of a student another copy deleted after the show: what the clerk
+// wanted is so. The delete goes through (the form empties itself) and says
+// that he was deleted elsewhere, rather than passing over it in silence.
+TEST_F(IkiKopya, BaskaKopyaninSildigiOgrenciSilinmisSayilirVeSoylenir)
+{
+    core::oturum().YazmaYetkileri[QStringLiteral("G1")] = QStringLiteral("1");
+    sys::ScriptedPrompter p;
+    sys::ScopedPrompter kullan(sys::setPrompter, p);
+    OgrenciKaydi k = Goster(yil_, 8);
+    digerKopya([](sys::ScriptedPrompter&) {
+        db::Database v = core::YilVeritabaniAc(QString());
+        return kayitsil(8);
+    });
+    ASSERT_EQ(alan(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=8"), "0");
+    p.answerMessage(sys::vbYes);    // "Seçilen öğrenci silinecektir..."
+    KomutBaglami b;
+    b.yukluNo = 8;
+    b.kutuMetni = QStringLiteral("8");
+    b.kayit = &k;
+    const core::KayitBildirimi r = OgrenciSil(b);
+    EXPECT_TRUE(r.kaydedildi);
+    EXPECT_EQ(r.tur, core::KayitTuru::Gitmis);
+    EXPECT_EQ(r.metin, core::ZatenSilinmisMesaji(QStringLiteral("8 numaralı öğrenci")));
+    EXPECT_EQ(p.count(), 1);   // the question only: the notice is the screen's to show
+    EXPECT_EQ(alan(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=8"), "0");
+}
+
 }  // namespace studenttest
