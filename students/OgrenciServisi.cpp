@@ -415,8 +415,8 @@ OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSoru
         // The boarding row another copy stored under the new number, found
         // by the compare or inside the write: said as the check above says it.
         if (!genelDuzenle
-            && ((r.tur == core::KayitSonucu::KosulBozuk && r.kosul == korumaKosulu)
-                || (r.tur == core::KayitSonucu::Eklenmis && r.kayit == kKayit)))
+            && ((sonuc.bildirim.tur == core::KayitTuru::KosulBozuk && r.kosul == korumaKosulu)
+                || (sonuc.bildirim.tur == core::KayitTuru::Eklenmis && r.kayit == kKayit)))
             return NumaraAlinmis(konaklikVarMesaji);
         if (sonuc.bildirim.tur == core::KayitTuru::Gitmis) {
             // The shown student gone: named as moved to the archive when the

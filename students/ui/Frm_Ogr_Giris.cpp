@@ -909,7 +909,8 @@ bool Frm_Ogr_Giris::kaydet()
     // student: without this his edits would be refused as a taken number.
     if (const qint64 gecerli = gecerliOgrenci(); gecerli > 0)
         core::oturum().SecilenKonaklikNo = static_cast<qint32>(gecerli);
-    OgrenciKayitSonucu sonuc{core::KayitBildirimi::Kaydedilmedi({}), {}};
+    // A save that did not run to its end (its error box shown) wrote nothing.
+    OgrenciKayitSonucu sonuc{core::KayitBildirimi::Kaydedilmedi({})};
     core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
         forms::Hourglass kum;
         sonuc = OgrenciKaydet(kayit_, common::SoruKutusu(this));
