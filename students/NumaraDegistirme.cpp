@@ -445,7 +445,8 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
             acilan = f.adi();
             const QString yol = yolu(f);
             if (!QFileInfo(yol).isFile()) {
-                s.bildirim = red(reddet(QStringLiteral("%1 dosyası bulunamadı.").arg(f.adi())), core::KayitTuru::Reddedildi);
+                s.bildirim =
+                    red(reddet(QStringLiteral("%1 dosyası bulunamadı.").arg(f.adi())), core::KayitTuru::Reddedildi);
                 return s;
             }
             db::Database v = db::Database::open(yol);
@@ -652,7 +653,8 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
     s.yeniNo = s.gecerliYilDegisti ? yeni.no : eski.no;
     if (s.hayirIleKalan > 0) {
         if (!mesaj.isEmpty()) mesaj += u'\n';
-        mesaj += QStringLiteral("Başka bir yerden değiştirilen %1 bilgi kayıtlı değeriyle bırakıldı.").arg(s.hayirIleKalan);
+        mesaj += QStringLiteral("Başka bir yerden değiştirilen %1 bilgi kayıtlı değeriyle bırakıldı.")
+                     .arg(s.hayirIleKalan);
     }
     if (!fotografHatalari.isEmpty()) {
         if (!mesaj.isEmpty()) mesaj += u'\n';

@@ -462,8 +462,8 @@ OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSoru
             kayit.fotografYeni = false;
             kayit.fotografIzi = FotografIziOku(no);
             FotografBildir(sonuc.bildirim,
-                           QStringLiteral("Öğrenci bilgileri kaydedildi. Fotoğrafı başka bir yerden değiştirildiği için "
-                                          "ekrandaki fotoğraf yazılmadı; kayıtlı fotoğraf duruyor."));
+                           QStringLiteral("Öğrenci bilgileri kaydedildi. Fotoğrafı başka bir yerden değiştirildiği "
+                                          "için ekrandaki fotoğraf yazılmadı; kayıtlı fotoğraf duruyor."));
         } else if (FotografYaz(no, kayit.fotograf, &hata)) {
             kayit.fotografYeni = false;
             kayit.fotografIzi = FotografIziOku(no);

@@ -81,7 +81,9 @@ QString BaskaOgrenciMesaji(qint64 no)
 core::KayitBildirimi OgrenciSil(const KomutBaglami& b)
 {
     // Nothing done and nothing more to tell: the box was shown, or the clerk said no.
-    const auto birakildi = [] { return core::KayitBildirimi::Kaydedilmedi({}, sys::vbExclamation, {}, core::KayitTuru::Degismedi); };
+    const auto birakildi = [] {
+        return core::KayitBildirimi::Kaydedilmedi({}, sys::vbExclamation, {}, core::KayitTuru::Degismedi);
+    };
     const auto reddet = [](const QString& m, int simge) { return core::KayitBildirimi::Kaydedilmedi(m, simge); };
     if (!core::DegisiklikYetkisiVarmi(b.dugum, b.sahip)) return core::KayitBildirimi::Kaydedilmedi({});
     if (const QString m = GecerliOgrenciDenetle(b); !m.isEmpty()) return reddet(m, sys::vbExclamation);
@@ -157,8 +159,9 @@ core::KayitBildirimi OgrenciSil(const KomutBaglami& b)
                                               .arg(e.description()),
                       sys::vbCritical);
     } catch (const std::exception&) {
-        return reddet(QStringLiteral("%1 konaklik numaralı öğrencinin kayıtları silinemedi. Hiçbir kayıt silinmedi.").arg(no),
-                      sys::vbCritical);
+        return reddet(
+            QStringLiteral("%1 konaklik numaralı öğrencinin kayıtları silinemedi. Hiçbir kayıt silinmedi.").arg(no),
+            sys::vbCritical);
     }
     if (baskasi) {
         // The record the clerk meant is gone; the one under the number now

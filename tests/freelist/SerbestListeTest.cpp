@@ -293,8 +293,9 @@ TEST_F(SerbestListeTest, DeletingAListComparesWithWhatWasRead)
         EXPECT_EQ(yerler.join(u' '), QString::fromUtf8(durum.sonra));
         EXPECT_EQ(s.kalanAlan, yerler.size());
         if (!yerler.isEmpty()) {
-            EXPECT_TRUE(kalan.contains(QStringLiteral("\"Sınıf Listesi\" listesinin başka bir yerden değiştirilen ya da "
-                                                      "eklenen %1 alanı silinmedi").arg(yerler.size())))
+            EXPECT_TRUE(kalan.contains(QStringLiteral("\"Sınıf Listesi\" listesinin başka bir yerden değiştirilen ya "
+                                                      "da eklenen %1 alanı silinmedi")
+                                           .arg(yerler.size())))
                 << qPrintable(kalan);
         } else if (durum.arkadan.startsWith(QStringLiteral("DELETE"))) {
             // Deleted first by the other copy: what the clerk wanted is so, and told.

@@ -59,7 +59,8 @@ TEST_F(OgrenciSilmeTest, SilmeDurumlari)
         QString kutu;              // the last box it shows itself ("" none)
         QString bildirim;          // what it tells the screen
     };
-    const QString yetkiYok = QStringLiteral("Programda değişiklik yapma yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz.");
+    const QString yetkiYok =
+        QStringLiteral("Programda değişiklik yapma yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz.");
     const std::vector<Durum> durumlar = {
         {"yetki yok", baglam(7, "7"), false, std::nullopt, false, yetkiYok, {}},
         {"öğrenci gösterilmedi", baglam(-1, ""), true, std::nullopt, false, {}, GecerliOgrenciYokMesaji()},
