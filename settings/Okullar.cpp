@@ -87,11 +87,21 @@ QStringList OkulDeposu::okulTurleri()
     return liste;
 }
 
-OkulKayitSonucu OkulDeposu::kaydet(const Okul& o, bool yeniKayit, core::YuklenenDegerler* yuklenen,
-                                   const core::DegisiklikSorucu& sor)
+namespace {
+
+QString OkulAdi(qint64 no)
+{
+    return QStringLiteral("%1 numaralı okul").arg(no);
+}
+
+}  // namespace
+
+core::KayitBildirimi OkulDeposu::yaz(const Okul& o, bool yeniKayit, core::YuklenenDegerler* yuklenen,
+                                     const core::DegisiklikSorucu& sor)
 {
     if (yeniKayit && db_.scalar(QStringLiteral("SELECT Count(*) FROM Okul WHERE Okul_No = ?"), {o.Okul_No}).asInt() > 0)
-        return OkulKayitSonucu::NumaraKayitli;
+        return core::KayitBildirimi::Kaydedilmedi(kOkulNumarasiKayitliMetni.toString(), 0, {},
+                                                  core::KayitTuru::Eklenmis);
     // Stored as typed, without trimming. An edit writes what the user
     // changed, asking first about a value another copy stored since the load.
     QList<core::YazilacakAlan> alanlar{{QStringLiteral("Okul_Turu"), o.Okul_Turu, QStringLiteral("Okul Türü")},
@@ -103,16 +113,19 @@ OkulKayitSonucu OkulDeposu::kaydet(const Okul& o, bool yeniKayit, core::Yuklenen
     core::YuklenenDegerler yerel = yuklenenOkullar();
     core::KayitPlani plan;
     plan.ekle({yuklenen ? yuklenen : &yerel, {o.Okul_No}, alanlar,
-               yeniKayit ? core::PlanKaydi::Ekle : core::PlanKaydi::Duzenle, {},
-               QStringLiteral("%1 numaralı okul").arg(o.Okul_No)});
-    switch (plan.kaydet(db_, sor).tur) {
-    case core::KayitSonucu::Gitmis: return OkulKayitSonucu::Gitmis;
-    case core::KayitSonucu::Eklenmis: return OkulKayitSonucu::NumaraKayitli;
-    case core::KayitSonucu::TekrarDegisti: return OkulKayitSonucu::TekrarDegisti;
-    case core::KayitSonucu::Kaydedildi:
-    case core::KayitSonucu::Degismedi: break;
-    }
-    return yeniKayit ? OkulKayitSonucu::Eklendi : OkulKayitSonucu::Guncellendi;
+               yeniKayit ? core::PlanKaydi::Ekle : core::PlanKaydi::Duzenle, {}, OkulAdi(o.Okul_No)});
+    return plan.kaydet(db_, sor).bildirim(plan);
+}
+
+OkulKayitSonucu OkulDeposu::kaydet(const Okul& o, bool yeniKayit, core::YuklenenDegerler* yuklenen,
+                                   const core::DegisiklikSorucu& sor)
+{
+    const core::KayitBildirimi b = yaz(o, yeniKayit, yuklenen, sor);
+    if (b.kaydedildi)
+        return yeniKayit ? OkulKayitSonucu::Eklendi : OkulKayitSonucu::Guncellendi;
+    if (b.tur == core::KayitTuru::Eklenmis)
+        return OkulKayitSonucu::NumaraKayitli;
+    return b.tur == core::KayitTuru::Gitmis ? OkulKayitSonucu::Gitmis : OkulKayitSonucu::TekrarDegisti;
 }
 
 OkulDeposu::Kullanim OkulDeposu::kullanim(qint64 no)
@@ -124,49 +137,33 @@ OkulDeposu::Kullanim OkulDeposu::kullanim(qint64 no)
     return k;
 }
 
-namespace {
-
-struct OkulKullaniliyor {};
-
-}  // namespace
-
-OkulDeposu::SilmeSonucu OkulDeposu::sil(qint64 no, core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
+core::KayitBildirimi OkulDeposu::sil(qint64 no, core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
 {
+    const QString ad = OkulAdi(no);
+    core::KayitPlani plan;
     core::YuklenenDegerler yerel = yuklenenOkullar();
     if (!yuklenen || !yuklenen->iceriyor({no})) {
+        // Nothing stored to delete: as a plan that found its record gone.
         if (!yerel.oku(db_, {no}))
-            return SilmeSonucu::Yoktu;
+            return core::KayitSonucu{}.silmeBildirimi(plan, ad);
         yuklenen = &yerel;
     }
-    core::KayitPlani plan;
     plan.ekle({yuklenen, {no}, {{QStringLiteral("Okul_Turu"), {}, QStringLiteral("Okul Türü")},
                                 {QStringLiteral("Okul_Adi"), {}, QStringLiteral("Okul Adı")},
                                 {QStringLiteral("Okul_Il"), {}, QStringLiteral("İli")},
                                 {QStringLiteral("Okul_Ilce"), {}, QStringLiteral("İlçesi")},
                                 {QStringLiteral("E_Posta"), {}, QStringLiteral("E-Posta")},
                                 {QStringLiteral("Telefon"), {}, QStringLiteral("Telefon")}},
-               core::PlanKaydi::Sil, {}, QStringLiteral("%1 numaralı okul").arg(no)});
+               core::PlanKaydi::Sil, {}, ad});
     // A student or a department another copy gave the school meanwhile
-    // keeps it.
-    plan.ekYazim([no](db::Database& v) {
-        if (v.scalar(QStringLiteral("SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Okul_No = ?"), {no}).asInt() > 0
-            || (v.tableExists(u"BOLUMLER")
-                && v.scalar(QStringLiteral("SELECT Count(*) FROM BOLUMLER WHERE LNGOKULNO = ?"), {no}).asInt() > 0))
-            throw OkulKullaniliyor{};
-    });
-    core::KayitSonucu r;
-    try {
-        r = plan.kaydet(db_, sor);
-    } catch (const OkulKullaniliyor&) {
-        return SilmeSonucu::Kullaniliyor;
-    }
-    switch (r.silme()) {
-    case core::KayitSonucu::Silme::Silindi: return SilmeSonucu::Silindi;
-    case core::KayitSonucu::Silme::Kaldi: return SilmeSonucu::Kaldi;
-    case core::KayitSonucu::Silme::ZatenSilinmis: return SilmeSonucu::Yoktu;
-    case core::KayitSonucu::Silme::TekrarDegisti: break;
-    }
-    return SilmeSonucu::TekrarDegisti;
+    // keeps it: a school they name is never deleted from under them.
+    plan.kosulEkle({ad, QStringLiteral("bu okula öğrenci kaydedilmiş"),
+                    QStringLiteral("SELECT A_Ogr_Konaklik_No FROM OgrenciKonaklik WHERE A_Ogr_Okul_No = ? LIMIT 1"),
+                    {no}});
+    if (db_.tableExists(u"BOLUMLER"))
+        plan.kosulEkle({ad, QStringLiteral("bu okula bölüm kaydedilmiş"),
+                        QStringLiteral("SELECT LNGBOLUMSIRA FROM BOLUMLER WHERE LNGOKULNO = ? LIMIT 1"), {no}});
+    return plan.kaydet(db_, sor).silmeBildirimi(plan, ad);
 }
 
 QList<qint64> BolumNumaralari(const QList<BolumSatiri>& satirlar, const QSet<qint64>& dolu)

@@ -422,12 +422,21 @@ TEST_F(Veri, SchoolsAndDepartmentsSavedAndReordered)
     db::Database yil = core::YilVeritabaniAc();
     OkulDeposu okullar(yil);
     Okul o{7, "Anadolu Lisesi", "Lise", "Samsun", "Atakum", "", ""};
-    EXPECT_EQ(okullar.kaydet(o, true), OkulKayitSonucu::Eklendi);
-    EXPECT_EQ(okullar.kaydet(o, true), OkulKayitSonucu::NumaraKayitli);
+    const core::KayitBildirimi eklendi = okullar.yaz(o, true);
+    EXPECT_TRUE(eklendi.kaydedildi);
+    EXPECT_EQ(eklendi.tur, core::KayitTuru::Kaydedildi);
+    // A stored number: the system's own sentence, nothing written.
+    const core::KayitBildirimi kayitli = okullar.yaz({7, "Başka", "Lise", "Ordu", "Ünye", "", ""}, true);
+    EXPECT_FALSE(kayitli.kaydedildi);
+    EXPECT_EQ(kayitli.tur, core::KayitTuru::Eklenmis);
+    EXPECT_EQ(kayitli.metin, "Bu Numarada Okul Kayıtlı");
+    EXPECT_EQ(okullar.okul(7)->Okul_Adi, "Anadolu Lisesi");
     o.Okul_Adi = "Fen Lisesi'";
-    EXPECT_EQ(okullar.kaydet(o, false), OkulKayitSonucu::Guncellendi);
-    okullar.kaydet({3, "İmam Hatip", "", "Samsun", "İlkadım", "", ""}, true);
-    okullar.kaydet({9, "Meslek", "Lise", "Ordu", "Ünye", "", ""}, true);
+    const core::KayitBildirimi guncellendi = okullar.yaz(o, false);
+    EXPECT_TRUE(guncellendi.kaydedildi);
+    EXPECT_EQ(guncellendi.tur, core::KayitTuru::Kaydedildi);
+    okullar.yaz({3, "İmam Hatip", "", "Samsun", "İlkadım", "", ""}, true);
+    okullar.yaz({9, "Meslek", "Lise", "Ordu", "Ünye", "", ""}, true);
     ASSERT_EQ(okullar.okullar().size(), 3);
     EXPECT_EQ(okullar.okullar()[0].Okul_No, 3);
     EXPECT_EQ(okullar.okul(7)->Okul_Adi, "Fen Lisesi'");
