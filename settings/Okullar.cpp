@@ -249,8 +249,15 @@ QString BolumOgrenciliMesaji(qint64 no)
 QString BolumDeposu::kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen,
                             const core::DegisiklikSorucu& sor, bool* yazildi)
 {
+    const core::KayitBildirimi b = yaz(okulNo, satirlar, yuklenen, sor);
     if (yazildi)
-        *yazildi = false;
+        *yazildi = b.tur == core::KayitTuru::Kaydedildi;
+    return b.kaydedildi ? QString() : b.metin;
+}
+
+core::KayitBildirimi BolumDeposu::yaz(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen,
+                                      const core::DegisiklikSorucu& sor)
+{
     // Without the screen's loaded values, the rows the list names as they
     // are stored now.
     core::YuklenenDegerler yerel = yuklenenBolumler();
@@ -264,7 +271,7 @@ QString BolumDeposu::kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar, core::Y
     // leave them pointing at nothing (checked again inside the write).
     for (const BolumSatiri& s : satirlar)
         if (s.eskiNo != -1 && s.ad.trimmed().isEmpty() && ogrenciSayisi(okulNo, s.eskiNo) > 0)
-            return BolumOgrenciliMesaji(s.eskiNo);
+            return core::KayitBildirimi::Kaydedilmedi(BolumOgrenciliMesaji(s.eskiNo));
 
     // Departments stored now that the list did not read (another copy's):
     // they keep their numbers and the list's rows are numbered around them.
@@ -369,30 +376,37 @@ QString BolumDeposu::kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar, core::Y
             v.execute(QStringLiteral("UPDATE OgrenciGenel SET Ogr_BolumNo = ? WHERE Ogr_Konaklik_No = ?"),
                       {tasinan.value(eski), no}, db::FailOnError);
     };
-    const auto calistir = [&](QList<core::PlanKaydi>& kayitlari, bool tasinirlar) -> QString {
+    const QString basari = QStringLiteral("Kayıt İşlemi Tamamlandı.");
+    const auto calistir = [&](QList<core::PlanKaydi>& kayitlari, bool tasinirlar) -> std::optional<core::KayitBildirimi> {
         if (kayitlari.isEmpty())
-            return {};
+            return std::nullopt;
         core::KayitPlani plan;
         for (core::PlanKaydi& k : kayitlari)
             plan.ekle(std::move(k));
         plan.ekYazim([&, tasinirlar](db::Database& v) { ogrencileriTasi(v, tasinirlar); });
         try {
-            const core::KayitSonucu r = plan.kaydet(db_, sor);
-            if (yazildi && r.tur == core::KayitSonucu::Kaydedildi)
-                *yazildi = true;
-            return r.kaydedildi() ? QString() : r.mesaj(plan);
+            return plan.kaydet(db_, sor).bildirim(plan, basari);
         } catch (const BolumReddi& red) {
-            return red.mesaj;
+            // Students another copy gave an emptied department meanwhile.
+            return core::KayitBildirimi::Kaydedilmedi(red.mesaj, sys::vbExclamation, {}, core::KayitTuru::KosulBozuk);
         }
     };
-    if (const QString m = calistir(once, false); !m.isEmpty())
-        return m;
-    if (const QString m = calistir(sonra, true); !m.isEmpty())
-        return m;
+    // Nothing to write: nothing told.
+    core::KayitBildirimi sonuc = core::KayitSonucu{}.bildirim(core::KayitPlani{});
+    for (const auto& [kayitlari, tasinirlar] : {std::pair{&once, false}, std::pair{&sonra, true}}) {
+        const std::optional<core::KayitBildirimi> b = calistir(*kayitlari, tasinirlar);
+        if (!b)
+            continue;
+        if (!b->kaydedildi)
+            return *b;
+        // The save is told as written when either part wrote.
+        if (sonuc.tur != core::KayitTuru::Kaydedildi || b->tur == core::KayitTuru::Kaydedildi)
+            sonuc = *b;
+    }
 
     // The rows now carry the numbers the save stored.
     satirlar = yeni;
-    return {};
+    return sonuc;
 }
 
 }  // namespace settings

@@ -137,11 +137,17 @@ public:
     // under a number the list gives is not written over: nothing is written
     // then. The students follow the departments that moved as one mapping,
     // in the same transaction. A department emptied while students still
-    // carry its number is refused. Returns the text of a refusal (nothing
-    // written) or "", and then gives the rows their stored numbers.
-    // `yazildi`, when given, says whether anything of the clerk's was
-    // written (not so when there was nothing to write, or every change was
-    // kept as stored on "Hayır").
+    // carry its number is refused (also when another copy gave it students
+    // meanwhile: tur KosulBozuk). Answers what the screen tells: a refusal
+    // (nothing written), or the save, which tells "Kayıt İşlemi
+    // Tamamlandı." only when something of the clerk's was written (not when
+    // there was nothing to write, or every change was kept as stored on
+    // "Hayır"); the rows then carry their stored numbers.
+    core::KayitBildirimi yaz(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen = nullptr,
+                             const core::DegisiklikSorucu& sor = {});
+    // yaz(), its outcome in the older shape (for callers that read it): the
+    // text of a refusal or ""; `yazildi`, when given, whether anything of
+    // the clerk's was written.
     QString kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen = nullptr,
                    const core::DegisiklikSorucu& sor = {}, bool* yazildi = nullptr);
 

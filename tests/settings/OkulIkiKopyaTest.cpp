@@ -128,12 +128,17 @@ TEST(OkulIkiKopya, DepartmentsSaveOnlyWhatTheClerkChanged)
         ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil.path(), QString::fromUtf8(d.arkadan)));
 
         Soru soru{d.cevap, yil.path(), QString::fromUtf8(d.arada)};
-        const QString red = depo.kaydet(7, l, &yuklenen, soru.sorucu());
+        const core::KayitBildirimi b = depo.yaz(7, l, &yuklenen, soru.sorucu());
         EXPECT_EQ(soru.sayi, d.soru);
-        if (*d.mesajda)
-            EXPECT_TRUE(red.contains(QString::fromUtf8(d.mesajda))) << qPrintable(red);
-        else
-            EXPECT_EQ(red, QString());
+        EXPECT_EQ(b.kaydedildi, !*d.mesajda);
+        if (*d.mesajda) {
+            EXPECT_TRUE(b.metin.contains(QString::fromUtf8(d.mesajda))) << qPrintable(b.metin);
+            EXPECT_FALSE(b.metin.contains(QStringLiteral("Tamamlandı"))) << qPrintable(b.metin);
+        } else {
+            // Something of the clerk's is written in every case: told so.
+            EXPECT_EQ(b.tur, core::KayitTuru::Kaydedildi);
+            EXPECT_EQ(b.metin, QStringLiteral("Kayıt İşlemi Tamamlandı."));
+        }
         EXPECT_EQ(Bolumler(yil, 7), QString::fromUtf8(d.bolumler));
         EXPECT_EQ(Ogrenciler(yil), QString::fromUtf8(d.ogrenciler));
     }
@@ -156,7 +161,9 @@ TEST(OkulIkiKopya, ADepartmentTakesTheNumberOfOneEmptiedInTheSameSave)
     QList<BolumSatiri> l = depo.bolumler(7, &yuklenen);
     l[1].ad = "";
     std::swap(l[1], l[2]);
-    EXPECT_EQ(depo.kaydet(7, l, &yuklenen, [](const QList<core::DegisenAlan>&) { return false; }), QString());
+    const core::KayitBildirimi b = depo.yaz(7, l, &yuklenen, [](const QList<core::DegisenAlan>&) { return false; });
+    EXPECT_TRUE(b.kaydedildi);
+    EXPECT_EQ(b.tur, core::KayitTuru::Kaydedildi);
     EXPECT_EQ(Bolumler(yil, 7), "1Fen|2Dil");
     EXPECT_EQ(yil.scalar("SELECT Ogr_BolumNo FROM OgrenciGenel WHERE Ogr_Konaklik_No=1").asInt(), 2);
 }
@@ -415,7 +422,8 @@ TEST(OkulIkiKopya, ARecordDeletedAndMadeAgainIsNeverWrittenInTheLoadedOnesPlace)
              QList<BolumSatiri> l = BolumDeposu(yil).bolumler(8, y.get());
              return [&, y, l]() mutable {
                  l[0].ad = "Fen Bilimleri";
-                 return BolumDeposu(yil).kaydet(8, l, y.get(), {});
+                 const core::KayitBildirimi b = BolumDeposu(yil).yaz(8, l, y.get(), {});
+                 return b.kaydedildi ? QString() : b.metin;
              };
          },
          "1 numaralı bölüm, ekrana getirildikten sonra başka bir yerden silinmiş.", ""},
@@ -426,7 +434,8 @@ TEST(OkulIkiKopya, ARecordDeletedAndMadeAgainIsNeverWrittenInTheLoadedOnesPlace)
              QList<BolumSatiri> l = BolumDeposu(yil).bolumler(8, y.get());
              return [&, y, l]() mutable {
                  l[0].ad = "";
-                 return BolumDeposu(yil).kaydet(8, l, y.get(), {});
+                 const core::KayitBildirimi b = BolumDeposu(yil).yaz(8, l, y.get(), {});
+                 return b.kaydedildi ? QString() : b.metin;
              };
          },
          "", ""},
