@@ -90,8 +90,8 @@ void BM_OnYildaNumaraDegistirme(benchmark::State& state)
         const qint64 yeni = no == 250 ? 9250 : 250;
         const students::DegistirmeSonucu s = students::Ogrenci_TumBilgileri_Degistir(
             no, {QString::number(yeni), QString::number(1000 + 250), QStringLiteral("Ali"), QStringLiteral("Soyad250")});
-        if (s.durum != students::DegistirmeDurumu::Degisti || s.degisenYillar.size() != kYilSayisi) {
-            state.SkipWithError(qPrintable(QStringLiteral("renumbering failed: ") + s.mesaj));
+        if (!s.bildirim.kaydedildi || !s.degismeyenYillar.isEmpty() || s.degisenYillar.size() != kYilSayisi) {
+            state.SkipWithError(qPrintable(QStringLiteral("renumbering failed: ") + s.bildirim.metin));
             break;
         }
         no = yeni;

@@ -48,7 +48,7 @@ struct Yil {
             students::OgrenciKaydi k = kayit(v, no);
             k.fotograf = foto;
             k.fotografYeni = true;
-            if (!students::OgrenciKaydet(k).kaydedildi) std::abort();
+            if (!students::OgrenciKaydet(k).bildirim.kaydedildi) std::abort();
         }
     }
     static students::OgrenciKaydi kayit(db::Database& v, qint64 no)
@@ -101,7 +101,7 @@ void BM_OgrenciKaydetDegisen(benchmark::State& state)
     core::oturum().SecilenKonaklikNo = 7;
     for (auto _ : state) {
         k[QStringLiteral("Chk_Yardim")].isaret = !k.kontrol(QStringLiteral("Chk_Yardim")).isaret;
-        if (!students::OgrenciKaydet(k).kaydedildi) state.SkipWithError("save failed");
+        if (!students::OgrenciKaydet(k).bildirim.kaydedildi) state.SkipWithError("save failed");
     }
 }
 BENCHMARK(BM_OgrenciKaydetDegisen)->Unit(benchmark::kMillisecond);
@@ -117,9 +117,9 @@ void BM_YeniOgrenciFotografla(benchmark::State& state)
         k.fotograf = y.foto;
         k.fotografYeni = true;
         state.ResumeTiming();
-        const students::KayitSonucu s = students::OgrenciKaydet(k);
-        if (!s.kaydedildi || !s.mesaj.isEmpty()) {
-            state.SkipWithError(qPrintable(s.mesaj));
+        const students::OgrenciKayitSonucu s = students::OgrenciKaydet(k);
+        if (!s.bildirim.kaydedildi || !s.bildirim.metin.isEmpty()) {
+            state.SkipWithError(qPrintable(s.bildirim.metin));
             break;
         }
     }

@@ -90,11 +90,30 @@ int EklenmisNobetler(db::Database& v, qint64 sicilNo, const YuklenenNobetler& n)
     return eklenen;
 }
 
-// Thrown inside the deletion's write: it is rolled back whole.
+// Thrown inside the deletion's write: it is rolled back whole. `eklenen`
+// staff duties another copy gave him meanwhile; none: he or a duty of his
+// was kept on "Hayır".
 struct SilmeDurdu {
-    GorevliSilmeSonucu::Tur tur;
     int eklenen = 0;
 };
+
+QString GorevliAdi(qint64 sicilNo)
+{
+    return QStringLiteral("%1 sicil numaralı görevli").arg(sicilNo);
+}
+
+// The refusal of a deletion that found staff duties another copy gave him
+// since the load.
+core::KayitBildirimi NobetEklenmisBildirimi(qint64 sicilNo, int eklenen)
+{
+    return core::KayitBildirimi::Kaydedilmedi(
+        QStringLiteral("%1 sicil numaralı görevliye, ekrana getirildikten sonra başka bir yerden %2 nöbet "
+                       "verilmiş. Görevli ve nöbetleri silinmedi.\nEkranda görevlinin şimdiki nöbetleri "
+                       "gösteriliyor; yine de silmek isterseniz yeniden silin.")
+            .arg(sicilNo)
+            .arg(eklenen),
+        sys::vbExclamation, {}, core::KayitTuru::KosulBozuk);
+}
 
 }  // namespace
 
@@ -194,13 +213,11 @@ bool GorevliVar(db::Database& v, qint64 sicilNo)
     return !v.scalar(QStringLiteral("SELECT G_Sicil_No FROM Gorevli WHERE G_Sicil_No=?"), {sicilNo}).isNull();
 }
 
-GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& k, core::YuklenenDegerler* yuklenen,
-                                 const core::DegisiklikSorucu& sor, int* hayirIleKalan)
+GorevliYazimSonucu GorevliYaz(db::Database& v, const GorevliKaydi& k, core::YuklenenDegerler* yuklenen,
+                              const core::DegisiklikSorucu& sor)
 {
-    if (hayirIleKalan)
-        *hayirIleKalan = 0;
     if (!GorevYeriVar(v, k.gorevYeri))
-        return GorevliKayitSonucu::YerYok;
+        return {core::KayitBildirimi::Kaydedilmedi(kYerKayitliDegilMetni.toString(), 0), 0};
     QList<core::YazilacakAlan> alanlar{{QStringLiteral("G_Adi"), k.adi, QStringLiteral("Görevli Adı")},
                                        {QStringLiteral("G_Soyadi"), k.soyadi, QStringLiteral("Görevli Soyadı")},
                                        {QStringLiteral("G_Gorevi"), k.gorevi, QStringLiteral("Görevli Görevi")},
@@ -215,47 +232,43 @@ GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& k, core::Y
     const bool duzenle = yuklenen ? yuklenen->iceriyor({k.sicilNo}) : GorevliVar(v, k.sicilNo);
     core::KayitPlani plan;
     plan.ekle({yuklenen ? yuklenen : &yerel, {k.sicilNo}, alanlar,
-               duzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {},
-               QStringLiteral("%1 sicil numaralı görevli").arg(k.sicilNo)});
+               duzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {}, GorevliAdi(k.sicilNo)});
     const core::KayitSonucu s = plan.kaydet(v, sor);
-    if (hayirIleKalan)
-        *hayirIleKalan = s.hayirIleKalan;
-    switch (s.tur) {
-    case core::KayitSonucu::Gitmis: return GorevliKayitSonucu::Gitmis;
-    case core::KayitSonucu::Eklenmis: return GorevliKayitSonucu::Eklenmis;
-    case core::KayitSonucu::TekrarDegisti: return GorevliKayitSonucu::TekrarDegisti;
-    case core::KayitSonucu::Kaydedildi:
-    case core::KayitSonucu::Degismedi: break;
-    }
-    return GorevliKayitSonucu::Kaydedildi;
+    return {s.bildirim(plan), s.hayirIleKalan};
 }
 
-QString GorevliKayitMesaji(GorevliKayitSonucu sonuc, qint64 sicilNo)
+GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& k, core::YuklenenDegerler* yuklenen,
+                                 const core::DegisiklikSorucu& sor, int* hayirIleKalan)
 {
-    const QString ad = QStringLiteral("%1 sicil numaralı görevli").arg(sicilNo);
-    switch (sonuc) {
-    case GorevliKayitSonucu::Gitmis: return core::GitmisKayitMesaji(ad);
-    case GorevliKayitSonucu::Eklenmis: return core::EklenmisKayitMesaji(ad);
-    case GorevliKayitSonucu::TekrarDegisti: return core::TekrarDegistiMesaji();
-    case GorevliKayitSonucu::YerYok: return kYerKayitliDegilMetni.toString();
-    case GorevliKayitSonucu::Kaydedildi: break;
+    const GorevliYazimSonucu s = GorevliYaz(v, k, yuklenen, sor);
+    if (hayirIleKalan)
+        *hayirIleKalan = s.hayirIleKalan;
+    if (s.bildirim.kaydedildi)
+        return GorevliKayitSonucu::Kaydedildi;
+    switch (s.bildirim.tur) {
+    case core::KayitTuru::Reddedildi: return GorevliKayitSonucu::YerYok;
+    case core::KayitTuru::Gitmis: return GorevliKayitSonucu::Gitmis;
+    case core::KayitTuru::Eklenmis: return GorevliKayitSonucu::Eklenmis;
+    default: return GorevliKayitSonucu::TekrarDegisti;
     }
-    return {};
 }
 
 GorevliSilmeSonucu GorevliSil(db::Database& v, qint64 sicilNo, core::YuklenenDegerler* yuklenen,
                               const core::DegisiklikSorucu& sor, YuklenenNobetler* nobetler)
 {
+    const QString ad = GorevliAdi(sicilNo);
+    core::KayitPlani plan;
     core::YuklenenDegerler yerel = YuklenenGorevli();
     YuklenenNobetler yerelNobetler;
     const bool yuklu = yuklenen && yuklenen->iceriyor({sicilNo});
     if (!yuklu || !nobetler || nobetler->sicilNo != sicilNo) {
         // What the screen did not load is taken as stored now, in one read:
         // nobody shown under the number, the person; no duties loaded with
-        // him, his duties (a number nobody has deletes nothing).
+        // him, his duties (a number nobody has deletes nothing, and a plan
+        // with nothing to write tells nothing).
         db::Transaction okuma(v, db::Transaction::Read);
         if (!yuklu) {
-            if (!yerel.oku(v, {sicilNo})) return {};
+            if (!yerel.oku(v, {sicilNo})) return {core::KayitSonucu{}.bildirim(plan), 0};
             yuklenen = &yerel;
         }
         if (!nobetler || nobetler->sicilNo != sicilNo) {
@@ -264,20 +277,15 @@ GorevliSilmeSonucu GorevliSil(db::Database& v, qint64 sicilNo, core::YuklenenDeg
         }
         okuma.commit();
     }
-    GorevliSilmeSonucu sonuc;
     {
         // A duty another copy gave him since the load is none the clerk saw:
         // refused before anything is asked (and again inside the write).
         db::Transaction okuma(v, db::Transaction::Read);
-        sonuc.eklenenNobet = EklenmisNobetler(v, sicilNo, *nobetler);
+        const int eklenen = EklenmisNobetler(v, sicilNo, *nobetler);
         okuma.commit();
-        if (sonuc.eklenenNobet > 0) {
-            sonuc.tur = GorevliSilmeSonucu::NobetEklenmis;
-            return sonuc;
-        }
+        if (eklenen > 0)
+            return {NobetEklenmisBildirimi(sicilNo, eklenen), 0};
     }
-    const QString ad = QStringLiteral("%1 sicil numaralı görevli").arg(sicilNo);
-    core::KayitPlani plan;
     plan.ekle({yuklenen, {sicilNo},
                {{QStringLiteral("G_Adi"), {}, QStringLiteral("Görevli Adı")},
                 {QStringLiteral("G_Soyadi"), {}, QStringLiteral("Görevli Soyadı")},
@@ -312,58 +320,37 @@ GorevliSilmeSonucu GorevliSil(db::Database& v, qint64 sicilNo, core::YuklenenDeg
                    .isNull()
             : GorevliVar(d, sicilNo);
         if (const int eklenen = EklenmisNobetler(d, sicilNo, *nobetler); eklenen > 0)
-            throw SilmeDurdu{GorevliSilmeSonucu::NobetEklenmis, eklenen};
+            throw SilmeDurdu{eklenen};
         if (kaldi || d.scalar(QStringLiteral("SELECT COUNT(*) FROM Nobet WHERE GR_No=? AND GR_Turu='G'"), {sicilNo})
                              .asInt() > 0)
-            throw SilmeDurdu{GorevliSilmeSonucu::Kaldi};
+            throw SilmeDurdu{};
     });
     core::KayitSonucu s;
     try {
         s = plan.kaydet(v, sor);
     } catch (const SilmeDurdu& d) {
-        sonuc.tur = d.tur;
-        sonuc.eklenenNobet = d.eklenen;
-        return sonuc;
+        if (d.eklenen > 0)
+            return {NobetEklenmisBildirimi(sicilNo, d.eklenen), 0};
+        // Kept on "Hayır": nothing done, nothing to tell.
+        return {core::KayitBildirimi::Kaydedilmedi({}, sys::vbExclamation, {}, core::KayitTuru::Degismedi), 0};
     }
-    switch (s.silme()) {
-    case core::KayitSonucu::Silme::Silindi:
-        // His duties went; he himself may have gone first through another copy.
-        sonuc.tur = plan.silinenler().contains(0) ? GorevliSilmeSonucu::Silindi : GorevliSilmeSonucu::ZatenSilinmis;
-        for (const int i : plan.silinenler())
-            sonuc.nobet += nobetKayitlari.contains(i) ? 1 : 0;
-        return sonuc;
-    case core::KayitSonucu::Silme::Kaldi: sonuc.tur = GorevliSilmeSonucu::Kaldi; break;
-    case core::KayitSonucu::Silme::ZatenSilinmis: sonuc.tur = GorevliSilmeSonucu::ZatenSilinmis; break;
-    case core::KayitSonucu::Silme::TekrarDegisti: sonuc.tur = GorevliSilmeSonucu::TekrarDegisti; break;
+    GorevliSilmeSonucu sonuc;
+    for (const int i : plan.silinenler())
+        sonuc.nobet += nobetKayitlari.contains(i) ? 1 : 0;
+    if (s.silme() != core::KayitSonucu::Silme::Silindi) {
+        sonuc.bildirim = s.silmeBildirimi(plan, ad);
+    } else if (plan.silinenler().contains(0)) {
+        sonuc.bildirim = s.bildirim(plan, sonuc.nobet == 0
+                                              ? QStringLiteral("%1 silindi; silinecek nöbeti yoktu.").arg(ad)
+                                              : QStringLiteral("%1 ve %2 nöbeti silindi.").arg(ad).arg(sonuc.nobet));
+    } else {
+        // He himself had gone first through another copy; his loaded
+        // duties went: told as one gone, with the duties deleted.
+        sonuc.bildirim = core::KayitSonucu{}.silmeBildirimi(core::KayitPlani{}, ad);
+        if (sonuc.nobet > 0)
+            sonuc.bildirim.metin += QStringLiteral(" Ekrandaki %1 nöbeti silindi.").arg(sonuc.nobet);
     }
     return sonuc;
-}
-
-QString GorevliSilmeMesaji(const GorevliSilmeSonucu& sonuc, qint64 sicilNo)
-{
-    switch (sonuc.tur) {
-    case GorevliSilmeSonucu::ZatenSilinmis:
-        return QStringLiteral("%1 sicil numaralı görevli, ekrana getirildikten sonra başka bir yerden silinmiş.")
-                   .arg(sicilNo)
-            + (sonuc.nobet > 0 ? QStringLiteral(" Ekrandaki %1 nöbeti silindi.").arg(sonuc.nobet) : QString());
-    case GorevliSilmeSonucu::TekrarDegisti: return core::TekrarDegistiMesaji();
-    case GorevliSilmeSonucu::NobetEklenmis:
-        return QStringLiteral("%1 sicil numaralı görevliye, ekrana getirildikten sonra başka bir yerden %2 nöbet "
-                              "verilmiş. Görevli ve nöbetleri silinmedi.\nEkranda görevlinin şimdiki nöbetleri "
-                              "gösteriliyor; yine de silmek isterseniz yeniden silin.")
-            .arg(sicilNo)
-            .arg(sonuc.eklenenNobet);
-    case GorevliSilmeSonucu::Silindi:
-    case GorevliSilmeSonucu::Kaldi: break;
-    }
-    return {};
-}
-
-QString GorevliSilindiMesaji(const GorevliSilmeSonucu& sonuc, qint64 sicilNo)
-{
-    if (sonuc.nobet == 0)
-        return QStringLiteral("%1 sicil numaralı görevli silindi; silinecek nöbeti yoktu.").arg(sicilNo);
-    return QStringLiteral("%1 sicil numaralı görevli ve %2 nöbeti silindi.").arg(sicilNo).arg(sonuc.nobet);
 }
 
 QList<GorevliKisisi> GorevliKisileri(db::Database& v)

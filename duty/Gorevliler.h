@@ -95,43 +95,35 @@ inline constexpr QStringView kYerKayitliDegilMetni =
     u" Görevlinin Gorev Yeri Bilgisini kayıtlı olan görev yerlerinden seçiniz.\r\n"
     u" Geçersiz İşlem!";
 
+// Stores the person: the row of the number is changed, or added when the
+// number is not stored. Refused (nothing written, tur Reddedildi) when the
+// duty place is not stored. The address is written as given (the caller
+// joins the lines). With the rows the screen loaded, the person of a loaded
+// number is edited: only the fields changed since are written, after a
+// question (through `sor`, no transaction open) about any another copy
+// stored meanwhile; a person deleted meanwhile is never added back. A number
+// the screen did not load is a new person: added, never written over one
+// another copy stored meanwhile. Without `yuklenen` the stored row decides.
+struct GorevliYazimSonucu {
+    core::KayitBildirimi bildirim;  // what the screen tells (common::Bildir)
+    // Fields kept as stored on "Hayır": the screen then shows the stored values.
+    int hayirIleKalan = 0;
+};
+GorevliYazimSonucu GorevliYaz(db::Database& v, const GorevliKaydi& kayit, core::YuklenenDegerler* yuklenen = nullptr,
+                              const core::DegisiklikSorucu& sor = {});
+
+// The older shape of GorevliYaz's outcome, kept only for callers that still
+// compare it (GorevliKaydet).
 enum class GorevliKayitSonucu {
     Kaydedildi,
     YerYok,
     Gitmis,         // the person shown was deleted by another copy: nothing written, never added back
     Eklenmis,       // the new person's number was stored by another copy meanwhile: never written over
-    TekrarDegisti,  // the row kept changing while the save compared: nothing written
+    TekrarDegisti,  // nothing written for another reason (rows that kept changing)
 };
-
-// Stores the person: the row of the number is changed, or added when the
-// number is not stored. Refused (nothing written) when the duty place is
-// not stored. The address is written as given (the caller joins the lines).
-// With the rows the screen loaded, the person of a loaded number is edited:
-// only the fields changed since are written, after a question (through
-// `sor`, no transaction open) about any another copy stored meanwhile; a
-// person deleted meanwhile is never added back. A number the screen did not
-// load is a new person: added, never written over one another copy stored
-// meanwhile. Without `yuklenen` the stored row decides.
-// `hayirIleKalan`, when given, receives the number of fields kept as stored
-// on "Hayır" (the screen then shows the stored values).
 GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& kayit,
                                  core::YuklenenDegerler* yuklenen = nullptr,
                                  const core::DegisiklikSorucu& sor = {}, int* hayirIleKalan = nullptr);
-// The message of a refused save's result ("" for the others).
-QString GorevliKayitMesaji(GorevliKayitSonucu sonuc, qint64 sicilNo);
-
-struct GorevliSilmeSonucu {
-    enum Tur {
-        Silindi,
-        ZatenSilinmis,  // another copy deleted the person already: only his loaded duties still stored went
-        Kaldi,          // another copy changed the person or a duty of his, and "Hayır" kept him: nothing written
-        TekrarDegisti,  // the row kept changing while the deletion compared: nothing written
-        NobetEklenmis,  // another copy gave him staff duties since the load: nothing written
-    };
-    Tur tur = Silindi;
-    int nobet = 0;      // staff duties removed with the person
-    int eklenenNobet = 0;   // NobetEklenmis: the duties another copy gave him
-};
 
 // Deletes the person and his staff duties (GR_Turu 'G') the screen loaded
 // with him (`nobetler`; without them, those stored now), in one
@@ -139,18 +131,21 @@ struct GorevliSilmeSonucu {
 // stays. With the row the screen loaded (`yuklenen`; without it, the row as
 // stored now), a person or duty another copy changed since is asked about
 // first through `sor`, no transaction open ("Hayır" keeps him and his
-// duties); one another copy deleted already is reported, not deleted again,
-// and so is one deleted and registered again under the number. A staff
-// duty of his the screen did not load (another copy gave it since) is never
-// deleted: the deletion is then refused whole, checked before the question
-// and again inside the write, so that no duty is left without its person.
+// duties: not done, nothing told); one another copy deleted already is
+// told, not deleted again (done), and one deleted and registered again
+// under the number is told and kept (refused). A staff duty of his the
+// screen did not load (another copy gave it since) is never deleted: the
+// deletion is then refused whole (tur KosulBozuk), checked before the
+// question and again inside the write, so that no duty is left without its
+// person. A number nobody has deletes nothing, and tells nothing.
+struct GorevliSilmeSonucu {
+    // What the screen tells: the person and how many staff duties went with
+    // him, or why nothing was deleted.
+    core::KayitBildirimi bildirim;
+    int nobet = 0;      // staff duties removed with the person
+};
 GorevliSilmeSonucu GorevliSil(db::Database& v, qint64 sicilNo, core::YuklenenDegerler* yuklenen = nullptr,
                               const core::DegisiklikSorucu& sor = {}, YuklenenNobetler* nobetler = nullptr);
-// The sentence of a deletion that did not delete ("" for Silindi and Kaldi).
-QString GorevliSilmeMesaji(const GorevliSilmeSonucu& sonuc, qint64 sicilNo);
-// The sentence of a deletion that went through: the person, and how many
-// staff duties went with him.
-QString GorevliSilindiMesaji(const GorevliSilmeSonucu& sonuc, qint64 sicilNo);
 
 // The staff picker's list: number, first name and surname, by number.
 struct GorevliKisisi {

@@ -71,53 +71,34 @@ core::DegerGorunumu YerAdiylaGorunum(db::Database& v)
     };
 }
 
-// A use that appeared while a deletion was being written: the deletion is
-// rolled back and refused with the use's message.
-struct KullanimCikti {
-    QString mesaj;
-};
-
 // Deletes record `no` (a duty place, a duty slot) the screen listed in
 // `yuklenen` (or, without a list, as stored now, read into `yerel`): refused
-// while `kullanim` names a use of it, checked before and again inside the
-// deletion's transaction; a number the screen did not list is left alone.
-Sonuc NumaraliKaydiSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen, core::YuklenenDegerler yerel,
-                       const QList<core::YazilacakAlan>& alanlar, const QString& ad,
-                       const core::DegisiklikSorucu& sor, const std::function<QString(db::Database&)>& kullanim,
-                       const core::DegerGorunumu& gorunum = {})
+// while `kullanim` names a use of it, read before the deletion; `kosullar`
+// are the same uses, checked again inside the deletion's write. A number
+// the screen did not list is left alone.
+core::KayitBildirimi NumaraliKaydiSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen,
+                                      core::YuklenenDegerler yerel, const QList<core::YazilacakAlan>& alanlar,
+                                      const QString& ad, const core::DegisiklikSorucu& sor,
+                                      const std::function<QString(db::Database&)>& kullanim,
+                                      const QList<core::PlanKosulu>& kosullar, const core::DegerGorunumu& gorunum = {})
 {
     {
         db::Transaction okuma(v, db::Transaction::Read);
         const QString k = kullanim(v);
         okuma.commit();
-        if (!k.isEmpty()) return {false, k};
-    }
-    if (!yuklenen || !yuklenen->iceriyor({no})) {
-        // Nothing stored under a number the screen did not list is deleted
-        // unseen.
-        if (yuklenen || !yerel.oku(v, {no})) return {true, {}};
-        yuklenen = &yerel;
+        if (!k.isEmpty()) return core::KayitBildirimi::Kaydedilmedi(k);
     }
     core::KayitPlani plan;
+    if (!yuklenen || !yuklenen->iceriyor({no})) {
+        // Nothing stored under a number the screen did not list is deleted
+        // unseen: a plan with nothing to write.
+        if (yuklenen || !yerel.oku(v, {no})) return core::KayitSonucu{}.bildirim(plan);
+        yuklenen = &yerel;
+    }
     plan.ekle({yuklenen, {no}, alanlar, core::PlanKaydi::Sil, gorunum, ad});
-    plan.ekYazim([&kullanim](db::Database& d) {
-        const QString k = kullanim(d);
-        if (!k.isEmpty()) throw KullanimCikti{k};
-    });
-    core::KayitSonucu s;
-    try {
-        s = plan.kaydet(v, sor);
-    } catch (const KullanimCikti& k) {
-        return {false, k.mesaj};
-    }
-    switch (s.silme()) {
-    case core::KayitSonucu::Silme::Silindi: return {true, {}};
-    case core::KayitSonucu::Silme::Kaldi: return {false, {}};
-    case core::KayitSonucu::Silme::ZatenSilinmis:
-        return {true, ad + QStringLiteral(", ekrana getirildikten sonra başka bir yerden silinmiş.")};
-    case core::KayitSonucu::Silme::TekrarDegisti: break;
-    }
-    return {false, s.mesaj(plan)};
+    for (const core::PlanKosulu& k : kosullar)
+        plan.kosulEkle(k);
+    return plan.kaydet(v, sor).silmeBildirimi(plan, ad);
 }
 
 }  // namespace
@@ -199,60 +180,64 @@ std::optional<qint64> NumaraOku(const QString& metin, qint64 enCok)
     return n;
 }
 
-Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer, core::YuklenenDegerler* yuklenen,
-                      const core::DegisiklikSorucu& sor)
+core::KayitBildirimi GorevYeriYaz(db::Database& v, const GorevYeri& yer, core::YuklenenDegerler* yuklenen,
+                                  const core::DegisiklikSorucu& sor)
 {
+    const auto reddet = [](const QString& metin, core::KayitTuru tur = core::KayitTuru::Reddedildi) {
+        return core::KayitBildirimi::Kaydedilmedi(metin, sys::vbCritical, {}, tur);
+    };
     if (yer.no < 1 || yer.no > 2147483647)
-        return {false, QStringLiteral(" Görev yerinin numarası, bina, kat, oda bilgilerini boş geçemezsiniz.!")};
+        return reddet(QStringLiteral(" Görev yerinin numarası, bina, kat, oda bilgilerini boş geçemezsiniz.!"));
     if (yer.bina.trimmed().isEmpty() || yer.kat.trimmed().isEmpty() || yer.oda.trimmed().isEmpty())
-        return {false, QStringLiteral(" Görev yerinin bina, kat, oda bilgilerini boş geçemezsiniz.!")};
-    const QString kullaniliyor =
-        QStringLiteral(" Görev yeri numarası kullanılmaktadır. Aynı numarayı tekrar kullanamazsınız.");
+        return reddet(QStringLiteral(" Görev yerinin bina, kat, oda bilgilerini boş geçemezsiniz.!"));
     // A place the screen did not read (another copy stored it since) is not
     // written over; one it read gets what the user changed, after a question
     // about a value another copy stored meanwhile.
     const bool kayitli = v.scalar(QStringLiteral("SELECT COUNT(*) FROM GorevYeri WHERE GY_No=?"), {yer.no}).asInt() > 0;
     const bool duzenle = yuklenen ? yuklenen->iceriyor({yer.no}) : kayitli;
     if (!duzenle && kayitli)
-        return {false, kullaniliyor};
+        return reddet(QStringLiteral(" Görev yeri numarası kullanılmaktadır. Aynı numarayı tekrar kullanamazsınız."),
+                      core::KayitTuru::Eklenmis);
     core::YuklenenDegerler yerel = YuklenenGorevYerleri();
-    const QString ad = QStringLiteral("%1 numaralı görev yeri").arg(yer.no);
     core::KayitPlani plan;
     plan.ekle({yuklenen ? yuklenen : &yerel, {yer.no},
                {{QStringLiteral("GY_Adi"), yer.adi.trimmed(), QStringLiteral("Görev Yeri Adı")},
                 {QStringLiteral("GY_Bina_No"), yer.bina.trimmed(), QStringLiteral("Bina")},
                 {QStringLiteral("GY_Kat_No"), yer.kat.trimmed(), QStringLiteral("Kat")},
                 {QStringLiteral("GY_Oda_No"), yer.oda.trimmed(), QStringLiteral("Oda")}},
-               duzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {}, ad});
-    switch (plan.kaydet(v, sor).tur) {
-    case core::KayitSonucu::Gitmis: return {false, core::GitmisKayitMesaji(ad)};
-    case core::KayitSonucu::Eklenmis: return {false, kullaniliyor};
-    case core::KayitSonucu::TekrarDegisti: return {false, core::TekrarDegistiMesaji()};
-    case core::KayitSonucu::Kaydedildi:
-    case core::KayitSonucu::Degismedi: break;
-    }
-    return {true, {}};
+               duzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, {},
+               QStringLiteral("%1 numaralı görev yeri").arg(yer.no)});
+    return plan.kaydet(v, sor).bildirim(plan);
 }
 
-Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri& yeni,
-                        core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
+Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer, core::YuklenenDegerler* yuklenen,
+                      const core::DegisiklikSorucu& sor)
+{
+    const core::KayitBildirimi b = GorevYeriYaz(v, yer, yuklenen, sor);
+    return {b.kaydedildi, b.metin};
+}
+
+core::KayitBildirimi GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri& yeni,
+                                       core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
 {
     if (yeni.no < 1 || yeni.bina.trimmed().isEmpty() || yeni.kat.trimmed().isEmpty() || yeni.oda.trimmed().isEmpty())
-        return {false, QStringLiteral(" Girmiş olduğunuz bilgiler eksik. Bilgileriniz kontrol ediniz.")};
+        return core::KayitBildirimi::Kaydedilmedi(
+            QStringLiteral(" Girmiş olduğunuz bilgiler eksik. Bilgileriniz kontrol ediniz."));
     const QString kullaniliyor = QStringLiteral(" Kullanmak istediğiniz Görev yeri numarası kullanılmaktadır. ");
     // The place's own number is listed too: a change always renumbers.
     if (yeni.no == eski.no)
-        return {false, kullaniliyor};
+        return core::KayitBildirimi::Kaydedilmedi(kullaniliyor, sys::vbExclamation, {}, core::KayitTuru::Eklenmis);
     // The values the clerk saw: the row the screen read, or else the old
     // values the caller passes, with the identity of the row they were read
     // from.
     core::YuklenenDegerler yerel = YuklenenGorevYerleri();
-    const QString bulunamadi = QString::number(eski.no)
-        + QStringLiteral(" numaralı görev yeri bulunamadı; liste yenilendi, hiçbir kayıt değişmedi.");
+    const QString ad = QStringLiteral("%1 numaralı görev yeri").arg(eski.no);
     if (!yuklenen || !yuklenen->iceriyor({eski.no})) {
-        // A place whose row was never read is none the clerk saw.
+        // A place whose row was never read is none the clerk saw: as one
+        // gone since.
         if (eski.kimlik == 0)
-            return {false, bulunamadi};
+            return core::KayitBildirimi::Kaydedilmedi(core::GitmisKayitMesaji(ad), sys::vbExclamation, {},
+                                                      core::KayitTuru::Gitmis);
         yerel.hatirla({eski.no},
                       {{QStringLiteral("GY_No"), eski.no},
                        {QStringLiteral("GY_Adi"), eski.adi.trimmed()},
@@ -271,8 +256,7 @@ Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri&
                     {QStringLiteral("GY_Kat_No"), yeni.kat.trimmed(), QStringLiteral("Kat")},
                     {QStringLiteral("GY_Oda_No"), yeni.oda.trimmed(), QStringLiteral("Oda")}});
     core::KayitPlani plan;
-    core::PlanKaydi yer{yuklenen, {eski.no}, alanlar, core::PlanKaydi::Duzenle, {},
-                        QStringLiteral("%1 numaralı görev yeri").arg(eski.no)};
+    core::PlanKaydi yer{yuklenen, {eski.no}, alanlar, core::PlanKaydi::Duzenle, {}, ad};
     yer.yeniAnahtar = {yeni.no};
     plan.ekle(std::move(yer));
     // The slots and staff follow the place to its new number, in the same
@@ -283,14 +267,12 @@ Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri&
         d.execute(QStringLiteral("UPDATE Gorevli SET G_GorevYeri=? WHERE G_GorevYeri=?"), {yeni.no, eski.no},
                   db::FailOnError);
     });
-    switch (plan.kaydet(v, sor).tur) {
-    case core::KayitSonucu::Gitmis: return {false, bulunamadi};
-    case core::KayitSonucu::Eklenmis: return {false, kullaniliyor};
-    case core::KayitSonucu::TekrarDegisti: return {false, core::TekrarDegistiMesaji()};
-    case core::KayitSonucu::Kaydedildi:
-    case core::KayitSonucu::Degismedi: break;
-    }
-    return {true, {}};
+    const core::KayitSonucu s = plan.kaydet(v, sor);
+    // The new number another copy took meanwhile is the number in use the
+    // panel tells of, in its words: the plan would name the place moved.
+    if (s.tur == core::KayitSonucu::Eklenmis)
+        return core::KayitBildirimi::Kaydedilmedi(kullaniliyor, sys::vbExclamation, {}, core::KayitTuru::Eklenmis);
+    return s.bildirim(plan);
 }
 
 QString GorevYeriKullanimi(db::Database& v, qint64 no)
@@ -311,15 +293,22 @@ QString GorevYeriKullanimi(db::Database& v, qint64 no)
            QStringLiteral(" kullanmaktadır. Bu görev yerini silemezsiniz.");
 }
 
-Sonuc GorevYeriSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
+core::KayitBildirimi GorevYeriSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen,
+                                  const core::DegisiklikSorucu& sor)
 {
+    const QString ad = QStringLiteral("%1 numaralı görev yeri").arg(no);
+    // A slot or a staff record another copy gave the place meanwhile keeps it.
+    const QList<core::PlanKosulu> kosullar{
+        {ad, QStringLiteral("bir nöbet zamanında kullanılmış"),
+         QStringLiteral("SELECT NB_No FROM NobetZaman WHERE NB_Yeri_No=? LIMIT 1"), {no}},
+        {ad, QStringLiteral("bir görevli kaydında kullanılmış"),
+         QStringLiteral("SELECT G_Sicil_No FROM Gorevli WHERE G_GorevYeri=? LIMIT 1"), {no}}};
     return NumaraliKaydiSil(v, no, yuklenen, YuklenenGorevYerleri(),
                             {{QStringLiteral("GY_Adi"), {}, QStringLiteral("Görev Yeri Adı")},
                              {QStringLiteral("GY_Bina_No"), {}, QStringLiteral("Bina")},
                              {QStringLiteral("GY_Kat_No"), {}, QStringLiteral("Kat")},
                              {QStringLiteral("GY_Oda_No"), {}, QStringLiteral("Oda")}},
-                            QStringLiteral("%1 numaralı görev yeri").arg(no), sor,
-                            [no](db::Database& d) { return GorevYeriKullanimi(d, no); });
+                            ad, sor, [no](db::Database& d) { return GorevYeriKullanimi(d, no); }, kosullar);
 }
 
 QString NobetBasligi(qint64 no, const QString& yerAdi, const QString& zamani)
@@ -406,15 +395,18 @@ core::YuklenenDegerler YuklenenNobetZamanlari()
     return core::YuklenenDegerler(QStringLiteral("NobetZaman"), {QStringLiteral("NB_No")});
 }
 
-Sonuc NobetZamaniKaydet(db::Database& v, qint64 no, const QString& zamani, qint64 yeriNo,
-                        core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
+core::KayitBildirimi NobetZamaniKaydet(db::Database& v, qint64 no, const QString& zamani, qint64 yeriNo,
+                                       core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
 {
+    const auto reddet = [](const QString& metin) {
+        return core::KayitBildirimi::Kaydedilmedi(metin, sys::vbCritical);
+    };
     if (no < 1 || no > kEnBuyukNobetNo)
-        return {false, QStringLiteral("Nöbet No 1 ile 999 arasında bir tam sayı olmalıdır.")};
+        return reddet(QStringLiteral("Nöbet No 1 ile 999 arasında bir tam sayı olmalıdır."));
     if (zamani.trimmed().size() > kNobetZamaniUzunlugu)
-        return {false, QStringLiteral("Nöbet Zamanı en çok 10 karakter olabilir.")};
+        return reddet(QStringLiteral("Nöbet Zamanı en çok 10 karakter olabilir."));
     if (yeriNo < 1 || v.scalar(QStringLiteral("SELECT COUNT(*) FROM GorevYeri WHERE GY_No=?"), {yeriNo}).asInt() == 0)
-        return {false, QStringLiteral("Nöbet yeri ve numarasını boş geçemezsiniz!  ")};
+        return reddet(QStringLiteral("Nöbet yeri ve numarasını boş geçemezsiniz!  "));
     // A slot the screen read is edited; a number it did not read is a new
     // slot, whatever another copy stored under it meanwhile.
     core::YuklenenDegerler yerel = YuklenenNobetZamanlari();
@@ -427,10 +419,7 @@ Sonuc NobetZamaniKaydet(db::Database& v, qint64 no, const QString& zamani, qint6
     core::KayitPlani plan;
     plan.ekle({yuklenen, {no}, NobetZamaniAlanlari(no, zamani.trimmed(), yeriNo),
                duzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle, YerAdiylaGorunum(v), ad});
-    const core::KayitSonucu s = plan.kaydet(v, sor);
-    if (!s.kaydedildi())
-        return {false, s.mesaj(plan)};
-    return {true, {}};
+    return plan.kaydet(v, sor).bildirim(plan);
 }
 
 QString NobetZamaniKullanimi(db::Database& v, qint64 no)
@@ -441,11 +430,17 @@ QString NobetZamaniKullanimi(db::Database& v, qint64 no)
            QStringLiteral(" nöbet kaydı kullanmaktadır. Bu nöbeti silemezsiniz.");
 }
 
-Sonuc NobetZamaniSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
+core::KayitBildirimi NobetZamaniSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen,
+                                    const core::DegisiklikSorucu& sor)
 {
-    return NumaraliKaydiSil(v, no, yuklenen, YuklenenNobetZamanlari(), NobetZamaniAlanlari(no, {}, {}),
-                            QStringLiteral("%1 numaralı nöbet zamanı").arg(no), sor,
-                            [no](db::Database& d) { return NobetZamaniKullanimi(d, no); }, YerAdiylaGorunum(v));
+    const QString ad = QStringLiteral("%1 numaralı nöbet zamanı").arg(no);
+    // A duty another copy entered in the slot meanwhile keeps it.
+    const QList<core::PlanKosulu> kosullar{{ad, QStringLiteral("bir nöbet kaydında kullanılmış"),
+                                            QStringLiteral("SELECT GR_No FROM Nobet WHERE GR_Nobet_No=? LIMIT 1"),
+                                            {no}}};
+    return NumaraliKaydiSil(v, no, yuklenen, YuklenenNobetZamanlari(), NobetZamaniAlanlari(no, {}, {}), ad, sor,
+                            [no](db::Database& d) { return NobetZamaniKullanimi(d, no); }, kosullar,
+                            YerAdiylaGorunum(v));
 }
 
 }  // namespace duty

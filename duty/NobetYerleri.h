@@ -61,21 +61,26 @@ QStringList SecilebilirOdalar(const std::vector<OdaGirdisi>& odalar, qint64 gece
 // nullopt for anything else (empty, 0, a sign, a comma, letters).
 std::optional<qint64> NumaraOku(const QString& metin, qint64 enCok = 2147483647);
 
-// The outcome of a write: `tamam` false with a Turkish message naming the
-// field or the use when refused; nothing was written then. A deletion that
-// found its record deleted already by another copy is `tamam` with a message
-// that says so.
+// Every write answers what the screen tells (core::KayitBildirimi, shown
+// with common::Bildir): refused with a Turkish message naming the field or
+// the use, nothing written then; a deletion that found its record deleted
+// already by another copy is done, with a message that says so.
+
+// Adds the place, or rewrites the row of that number when one exists. With
+// the rows the screen read: a number the screen did not read is a new place,
+// refused when stored (also by another copy meanwhile: tur Eklenmis); a
+// place read gets only the fields changed, after a question (through `sor`,
+// no transaction open) about any value another copy stored meanwhile, and is
+// never added back when another copy deleted it.
+core::KayitBildirimi GorevYeriYaz(db::Database& v, const GorevYeri& yer, core::YuklenenDegerler* yuklenen = nullptr,
+                                  const core::DegisiklikSorucu& sor = {});
+
+// The older shape of GorevYeriYaz's outcome, kept only for callers that
+// still read it: `tamam` false with the refusal's message.
 struct Sonuc {
     bool tamam = false;
     QString mesaj;
 };
-
-// Adds the place, or rewrites the row of that number when one exists. With
-// the rows the screen read: a number the screen did not read is a new place,
-// refused when stored (also by another copy meanwhile); a place read gets
-// only the fields changed, after a question (through `sor`, no transaction
-// open) about any value another copy stored meanwhile, and is never added
-// back when another copy deleted it.
 Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer, core::YuklenenDegerler* yuklenen = nullptr,
                       const core::DegisiklikSorucu& sor = {});
 
@@ -88,9 +93,9 @@ Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer, core::YuklenenDeger
 // no transaction open. Refused when the new number is the old one or taken
 // (also by another copy meanwhile), or when another copy deleted or
 // renumbered the place; nothing is written then.
-Sonuc GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri& yeni,
-                        core::YuklenenDegerler* yuklenen = nullptr,
-                        const core::DegisiklikSorucu& sor = {});
+core::KayitBildirimi GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri& yeni,
+                                       core::YuklenenDegerler* yuklenen = nullptr,
+                                       const core::DegisiklikSorucu& sor = {});
 
 // What keeps a place from being deleted: "" when nothing names it, else a
 // message naming the slots and staff that use it.
@@ -100,9 +105,10 @@ QString GorevYeriKullanimi(db::Database& v, qint64 no);
 // asked about first through `sor` (no transaction open; "Hayır" keeps it:
 // not done, no message); one another copy deleted already is done, with a
 // message that says so. The use is checked again inside the deletion's
-// transaction.
-Sonuc GorevYeriSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen = nullptr,
-                   const core::DegisiklikSorucu& sor = {});
+// transaction: a slot or staff record another copy gave the place
+// meanwhile refuses it (tur KosulBozuk), named.
+core::KayitBildirimi GorevYeriSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen = nullptr,
+                                  const core::DegisiklikSorucu& sor = {});
 
 // ---- Duty slots ------------------------------------------------------------
 
@@ -157,16 +163,17 @@ core::YuklenenDegerler YuklenenNobetZamanlari();
 // and is never added back when another copy deleted it; a number it did not
 // read is a new slot, never written over one another copy stored meanwhile.
 // Without `yuklenen` the stored row decides.
-Sonuc NobetZamaniKaydet(db::Database& v, qint64 no, const QString& zamani, qint64 yeriNo,
-                        core::YuklenenDegerler* yuklenen = nullptr,
-                        const core::DegisiklikSorucu& sor = {});
+core::KayitBildirimi NobetZamaniKaydet(db::Database& v, qint64 no, const QString& zamani, qint64 yeriNo,
+                                       core::YuklenenDegerler* yuklenen = nullptr,
+                                       const core::DegisiklikSorucu& sor = {});
 // What keeps a slot from being deleted: "" when no duty names it.
 QString NobetZamaniKullanimi(db::Database& v, qint64 no);
 // Deletes the slot unless a duty names it (checked again inside the
-// deletion's transaction). A slot another copy changed since the screen read
-// it is asked about first ("Hayır" keeps it: not done, no message); one
+// deletion's transaction: a duty another copy entered in it meanwhile
+// refuses it, tur KosulBozuk). A slot another copy changed since the screen
+// read it is asked about first ("Hayır" keeps it: not done, no message); one
 // another copy deleted already is done, with a message that says so.
-Sonuc NobetZamaniSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen = nullptr,
-                     const core::DegisiklikSorucu& sor = {});
+core::KayitBildirimi NobetZamaniSil(db::Database& v, qint64 no, core::YuklenenDegerler* yuklenen = nullptr,
+                                    const core::DegisiklikSorucu& sor = {});
 
 }  // namespace duty

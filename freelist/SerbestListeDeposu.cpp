@@ -142,8 +142,8 @@ QList<core::YazilacakAlan> YerinAlanlari(const QString& yer, const KayitliAlan& 
 
 }  // namespace
 
-core::KayitSonucu ListeKaydet(db::Database& d, const QString& ad, const QList<KayitliAlan>& alanlar,
-                              ListeHafizasi& hafiza, const core::DegisiklikSorucu& sor, QString* mesaj)
+ListeKayitSonucu ListeKaydet(db::Database& d, const QString& ad, const QList<KayitliAlan>& alanlar,
+                             ListeHafizasi& hafiza, const core::DegisiklikSorucu& sor)
 {
     const QString adi = ad.trimmed();
     // The places loaded belong to this list only when it is the one loaded;
@@ -170,21 +170,19 @@ core::KayitSonucu ListeKaydet(db::Database& d, const QString& ad, const QList<Ka
         liste.kalanlariSil(yuklenenler, [&](const db::Params& k) { return Yer(adi, int(k.at(2).asInt())); });
     }
     const core::KayitSonucu sonuc = plan.kaydet(d, sor);
-    if (mesaj) *mesaj = sonuc.mesaj(plan);
-    if (sonuc.kaydedildi()) {
+    ListeKayitSonucu s{sonuc.bildirim(plan), sonuc.hayirIleKalan};
+    if (s.bildirim.kaydedildi) {
         hafiza.ad = adi;
         hafiza.siralar.clear();
         for (int sira = 1; sira <= alanlar.size(); ++sira)
             if (hafiza.yuklenen.iceriyor(anahtar(sira))) hafiza.siralar << sira;
     }
-    return sonuc;
+    return s;
 }
 
-core::KayitSonucu ListeSil(db::Database& d, const QString& ad, ListeHafizasi& hafiza,
-                           const core::DegisiklikSorucu& sor, QString* kalan)
+ListeSilmeSonucu ListeSil(db::Database& d, const QString& ad, ListeHafizasi& hafiza, const core::DegisiklikSorucu& sor)
 {
     const QString adi = ad.trimmed();
-    if (kalan) kalan->clear();
     // What the clerk decided to delete is the list as loaded; a list not
     // loaded yet is read now, as it is when the delete starts.
     if (text::turkishUpper(hafiza.ad) != text::turkishUpper(adi)) ListeOku(d, adi, &hafiza);
@@ -192,20 +190,22 @@ core::KayitSonucu ListeSil(db::Database& d, const QString& ad, ListeHafizasi& ha
     core::ListePlani liste(plan, hafiza.yuklenen);
     for (const int sira : hafiza.siralar)
         liste.sil({kPersonel, hafiza.ad, sira}, Yer(adi, sira), YerinAlanlari(Yer(adi, sira), {}));
-    const core::KayitSonucu sonuc = plan.kaydet(d, sor);
-    if (sonuc.silme() == core::KayitSonucu::Silme::TekrarDegisti) {
-        if (kalan) *kalan = sonuc.mesaj(plan);
-        return sonuc;
-    }
+    ListeSilmeSonucu s{plan.kaydet(d, sor).silmeBildirimi(plan, QStringLiteral("\"%1\" listesi").arg(adi))};
+    // Rows that kept changing or a condition broken: nothing was deleted.
+    if (s.bildirim.tur == core::KayitTuru::TekrarDegisti || s.bildirim.tur == core::KayitTuru::KosulBozuk)
+        return s;
     // What is stored now: the places kept on "Hayır" and those another copy
-    // added, which were not the clerk's to delete.
-    const int kalanYer = int(ListeOku(d, adi, &hafiza).size());
-    if (kalan && kalanYer > 0)
-        *kalan = QStringLiteral("\"%1\" listesinin başka bir yerden değiştirilen ya da eklenen %2 alanı silinmedi; "
-                                "liste bu alanlarla kayıtlı duruyor.")
-                     .arg(adi)
-                     .arg(kalanYer);
-    return sonuc;
+    // added (or made again), which were not the clerk's to delete. The list
+    // stays with them, and that is what is told.
+    s.kalanAlan = int(ListeOku(d, adi, &hafiza).size());
+    if (s.kalanAlan > 0) {
+        s.bildirim.metin = QStringLiteral("\"%1\" listesinin başka bir yerden değiştirilen ya da eklenen %2 alanı "
+                                          "silinmedi; liste bu alanlarla kayıtlı duruyor.")
+                               .arg(adi)
+                               .arg(s.kalanAlan);
+        s.bildirim.stil = sys::vbOKOnly | sys::vbExclamation;
+    }
+    return s;
 }
 
 }  // namespace freelist

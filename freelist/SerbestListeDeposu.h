@@ -6,8 +6,11 @@
 //   db::Database d = freelist::SerbestListelerAc();
 //   freelist::ListeHafizasi h;
 //   alanlar = freelist::ListeOku(d, "Sınıf Listesi", &h);     // the screen shows them
-//   freelist::ListeKaydet(d, "Sınıf Listesi", alanlar, h, common::SoruKutusu(this));
+//   const freelist::ListeKayitSonucu s =
+//       freelist::ListeKaydet(d, "Sınıf Listesi", alanlar, h, common::SoruKutusu(this));
+//   if (!common::Bildir(s.bildirim, this)) return false;
 
+#include "core/KayitBildirimi.h"
 #include "core/KayitPlani.h"
 #include "platform/db/Database.h"
 
@@ -69,24 +72,40 @@ QList<KayitliAlan> ListeOku(db::Database& d, const QString& ad, ListeHafizasi* h
 // empty when it can.
 QString ListeKontrol(const QString& ad, const QList<KayitliAlan>& alanlar);
 
+// What a save of a list tells (core::KayitBildirimi: refused, or saved with
+// the places passed over named), and how many fields the clerk kept as
+// another copy stored them ("Hayır"): the screen then shows the stored list.
+struct ListeKayitSonucu {
+    core::KayitBildirimi bildirim;
+    int hayirIleKalan = 0;
+};
+
 // Saves the list as these fields, numbered from 1, place by place: a place
 // the clerk left as loaded is not written (nor put back when another copy
 // removed it); a field another copy changed at the same place is asked
 // about through `sor` ("Hayır" keeps it); a place another copy added is
 // asked about field by field; a place the clerk changed that it removed is
-// not put back (the result names it) while his other places are saved;
+// not put back (the notice names it) while his other places are saved;
 // loaded places the list no longer has are deleted. One short transaction:
 // on a failure the list stays as it was. `hafiza` then holds what is stored. Throws db::Error.
-core::KayitSonucu ListeKaydet(db::Database& d, const QString& ad, const QList<KayitliAlan>& alanlar,
-                              ListeHafizasi& hafiza, const core::DegisiklikSorucu& sor, QString* mesaj = nullptr);
+ListeKayitSonucu ListeKaydet(db::Database& d, const QString& ad, const QList<KayitliAlan>& alanlar,
+                             ListeHafizasi& hafiza, const core::DegisiklikSorucu& sor);
+
+// What a delete of a list tells, and how many of its fields are still
+// stored after it (those kept on "Hayır" and those another copy added): the
+// list then stays, and the notice says so. A delete refused before it ran
+// to its end (rows that kept changing) tells why and counts nothing.
+struct ListeSilmeSonucu {
+    core::KayitBildirimi bildirim;
+    int kalanAlan = 0;
+};
+
 // Deletes the list as `hafiza` loaded it (read now when it holds another
 // list), place by place in one short transaction, each only while it is as
 // loaded: a place another copy changed since is asked about through `sor`
 // with no transaction open ("Hayır" keeps it), a place it added is never
-// deleted. `kalan` (when given) names what is still stored afterwards, in
-// Turkish ("" when the whole list went); `hafiza` then holds it. Throws
-// db::Error.
-core::KayitSonucu ListeSil(db::Database& d, const QString& ad, ListeHafizasi& hafiza,
-                           const core::DegisiklikSorucu& sor, QString* kalan = nullptr);
+// deleted; a list another copy deleted first is told so. `hafiza` then
+// holds what is stored. Throws db::Error.
+ListeSilmeSonucu ListeSil(db::Database& d, const QString& ad, ListeHafizasi& hafiza, const core::DegisiklikSorucu& sor);
 
 }  // namespace freelist

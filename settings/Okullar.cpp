@@ -87,11 +87,21 @@ QStringList OkulDeposu::okulTurleri()
     return liste;
 }
 
-OkulKayitSonucu OkulDeposu::kaydet(const Okul& o, bool yeniKayit, core::YuklenenDegerler* yuklenen,
-                                   const core::DegisiklikSorucu& sor)
+namespace {
+
+QString OkulAdi(qint64 no)
+{
+    return QStringLiteral("%1 numaralı okul").arg(no);
+}
+
+}  // namespace
+
+core::KayitBildirimi OkulDeposu::yaz(const Okul& o, bool yeniKayit, core::YuklenenDegerler* yuklenen,
+                                     const core::DegisiklikSorucu& sor)
 {
     if (yeniKayit && db_.scalar(QStringLiteral("SELECT Count(*) FROM Okul WHERE Okul_No = ?"), {o.Okul_No}).asInt() > 0)
-        return OkulKayitSonucu::NumaraKayitli;
+        return core::KayitBildirimi::Kaydedilmedi(kOkulNumarasiKayitliMetni.toString(), 0, {},
+                                                  core::KayitTuru::Eklenmis);
     // Stored as typed, without trimming. An edit writes what the user
     // changed, asking first about a value another copy stored since the load.
     QList<core::YazilacakAlan> alanlar{{QStringLiteral("Okul_Turu"), o.Okul_Turu, QStringLiteral("Okul Türü")},
@@ -103,16 +113,19 @@ OkulKayitSonucu OkulDeposu::kaydet(const Okul& o, bool yeniKayit, core::Yuklenen
     core::YuklenenDegerler yerel = yuklenenOkullar();
     core::KayitPlani plan;
     plan.ekle({yuklenen ? yuklenen : &yerel, {o.Okul_No}, alanlar,
-               yeniKayit ? core::PlanKaydi::Ekle : core::PlanKaydi::Duzenle, {},
-               QStringLiteral("%1 numaralı okul").arg(o.Okul_No)});
-    switch (plan.kaydet(db_, sor).tur) {
-    case core::KayitSonucu::Gitmis: return OkulKayitSonucu::Gitmis;
-    case core::KayitSonucu::Eklenmis: return OkulKayitSonucu::NumaraKayitli;
-    case core::KayitSonucu::TekrarDegisti: return OkulKayitSonucu::TekrarDegisti;
-    case core::KayitSonucu::Kaydedildi:
-    case core::KayitSonucu::Degismedi: break;
-    }
-    return yeniKayit ? OkulKayitSonucu::Eklendi : OkulKayitSonucu::Guncellendi;
+               yeniKayit ? core::PlanKaydi::Ekle : core::PlanKaydi::Duzenle, {}, OkulAdi(o.Okul_No)});
+    return plan.kaydet(db_, sor).bildirim(plan);
+}
+
+OkulKayitSonucu OkulDeposu::kaydet(const Okul& o, bool yeniKayit, core::YuklenenDegerler* yuklenen,
+                                   const core::DegisiklikSorucu& sor)
+{
+    const core::KayitBildirimi b = yaz(o, yeniKayit, yuklenen, sor);
+    if (b.kaydedildi)
+        return yeniKayit ? OkulKayitSonucu::Eklendi : OkulKayitSonucu::Guncellendi;
+    if (b.tur == core::KayitTuru::Eklenmis)
+        return OkulKayitSonucu::NumaraKayitli;
+    return b.tur == core::KayitTuru::Gitmis ? OkulKayitSonucu::Gitmis : OkulKayitSonucu::TekrarDegisti;
 }
 
 OkulDeposu::Kullanim OkulDeposu::kullanim(qint64 no)
@@ -124,49 +137,33 @@ OkulDeposu::Kullanim OkulDeposu::kullanim(qint64 no)
     return k;
 }
 
-namespace {
-
-struct OkulKullaniliyor {};
-
-}  // namespace
-
-OkulDeposu::SilmeSonucu OkulDeposu::sil(qint64 no, core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
+core::KayitBildirimi OkulDeposu::sil(qint64 no, core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
 {
+    const QString ad = OkulAdi(no);
+    core::KayitPlani plan;
     core::YuklenenDegerler yerel = yuklenenOkullar();
     if (!yuklenen || !yuklenen->iceriyor({no})) {
+        // Nothing stored to delete: as a plan that found its record gone.
         if (!yerel.oku(db_, {no}))
-            return SilmeSonucu::Yoktu;
+            return core::KayitSonucu{}.silmeBildirimi(plan, ad);
         yuklenen = &yerel;
     }
-    core::KayitPlani plan;
     plan.ekle({yuklenen, {no}, {{QStringLiteral("Okul_Turu"), {}, QStringLiteral("Okul Türü")},
                                 {QStringLiteral("Okul_Adi"), {}, QStringLiteral("Okul Adı")},
                                 {QStringLiteral("Okul_Il"), {}, QStringLiteral("İli")},
                                 {QStringLiteral("Okul_Ilce"), {}, QStringLiteral("İlçesi")},
                                 {QStringLiteral("E_Posta"), {}, QStringLiteral("E-Posta")},
                                 {QStringLiteral("Telefon"), {}, QStringLiteral("Telefon")}},
-               core::PlanKaydi::Sil, {}, QStringLiteral("%1 numaralı okul").arg(no)});
+               core::PlanKaydi::Sil, {}, ad});
     // A student or a department another copy gave the school meanwhile
-    // keeps it.
-    plan.ekYazim([no](db::Database& v) {
-        if (v.scalar(QStringLiteral("SELECT Count(*) FROM OgrenciKonaklik WHERE A_Ogr_Okul_No = ?"), {no}).asInt() > 0
-            || (v.tableExists(u"BOLUMLER")
-                && v.scalar(QStringLiteral("SELECT Count(*) FROM BOLUMLER WHERE LNGOKULNO = ?"), {no}).asInt() > 0))
-            throw OkulKullaniliyor{};
-    });
-    core::KayitSonucu r;
-    try {
-        r = plan.kaydet(db_, sor);
-    } catch (const OkulKullaniliyor&) {
-        return SilmeSonucu::Kullaniliyor;
-    }
-    switch (r.silme()) {
-    case core::KayitSonucu::Silme::Silindi: return SilmeSonucu::Silindi;
-    case core::KayitSonucu::Silme::Kaldi: return SilmeSonucu::Kaldi;
-    case core::KayitSonucu::Silme::ZatenSilinmis: return SilmeSonucu::Yoktu;
-    case core::KayitSonucu::Silme::TekrarDegisti: break;
-    }
-    return SilmeSonucu::TekrarDegisti;
+    // keeps it: a school they name is never deleted from under them.
+    plan.kosulEkle({ad, QStringLiteral("bu okula öğrenci kaydedilmiş"),
+                    QStringLiteral("SELECT A_Ogr_Konaklik_No FROM OgrenciKonaklik WHERE A_Ogr_Okul_No = ? LIMIT 1"),
+                    {no}});
+    if (db_.tableExists(u"BOLUMLER"))
+        plan.kosulEkle({ad, QStringLiteral("bu okula bölüm kaydedilmiş"),
+                        QStringLiteral("SELECT LNGBOLUMSIRA FROM BOLUMLER WHERE LNGOKULNO = ? LIMIT 1"), {no}});
+    return plan.kaydet(db_, sor).silmeBildirimi(plan, ad);
 }
 
 QList<qint64> BolumNumaralari(const QList<BolumSatiri>& satirlar, const QSet<qint64>& dolu)
@@ -252,8 +249,15 @@ QString BolumOgrenciliMesaji(qint64 no)
 QString BolumDeposu::kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen,
                             const core::DegisiklikSorucu& sor, bool* yazildi)
 {
+    const core::KayitBildirimi b = yaz(okulNo, satirlar, yuklenen, sor);
     if (yazildi)
-        *yazildi = false;
+        *yazildi = b.tur == core::KayitTuru::Kaydedildi;
+    return b.kaydedildi ? QString() : b.metin;
+}
+
+core::KayitBildirimi BolumDeposu::yaz(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen,
+                                      const core::DegisiklikSorucu& sor)
+{
     // Without the screen's loaded values, the rows the list names as they
     // are stored now.
     core::YuklenenDegerler yerel = yuklenenBolumler();
@@ -267,7 +271,7 @@ QString BolumDeposu::kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar, core::Y
     // leave them pointing at nothing (checked again inside the write).
     for (const BolumSatiri& s : satirlar)
         if (s.eskiNo != -1 && s.ad.trimmed().isEmpty() && ogrenciSayisi(okulNo, s.eskiNo) > 0)
-            return BolumOgrenciliMesaji(s.eskiNo);
+            return core::KayitBildirimi::Kaydedilmedi(BolumOgrenciliMesaji(s.eskiNo));
 
     // Departments stored now that the list did not read (another copy's):
     // they keep their numbers and the list's rows are numbered around them.
@@ -372,30 +376,37 @@ QString BolumDeposu::kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar, core::Y
             v.execute(QStringLiteral("UPDATE OgrenciGenel SET Ogr_BolumNo = ? WHERE Ogr_Konaklik_No = ?"),
                       {tasinan.value(eski), no}, db::FailOnError);
     };
-    const auto calistir = [&](QList<core::PlanKaydi>& kayitlari, bool tasinirlar) -> QString {
+    const QString basari = QStringLiteral("Kayıt İşlemi Tamamlandı.");
+    const auto calistir = [&](QList<core::PlanKaydi>& kayitlari, bool tasinirlar) -> std::optional<core::KayitBildirimi> {
         if (kayitlari.isEmpty())
-            return {};
+            return std::nullopt;
         core::KayitPlani plan;
         for (core::PlanKaydi& k : kayitlari)
             plan.ekle(std::move(k));
         plan.ekYazim([&, tasinirlar](db::Database& v) { ogrencileriTasi(v, tasinirlar); });
         try {
-            const core::KayitSonucu r = plan.kaydet(db_, sor);
-            if (yazildi && r.tur == core::KayitSonucu::Kaydedildi)
-                *yazildi = true;
-            return r.kaydedildi() ? QString() : r.mesaj(plan);
+            return plan.kaydet(db_, sor).bildirim(plan, basari);
         } catch (const BolumReddi& red) {
-            return red.mesaj;
+            // Students another copy gave an emptied department meanwhile.
+            return core::KayitBildirimi::Kaydedilmedi(red.mesaj, sys::vbExclamation, {}, core::KayitTuru::KosulBozuk);
         }
     };
-    if (const QString m = calistir(once, false); !m.isEmpty())
-        return m;
-    if (const QString m = calistir(sonra, true); !m.isEmpty())
-        return m;
+    // Nothing to write: nothing told.
+    core::KayitBildirimi sonuc = core::KayitSonucu{}.bildirim(core::KayitPlani{});
+    for (const auto& [kayitlari, tasinirlar] : {std::pair{&once, false}, std::pair{&sonra, true}}) {
+        const std::optional<core::KayitBildirimi> b = calistir(*kayitlari, tasinirlar);
+        if (!b)
+            continue;
+        if (!b->kaydedildi)
+            return *b;
+        // The save is told as written when either part wrote.
+        if (sonuc.tur != core::KayitTuru::Kaydedildi || b->tur == core::KayitTuru::Kaydedildi)
+            sonuc = *b;
+    }
 
     // The rows now carry the numbers the save stored.
     satirlar = yeni;
-    return {};
+    return sonuc;
 }
 
 }  // namespace settings

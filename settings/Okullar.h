@@ -43,12 +43,17 @@ struct OkulKontrolSonucu {
 OkulKontrolSonucu OkulBilgisiKontrol(const QString& no, const QString& tur, const QString& adi,
                                      const QString& il, const QString& ilce);
 
+// The refusal of a new school whose number is stored already.
+inline constexpr QStringView kOkulNumarasiKayitliMetni = u"Bu Numarada Okul Kayıtlı";
+
+// The older shape of a school save's outcome, kept only for callers that
+// still compare it (OkulDeposu::kaydet); the screens take yaz()'s notice.
 enum class OkulKayitSonucu {
     Eklendi,
     Guncellendi,
     NumaraKayitli,  // a new school's number is stored (maybe by another copy meanwhile): nothing written
     Gitmis,         // the school edited was deleted by another copy: nothing written, never added back
-    TekrarDegisti,  // the row kept changing while the save compared: nothing written
+    TekrarDegisti,  // nothing written for another reason (rows that kept changing)
 };
 
 class OkulDeposu {
@@ -62,11 +67,16 @@ public:
     std::optional<Okul> okul(qint64 no, core::YuklenenDegerler* yuklenen = nullptr);
     static core::YuklenenDegerler yuklenenOkullar();
     QStringList okulTurleri();             // distinct kinds, ascending ("" for a school without one)
-    // New mode: a stored number is refused. Edit mode: the row's fields are
-    // written; a row deleted meanwhile is never added back. With the values
-    // `okul` loaded, an edit writes only the fields changed since, asking
-    // through `sor` (with no transaction open) before it writes over what
-    // another copy stored meanwhile; then one short transaction writes.
+    // New mode: a stored number is refused ("Bu Numarada Okul Kayıtlı", the
+    // notice's tur Eklenmis). Edit mode: the row's fields are written; a
+    // row deleted meanwhile is never added back. With the values `okul`
+    // loaded, an edit writes only the fields changed since, asking through
+    // `sor` (with no transaction open) before it writes over what another
+    // copy stored meanwhile; then one short transaction writes. Answers what
+    // the screen tells (common::Bildir).
+    core::KayitBildirimi yaz(const Okul& okul, bool yeniKayit, core::YuklenenDegerler* yuklenen = nullptr,
+                             const core::DegisiklikSorucu& sor = {});
+    // yaz(), its outcome in the older shape (for callers that compare it).
     OkulKayitSonucu kaydet(const Okul& okul, bool yeniKayit, core::YuklenenDegerler* yuklenen = nullptr,
                            const core::DegisiklikSorucu& sor = {});
     // Students and department rows that name the school.
@@ -74,12 +84,12 @@ public:
     Kullanim kullanim(qint64 no);
     // Deletes the school as loaded (`yuklenen`; without it, as stored now).
     // One another copy changed since is asked about first through `sor`
-    // (no transaction open, "Hayır" keeps it); one it deleted is simply
-    // gone. The school is deleted only while no student and no department
-    // names it, checked inside the write.
-    enum class SilmeSonucu { Silindi, Yoktu, Kaldi, Kullaniliyor, TekrarDegisti };
-    SilmeSonucu sil(qint64 no, core::YuklenenDegerler* yuklenen = nullptr,
-                    const core::DegisiklikSorucu& sor = {});
+    // (no transaction open, "Hayır" keeps it: not done, nothing told); one
+    // it deleted is simply gone (done, told). The school is deleted only
+    // while no student and no department names it, checked inside the
+    // write (a condition of the plan: refused, told what another copy did).
+    core::KayitBildirimi sil(qint64 no, core::YuklenenDegerler* yuklenen = nullptr,
+                             const core::DegisiklikSorucu& sor = {});
 
 private:
     db::Database& db_;
@@ -127,11 +137,17 @@ public:
     // under a number the list gives is not written over: nothing is written
     // then. The students follow the departments that moved as one mapping,
     // in the same transaction. A department emptied while students still
-    // carry its number is refused. Returns the text of a refusal (nothing
-    // written) or "", and then gives the rows their stored numbers.
-    // `yazildi`, when given, says whether anything of the clerk's was
-    // written (not so when there was nothing to write, or every change was
-    // kept as stored on "Hayır").
+    // carry its number is refused (also when another copy gave it students
+    // meanwhile: tur KosulBozuk). Answers what the screen tells: a refusal
+    // (nothing written), or the save, which tells "Kayıt İşlemi
+    // Tamamlandı." only when something of the clerk's was written (not when
+    // there was nothing to write, or every change was kept as stored on
+    // "Hayır"); the rows then carry their stored numbers.
+    core::KayitBildirimi yaz(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen = nullptr,
+                             const core::DegisiklikSorucu& sor = {});
+    // yaz(), its outcome in the older shape (for callers that read it): the
+    // text of a refusal or ""; `yazildi`, when given, whether anything of
+    // the clerk's was written.
     QString kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen = nullptr,
                    const core::DegisiklikSorucu& sor = {}, bool* yazildi = nullptr);
 

@@ -261,13 +261,29 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::modKaydet(const QString& y
     return {};
 }
 
+void SabitBilgilerDeposu::modDonusumunuHatirla(const QString& yilMetni, core::YuklenenDegerler& yuklenen)
+{
+    const QString yil = yilMetni.trimmed();
+    qint64 kimlik = 0;
+    const QHash<QString, db::Value>* y = yuklenen.degerler({yil}, kimlik);
+    if (!y) {
+        yuklenen.oku(db_, {yil});
+        return;
+    }
+    db::Recordset rs = db_.query(QStringLiteral("SELECT %1, Tamgunmu FROM SabitBilgiler WHERE Sb_Yil=?")
+                                     .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("SabitBilgiler"))),
+                                 {yil});
+    if (rs.eof() || rs.fields(0).asInt() != kimlik)
+        return;     // gone, or another row: the save will say so
+    QHash<QString, db::Value> h = *y;
+    h.insert(QStringLiteral("tamgunmu"), rs.fields(1).value());
+    yuklenen.hatirla({yil}, h, kimlik);
+}
+
 namespace {
 
 // "Hayır" to the question before a deletion: nothing is deleted.
 struct SilmeVazgecildi {};
-// The year's row stored again under the year once the loaded one was
-// deleted: another copy made it again meanwhile.
-struct YilYenidenKaydedilmis {};
 
 }  // namespace
 
@@ -299,10 +315,8 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::yilSil(const QString& yilM
     // year still stored once the loaded one is deleted leaves the whole
     // deletion undone, so that no year is left with half its settings.
     if (yilSatiri >= 0)
-        plan.ekYazim([&](db::Database& v) {
-            if (v.scalar(QStringLiteral("SELECT COUNT(*) FROM SabitBilgiler WHERE Sb_Yil=?"), {yil}).asInt() > 0)
-                throw YilYenidenKaydedilmis{};
-        });
+        plan.kosulEkle({yilAdi, QStringLiteral("silinip yeniden kaydedilmiş"),
+                        QStringLiteral("SELECT Sb_Yil FROM SabitBilgiler WHERE Sb_Yil=?"), {yil}});
     // The periods loaded: the screen's list holds their numbers.
     QList<qint32> etutler;
     {
@@ -326,8 +340,6 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::yilSil(const QString& yilM
         });
     } catch (const SilmeVazgecildi&) {
         return {false, QStringLiteral("%1 yılının sabit bilgileri silinmedi.").arg(yil)};
-    } catch (const YilYenidenKaydedilmis&) {
-        return {false, core::GitmisKayitMesaji(yilAdi)};
     }
     if (!r.kaydedildi())
         return {false, r.mesaj(plan)};

@@ -88,6 +88,14 @@ public:
     // over (nothing is written, the message says so).
     KayitSonucu modKaydet(const QString& yil, bool tamGun, core::YuklenenDegerler* yuklenen = nullptr,
                           const core::DegisiklikSorucu& sor = {});
+    // After the attendance conversion stored the year's mode: the mode
+    // becomes what the screen loaded of the year (its other fields stay as
+    // loaded, so the clerk's later save still writes only what he changed).
+    // Only the loaded row's mode is taken, by its identity: a row another
+    // copy deleted and made again under the year meanwhile stays another
+    // record, never edited in the loaded one's place. A year loaded without
+    // a row is read as it stands.
+    void modDonusumunuHatirla(const QString& yil, core::YuklenenDegerler& yuklenen);
     // Deletes the year's settings row and its periods as loaded (`yuklenen`,
     // `yuklenenEtutler`; without them, as stored now), nothing else. When
     // another copy changed the row or a period since, `sor` asks first (no

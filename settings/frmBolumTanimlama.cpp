@@ -223,24 +223,24 @@ bool frmBolumTanimlama::BolumleriKaydet()
     if (!common::YazmaYetkisiniSor(dugum_, this))
         return false;
     QList<BolumSatiri> l = satirlar();
-    QString red;
-    bool yazildi = false;
+    core::KayitBildirimi sonuc;
     const bool tamam = core::KomutCalistir(QStringLiteral("BolumleriKaydet"), [&] {
         db::Database yil = core::YilVeritabaniAc(QString());
-        red = BolumDeposu(yil).kaydet(SeciliOkulNo, l, &yuklenen_, common::SoruKutusu(this), &yazildi);
+        sonuc = BolumDeposu(yil).yaz(SeciliOkulNo, l, &yuklenen_, common::SoruKutusu(this));
     });
     if (!tamam)
         return false;   // rolled back; the list keeps the user's edits
-    if (!red.isEmpty()) {
-        sys::prompter().message({red, QStringLiteral("Uyarı"), sys::vbExclamation, this});
+    if (!sonuc.kaydedildi) {
+        if (sonuc.baslik.isEmpty())
+            sonuc.baslik = QStringLiteral("Uyarı");
+        common::Bildir(sonuc, this);
         return false;
     }
     // The list as stored now: a name kept on "Hayır" shows its stored form.
     BolumleriDoldur();
     DegisiklikVar = false;
     // Only a save that wrote something of the clerk's says it is complete.
-    if (yazildi)
-        sys::prompter().message({QStringLiteral("Kayıt İşlemi Tamamlandı."), QString(), sys::vbInformation, this});
+    common::Bildir(sonuc, this);
     return true;
 }
 

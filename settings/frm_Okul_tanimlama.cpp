@@ -239,22 +239,17 @@ bool frm_Okul_tanimlama::Cmd_Kaydet_Click(bool degisiklikSorulsun)
         return false;
     Okul o{txt[0]->text().toLongLong(), txt[1]->text(), Cmb_Tur->currentText(), txtIl->text(),
            txtIlce->text(),             txtEPosta->text(), txtTelefon->text()};
-    OkulKayitSonucu sonuc = OkulKayitSonucu::Eklendi;
+    core::KayitBildirimi sonuc;
     const bool yazildi = common::KayitCalistir(QStringLiteral("Kaydet"), QFileInfo(core::YilDbYolu(dosya_)).fileName(), [&] {
         db::Database yil = core::YilVeritabaniAc(dosya_);
-        sonuc = OkulDeposu(yil).kaydet(o, yeniKayitModu(), &yuklenen_, common::SoruKutusu(this));
+        sonuc = OkulDeposu(yil).yaz(o, yeniKayitModu(), &yuklenen_, common::SoruKutusu(this));
     }, this);
     if (!yazildi)
         return false;   // what is typed stays, still to be saved
-    if (sonuc == OkulKayitSonucu::NumaraKayitli) {
-        sys::msgBox(QStringLiteral("Bu Numarada Okul Kayıtlı"), sys::vbOKOnly);
-        txt[0]->setFocus();
-        return false;
-    }
-    if (sonuc == OkulKayitSonucu::Gitmis || sonuc == OkulKayitSonucu::TekrarDegisti) {
-        const QString ad = QStringLiteral("%1 numaralı okul").arg(o.Okul_No);
-        sys::msgBox(sonuc == OkulKayitSonucu::Gitmis ? core::GitmisKayitMesaji(ad) : core::TekrarDegistiMesaji(),
-                    sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+    if (!common::Bildir(sonuc, this)) {
+        // A number stored already: the keys back on it, to type another.
+        if (sonuc.tur == core::KayitTuru::Eklenmis)
+            txt[0]->setFocus();
         return false;
     }
     OkullariListele();
@@ -283,29 +278,15 @@ void frm_Okul_tanimlama::CMD_SIL_Click()
     }
     if (sys::msgBox(metin + QStringLiteral(" No'lu kaydı silmek istediğinizden emin misiniz?"), sys::vbYesNo) != sys::vbYes)
         return;
-    OkulDeposu::SilmeSonucu sonuc = OkulDeposu::SilmeSonucu::Silindi;
+    core::KayitBildirimi sonuc;
     if (!common::KayitCalistir(QStringLiteral("Kaydet"), QFileInfo(core::YilDbYolu(dosya_)).fileName(), [&] {
             db::Database yil = core::YilVeritabaniAc(dosya_);
             sonuc = OkulDeposu(yil).sil(no, &listedekiler_, common::SoruKutusu(this));
         }, this))
         return;
-    const QString ad = QStringLiteral("%1 numaralı okul").arg(no);
-    switch (sonuc) {
-    case OkulDeposu::SilmeSonucu::Silindi:
-    case OkulDeposu::SilmeSonucu::Kaldi:    // "Hayır": the other copy's school stays
-        break;
-    case OkulDeposu::SilmeSonucu::Yoktu:
-        sys::msgBox(QStringLiteral("%1, listelendikten sonra başka bir yerden silinmiş.").arg(ad),
-                    sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
-        break;
-    case OkulDeposu::SilmeSonucu::Kullaniliyor:
-        sys::msgBox(QStringLiteral("%1 silinmedi: başka bir yerden bu okula öğrenci ya da bölüm kaydedilmiş.").arg(ad),
-                    sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
-        break;
-    case OkulDeposu::SilmeSonucu::TekrarDegisti:
-        sys::msgBox(core::TekrarDegistiMesaji(), sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
-        break;
-    }
+    // Deleted, gone already, kept on "Hayır" or refused: the list shows
+    // the schools as stored now.
+    common::Bildir(sonuc, this);
     OkullariListele();
     if (sp1->grid()->maxRows() == 0)
         OkulAlanlariTemizle();

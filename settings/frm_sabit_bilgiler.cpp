@@ -478,22 +478,7 @@ void frm_sabit_bilgiler::modSecildi(bool tamGun)
             // of the year from now on (the other fields stay as loaded).
             core::KomutCalistir(QStringLiteral("Tamgun_Oku"), [&] {
                 db::Database sabit = core::SabitVeritabaniAc();
-                qint64 kimlik = 0;
-                if (const QHash<QString, db::Value>* y = yuklenen_.degerler({yil_}, kimlik)) {
-                    // The mode of the row loaded, as the conversion wrote it,
-                    // and that row's identity kept: a row another copy made
-                    // again under the year meanwhile stays another record.
-                    db::Recordset rs = sabit.query(
-                        QStringLiteral("SELECT %1, Tamgunmu FROM SabitBilgiler WHERE Sb_Yil=?")
-                            .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("SabitBilgiler"))),
-                        {yil_});
-                    QHash<QString, db::Value> h = *y;
-                    if (!rs.eof() && (kimlik == 0 || rs.fields(0).asInt() == kimlik))
-                        h.insert(QStringLiteral("tamgunmu"), rs.fields(1).value());
-                    yuklenen_.hatirla({yil_}, h, kimlik);
-                } else {
-                    yuklenen_.oku(sabit, {yil_});
-                }
+                SabitBilgilerDeposu(sabit).modDonusumunuHatirla(yil_, yuklenen_);
             });
         } else {
             // Confirmed but left without converting: the unchanged mode is

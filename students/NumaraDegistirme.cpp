@@ -111,6 +111,13 @@ QString reddet(const QString& neden)
     return neden + QStringLiteral(" Hiçbir yıl dosyası değiştirilmedi.");
 }
 
+// The notice of a change refused before any file committed: nothing
+// written in any year.
+core::KayitBildirimi red(const QString& metin, core::KayitTuru tur)
+{
+    return core::KayitBildirimi::Kaydedilmedi(metin, sys::vbCritical, {}, tur);
+}
+
 QString dosyaAdi(const QString& yil, bool arsiv)
 {
     return QStringLiteral("%1 (%2)").arg(yil, arsiv ? QStringLiteral("ARSIV.MDB") : QStringLiteral("KONAKLIK.MDB"));
@@ -124,9 +131,11 @@ QString ogrenciAdi(qint64 no, const QString& adi, const QString& soyadi)
 QString yolu(const NumaraYuklemesi::Dosya& f) { return core::YilDbYolu(bayrak(f.arsiv), f.yil); }
 
 // A refusal raised inside a file's write, under its write lock: every file
-// of the run rolls back and the run stops with the sentence.
+// of the run rolls back and the run stops with the sentence; a new number
+// taken there is another student's (Eklenmis).
 struct YazimReddi {
     QString mesaj;
+    core::KayitTuru tur = core::KayitTuru::Eklenmis;
 };
 
 QString numaraAlinmis(const NumaraYuklemesi::Dosya& f, qint64 no, bool gecerliYil)
@@ -217,10 +226,10 @@ bool NumaraYukle(qint64 eskiNo, NumaraYuklemesi& y, DegistirmeSonucu& s)
         {
             db::Database v = core::YilVeritabaniAc(bayrak(arsiv));
             if (!kayitliKimlik(v, eskiNo, eski)) {
-                s.durum = DegistirmeDurumu::Bulunamadi;
-                s.mesaj = QStringLiteral("%1 konaklik numaralı öğrenci %2 dosyasında bulunamadı. Hiçbir yıl dosyası "
-                                         "değiştirilmedi.")
-                              .arg(QString::number(eskiNo), acilan);
+                s.bildirim = red(QStringLiteral("%1 konaklik numaralı öğrenci %2 dosyasında bulunamadı. Hiçbir yıl "
+                                                "dosyası değiştirilmedi.")
+                                     .arg(QString::number(eskiNo), acilan),
+                                 core::KayitTuru::Gitmis);
                 return false;
             }
         }
@@ -265,15 +274,15 @@ bool NumaraYukle(qint64 eskiNo, NumaraYuklemesi& y, DegistirmeSonucu& s)
         }
     } catch (const db::Error& e) {
         qWarning("Numara değiştirme: %s: (%d) %s", qUtf8Printable(acilan), e.number(), qUtf8Printable(e.description()));
-        s.mesaj = reddet(QStringLiteral("%1 dosyası açılamadı ya da okunamadı.").arg(acilan));
+        s.bildirim = red(reddet(QStringLiteral("%1 dosyası açılamadı ya da okunamadı.").arg(acilan)),
+                         core::KayitTuru::Reddedildi);
         return false;
     } catch (const sys::SysError&) {
-        s.mesaj = reddet(QStringLiteral("%1 dosyası açılamadı.").arg(acilan));
+        s.bildirim = red(reddet(QStringLiteral("%1 dosyası açılamadı.").arg(acilan)), core::KayitTuru::Reddedildi);
         return false;
     }
     if (dosyalar.isEmpty()) {
-        s.durum = DegistirmeDurumu::Bulunamadi;
-        s.mesaj = reddet(QStringLiteral("Öğrenci hiçbir yıl dosyasında bulunamadı."));
+        s.bildirim = red(reddet(QStringLiteral("Öğrenci hiçbir yıl dosyasında bulunamadı.")), core::KayitTuru::Gitmis);
         return false;
     }
     y.no = eskiNo;
@@ -316,6 +325,28 @@ struct DosyaHatasi {
     QString mesaj;
     QString yarimMesaj;
 };
+
+// What a change that went through says: the remarks when there are any,
+// else what was changed, and in how many year files.
+core::KayitBildirimi yapildi(const DegistirmeSonucu& s, const QString& uyari)
+{
+    core::KayitBildirimi b;
+    if (!uyari.isEmpty()) {
+        b = core::KayitBildirimi::Kaydedildi(uyari);
+        b.stil = sys::vbOKOnly | sys::vbExclamation;
+    } else if (s.degisenYillar.isEmpty()) {
+        b = core::KayitBildirimi::Kaydedildi(
+            QStringLiteral("Öğrencinin bilgilerinde değişiklik yok; hiçbir yıl dosyası değiştirilmedi."));
+    } else {
+        b = core::KayitBildirimi::Kaydedildi(QStringLiteral("Öğrencinin bilgileri %1 yıl dosyasında değiştirildi: %2.")
+                                                 .arg(s.degisenYillar.size())
+                                                 .arg(s.degisenYillar.join(QStringLiteral(", "))));
+    }
+    // Nothing of the clerk's written (every value kept on "Hayır", or
+    // nothing to change) is told as such, never as a change.
+    b.tur = s.degisenYillar.isEmpty() ? core::KayitTuru::Degismedi : core::KayitTuru::Kaydedildi;
+    return b;
+}
 
 // The same question again (same file, fields and values) takes the answer
 // given before.
@@ -373,11 +404,12 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
 {
     DegistirmeSonucu s;
     Secim secim;
-    s.mesaj = kutulariOku(gosterilen, yeniKutular, secim);
-    if (!s.mesaj.isEmpty()) return s;
+    if (const QString m = kutulariOku(gosterilen, yeniKutular, secim); !m.isEmpty()) {
+        s.bildirim = red(m, core::KayitTuru::Reddedildi);
+        return s;
+    }
     if (y.no == 0 || y.dosyalar.isEmpty()) {
-        s.durum = DegistirmeDurumu::Bulunamadi;
-        s.mesaj = reddet(QStringLiteral("Öğrenci hiçbir yıl dosyasında bulunamadı."));
+        s.bildirim = red(reddet(QStringLiteral("Öğrenci hiçbir yıl dosyasında bulunamadı.")), core::KayitTuru::Gitmis);
         return s;
     }
     const Kimlik eski{y.no, y.okulNo, y.adi, y.soyadi};
@@ -399,8 +431,8 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
     for (NumaraYuklemesi::Dosya& f : y.dosyalar)
         if ((numaraDegisir && f.numaraDegisir) || alanDegisir) dosyalar << &f;
     if (dosyalar.isEmpty()) {
-        s.durum = DegistirmeDurumu::Degisti;
         s.yeniNo = eski.no;
+        s.bildirim = yapildi(s, {});
         return s;
     }
 
@@ -413,7 +445,8 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
             acilan = f.adi();
             const QString yol = yolu(f);
             if (!QFileInfo(yol).isFile()) {
-                s.mesaj = reddet(QStringLiteral("%1 dosyası bulunamadı.").arg(f.adi()));
+                s.bildirim =
+                    red(reddet(QStringLiteral("%1 dosyası bulunamadı.").arg(f.adi())), core::KayitTuru::Reddedildi);
                 return s;
             }
             db::Database v = db::Database::open(yol);
@@ -425,14 +458,15 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
             for (const auto& [yuklenen, no] : std::as_const(satirlar))
                 if (!halaKayitli(v, *yuklenen, no)) {
                     okuma.commit();
-                    s.mesaj = reddet(gitmisMesaji(f, no, kimDosyada(f, ogrenciAdi(no, eski.adi, eski.soyadi))));
+                    s.bildirim = red(reddet(gitmisMesaji(f, no, kimDosyada(f, ogrenciAdi(no, eski.adi, eski.soyadi)))),
+                                     core::KayitTuru::Gitmis);
                     return s;
                 }
             const bool gecerli = f.yil == buYil;
             QString m = mukerrerDenetle(v, f, eski, yeni, gecerli, kendi(f, eski.no), true);
             okuma.commit();
             if (!m.isEmpty()) {
-                s.mesaj = gecerli && m == NumaraKullaniliyorMesaji() ? m : reddet(m);
+                s.bildirim = red(gecerli && m == NumaraKullaniliyorMesaji() ? m : reddet(m), core::KayitTuru::Eklenmis);
                 return s;
             }
             if (gecerli && f.numaraDegisir && numaraDegisir) {
@@ -444,7 +478,8 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
                     acilan = dosyaAdi(buYil, !arsiv);
                     db::Database d = db::Database::open(diger);
                     if (numaraKullaniliyor(d, yeni.no, true)) {
-                        s.mesaj = reddet(arsiv ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji());
+                        s.bildirim = red(reddet(arsiv ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji()),
+                                         core::KayitTuru::Eklenmis);
                         return s;
                     }
                 }
@@ -452,10 +487,11 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
         }
     } catch (const db::Error& e) {
         qWarning("Numara değiştirme: %s: (%d) %s", qUtf8Printable(acilan), e.number(), qUtf8Printable(e.description()));
-        s.mesaj = reddet(QStringLiteral("%1 dosyası açılamadı ya da okunamadı.").arg(acilan));
+        s.bildirim = red(reddet(QStringLiteral("%1 dosyası açılamadı ya da okunamadı.").arg(acilan)),
+                         core::KayitTuru::Reddedildi);
         return s;
     } catch (const sys::SysError&) {
-        s.mesaj = reddet(QStringLiteral("%1 dosyası açılamadı.").arg(acilan));
+        s.bildirim = red(reddet(QStringLiteral("%1 dosyası açılamadı.").arg(acilan)), core::KayitTuru::Reddedildi);
         return s;
     }
 
@@ -540,28 +576,28 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
             const QString m = QStringLiteral("%1 dosyası açılamadı.").arg(f.adi());
             throw DosyaHatasi{m, m};
         }
-        switch (a.sonuc.tur) {
-        case core::KayitSonucu::Gitmis:
-            throw YazimReddi{gitmisMesaji(f, a.kayitNolari.value(a.sonuc.kayit, eski.no), a.plan.kayit(a.sonuc.kayit).ad)};
-        case core::KayitSonucu::Eklenmis:
-            throw YazimReddi{numaraAlinmis(f, yeni.no, a.gecerli)};
-        case core::KayitSonucu::TekrarDegisti:
-            throw YazimReddi{core::TekrarDegistiMesaji()};
-        case core::KayitSonucu::Kaydedildi:
-            a.yazildi = true;
-            break;
-        case core::KayitSonucu::Degismedi:
-            break;
+        core::KayitBildirimi b = a.sonuc.bildirim(a.plan);
+        if (!b.kaydedildi) {
+            // This file's words for what the plan found: the student moved
+            // to the archive is named so, a number taken by its sentence.
+            if (b.tur == core::KayitTuru::Gitmis)
+                b.metin = gitmisMesaji(f, a.kayitNolari.value(a.sonuc.kayit, eski.no), a.plan.kayit(a.sonuc.kayit).ad);
+            else if (b.tur == core::KayitTuru::Eklenmis)
+                b.metin = numaraAlinmis(f, yeni.no, a.gecerli);
+            throw YazimReddi{b.metin, b.tur};
         }
+        a.yazildi = b.tur == core::KayitTuru::Kaydedildi;
     };
     QString durdu;       // why the run stopped
     QString durduYarim;  // ... said after later years committed
+    core::KayitTuru durduTur = core::KayitTuru::Reddedildi;
     // Each new question starts the run once more; a run that keeps meeting
     // new ones (another copy changing the rows all along) gives up.
     const int enFazlaTur = 2 * n + 2;
     for (int tur = 0;; ++tur) {
         if (tur == enFazlaTur) {
             durdu = core::TekrarDegistiMesaji();
+            durduTur = core::KayitTuru::TekrarDegisti;
             break;
         }
         adimlar = QVector<Adim>(n);
@@ -575,8 +611,9 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
             break;
         } catch (const SoruGerek& soru) {
             cevaplar.insert(soru.anahtar, sor(soru.alanlar));
-        } catch (const YazimReddi& red) {
-            durdu = red.mesaj;
+        } catch (const YazimReddi& r) {
+            durdu = r.mesaj;
+            durduTur = r.tur;
             break;
         } catch (const DosyaHatasi& h) {
             durdu = h.mesaj;
@@ -604,25 +641,34 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
                 fotografHatalari << h;
         }
     }
-    if (durdu.isEmpty()) {
-        s.durum = DegistirmeDurumu::Degisti;
-    } else {
-        s.durum = s.degisenYillar.isEmpty() ? DegistirmeDurumu::Reddedildi : DegistirmeDurumu::Yarim;
+    QString mesaj;
+    if (!durdu.isEmpty()) {
         if (s.degisenYillar.isEmpty())
-            s.mesaj = durdu + QStringLiteral(" Hiçbir yıl dosyası değiştirilmedi.");
+            mesaj = durdu + QStringLiteral(" Hiçbir yıl dosyası değiştirilmedi.");
         else
-            s.mesaj = (durduYarim.isEmpty() ? durdu : durduYarim)
-                      + QStringLiteral("\nÖğrencinin bilgileri değiştirilen yıllar: %1. Değiştirilemeyen yıllar: %2.")
-                            .arg(yillar(s.degisenYillar), yillar(s.degismeyenYillar));
+            mesaj = (durduYarim.isEmpty() ? durdu : durduYarim)
+                    + QStringLiteral("\nÖğrencinin bilgileri değiştirilen yıllar: %1. Değiştirilemeyen yıllar: %2.")
+                          .arg(yillar(s.degisenYillar), yillar(s.degismeyenYillar));
     }
     s.yeniNo = s.gecerliYilDegisti ? yeni.no : eski.no;
     if (s.hayirIleKalan > 0) {
-        if (!s.mesaj.isEmpty()) s.mesaj += u'\n';
-        s.mesaj += QStringLiteral("Başka bir yerden değiştirilen %1 bilgi kayıtlı değeriyle bırakıldı.").arg(s.hayirIleKalan);
+        if (!mesaj.isEmpty()) mesaj += u'\n';
+        mesaj += QStringLiteral("Başka bir yerden değiştirilen %1 bilgi kayıtlı değeriyle bırakıldı.")
+                     .arg(s.hayirIleKalan);
     }
     if (!fotografHatalari.isEmpty()) {
-        if (!s.mesaj.isEmpty()) s.mesaj += u'\n';
-        s.mesaj += QStringLiteral("Fotoğraf yeni numarayla adlandırılamadı: ") + fotografHatalari.join(u'\n');
+        if (!mesaj.isEmpty()) mesaj += u'\n';
+        mesaj += QStringLiteral("Fotoğraf yeni numarayla adlandırılamadı: ") + fotografHatalari.join(u'\n');
+    }
+    if (durdu.isEmpty()) {
+        s.bildirim = yapildi(s, mesaj);
+    } else if (s.degisenYillar.isEmpty()) {
+        s.bildirim = red(mesaj, durduTur);
+    } else {
+        // Later years committed, then an earlier file failed: the change
+        // stands where it was made, and the years are named.
+        s.bildirim = yapildi(s, mesaj);
+        s.bildirim.stil = sys::vbOKOnly | sys::vbCritical;
     }
     // What was loaded no longer names the student: the panel loads again.
     if (yazildi) y = NumaraYuklemesi();
@@ -658,29 +704,19 @@ DegistirmeSonucu NumaraDegistir(const KomutBaglami& b, const OgrenciKimligi& gos
     DegistirmeSonucu s;
     if (!core::DegisiklikYetkisiVarmi(b.dugum, b.sahip)) return s;
     if (const QString m = GecerliOgrenciDenetle(b); !m.isEmpty()) {
-        s.mesaj = m;
-    } else {
-        // What the panel loaded, unless it was of another student.
-        NumaraYuklemesi simdi;
-        NumaraYuklemesi& y = yukleme && yukleme->no == b.yukluNo ? *yukleme : simdi;
-        Secim secim;
-        s.mesaj = kutulariOku(gosterilen, yeni, secim);   // the boxes before any file
-        if (s.mesaj.isEmpty() && (y.no == b.yukluNo || NumaraYukle(b.yukluNo, y, s)))
-            s = Ogrenci_TumBilgileri_Degistir(y, gosterilen, yeni, sor);
+        s.bildirim = red(m, core::KayitTuru::Reddedildi);
+        return s;
     }
-    if (!s.mesaj.isEmpty()) {
-        const int simge = s.durum == DegistirmeDurumu::Degisti ? sys::vbExclamation : sys::vbCritical;
-        sys::msgBox(s.mesaj, sys::vbOKOnly | simge, sys::programTitle(), b.sahip);
-    } else if (s.durum == DegistirmeDurumu::Degisti && s.degisenYillar.isEmpty()) {
-        sys::msgBox(QStringLiteral("Öğrencinin bilgilerinde değişiklik yok; hiçbir yıl dosyası değiştirilmedi."),
-                    sys::vbOKOnly | sys::vbInformation, sys::programTitle(), b.sahip);
-    } else if (s.durum == DegistirmeDurumu::Degisti) {
-        // Done says what was changed, and in how many year files.
-        sys::msgBox(QStringLiteral("Öğrencinin bilgileri %1 yıl dosyasında değiştirildi: %2.")
-                        .arg(s.degisenYillar.size())
-                        .arg(s.degisenYillar.join(QStringLiteral(", "))),
-                    sys::vbOKOnly | sys::vbInformation, sys::programTitle(), b.sahip);
+    // What the panel loaded, unless it was of another student.
+    NumaraYuklemesi simdi;
+    NumaraYuklemesi& y = yukleme && yukleme->no == b.yukluNo ? *yukleme : simdi;
+    Secim secim;
+    // The boxes before any file.
+    if (const QString m = kutulariOku(gosterilen, yeni, secim); !m.isEmpty()) {
+        s.bildirim = red(m, core::KayitTuru::Reddedildi);
+        return s;
     }
+    if (y.no == b.yukluNo || NumaraYukle(b.yukluNo, y, s)) s = Ogrenci_TumBilgileri_Degistir(y, gosterilen, yeni, sor);
     return s;
 }
 

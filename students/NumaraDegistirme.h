@@ -34,6 +34,7 @@
 // message then names the years changed and those left as they were. Names
 // reach SQL bound.
 
+#include "core/KayitBildirimi.h"
 #include "core/KayitPlani.h"
 #include "core/YuklenenDegerler.h"
 #include "students/KomutBaglami.h"
@@ -88,21 +89,24 @@ struct NumaraPaneliAcilisi {
 };
 NumaraPaneliAcilisi NumaraPaneliAc(const KomutBaglami& b);
 
-enum class DegistirmeDurumu {
-    Degisti,     // every file holding the student changed
-    Reddedildi,  // a value refused before anything was written
-    Bulunamadi,  // the loaded student has no general row: nothing written
-    Yarim,       // later years committed, then an earlier file's commit failed
-};
-
+// What the change came to: the notice the panel shows (common::Bildir),
+// and where it wrote. The notice is refused (nothing written in any year,
+// the panel keeps what was typed) when a box, a file or another copy
+// refused the change before every file committed: KayitTuru::Gitmis when
+// the student is not (or no longer) stored as loaded, Eklenmis when a new
+// value is another student's, Reddedildi for a box or a file that could not
+// be read or written. It goes through (the panel closes and shows the
+// student again) when every file holding him changed, when there was
+// nothing to change, and when later years committed before an earlier
+// file's commit failed: then it names the years changed and those left as
+// they were (degismeyenYillar not empty).
 struct DegistirmeSonucu {
-    DegistirmeDurumu durum = DegistirmeDurumu::Reddedildi;
+    core::KayitBildirimi bildirim = core::KayitBildirimi::Kaydedilmedi({});
     qint64 yeniNo = 0;
     bool gecerliYilDegisti = false;  // the file the form works on changed
     QStringList degisenYillar;       // "2025-2026" … in folder order
     QStringList degismeyenYillar;    // files that held the student but were not changed
     int hayirIleKalan = 0;           // values another copy changed, kept on "Hayır"
-    QString mesaj;                   // Turkish; "" after a change without remark
     // The files in which the student took the new number, for the files kept
     // under his number outside the databases.
     struct NumarasiDegisen {
@@ -122,8 +126,9 @@ bool NumaraYukle(qint64 eskiNo, NumaraYuklemesi& y, DegistirmeSonucu& s);
 // `yukleme` found him. `gosterilen` is what the panel's new boxes showed
 // when it opened: a value of `yeni` left as shown is neither checked nor
 // written. Fields another copy changed too are asked about through `sor`
-// (none: "Hayır"), never while a file is locked. Shows nothing. After a run
-// that wrote, `yukleme` is emptied: the next change loads the student again.
+// (none: "Hayır"), never while a file is locked. Shows nothing; the notice
+// says what was changed, and in how many year files. After a run that
+// wrote, `yukleme` is emptied: the next change loads the student again.
 DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& yukleme, const OgrenciKimligi& gosterilen,
                                                const OgrenciKimligi& yeni, const core::DegisiklikSorucu& sor);
 // The same, the new boxes having shown the student as `yukleme` holds him.
@@ -132,11 +137,11 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& yukleme, const O
 // The same, loading the number `eskiNo` first.
 DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(qint64 eskiNo, const OgrenciKimligi& yeni);
 
-// "&Tamam" of the panel: the write right, the loaded student, the change of
-// what the clerk changed against what the panel showed (`gosterilen`), of
-// what the panel loaded (loaded now when `yukleme` is of another student);
-// its message is shown; fields another copy changed too are asked through
-// `sor` (the screen's question box).
+// "&Tamam" of the panel: the write right (its box shown here), the loaded
+// student, the change of what the clerk changed against what the panel
+// showed (`gosterilen`), of what the panel loaded (loaded now when `yukleme`
+// is of another student); fields another copy changed too are asked through
+// `sor` (the screen's question box). The notice is the panel's to show.
 DegistirmeSonucu NumaraDegistir(const KomutBaglami& b, const OgrenciKimligi& gosterilen, const OgrenciKimligi& yeni,
                                 const core::DegisiklikSorucu& sor, NumaraYuklemesi* yukleme = nullptr);
 

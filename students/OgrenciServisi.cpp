@@ -181,12 +181,20 @@ QHash<QString, db::Value> YazilanlarlaYuklenen(const QHash<QString, db::Value>& 
     return y;
 }
 
-KayitSonucu Ret(const QString& mesaj, const QString& kutu = QString())
+// A refusal of the save's own, before its plan: nothing written. `tur` says
+// what it came to (an entry check, a number already stored, the shown
+// student gone); `kutu` the box an entry check refused.
+OgrenciKayitSonucu Ret(const QString& mesaj, core::KayitTuru tur = core::KayitTuru::Reddedildi,
+                       const QString& kutu = QString())
 {
-    KayitSonucu s;
-    s.mesaj = mesaj;
-    s.kutu = kutu;
-    return s;
+    return {core::KayitBildirimi::Kaydedilmedi(mesaj, sys::vbExclamation, {}, tur), kutu};
+}
+
+// The same refusals for a number already stored: the caret goes to the
+// number box, as after the plan's own Eklenmis.
+OgrenciKayitSonucu NumaraAlinmis(const QString& mesaj)
+{
+    return Ret(mesaj, core::KayitTuru::Eklenmis);
 }
 
 // Where else the number is already taken: the year file and the archive of
@@ -211,6 +219,14 @@ QString NumaraBaskaOgrencide(db::Database& acik, qint64 no, bool kendi, bool* di
         if (var) return bayrak.isEmpty() ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji();
     }
     return {};
+}
+
+// A remark about the photo, written after the rows were stored: said
+// after what the save tells already, as a warning.
+void FotografBildir(core::KayitBildirimi& b, const QString& metin)
+{
+    b.metin = b.metin.isEmpty() ? metin : b.metin + u'\n' + metin;
+    b.stil = sys::vbOKOnly | sys::vbExclamation;
 }
 
 QString HataMetni(const QString& nedir, const QString& dosya, const QString& aciklama)
@@ -288,7 +304,7 @@ void DevamsizlikSatiriEkle(db::Database& v, qint64 konaklikNo)
               {konaklikNo, bos, bos}, db::FailOnError);
 }
 
-KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor)
+OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor)
 {
     if (kayit.gosterimHatali)
         return Ret(QStringLiteral("Öğrencinin bilgileri okunurken hata oluştuğundan kayıt yapılamaz. "
@@ -296,18 +312,20 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
 
     qint64 no = 0, okulNo = 0;
     if (!NumaraOku(kayit.metin(kNoKutusu), no))
-        return Ret(QStringLiteral("Konaklik Numarasına Tamsayı Bir Değer Giriniz ..."), kNoKutusu);
+        return Ret(QStringLiteral("Konaklik Numarasına Tamsayı Bir Değer Giriniz ..."), core::KayitTuru::Reddedildi,
+                   kNoKutusu);
     if (!NumaraOku(kayit.metin(kOkulNoKutusu), okulNo))
-        return Ret(QStringLiteral("Okul Numarasına Tamsayı Bir Değer Giriniz ..."), kOkulNoKutusu);
+        return Ret(QStringLiteral("Okul Numarasına Tamsayı Bir Değer Giriniz ..."), core::KayitTuru::Reddedildi,
+                   kOkulNoKutusu);
     if (no == 0 || okulNo == 0)
         return Ret(QStringLiteral("Öğrencinin konaklik ve okul numaralarını eksiksiz giriniz."),
-                   no == 0 ? kNoKutusu : kOkulNoKutusu);
+                   core::KayitTuru::Reddedildi, no == 0 ? kNoKutusu : kOkulNoKutusu);
 
     const KolonTablosu& konaklik = KonaklikKolonlari();
     const KolonTablosu& genel = GenelKolonlari();
     const QString ad = QStringLiteral("%1 numaralı öğrenci").arg(no);
     QString dosya;
-    KayitSonucu sonuc;
+    OgrenciKayitSonucu sonuc;
     QHash<QString, QHash<QString, db::Value>> yeniYuklenen;
     QHash<QString, qint64> yeniKimlikler;
     try {
@@ -338,8 +356,8 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
         // him there meanwhile (his row here is then gone).
         if (const QString m = NumaraBaskaOgrencide(v, no, konaklikYuklu || secilen); !m.isEmpty()) {
             if (konaklikYuklu && !SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no))
-                return Ret(core::GitmisKayitMesaji(ad, ArsivBayragi().isEmpty()));
-            return Ret(m, kNoKutusu);
+                return Ret(core::GitmisKayitMesaji(ad, ArsivBayragi().isEmpty()), core::KayitTuru::Gitmis);
+            return NumaraAlinmis(m);
         }
 
         // A general row is made only under a number no boarding row holds:
@@ -348,13 +366,13 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
         const QString konaklikVarMesaji =
             ArsivBayragi().isEmpty() ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji();
         if (!genelDuzenle && SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no))
-            return Ret(konaklikVarMesaji, kNoKutusu);
+            return NumaraAlinmis(konaklikVarMesaji);
 
         // A new student is refused when his number already names a general
         // row (compared on the boarding number alone).
         if (!konaklikDuzenle && !SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no)
             && SatirVarmi(v, genel.tablo, genel.anahtar, no))
-            return Ret(NumaraKullaniliyorMesaji(), kNoKutusu);
+            return NumaraAlinmis(NumaraKullaniliyorMesaji());
 
         if (QString m = YerlesimKontrol(v, kayit, no, SerbestDolapAtamasi()); !m.isEmpty()) return Ret(m);
 
@@ -393,29 +411,24 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
                    gorunum(genel), ad});
         plan.ekYazim([no](db::Database& d) { DevamsizlikSatiriEkle(d, no); }, core::KayitPlani::EkYazimZamani::HerZaman);
         const core::KayitSonucu r = plan.kaydet(v, sor);
+        sonuc.bildirim = r.bildirim(plan);
         // The boarding row another copy stored under the new number, found
         // by the compare or inside the write: said as the check above says it.
         if (!genelDuzenle
-            && ((r.tur == core::KayitSonucu::KosulBozuk && r.kosul == korumaKosulu)
-                || (r.tur == core::KayitSonucu::Eklenmis && r.kayit == kKayit)))
-            return Ret(konaklikVarMesaji, kNoKutusu);
-        switch (r.tur) {
-        case core::KayitSonucu::Gitmis: {
-            if (r.baskaKayitlar.contains(r.kayit))
-                return Ret(core::GitmisKayitMesaji(ad) + u'\n' + BaskaOgrenciKayitliMesaji());
+            && ((sonuc.bildirim.tur == core::KayitTuru::KosulBozuk && r.kosul == korumaKosulu)
+                || (sonuc.bildirim.tur == core::KayitTuru::Eklenmis && r.kayit == kKayit)))
+            return NumaraAlinmis(konaklikVarMesaji);
+        if (sonuc.bildirim.tur == core::KayitTuru::Gitmis) {
+            // The shown student gone: named as moved to the archive when the
+            // archive holds him now, and told when the number holds another
+            // student registered since.
             bool arsivde = false;
-            NumaraBaskaOgrencide(v, no, true, &arsivde);
-            return Ret(core::GitmisKayitMesaji(ad, arsivde && ArsivBayragi().isEmpty()));
+            if (r.baskaKayitlar.contains(r.kayit))
+                sonuc.bildirim.metin = core::GitmisKayitMesaji(ad) + u'\n' + BaskaOgrenciKayitliMesaji();
+            else if (NumaraBaskaOgrencide(v, no, true, &arsivde); arsivde && ArsivBayragi().isEmpty())
+                sonuc.bildirim.metin = core::GitmisKayitMesaji(ad, true);
         }
-        case core::KayitSonucu::Eklenmis:
-            return Ret(r.mesaj(plan), kNoKutusu);
-        case core::KayitSonucu::TekrarDegisti:
-        case core::KayitSonucu::KosulBozuk:
-            return Ret(r.mesaj(plan));
-        case core::KayitSonucu::Kaydedildi:
-        case core::KayitSonucu::Degismedi:
-            break;
-        }
+        if (!sonuc.bildirim.kaydedildi) return sonuc;
         const bool hayir = r.hayirIleKalan > 0;
         yeniYuklenen.insert(konaklik.tablo,
                             YazilanlarlaYuklenen(yuklenenSatir(konaklik), konaklikDuzenle, yk, no,
@@ -424,7 +437,6 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
                                                                   plan.kayit(gKayit).alanlar, hayir));
         for (const core::YuklenenDegerler* y : {&yk, &yg})
             if (const qint64 kimlik = y->kimlik({no})) yeniKimlikler.insert(y->tablo(), kimlik);
-        sonuc.kaydedildi = true;
         sonuc.yeniOgrenci = !konaklikDuzenle && !k.sutunlar.isEmpty();
     } catch (const db::Error& e) {
         if (core::MesgulMu(e)) return Ret(core::MesgulMesaji(dosya));
@@ -449,13 +461,15 @@ KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor
         if (!FotografDegisikligiSurebilir(no, kayit.fotografIzi, QStringLiteral("ekrandaki fotoğraf"), sor)) {
             kayit.fotografYeni = false;
             kayit.fotografIzi = FotografIziOku(no);
-            sonuc.mesaj = QStringLiteral("Öğrenci bilgileri kaydedildi. Fotoğrafı başka bir yerden değiştirildiği için "
-                                         "ekrandaki fotoğraf yazılmadı; kayıtlı fotoğraf duruyor.");
+            FotografBildir(sonuc.bildirim,
+                           QStringLiteral("Öğrenci bilgileri kaydedildi. Fotoğrafı başka bir yerden değiştirildiği "
+                                          "için ekrandaki fotoğraf yazılmadı; kayıtlı fotoğraf duruyor."));
         } else if (FotografYaz(no, kayit.fotograf, &hata)) {
             kayit.fotografYeni = false;
             kayit.fotografIzi = FotografIziOku(no);
         } else {
-            sonuc.mesaj = QStringLiteral("Öğrenci bilgileri kaydedildi, ancak fotoğraf kaydedilemedi.\n") + hata;
+            FotografBildir(sonuc.bildirim,
+                           QStringLiteral("Öğrenci bilgileri kaydedildi, ancak fotoğraf kaydedilemedi.\n") + hata);
         }
     }
     return sonuc;

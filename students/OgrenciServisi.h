@@ -8,6 +8,7 @@
 // A save is one transaction: all three rows or none. The photo is written
 // after the rows are committed.
 
+#include "core/KayitBildirimi.h"
 #include "core/KayitPlani.h"
 #include "platform/db/Database.h"
 #include "students/OgrenciKaydi.h"
@@ -20,12 +21,16 @@ class QAbstractItemModel;
 
 namespace students {
 
-// How a save ended.
-struct KayitSonucu {
-    bool kaydedildi = false;
-    QString mesaj;            // Turkish, for the box; empty when saved silently
-    bool yeniOgrenci = false; // the boarding row was added
-    QString kutu;             // a refusal's control, when it concerns one box
+// How a save ended: what to tell (refused, or saved with a remark such as a
+// photo that could not be written; the screen shows it with common::Bildir),
+// and the box an entry check refused, for the caret. A number already
+// stored (here, in the other file of the year, or by another copy
+// meanwhile) is told as KayitTuru::Eklenmis: the caret goes to the boarding
+// number box.
+struct OgrenciKayitSonucu {
+    core::KayitBildirimi bildirim;
+    QString kutu;              // the control an entry check refused; "" otherwise
+    bool yeniOgrenci = false;  // the boarding row was added
 };
 
 // OgrenciKaydet: stores the three rows of the student whose boarding number
@@ -48,8 +53,8 @@ struct KayitSonucu {
 // under the number (another student: the form keeps each row's identity
 // from the show, and from each save). `sor` asks the question (the screen's box).
 // A photo that could not be written after the rows were stored leaves the
-// mark set and says so in `mesaj`.
-KayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor = {});
+// mark set and says so in the notice.
+OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor = {});
 
 // Adds the student's attendance row with two blank day-strings (372 blanks
 // each) when he has none; an existing row is left as it is.

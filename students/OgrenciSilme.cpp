@@ -78,18 +78,15 @@ QString BaskaOgrenciMesaji(qint64 no)
         .arg(no);
 }
 
-SilmeSonucu OgrenciSil(const KomutBaglami& b)
+core::KayitBildirimi OgrenciSil(const KomutBaglami& b)
 {
-    SilmeSonucu s;
-    const auto soyle = [&](const QString& m, int stil) {
-        s.mesaj = m;
-        sys::msgBox(m, sys::vbOKOnly | stil, sys::programTitle(), b.sahip);
+    // Nothing done and nothing more to tell: the box was shown, or the clerk said no.
+    const auto birakildi = [] {
+        return core::KayitBildirimi::Kaydedilmedi({}, sys::vbExclamation, {}, core::KayitTuru::Degismedi);
     };
-    if (!core::DegisiklikYetkisiVarmi(b.dugum, b.sahip)) return s;
-    if (const QString m = GecerliOgrenciDenetle(b); !m.isEmpty()) {
-        soyle(m, sys::vbExclamation);
-        return s;
-    }
+    const auto reddet = [](const QString& m, int simge) { return core::KayitBildirimi::Kaydedilmedi(m, simge); };
+    if (!core::DegisiklikYetkisiVarmi(b.dugum, b.sahip)) return core::KayitBildirimi::Kaydedilmedi({});
+    if (const QString m = GecerliOgrenciDenetle(b); !m.isEmpty()) return reddet(m, sys::vbExclamation);
     const qint64 no = b.yukluNo;
     // The student the form loaded: his rows as the show read them, each with
     // its identity. A form that holds none of them (a command run without
@@ -109,7 +106,8 @@ SilmeSonucu OgrenciSil(const KomutBaglami& b)
             // Read again by the delete itself, which says what failed.
         }
     }
-    if (sys::msgBox(kSilmeSorusu.toString(), sys::vbYesNo, sys::programTitle(), b.sahip) != sys::vbYes) return s;
+    if (sys::msgBox(kSilmeSorusu.toString(), sys::vbYesNo, sys::programTitle(), b.sahip) != sys::vbYes)
+        return birakildi();
 
     const QString ad = QStringLiteral("%1 numaralı öğrenci").arg(no);
     core::KayitPlani plan;
@@ -140,53 +138,45 @@ SilmeSonucu OgrenciSil(const KomutBaglami& b)
             throw Kaldi{};
         return true;
     };
-    core::KayitSonucu r;
+    core::KayitBildirimi sonuc;
     bool baskasi = false;
     try {
         db::Database v = core::YilVeritabaniAc(ArsivBayragi());
-        r = plan.kaydet(v, sor);
-        baskasi = !r.baskaKayitlar.isEmpty() || (r.silme() == core::KayitSonucu::Silme::ZatenSilinmis && NumaradaOgrenciVar(v, no));
+        const core::KayitSonucu r = plan.kaydet(v, sor);
+        sonuc = r.silmeBildirimi(plan, ad);
+        // Gone already, and the number holds a student again: not the one
+        // the clerk meant.
+        baskasi = !r.baskaKayitlar.isEmpty() || (sonuc.tur == core::KayitTuru::Gitmis && NumaradaOgrenciVar(v, no));
     } catch (const Kaldi&) {
-        return s;   // another copy's change stays, and so does the student
+        return birakildi();   // another copy's change stays, and so does the student
     } catch (const BagliSatirlarSilinemedi& e) {
-        soyle(e.mesaj, sys::vbCritical);
-        return s;
+        return reddet(e.mesaj, sys::vbCritical);
     } catch (const db::Error& e) {
-        soyle(core::MesgulMu(e) ? core::MesgulMesaji(QFileInfo(core::YilDbYolu(ArsivBayragi())).fileName())
-                                : QStringLiteral("%1 konaklik numaralı öğrencinin kayıtları silinemedi: %2. Hiçbir kayıt "
-                                                 "silinmedi.")
-                                      .arg(no)
-                                      .arg(e.description()),
-              sys::vbCritical);
-        return s;
+        return reddet(core::MesgulMu(e) ? core::MesgulMesaji(QFileInfo(core::YilDbYolu(ArsivBayragi())).fileName())
+                                        : QStringLiteral("%1 konaklik numaralı öğrencinin kayıtları silinemedi: %2. "
+                                                         "Hiçbir kayıt silinmedi.")
+                                              .arg(no)
+                                              .arg(e.description()),
+                      sys::vbCritical);
     } catch (const std::exception&) {
-        soyle(QStringLiteral("%1 konaklik numaralı öğrencinin kayıtları silinemedi. Hiçbir kayıt silinmedi.").arg(no),
-              sys::vbCritical);
-        return s;
-    }
-    switch (r.silme()) {
-    case core::KayitSonucu::Silme::Kaldi:
-        return s;   // "Hayır": another copy's change stays, and so does the student
-    case core::KayitSonucu::Silme::TekrarDegisti:
-        soyle(r.mesaj(plan), sys::vbExclamation);
-        return s;
-    case core::KayitSonucu::Silme::ZatenSilinmis:
-    case core::KayitSonucu::Silme::Silindi:
-        break;
+        return reddet(
+            QStringLiteral("%1 konaklik numaralı öğrencinin kayıtları silinemedi. Hiçbir kayıt silinmedi.").arg(no),
+            sys::vbCritical);
     }
     if (baskasi) {
         // The record the clerk meant is gone; the one under the number now
         // is another student's, and none of it was touched.
-        soyle(BaskaOgrenciMesaji(no), sys::vbExclamation);
-        return s;
+        return core::KayitBildirimi::Kaydedilmedi(BaskaOgrenciMesaji(no), sys::vbExclamation, {},
+                                                  core::KayitTuru::Eklenmis);
     }
-    s.silindi = true;
+    if (!sonuc.kaydedildi) return sonuc;   // kept on "Hayır", or rows that kept changing: told why
     QString hata;
     if (!FotografDosyalariniSil(no, &hata)) {
-        s.mesaj = QStringLiteral("Öğrencinin kayıtları silindi, ancak fotoğrafı silinemedi: %1").arg(hata);
-        sys::msgBox(s.mesaj, sys::vbOKOnly | sys::vbExclamation, sys::programTitle(), b.sahip);
+        const QString m = QStringLiteral("Öğrencinin kayıtları silindi, ancak fotoğrafı silinemedi: %1").arg(hata);
+        sonuc.metin = sonuc.metin.isEmpty() ? m : sonuc.metin + u'\n' + m;
+        sonuc.stil = sys::vbOKOnly | sys::vbExclamation;
     }
-    return s;
+    return sonuc;
 }
 
 }  // namespace students

@@ -9,25 +9,26 @@
 // number shows this one's picture). A refused or failed delete leaves rows
 // and photo in place and says why.
 
+#include "core/KayitBildirimi.h"
 #include "students/KomutBaglami.h"
 
 namespace students {
 
 inline constexpr QStringView kSilmeSorusu = u"Seçilen öğrenci silinecektir. İşleme devam edilsin mi?";
 
-struct SilmeSonucu {
-    bool silindi = false;  // the rows are gone: the form empties itself and forgets the student
-    QString mesaj;         // shown already; kept for the caller's log and the tests
-};
-
-// Asks and reports through sys::prompter(). The student's two rows go
-// through the one save of loaded records, each by the identity the form
-// loaded it with: one another copy changed since is asked about ("Hayır"
-// keeps the student), and a student deleted and registered again under the
-// number is another one: nothing of his is deleted, and the clerk is told
-// (BaskaOgrenciMesaji). What else hangs on the number goes in the same
-// transaction, only while the number holds no student any more.
-SilmeSonucu OgrenciSil(const KomutBaglami& b);
+// Asks through sys::prompter() (the write right, the question, a change
+// another copy made); what the delete tells is answered, for the screen to
+// show (common::Bildir): `kaydedildi` when the rows are gone (the form
+// empties itself and forgets the student), also when another copy deleted
+// him first (told so); refused with the reason otherwise ("" after "Hayır"
+// or without the right, whose box was shown already). The student's two
+// rows go through the one save of loaded records, each by the identity the
+// form loaded it with: one another copy changed since is asked about
+// ("Hayır" keeps the student), and a student deleted and registered again
+// under the number is another one: nothing of his is deleted, and the clerk
+// is told (BaskaOgrenciMesaji). What else hangs on the number goes in the
+// same transaction, only while the number holds no student any more.
+core::KayitBildirimi OgrenciSil(const KomutBaglami& b);
 
 // The number the form loaded now holds another student (the loaded one was
 // deleted and another registered under it meanwhile).

@@ -382,27 +382,22 @@ bool Frm_Gorevli_Bilgi_Grs::KayitTus_Click()
     k.evTel = txtGorevli_Bilgisi[10]->text();
     k.cepTel = txtGorevli_Bilgisi[11]->text();
     k.email = txtGorevli_Bilgisi[12]->text();
-    GorevliKayitSonucu sonuc = GorevliKayitSonucu::YerYok;
-    bool yazildi = false;
-    int hayirIleKalan = 0;
+    std::optional<GorevliYazimSonucu> sonuc;
     const bool bitti = common::KayitCalistir(QStringLiteral("Kayıt"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
         db::Database yil = core::YilVeritabaniAc(QString());
-        sonuc = GorevliKaydet(yil, k, &yuklenen_, common::SoruKutusu(this), &hayirIleKalan);
-        yazildi = true;
+        sonuc = GorevliYaz(yil, k, &yuklenen_, common::SoruKutusu(this));
     }, this);
-    if (!bitti || !yazildi)
+    if (!bitti || !sonuc)
         return false;   // what is typed stays, still to be saved
-    if (sonuc == GorevliKayitSonucu::YerYok) {
-        sys::msgBox(kYerKayitliDegilMetni.toString(), sys::vbOKOnly);
-        forms::kutuyaGit(Cmb_Gorev_Yeri);
+    if (!common::Bildir(sonuc->bildirim, this)) {
+        // The store's own refusal is of the place; the plan's of the person.
+        if (sonuc->bildirim.tur == core::KayitTuru::Reddedildi)
+            forms::kutuyaGit(Cmb_Gorev_Yeri);
+        else
+            numarayaDon();
         return false;
     }
-    if (sonuc != GorevliKayitSonucu::Kaydedildi) {
-        sys::msgBox(GorevliKayitMesaji(sonuc, k.sicilNo), sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
-        numarayaDon();
-        return false;
-    }
-    if (hayirIleKalan > 0) {
+    if (sonuc->hayirIleKalan > 0) {
         // Values another copy stored were kept on "Hayır": the person is
         // shown as stored now, not an empty form.
         GorevliBilgisiCagir(GorevliGezinti::Numara);
@@ -427,27 +422,26 @@ void Frm_Gorevli_Bilgi_Grs::Cmd_Delete_Click()
     if (no == 0)
         return;
     if (sys::msgBox(kSilmeSorusu, sys::vbYesNo | sys::vbQuestion, QStringLiteral("Uyarı"), this) == sys::vbYes) {
-        GorevliSilmeSonucu sonuc;
+        std::optional<GorevliSilmeSonucu> sonuc;
         const bool bitti = common::KayitCalistir(QStringLiteral("Delete Click"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database yil = core::YilVeritabaniAc(QString());
             sonuc = GorevliSil(yil, no, yukluNo_ == no ? &yuklenen_ : nullptr, common::SoruKutusu(this),
                                yukluNo_ == no ? &nobetler_ : nullptr);
         }, this);
-        if (!bitti)
+        if (!bitti || !sonuc)
             return;
-        if (sonuc.tur == GorevliSilmeSonucu::Silindi) {
-            sys::msgBox(GorevliSilindiMesaji(sonuc, no), sys::vbOKOnly | sys::vbInformation, windowTitle(), this);
-        } else if (const QString mesaj = GorevliSilmeMesaji(sonuc, no); !mesaj.isEmpty()) {
-            sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
-        }
-        if (sonuc.tur == GorevliSilmeSonucu::Silindi || sonuc.tur == GorevliSilmeSonucu::ZatenSilinmis) {
+        core::KayitBildirimi b = sonuc->bildirim;
+        if (b.baslik.isEmpty())
+            b.baslik = windowTitle();
+        if (common::Bildir(b, this)) {
             txtGorevli_Bilgisi[0]->clear();
             GorevliAlanlariniTemizle();
             txtGorevli_Bilgisi[0]->setFocus();
             degisti_ = false;
-        } else if (sonuc.tur == GorevliSilmeSonucu::Kaldi || sonuc.tur == GorevliSilmeSonucu::NobetEklenmis) {
-            // Kept as another copy stored him, or with the duties another
-            // copy gave him: shown so, ready for a deletion of what he has.
+        } else if (b.tur != core::KayitTuru::TekrarDegisti) {
+            // Kept as another copy stored him, with the duties another copy
+            // gave him, or registered again: shown so, ready for a deletion
+            // of what he has.
             GorevliBilgisiCagir(GorevliGezinti::Numara);
             degisti_ = false;
             numarayaDon();

@@ -195,7 +195,7 @@ bool Frm_Nobet_zamanlari_girisi::kaydet()
         reddedilenKutuya(no ? static_cast<QWidget*>(cmb_gorevyeri) : txt[0]);
         return false;
     }
-    Sonuc s;
+    core::KayitBildirimi s;
     if (!common::KayitCalistir(QStringLiteral("kaydet"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
             s = NobetZamaniKaydet(v, *no, txt[1]->text(), yer, &yuklenen_, common::SoruKutusu(this));
@@ -203,8 +203,7 @@ bool Frm_Nobet_zamanlari_girisi::kaydet()
         reddedilenKutuya(txt[0]);
         return false;
     }
-    if (!s.tamam) {
-        sys::msgBox(s.mesaj, sys::vbCritical);
+    if (!common::Bildir(s)) {
         // The slot left or came while the clerk typed: the list shows the
         // slots as stored now, the boxes keep what he typed, still marked.
         listeyiYenile();
@@ -259,14 +258,15 @@ bool Frm_Nobet_zamanlari_girisi::Sil()
     bool silindi = false;
     if (sys::msgBox(QStringLiteral("Silmek istediğinizden emin misiniz ?"),
                     sys::vbYesNo | sys::vbQuestion | sys::vbDefaultButton2, QStringLiteral("Dikkat")) == sys::vbYes) {
-        Sonuc s;
+        core::KayitBildirimi s = core::KayitBildirimi::Kaydedilmedi({});
         common::KayitCalistir(QStringLiteral("Sil"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
             s = NobetZamaniSil(v, no, &yuklenen_, common::SoruKutusu(this));
         }, this);
-        silindi = s.tamam;
-        if (!s.mesaj.isEmpty())
-            sys::msgBox(s.mesaj, s.tamam ? sys::vbInformation : sys::vbExclamation, QStringLiteral("Dikkat"));
+        // In the deletion's own box, as its question.
+        if (s.baslik.isEmpty())
+            s.baslik = QStringLiteral("Dikkat");
+        silindi = common::Bildir(s);
         if (!silindi) {
             // Refused (in use, kept on "Hayır", busy): the list and the
             // boxes show the slot as stored now, the keyboard on its number.

@@ -417,18 +417,16 @@ bool frm_gorevyerleri_tanimlama::Kaydet()
         return false;
     }
     if (!eklemeNumarasiniDenetle()) return false;
-    Sonuc s;
+    core::KayitBildirimi s;
     const GorevYeri yer{*no, txtGorevYeriAdi->text(), cmb_binano_katno[0]->currentText(),
                         cmb_binano_katno[1]->currentText(), cmb_binano_katno[2]->currentText()};
     if (!common::KayitCalistir(QStringLiteral("Kaydet"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
-            s = GorevYeriKaydet(v, yer, &yuklenen_, common::SoruKutusu(this));
+            s = GorevYeriYaz(v, yer, &yuklenen_, common::SoruKutusu(this));
         }, this))
         return false;   // what is typed stays, still to be saved
-    if (!s.tamam) {
-        mesaj(s.mesaj, sys::vbCritical);
+    if (!common::Bildir(s, this))
         return false;
-    }
     Temizlik();
     gecerliYeriAyarla(QString());
     SpreadDoldur();
@@ -464,14 +462,13 @@ bool frm_gorevyerleri_tanimlama::GorevYeriDegistir()
                          txtE_Kat->text(), txtE_Oda->text()};
     const GorevYeri yeni{*yeniNo, txt_Y_GY_Adi->text(), Cmb_D_Bina[0]->currentText(), Cmb_D_Bina[1]->currentText(),
                          Cmb_D_Bina[2]->currentText()};
-    Sonuc s;
+    core::KayitBildirimi s;
     if (!common::KayitCalistir(QStringLiteral("GorevYeriDegistir"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
             s = duty::GorevYeriDegistir(v, eski, yeni, &yuklenen_, common::SoruKutusu(this));
         }, this))
         return false;
-    if (!s.tamam) {
-        mesaj(s.mesaj, sys::vbExclamation);
+    if (!common::Bildir(s, this)) {
         SpreadDoldur();
         return false;
     }
@@ -489,14 +486,15 @@ bool frm_gorevyerleri_tanimlama::Silme()
         grid::Grid& g = izgara();
         const int r = g.activeRow();
         const qint64 no = r >= 1 && r <= g.maxRows() ? core::SayiOku(g.text(r, 1)) : 0;
-        Sonuc s;
+        core::KayitBildirimi s = core::KayitBildirimi::Kaydedilmedi({});
         common::KayitCalistir(QStringLiteral("Silme"), QFileInfo(core::YilDbYolu()).fileName(), [&] {
             db::Database v = yilDosyasi();
             s = GorevYeriSil(v, no, &yuklenen_, common::SoruKutusu(this));
         }, this);
-        silindi = s.tamam;
-        if (!s.mesaj.isEmpty())
-            mesaj(s.mesaj, s.tamam ? sys::vbInformation : sys::vbExclamation, QStringLiteral("Dikkat"));
+        // In the deletion's own box, as its question.
+        if (s.baslik.isEmpty())
+            s.baslik = QStringLiteral("Dikkat");
+        silindi = common::Bildir(s);
     }
     Temizlik();
     gecerliYeriAyarla(QString());

@@ -826,17 +826,18 @@ bool frm_serbest_liste_dizayn::Cmd_Kaydet_Click()
         return false;
     }
     if (!yazmaHakki()) return false;
-    core::KayitSonucu sonuc;
-    QString mesaj;
+    ListeKayitSonucu sonuc;
     try {
-        sonuc = ListeKaydet(listeDb_, ad, alanlar, hafiza_, common::SoruKutusu(this), &mesaj);
+        sonuc = ListeKaydet(listeDb_, ad, alanlar, hafiza_, common::SoruKutusu(this));
     } catch (const std::exception&) {
         sys::msgBox(QStringLiteral("\"%1\" listesi SerbestListeler.mdb dosyasına kaydedilemedi.").arg(ad), sys::vbExclamation,
                     kDikkat, this);
         return false;
     }
-    if (!sonuc.kaydedildi()) {
-        sys::msgBox(mesaj, sys::vbExclamation, kDikkat, this);
+    // The screen's boxes carry its own title.
+    sonuc.bildirim.baslik = kDikkat;
+    if (!sonuc.bildirim.kaydedildi) {
+        common::Bildir(sonuc.bildirim, this);
         return false;
     }
     if (yeni) l.setLocked(n, 1, true);
@@ -857,8 +858,7 @@ bool frm_serbest_liste_dizayn::Cmd_Kaydet_Click()
     degisti_ = false;
     // A place another copy removed is not put back: the clerk is told which,
     // and that the rest was saved.
-    if (!mesaj.isEmpty())
-        sys::msgBox(mesaj, sys::vbExclamation, kDikkat, this);
+    common::Bildir(sonuc.bildirim, this);
     return true;
 }
 
@@ -888,24 +888,25 @@ void frm_serbest_liste_dizayn::CMD_SIL_Click()
         if (sys::msgBox(QStringLiteral("Bu Listeyi Gerçekten Silmek İstiyor musunuz?'"), sys::vbYesNo | sys::vbQuestion,
                         kDikkat, this) != sys::vbYes)
             return;
-        core::KayitSonucu sonuc;
-        QString kalan;
+        ListeSilmeSonucu sonuc;
         try {
-            sonuc = ListeSil(listeDb_, ad, hafiza, common::SoruKutusu(this), &kalan);
+            sonuc = ListeSil(listeDb_, ad, hafiza, common::SoruKutusu(this));
         } catch (const std::exception&) {
             sys::msgBox(QStringLiteral("\"%1\" listesi SerbestListeler.mdb dosyasından silinemedi.").arg(ad),
                         sys::vbExclamation, kDikkat, this);
             return;
         }
-        if (!kalan.isEmpty()) {
+        sonuc.bildirim.baslik = kDikkat;
+        const bool silindi = common::Bildir(sonuc.bildirim, this);
+        if (sonuc.kalanAlan > 0) {
             // Not the whole list went: the screen shows what is stored.
-            sys::msgBox(kalan, sys::vbExclamation, kDikkat, this);
-            if (gosterilen && sonuc.kaydedildi()) {
+            if (gosterilen) {
                 l.setActiveCell(satir, 1);
                 Cmd_Goster_Click();
             }
             return;
         }
+        if (!silindi) return;   // nothing deleted: the list stays as shown
     } else if (const int son = l.maxRows(); !l.isLocked(son, 1) && l.foreColor(son, 1) == kIsaretRengi) {
         satir = son;  // the pending new list: nothing stored yet
     } else {

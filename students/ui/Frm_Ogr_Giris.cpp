@@ -909,14 +909,18 @@ bool Frm_Ogr_Giris::kaydet()
     // student: without this his edits would be refused as a taken number.
     if (const qint64 gecerli = gecerliOgrenci(); gecerli > 0)
         core::oturum().SecilenKonaklikNo = static_cast<qint32>(gecerli);
-    KayitSonucu sonuc;
+    // A save that did not run to its end (its error box shown) wrote nothing.
+    OgrenciKayitSonucu sonuc{core::KayitBildirimi::Kaydedilmedi({})};
     core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
         forms::Hourglass kum;
         sonuc = OgrenciKaydet(kayit_, common::SoruKutusu(this));
     });
-    if (!sonuc.kaydedildi) {
-        if (!sonuc.mesaj.isEmpty()) sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
-        kutuyaDon(sonuc.kutu);
+    // The form's boxes carry its own title.
+    if (sonuc.bildirim.baslik.isEmpty()) sonuc.bildirim.baslik = windowTitle();
+    if (!sonuc.bildirim.kaydedildi) {
+        common::Bildir(sonuc.bildirim, this);
+        // A number another student holds: the caret back on the number box.
+        kutuyaDon(sonuc.bildirim.tur == core::KayitTuru::Eklenmis ? QStringLiteral("txtKonaklik_No") : sonuc.kutu);
         return false;
     }
     qint64 no = 0;
@@ -935,7 +939,7 @@ bool Frm_Ogr_Giris::kaydet()
     durum_.kaydedildi(no);
     bakilanMetin_ = noKutusu_->text();
     isaretiGoster();
-    if (!sonuc.mesaj.isEmpty()) sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+    common::Bildir(sonuc.bildirim, this);
     if (onceki != no) emit ogrenciDegisti(no);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "students/ui/KomutPanelleri.h"
 
+#include "common/KayitKutulari.h"
 #include "core/Oturum.h"
 #include "documents/KimlikBildirimi.h"
 #include "platform/sys/Prompter.h"
@@ -37,8 +38,7 @@ void FormuBosalt(Frm_Ogr_Giris* form)
 void SilKomutu(Frm_Ogr_Giris* form)
 {
     const KomutBaglami b = FormBaglami(form);
-    const SilmeSonucu s = OgrenciSil(b);
-    if (!s.silindi) return;
+    if (!common::Bildir(OgrenciSil(b), form)) return;
     // The identity notification keeps a grid of personal data per student
     // of the year file and of the archive; it goes with him.
     QString hata;

@@ -133,7 +133,8 @@ void NumaraPaneli::tamam()
     if (formDegisti) yukleme_ = NumaraYuklemesi();
     const DegistirmeSonucu s = NumaraDegistir(b, gosterilen_, {yNo_->text(), yOkul_->text(), yAd_->text(), ySoyad_->text()},
                                                  common::SoruKutusu(this), &yukleme_);
-    if (s.durum == DegistirmeDurumu::Reddedildi || s.durum == DegistirmeDurumu::Bulunamadi) return;
+    // Refused: nothing written anywhere, the panel keeps what was typed.
+    if (!common::Bildir(s.bildirim, form_)) return;
     QList<KimlikBelgesiTasimasi> tasimalar;
     for (const auto& d : s.numarasiDegisenler) tasimalar.push_back({d.ogretimYili, d.eskiNo, d.arsiv, d.yeniNo, d.arsiv});
     KimlikBelgeleriniTasi(tasimalar, form_);

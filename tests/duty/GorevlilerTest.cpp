@@ -109,7 +109,9 @@ TEST_F(GorevlilerTest, SaveInsertsThenUpdatesTheNumbersRow)
     k.adres = duty::AdresBirlestir(QStringLiteral("A"), QString(), QString());
     k.il = QStringLiteral("İzmir");
     k.email = QStringLiteral("ayse@example.org");
-    EXPECT_EQ(duty::GorevliKaydet(yil_, k), duty::GorevliKayitSonucu::Kaydedildi);
+    const core::KayitBildirimi eklendi = duty::GorevliYaz(yil_, k).bildirim;
+    EXPECT_TRUE(eklendi.kaydedildi);
+    EXPECT_EQ(eklendi.tur, core::KayitTuru::Kaydedildi);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli"), 1);
     EXPECT_EQ(alan(yil_, "SELECT G_Ev_Adres_1 FROM Gorevli WHERE G_Sicil_No=12").size(), 90);
     // Nothing typed is trimmed.
@@ -117,7 +119,9 @@ TEST_F(GorevlilerTest, SaveInsertsThenUpdatesTheNumbersRow)
 
     k.gorevYeri = 4;
     k.adi = QStringLiteral("Ayşe");
-    EXPECT_EQ(duty::GorevliKaydet(yil_, k), duty::GorevliKayitSonucu::Kaydedildi);
+    const core::KayitBildirimi degisti = duty::GorevliYaz(yil_, k).bildirim;
+    EXPECT_TRUE(degisti.kaydedildi);
+    EXPECT_EQ(degisti.tur, core::KayitTuru::Kaydedildi);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli"), 1);
     const auto okunan = duty::GorevliOku(yil_, 12);
     ASSERT_TRUE(okunan);
@@ -136,11 +140,16 @@ TEST_F(GorevlilerTest, SaveWithoutAStoredPlaceWritesNothing)
         yeni.sicilNo = 40;
         yeni.adi = QStringLiteral("Veli");
         yeni.gorevYeri = yer;
-        EXPECT_EQ(duty::GorevliKaydet(yil_, yeni), duty::GorevliKayitSonucu::YerYok) << yer;
         duty::GorevliKaydi degisen = *duty::GorevliOku(yil_, 12);
         degisen.adi = QStringLiteral("Değişti");
         degisen.gorevYeri = yer;
-        EXPECT_EQ(duty::GorevliKaydet(yil_, degisen), duty::GorevliKayitSonucu::YerYok) << yer;
+        for (const duty::GorevliKaydi& k : {yeni, degisen}) {
+            // The program's own refusal, in its words: nothing compared.
+            const core::KayitBildirimi b = duty::GorevliYaz(yil_, k).bildirim;
+            EXPECT_FALSE(b.kaydedildi) << yer;
+            EXPECT_EQ(b.tur, core::KayitTuru::Reddedildi) << yer;
+            EXPECT_EQ(b.metin, duty::kYerKayitliDegilMetni) << yer;
+        }
     }
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli"), 1);
     EXPECT_EQ(alan(yil_, "SELECT G_Adi FROM Gorevli WHERE G_Sicil_No=12"), QStringLiteral("Ali"));
@@ -156,14 +165,20 @@ TEST_F(GorevlilerTest, DeleteTakesTheStaffDutiesAndKeepsAStudentsUnderTheSameNum
     nobet(yil_, d, QStringLiteral("O"), 1, 12);   // a student whose boarding number is 12
     nobet(yil_, d, QStringLiteral("G"), 1, 13, 1, 8);
 
-    EXPECT_EQ(duty::GorevliSil(yil_, 12).nobet, 2);
+    const duty::GorevliSilmeSonucu silinen = duty::GorevliSil(yil_, 12);
+    EXPECT_EQ(silinen.nobet, 2);
+    EXPECT_TRUE(silinen.bildirim.kaydedildi);
+    EXPECT_EQ(silinen.bildirim.metin, "12 sicil numaralı görevli ve 2 nöbeti silindi.");
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), 0);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli"), 1);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='G'"), 0);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='O'"), 1);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=13"), 1);
-    // A number nobody has removes nothing.
-    EXPECT_EQ(duty::GorevliSil(yil_, 99).nobet, 0);
+    // A number nobody has removes nothing, and never tells a deletion.
+    const duty::GorevliSilmeSonucu kimse = duty::GorevliSil(yil_, 99);
+    EXPECT_EQ(kimse.nobet, 0);
+    EXPECT_EQ(kimse.bildirim.tur, core::KayitTuru::Degismedi);
+    EXPECT_EQ(kimse.bildirim.metin.toStdString(), "");
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet"), 2);
 }
 
@@ -182,17 +197,16 @@ TEST_F(GorevlilerTest, DeleteRemovesOnlyTheDutiesLoadedWithThePerson)
         Ne once;            // the other copy's step after the load, before the delete
         Ne soruda;          // ... while the question is up (asked only when the person changed)
         bool evet;          // the answer to the question
-        duty::GorevliSilmeSonucu::Tur tur;
+        core::KayitTuru tur;
         int nobet;          // duties the deletion removed
         int eklenen;        // duties it found given since the load
         int kalanKisi, kalanNobet;  // his row and staff duties stored afterwards
     } durumlar[] = {
-        {"nothing else happened", Yok, Yok, true, duty::GorevliSilmeSonucu::Silindi, 2, 0, 0, 0},
-        {"one of his duties taken meanwhile", Al, Yok, true, duty::GorevliSilmeSonucu::Silindi, 1, 0, 0, 0},
-        {"a duty given after the load", Ver, Yok, true, duty::GorevliSilmeSonucu::NobetEklenmis, 0, 1, 1, 3},
-        {"a duty given while the question is up", GorevDegistir, Ver, true,
-         duty::GorevliSilmeSonucu::NobetEklenmis, 0, 1, 1, 3},
-        {"changed by another, Hayır", GorevDegistir, Yok, false, duty::GorevliSilmeSonucu::Kaldi, 0, 0, 1, 2},
+        {"nothing else happened", Yok, Yok, true, core::KayitTuru::Kaydedildi, 2, 0, 0, 0},
+        {"one of his duties taken meanwhile", Al, Yok, true, core::KayitTuru::Kaydedildi, 1, 0, 0, 0},
+        {"a duty given after the load", Ver, Yok, true, core::KayitTuru::KosulBozuk, 0, 1, 1, 3},
+        {"a duty given while the question is up", GorevDegistir, Ver, true, core::KayitTuru::KosulBozuk, 0, 1, 1, 3},
+        {"changed by another, Hayır", GorevDegistir, Yok, false, core::KayitTuru::Degismedi, 0, 0, 1, 2},
     };
     const QDate d(2026, 10, 5);
     for (const auto& c : durumlar) {
@@ -242,14 +256,16 @@ TEST_F(GorevlilerTest, DeleteRemovesOnlyTheDutiesLoadedWithThePerson)
         const duty::GorevliSilmeSonucu s = duty::GorevliSil(yil_, 12, &kisi, sor, &nobetler);
         EXPECT_TRUE(kopya.bitir());
         EXPECT_EQ(soruldu, c.once == GorevDegistir ? 1 : 0);
-        EXPECT_EQ(s.tur, c.tur);
+        EXPECT_EQ(s.bildirim.tur, c.tur);
+        EXPECT_EQ(s.bildirim.kaydedildi, c.tur == core::KayitTuru::Kaydedildi);
         EXPECT_EQ(s.nobet, c.nobet);
-        EXPECT_EQ(s.eklenenNobet, c.eklenen);
+        EXPECT_EQ(s.bildirim.metin.contains(QStringLiteral("%1 nöbet verilmiş").arg(c.eklenen)), c.eklenen > 0)
+            << qPrintable(s.bildirim.metin);
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), c.kalanKisi);
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='G'"), c.kalanNobet);
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='O'"), 1);
-        if (c.tur == duty::GorevliSilmeSonucu::NobetEklenmis) {
-            const QString m = duty::GorevliSilmeMesaji(s, 12);
+        if (c.eklenen > 0) {
+            const QString m = s.bildirim.metin;
             EXPECT_TRUE(m.contains(QStringLiteral("başka bir yerden 1 nöbet verilmiş"))) << qPrintable(m);
             EXPECT_TRUE(m.contains(QStringLiteral("silinmedi"))) << qPrintable(m);
         }
@@ -288,10 +304,21 @@ TEST_F(GorevlilerTest, APersonRegisteredAgainIsNotTheOneLoaded)
             return false;
         };
         if (sil) {
-            EXPECT_EQ(duty::GorevliSil(yil_, 12, &kisi, sor).tur, duty::GorevliSilmeSonucu::ZatenSilinmis);
+            // Told, and kept: the one registered again is not the clerk's to delete.
+            const core::KayitBildirimi b = duty::GorevliSil(yil_, 12, &kisi, sor).bildirim;
+            EXPECT_FALSE(b.kaydedildi);
+            EXPECT_EQ(b.tur, core::KayitTuru::Eklenmis);
+            EXPECT_TRUE(b.metin.contains("12 sicil numaralı görevli, ekrana getirildikten sonra başka bir yerden "
+                                         "silinip yeniden kaydedilmiş"))
+                << qPrintable(b.metin);
         } else {
             k->cepTel = QStringLiteral("0555");
-            EXPECT_EQ(duty::GorevliKaydet(yil_, *k, &kisi, sor), duty::GorevliKayitSonucu::Gitmis);
+            const core::KayitBildirimi b = duty::GorevliYaz(yil_, *k, &kisi, sor).bildirim;
+            EXPECT_FALSE(b.kaydedildi);
+            EXPECT_EQ(b.tur, core::KayitTuru::Gitmis);
+            EXPECT_TRUE(b.metin.contains("12 sicil numaralı görevli, ekrana getirildikten sonra başka bir yerden "
+                                         "silinmiş"))
+                << qPrintable(b.metin);
         }
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12"), 1);
         EXPECT_EQ(alan(yil_, "SELECT G_Cep_Tel FROM Gorevli WHERE G_Sicil_No=12"), QString());

@@ -82,15 +82,15 @@ TEST_F(NobetYerleriTest, NumbersAreDigitsOnlyAndPositive)
 
 TEST_F(NobetYerleriTest, SaveAddsOrRewritesAndKeepsAQuoteInTheName)
 {
-    ASSERT_TRUE(duty::GorevYeriKaydet(yil_, {4, "Müdür'ün Odası", "A", "1", "101"}).tamam);
+    ASSERT_TRUE(duty::GorevYeriYaz(yil_, {4, "Müdür'ün Odası", "A", "1", "101"}).kaydedildi);
     EXPECT_EQ(alan(yil_, "SELECT GY_Adi FROM GorevYeri WHERE GY_No=4"), "Müdür'ün Odası");
-    ASSERT_TRUE(duty::GorevYeriKaydet(yil_, {4, "Kapı", "B", "2", "3"}).tamam);
+    ASSERT_TRUE(duty::GorevYeriYaz(yil_, {4, "Kapı", "B", "2", "3"}).kaydedildi);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM GorevYeri"), 1);
     EXPECT_EQ(alan(yil_, "SELECT GY_Bina_No || GY_Kat_No || GY_Oda_No FROM GorevYeri WHERE GY_No=4"), "B23");
-    const duty::Sonuc eksik = duty::GorevYeriKaydet(yil_, {5, "X", "A", "", "101"});
-    EXPECT_FALSE(eksik.tamam);
-    EXPECT_TRUE(eksik.mesaj.contains("bina, kat, oda"));
-    EXPECT_FALSE(duty::GorevYeriKaydet(yil_, {0, "X", "A", "1", "101"}).tamam);
+    const core::KayitBildirimi eksik = duty::GorevYeriYaz(yil_, {5, "X", "A", "", "101"});
+    EXPECT_FALSE(eksik.kaydedildi);
+    EXPECT_TRUE(eksik.metin.contains("bina, kat, oda"));
+    EXPECT_FALSE(duty::GorevYeriYaz(yil_, {0, "X", "A", "1", "101"}).kaydedildi);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM GorevYeri"), 1);
     EXPECT_EQ(sayi(arsiv_, "SELECT COUNT(*) FROM GorevYeri"), 0);
 }
@@ -111,7 +111,7 @@ TEST_F(NobetYerleriTest, ChangeRenumbersAndCarriesTheNumberToSlotsAndStaff)
         return y;
     };
     const GorevYeri eski = okunan({3, "Kapı", "A", "1", "101"});
-    ASSERT_TRUE(duty::GorevYeriDegistir(yil_, eski, {8, "", "B", "2", "201"}).tamam);
+    ASSERT_TRUE(duty::GorevYeriDegistir(yil_, eski, {8, "", "B", "2", "201"}).kaydedildi);
     EXPECT_EQ(alan(yil_, "SELECT GY_Adi || '/' || GY_Bina_No || GY_Kat_No || GY_Oda_No FROM GorevYeri WHERE GY_No=8"),
               "Kapı/B2201");  // an empty new name keeps the old one
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM GorevYeri WHERE GY_No=3"), 0);
@@ -120,7 +120,7 @@ TEST_F(NobetYerleriTest, ChangeRenumbersAndCarriesTheNumberToSlotsAndStaff)
     EXPECT_EQ(sayi(yil_, "SELECT G_GorevYeri FROM Gorevli WHERE G_Sicil_No=11"), 8);
     EXPECT_EQ(sayi(yil_, "SELECT G_GorevYeri FROM Gorevli WHERE G_Sicil_No=12"), 30);
 
-    ASSERT_TRUE(duty::GorevYeriDegistir(yil_, okunan({8, "Kapı", "B", "2", "201"}), {9, "Ön Kapı'sı", "B", "2", "201"}).tamam);
+    ASSERT_TRUE(duty::GorevYeriDegistir(yil_, okunan({8, "Kapı", "B", "2", "201"}), {9, "Ön Kapı'sı", "B", "2", "201"}).kaydedildi);
     EXPECT_EQ(alan(yil_, "SELECT GY_Adi FROM GorevYeri WHERE GY_No=9"), "Ön Kapı'sı");
 }
 
@@ -136,8 +136,8 @@ TEST_F(NobetYerleriTest, ChangeRefusedChangesNothing)
     const Durum durumlar[] = {
         {{3, "Kapı", "A", "1", "101"}, {30, "", "A", "1", "101"}, "kullanılmaktadır"},  // number taken
         {{3, "Kapı", "A", "1", "101"}, {3, "", "A", "1", "101"}, "kullanılmaktadır"},   // its own number
-        {{5, "Kapı", "A", "1", "101"}, {4, "", "A", "1", "101"}, "bulunamadı"},         // no such place
-        {{0, "", "", "", ""}, {4, "", "A", "1", "101"}, "bulunamadı"},                  // empty grid
+        {{5, "Kapı", "A", "1", "101"}, {4, "", "A", "1", "101"}, "başka bir yerden silinmiş"},  // no such place
+        {{0, "", "", "", ""}, {4, "", "A", "1", "101"}, "başka bir yerden silinmiş"},           // empty grid
         {{3, "Kapı", "A", "1", "101"}, {4, "", "A", "", "101"}, "eksik"},
         {{3, "Kapı", "A", "1", "101"}, {0, "", "A", "1", "101"}, "eksik"},
     };
@@ -145,9 +145,9 @@ TEST_F(NobetYerleriTest, ChangeRefusedChangesNothing)
         // As the screen read it (a place not stored has no identity).
         GorevYeri eski = d.eski;
         eski.kimlik = yil_.scalar(QStringLiteral("SELECT rowid FROM GorevYeri WHERE GY_No=?"), {eski.no}).asInt();
-        const duty::Sonuc s = duty::GorevYeriDegistir(yil_, eski, d.yeni);
-        EXPECT_FALSE(s.tamam);
-        EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8(d.mesajParcasi))) << qPrintable(s.mesaj);
+        const core::KayitBildirimi s = duty::GorevYeriDegistir(yil_, eski, d.yeni);
+        EXPECT_FALSE(s.kaydedildi);
+        EXPECT_TRUE(s.metin.contains(QString::fromUtf8(d.mesajParcasi))) << qPrintable(s.metin);
     }
     EXPECT_EQ(alan(yil_, "SELECT GROUP_CONCAT(GY_No) FROM GorevYeri"), "3,30");
     EXPECT_EQ(sayi(yil_, "SELECT NB_Yeri_No FROM NobetZaman WHERE NB_No=1"), 3);
@@ -184,16 +184,16 @@ TEST_F(NobetYerleriTest, ChangeKeepsWhatAnotherCopyStored)
          "INSERT INTO NobetZaman (NB_No, NB_Zamani, NB_Yeri_No) VALUES (2, '12-16', 3)",
          {8, "", "A", "1", "101"}, -1, "", "8:Kapı:B/1/101 30:Bahçe:A/1/102", "8 8 8"},
         {"deleted by B", "DELETE FROM GorevYeri WHERE GY_No=3", {8, "Ön Kapı", "A", "2", "201"}, -1,
-         "3 numaralı görev yeri bulunamadı", "30:Bahçe:A/1/102", "3 - 3"},
+         "3 numaralı görev yeri, ekrana getirildikten sonra başka bir yerden silinmiş", "30:Bahçe:A/1/102", "3 - 3"},
         {"new number taken by B",
          "INSERT INTO GorevYeri (GY_No, GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No) VALUES (8, 'Yeni', 'A', '2', '201')",
          {8, "Ön Kapı", "A", "1", "101"}, -1, "Kullanmak istediğiniz Görev yeri numarası kullanılmaktadır",
          "3:Kapı:A/1/101 8:Yeni:A/2/201 30:Bahçe:A/1/102", "3 - 3"},
         // Made again as it was, it is another place: not the one A changes.
         {"deleted and made again by B", yenidenYap, {8, "Ön Kapı", "A", "2", "201"}, -1,
-         "3 numaralı görev yeri bulunamadı", "3:Kapı:A/1/101 30:Bahçe:A/1/102", "3 - 3"},
+         "3 numaralı görev yeri, ekrana getirildikten sonra başka bir yerden silinmiş", "3:Kapı:A/1/101 30:Bahçe:A/1/102", "3 - 3"},
         {"deleted and made again by B, the old values passed", yenidenYap, {8, "Ön Kapı", "A", "2", "201"}, -1,
-         "3 numaralı görev yeri bulunamadı", "3:Kapı:A/1/101 30:Bahçe:A/1/102", "3 - 3", true},
+         "3 numaralı görev yeri, ekrana getirildikten sonra başka bir yerden silinmiş", "3:Kapı:A/1/101 30:Bahçe:A/1/102", "3 - 3", true},
     };
     const auto yerler = [&] {
         QStringList out;
@@ -225,7 +225,7 @@ TEST_F(NobetYerleriTest, ChangeKeepsWhatAnotherCopyStored)
 
         QList<core::DegisenAlan> sorulan;
         int soruldu = 0;
-        const duty::Sonuc s =
+        const core::KayitBildirimi s =
             duty::GorevYeriDegistir(yil_, eski, d.yeni, d.eskiDegerlerle ? nullptr : &yuklenen,
                                     [&](const QList<core::DegisenAlan>& alanlar) {
                 ++soruldu;
@@ -234,8 +234,8 @@ TEST_F(NobetYerleriTest, ChangeKeepsWhatAnotherCopyStored)
                 return d.cevap == 1;
             });
         const QString mesaj = QString::fromUtf8(d.mesajParcasi);
-        EXPECT_EQ(s.tamam, mesaj.isEmpty());
-        EXPECT_TRUE(s.mesaj.contains(mesaj)) << qPrintable(s.mesaj);
+        EXPECT_EQ(s.kaydedildi, mesaj.isEmpty());
+        EXPECT_TRUE(s.metin.contains(mesaj)) << qPrintable(s.metin);
         EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
         if (soruldu == 1) {
             ASSERT_EQ(sorulan.size(), 1);
@@ -262,21 +262,21 @@ TEST_F(NobetYerleriTest, ReferenceGuardsNameTheUse)
     nobet(yil_, QDate(2026, 10, 5), "G", 4, 12, 1, 4);
     nobet(yil_, QDate(2026, 10, 6), "O", 4, 100);
 
-    const duty::Sonuc yer1 = duty::GorevYeriSil(yil_, 1);
-    EXPECT_FALSE(yer1.tamam);
-    EXPECT_TRUE(yer1.mesaj.contains(QStringLiteral("2 nöbet zamanı (Nöbet No: 4, 7)"))) << qPrintable(yer1.mesaj);
-    const duty::Sonuc yer2 = duty::GorevYeriSil(yil_, 2);
-    EXPECT_FALSE(yer2.tamam);
-    EXPECT_TRUE(yer2.mesaj.contains(QStringLiteral("1 görevli kaydı (Sicil No: 12)"))) << qPrintable(yer2.mesaj);
-    const duty::Sonuc zaman4 = duty::NobetZamaniSil(yil_, 4);
-    EXPECT_FALSE(zaman4.tamam);
-    EXPECT_TRUE(zaman4.mesaj.contains(QStringLiteral("2 nöbet kaydı"))) << qPrintable(zaman4.mesaj);
+    const core::KayitBildirimi yer1 = duty::GorevYeriSil(yil_, 1);
+    EXPECT_FALSE(yer1.kaydedildi);
+    EXPECT_TRUE(yer1.metin.contains(QStringLiteral("2 nöbet zamanı (Nöbet No: 4, 7)"))) << qPrintable(yer1.metin);
+    const core::KayitBildirimi yer2 = duty::GorevYeriSil(yil_, 2);
+    EXPECT_FALSE(yer2.kaydedildi);
+    EXPECT_TRUE(yer2.metin.contains(QStringLiteral("1 görevli kaydı (Sicil No: 12)"))) << qPrintable(yer2.metin);
+    const core::KayitBildirimi zaman4 = duty::NobetZamaniSil(yil_, 4);
+    EXPECT_FALSE(zaman4.kaydedildi);
+    EXPECT_TRUE(zaman4.metin.contains(QStringLiteral("2 nöbet kaydı"))) << qPrintable(zaman4.metin);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM GorevYeri"), 3);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM NobetZaman"), 3);
 
-    EXPECT_TRUE(duty::NobetZamaniSil(yil_, 9).tamam);   // no duty names slot 9
-    EXPECT_TRUE(duty::GorevYeriSil(yil_, 3).tamam);     // then nothing names place 3
-    EXPECT_TRUE(duty::NobetZamaniSil(yil_, 50).tamam);  // a number no slot has deletes nothing
+    EXPECT_TRUE(duty::NobetZamaniSil(yil_, 9).kaydedildi);   // no duty names slot 9
+    EXPECT_TRUE(duty::GorevYeriSil(yil_, 3).kaydedildi);     // then nothing names place 3
+    EXPECT_TRUE(duty::NobetZamaniSil(yil_, 50).kaydedildi);  // a number no slot has deletes nothing
     EXPECT_EQ(alan(yil_, "SELECT GROUP_CONCAT(GY_No) FROM GorevYeri"), "1,2");
     EXPECT_EQ(alan(yil_, "SELECT GROUP_CONCAT(NB_No) FROM NobetZaman"), "4,7");
 }
@@ -326,8 +326,8 @@ TEST_F(NobetYerleriTest, SlotListWithPlaceNames)
 TEST_F(NobetYerleriTest, SlotSaveChecks)
 {
     gorevYeri(yil_, 2, "Kapı");
-    ASSERT_TRUE(duty::NobetZamaniKaydet(yil_, 5, " 08-12 ", 2).tamam);
-    ASSERT_TRUE(duty::NobetZamaniKaydet(yil_, 5, "", 2).tamam);  // rewrites slot 5; an empty time is allowed
+    ASSERT_TRUE(duty::NobetZamaniKaydet(yil_, 5, " 08-12 ", 2).kaydedildi);
+    ASSERT_TRUE(duty::NobetZamaniKaydet(yil_, 5, "", 2).kaydedildi);  // rewrites slot 5; an empty time is allowed
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM NobetZaman"), 1);
     EXPECT_EQ(alan(yil_, "SELECT NB_Zamani FROM NobetZaman WHERE NB_No=5"), "");
     struct Durum {
@@ -342,9 +342,9 @@ TEST_F(NobetYerleriTest, SlotSaveChecks)
                               {6, "x", 0, "Nöbet yeri"},
                               {6, "x", 3, "Nöbet yeri"}};
     for (const Durum& d : durumlar) {
-        const duty::Sonuc s = duty::NobetZamaniKaydet(yil_, d.no, QString::fromUtf8(d.zamani), d.yer);
-        EXPECT_FALSE(s.tamam);
-        EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8(d.mesajParcasi))) << qPrintable(s.mesaj);
+        const core::KayitBildirimi s = duty::NobetZamaniKaydet(yil_, d.no, QString::fromUtf8(d.zamani), d.yer);
+        EXPECT_FALSE(s.kaydedildi);
+        EXPECT_TRUE(s.metin.contains(QString::fromUtf8(d.mesajParcasi))) << qPrintable(s.metin);
     }
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM NobetZaman"), 1);
 }
@@ -393,7 +393,7 @@ TEST_F(NobetYerleriTest, SlotSaveKeepsWhatAnotherCopyStored)
         duty::NobetYerleri::Oku(yil_, &yuklenen);
         ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arkadan)));
         int soruldu = 0;
-        const duty::Sonuc s = duty::NobetZamaniKaydet(yil_, d.no, QString::fromUtf8(d.zamani), d.yer, &yuklenen,
+        const core::KayitBildirimi s = duty::NobetZamaniKaydet(yil_, d.no, QString::fromUtf8(d.zamani), d.yer, &yuklenen,
                                                       [&](const QList<core::DegisenAlan>& alanlar) {
                                                           ++soruldu;
                                                           EXPECT_FALSE(yil_.inTransaction());
@@ -402,8 +402,8 @@ TEST_F(NobetYerleriTest, SlotSaveKeepsWhatAnotherCopyStored)
                                                           return d.cevap == 1;
                                                       });
         const QString mesaj = QString::fromUtf8(d.mesajParcasi);
-        EXPECT_EQ(s.tamam, mesaj.isEmpty());
-        EXPECT_TRUE(s.mesaj.contains(mesaj)) << qPrintable(s.mesaj);
+        EXPECT_EQ(s.kaydedildi, mesaj.isEmpty());
+        EXPECT_TRUE(s.metin.contains(mesaj)) << qPrintable(s.metin);
         EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
         EXPECT_EQ(alan(yil_, "SELECT GROUP_CONCAT(NB_No || ':' || NB_Zamani || ':' || NB_Yeri_No, ' ') FROM "
                              "(SELECT * FROM NobetZaman ORDER BY NB_No)"),
@@ -435,15 +435,17 @@ TEST_F(NobetYerleriTest, DeletionsAskAboutAnotherCopysChange)
         {"place changed, Hayır", Yer, "UPDATE GorevYeri SET GY_Adi='Ön Kapı' WHERE GY_No=3", 0, false, "", 1},
         {"place deleted", Yer, "DELETE FROM GorevYeri WHERE GY_No=3", -1, true, "silinmiş", 0},
         // Made again as it was, it is another record: not the one deleted.
+        // Told, and refused: the one made again is not the clerk's to delete.
         {"slot deleted and made again", Zaman, "DELETE FROM NobetZaman WHERE NB_No=5; "
-         "INSERT INTO NobetZaman (NB_No, NB_Zamani, NB_Yeri_No) VALUES (5, '08-12', 1)", -1, true,
-         "5 numaralı nöbet zamanı, ekrana getirildikten sonra başka bir yerden silinmiş", 1},
+         "INSERT INTO NobetZaman (NB_No, NB_Zamani, NB_Yeri_No) VALUES (5, '08-12', 1)", -1, false,
+         "5 numaralı nöbet zamanı, ekrana getirildikten sonra başka bir yerden silinip yeniden kaydedilmiş", 1},
         {"place deleted and made again", Yer, "DELETE FROM GorevYeri WHERE GY_No=3; "
          "INSERT INTO GorevYeri (GY_No, GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No) VALUES (3, 'Boş', '', '', '')",
-         -1, true, "3 numaralı görev yeri, ekrana getirildikten sonra başka bir yerden silinmiş", 1},
-        {"staff unchanged", Gorevli, "", -1, true, "", 0},
+         -1, false, "3 numaralı görev yeri, ekrana getirildikten sonra başka bir yerden silinip yeniden kaydedilmiş", 1},
+        {"staff unchanged", Gorevli, "", -1, true, "12 sicil numaralı görevli ve 1 nöbeti silindi.", 0},
         {"staff changed, Hayır", Gorevli, "UPDATE Gorevli SET G_Gorevi='Müdür' WHERE G_Sicil_No=12", 0, false, "", 1},
-        {"staff changed, Evet", Gorevli, "UPDATE Gorevli SET G_Gorevi='Müdür' WHERE G_Sicil_No=12", 1, true, "", 0},
+        {"staff changed, Evet", Gorevli, "UPDATE Gorevli SET G_Gorevi='Müdür' WHERE G_Sicil_No=12", 1, true,
+         "12 sicil numaralı görevli ve 1 nöbeti silindi.", 0},
         {"staff deleted", Gorevli, "DELETE FROM Gorevli WHERE G_Sicil_No=12", -1, true, "silinmiş", 0},
     };
     for (const Durum& d : durumlar) {
@@ -476,7 +478,7 @@ TEST_F(NobetYerleriTest, DeletionsAskAboutAnotherCopysChange)
             if (d.tur == Zaman) EXPECT_EQ(alanlar.value(0).ad, "5 numaralı nöbetin zamanı");   // named by its number
             return d.cevap == 1;
         };
-        duty::Sonuc s;
+        core::KayitBildirimi s;
         QString sorgu;
         switch (d.tur) {
         case Zaman:
@@ -489,24 +491,77 @@ TEST_F(NobetYerleriTest, DeletionsAskAboutAnotherCopysChange)
             break;
         case Gorevli: {
             const duty::GorevliSilmeSonucu g = duty::GorevliSil(yil_, 12, &kisi, sor);
-            s = {g.tur == duty::GorevliSilmeSonucu::Silindi || g.tur == duty::GorevliSilmeSonucu::ZatenSilinmis,
-                 duty::GorevliSilmeMesaji(g, 12)};
+            s = g.bildirim;
             sorgu = "SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=12";
             // His staff duty goes with him, and only then (also when another
             // copy deleted his row alone first).
-            const bool gitti = g.tur == duty::GorevliSilmeSonucu::Silindi
-                || g.tur == duty::GorevliSilmeSonucu::ZatenSilinmis;
+            const bool gitti = g.bildirim.kaydedildi;
             EXPECT_EQ(g.nobet, gitti ? 1 : 0);
             EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet"), gitti ? 0 : 1);
             break;
         }
         }
         EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
-        EXPECT_EQ(s.tamam, d.tamam);
+        EXPECT_EQ(s.kaydedildi, d.tamam);
         const QString mesaj = QString::fromUtf8(d.mesajParcasi);
-        EXPECT_EQ(s.mesaj.isEmpty(), mesaj.isEmpty()) << qPrintable(s.mesaj);
-        EXPECT_TRUE(s.mesaj.contains(mesaj)) << qPrintable(s.mesaj);
+        EXPECT_EQ(s.metin.isEmpty(), mesaj.isEmpty()) << qPrintable(s.metin);
+        EXPECT_TRUE(s.metin.contains(mesaj)) << qPrintable(s.metin);
         EXPECT_EQ(sayi(yil_, sorgu), d.kalan);
+    }
+}
+
+// A place or slot the clerk deletes is given a use by another copy (a
+// second process) while the question about its change is open: the use is
+// found inside the deletion's write, nothing is deleted, and the notice
+// names the record and what the other copy did.
+TEST_F(NobetYerleriTest, AUseGivenWhileTheQuestionIsOpenKeepsTheRecord)
+{
+    struct Durum {
+        const char* ad;
+        bool yer;               // the place 3 (else the slot 5)
+        const char* arada;      // the other copy's statement while the question is open
+        const char* mesajda;
+    };
+    const Durum durumlar[] = {
+        {"a slot given the place", true, "INSERT INTO NobetZaman (NB_No, NB_Zamani, NB_Yeri_No) VALUES (8, '20-24', 3)",
+         "3 numaralı görev yeri, siz çalışırken başka bir yerden bir nöbet zamanında kullanılmış."},
+        {"a staff member given the place", true,
+         "INSERT INTO Gorevli (G_Sicil_No, G_Adi, G_GorevYeri) VALUES (40, 'Veli', 3)",
+         "3 numaralı görev yeri, siz çalışırken başka bir yerden bir görevli kaydında kullanılmış."},
+        {"a duty entered in the slot", false,
+         "INSERT INTO Nobet (GR_Tarih, GR_Turu, GR_Nobet_No, GR_No) VALUES (CDate('07.10.2026'), 'O', 5, 100)",
+         "5 numaralı nöbet zamanı, siz çalışırken başka bir yerden bir nöbet kaydında kullanılmış."},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const char* tablo : {"GorevYeri", "NobetZaman", "Gorevli", "Nobet"})
+            yil_.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tablo), {}, db::FailOnError);
+        gorevYeri(yil_, 1, "Kapı");
+        gorevYeri(yil_, 3, "Boş");
+        nobetZaman(yil_, 5, "08-12", 1);
+        core::YuklenenDegerler zamanlar = duty::YuklenenNobetZamanlari();
+        core::YuklenenDegerler yerler = duty::YuklenenGorevYerleri();
+        duty::NobetYerleri::Oku(yil_, &zamanlar);
+        duty::GorevYerleriOku(yil_, &yerler);
+        // The other copy's change, which the clerk is asked about.
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(
+            yil_.path(), d.yer ? QStringLiteral("UPDATE GorevYeri SET GY_Adi='Ön Kapı' WHERE GY_No=3")
+                               : QStringLiteral("UPDATE NobetZaman SET NB_Zamani='09-13' WHERE NB_No=5")));
+        int soruldu = 0;
+        const auto sor = [&](const QList<core::DegisenAlan>&) {
+            ++soruldu;
+            EXPECT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arada)));
+            return true;    // "Evet": delete it all the same
+        };
+        const core::KayitBildirimi b =
+            d.yer ? duty::GorevYeriSil(yil_, 3, &yerler, sor) : duty::NobetZamaniSil(yil_, 5, &zamanlar, sor);
+        EXPECT_EQ(soruldu, 1);
+        EXPECT_FALSE(b.kaydedildi);
+        EXPECT_EQ(b.tur, core::KayitTuru::KosulBozuk);
+        EXPECT_TRUE(b.metin.contains(QString::fromUtf8(d.mesajda))) << qPrintable(b.metin);
+        EXPECT_EQ(sayi(yil_, d.yer ? "SELECT COUNT(*) FROM GorevYeri WHERE GY_No=3"
+                                   : "SELECT COUNT(*) FROM NobetZaman WHERE NB_No=5"),
+                  1);
     }
 }
 

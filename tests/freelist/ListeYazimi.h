@@ -11,8 +11,8 @@ inline void ListeYaz(db::Database& d, const QString& ad, const QList<freelist::K
 {
     freelist::ListeHafizasi h;
     freelist::ListeOku(d, ad, &h);
-    const core::KayitSonucu s = freelist::ListeKaydet(d, ad, alanlar, h, {});
-    EXPECT_TRUE(s.kaydedildi());
+    const freelist::ListeKayitSonucu s = freelist::ListeKaydet(d, ad, alanlar, h, {});
+    EXPECT_TRUE(s.bildirim.kaydedildi) << qPrintable(s.bildirim.metin);
 }
 
 }  // namespace freelisttest

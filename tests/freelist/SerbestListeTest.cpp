@@ -116,7 +116,11 @@ TEST_F(SerbestListeTest, StoredListRoundTripReplacesOnlyItsOwnRows)
     EXPECT_EQ(ListeOku(d, ad), iki);
 
     ListeHafizasi h;
-    EXPECT_EQ(ListeSil(d, ad, h, {}).tur, core::KayitSonucu::Kaydedildi);
+    const ListeSilmeSonucu silme = ListeSil(d, ad, h, {});
+    EXPECT_TRUE(silme.bildirim.kaydedildi);
+    EXPECT_EQ(silme.bildirim.tur, core::KayitTuru::Kaydedildi);
+    EXPECT_TRUE(silme.bildirim.metin.isEmpty()) << qPrintable(silme.bildirim.metin);
+    EXPECT_EQ(silme.kalanAlan, 0);
     EXPECT_EQ(ListeAdlari(d), QStringList{"Başka"});
 }
 
@@ -183,15 +187,19 @@ TEST_F(SerbestListeTest, AnotherCopysChangesToTheListSurvive)
         }
 
         int soruldu = 0;
-        QString mesaj;
-        const core::KayitSonucu s = ListeKaydet(d, ad, ekran, h, [&](const QList<core::DegisenAlan>& a) {
+        const ListeKayitSonucu s = ListeKaydet(d, ad, ekran, h, [&](const QList<core::DegisenAlan>& a) {
             ++soruldu;
             EXPECT_FALSE(d.inTransaction());
             EXPECT_EQ(a.size(), 1);
             EXPECT_EQ(a.value(0).kayitli, QStringLiteral("İsim"));
             return durum.cevap == 1;
-        }, &mesaj);
-        EXPECT_EQ(s.tur, durum.tur);
+        });
+        const QString& mesaj = s.bildirim.metin;
+        EXPECT_EQ(s.bildirim.tur, durum.tur);
+        // Every case here ends as a save: what the clerk changed that is
+        // gone is named, the rest is stored.
+        EXPECT_TRUE(s.bildirim.kaydedildi);
+        EXPECT_EQ(s.hayirIleKalan, durum.cevap == 0 ? 1 : 0);
         EXPECT_EQ(soruldu, durum.cevap < 0 ? 0 : 1);
         QStringList yerler;
         db::Recordset rs = d.query(QStringLiteral("SELECT * FROM SerbestListeler ORDER BY Meb_Listeler_Sira_No"));
@@ -269,21 +277,32 @@ TEST_F(SerbestListeTest, DeletingAListComparesWithWhatWasRead)
         }
 
         int soruldu = 0;
-        QString kalan;
-        const core::KayitSonucu s = ListeSil(d, ad, h, [&](const QList<core::DegisenAlan>& a) {
+        const ListeSilmeSonucu s = ListeSil(d, ad, h, [&](const QList<core::DegisenAlan>& a) {
             EXPECT_FALSE(d.inTransaction());
             for (const core::DegisenAlan& alan : a) EXPECT_EQ(alan.ekrandaki, "(silinecek)");
             if (soruldu++ == 0 && !durum.soruSirasinda.isEmpty()) {
                 EXPECT_TRUE(testsupport::BaskaKopyaYazar(d.path(), durum.soruSirasinda));
             }
             return durum.cevap == 1;
-        }, &kalan);
-        EXPECT_TRUE(s.kaydedildi());
+        });
+        const QString& kalan = s.bildirim.metin;
+        EXPECT_TRUE(s.bildirim.kaydedildi);
         EXPECT_EQ(soruldu > 0, durum.cevap >= 0);
         QStringList yerler;
         for (const KayitliAlan& a : ListeOku(d, ad)) yerler << a.alanAdi + u'/' + a.baslik;
         EXPECT_EQ(yerler.join(u' '), QString::fromUtf8(durum.sonra));
-        EXPECT_EQ(kalan.isEmpty(), yerler.isEmpty()) << qPrintable(kalan);
+        EXPECT_EQ(s.kalanAlan, yerler.size());
+        if (!yerler.isEmpty()) {
+            EXPECT_TRUE(kalan.contains(QStringLiteral("\"Sınıf Listesi\" listesinin başka bir yerden değiştirilen ya "
+                                                      "da eklenen %1 alanı silinmedi")
+                                           .arg(yerler.size())))
+                << qPrintable(kalan);
+        } else if (durum.arkadan.startsWith(QStringLiteral("DELETE"))) {
+            // Deleted first by the other copy: what the clerk wanted is so, and told.
+            EXPECT_EQ(kalan, core::ZatenSilinmisMesaji(QStringLiteral("\"Sınıf Listesi\" listesi")));
+        } else {
+            EXPECT_TRUE(kalan.isEmpty()) << qPrintable(kalan);
+        }
         EXPECT_EQ(ListeOku(d, QStringLiteral("Başka")).size(), 1);   // never touched
     }
 }

@@ -422,12 +422,21 @@ TEST_F(Veri, SchoolsAndDepartmentsSavedAndReordered)
     db::Database yil = core::YilVeritabaniAc();
     OkulDeposu okullar(yil);
     Okul o{7, "Anadolu Lisesi", "Lise", "Samsun", "Atakum", "", ""};
-    EXPECT_EQ(okullar.kaydet(o, true), OkulKayitSonucu::Eklendi);
-    EXPECT_EQ(okullar.kaydet(o, true), OkulKayitSonucu::NumaraKayitli);
+    const core::KayitBildirimi eklendi = okullar.yaz(o, true);
+    EXPECT_TRUE(eklendi.kaydedildi);
+    EXPECT_EQ(eklendi.tur, core::KayitTuru::Kaydedildi);
+    // A stored number: the system's own sentence, nothing written.
+    const core::KayitBildirimi kayitli = okullar.yaz({7, "Başka", "Lise", "Ordu", "Ünye", "", ""}, true);
+    EXPECT_FALSE(kayitli.kaydedildi);
+    EXPECT_EQ(kayitli.tur, core::KayitTuru::Eklenmis);
+    EXPECT_EQ(kayitli.metin, "Bu Numarada Okul Kayıtlı");
+    EXPECT_EQ(okullar.okul(7)->Okul_Adi, "Anadolu Lisesi");
     o.Okul_Adi = "Fen Lisesi'";
-    EXPECT_EQ(okullar.kaydet(o, false), OkulKayitSonucu::Guncellendi);
-    okullar.kaydet({3, "İmam Hatip", "", "Samsun", "İlkadım", "", ""}, true);
-    okullar.kaydet({9, "Meslek", "Lise", "Ordu", "Ünye", "", ""}, true);
+    const core::KayitBildirimi guncellendi = okullar.yaz(o, false);
+    EXPECT_TRUE(guncellendi.kaydedildi);
+    EXPECT_EQ(guncellendi.tur, core::KayitTuru::Kaydedildi);
+    okullar.yaz({3, "İmam Hatip", "", "Samsun", "İlkadım", "", ""}, true);
+    okullar.yaz({9, "Meslek", "Lise", "Ordu", "Ünye", "", ""}, true);
     ASSERT_EQ(okullar.okullar().size(), 3);
     EXPECT_EQ(okullar.okullar()[0].Okul_No, 3);
     EXPECT_EQ(okullar.okul(7)->Okul_Adi, "Fen Lisesi'");
@@ -443,13 +452,15 @@ TEST_F(Veri, SchoolsAndDepartmentsSavedAndReordered)
 
     BolumDeposu bolumler(yil);
     QList<BolumSatiri> liste{{"Fen", -1}, {"Türk Dili'", -1}};
-    EXPECT_EQ(bolumler.kaydet(7, liste), "");
+    EXPECT_TRUE(bolumler.yaz(7, liste).kaydedildi);
     liste = bolumler.bolumler(7);
     ASSERT_EQ(liste.size(), 2);
     EXPECT_EQ(liste[1].ad, "Türk Dili'");
     // Swap: the students follow their department.
     std::swap(liste[0], liste[1]);
-    EXPECT_EQ(bolumler.kaydet(7, liste), "");
+    const core::KayitBildirimi takas = bolumler.yaz(7, liste);
+    EXPECT_TRUE(takas.kaydedildi);
+    EXPECT_EQ(takas.metin, "Kayıt İşlemi Tamamlandı.");
     auto bolum = [&](int no) {
         return yil.scalar("SELECT Ogr_BolumNo FROM OgrenciGenel WHERE Ogr_Konaklik_No = ?", {no}).asInt();
     };
@@ -463,7 +474,16 @@ TEST_F(Veri, SchoolsAndDepartmentsSavedAndReordered)
     // Emptying a department that students carry is refused, nothing written.
     liste = bolumler.bolumler(7);
     liste[1].ad = "";
-    EXPECT_NE(bolumler.kaydet(7, liste), "");
+    const core::KayitBildirimi red = bolumler.yaz(7, liste);
+    EXPECT_FALSE(red.kaydedildi);
+    EXPECT_EQ(red.tur, core::KayitTuru::Reddedildi);
+    EXPECT_EQ(red.metin, "2 numaralı bölümde kayıtlı öğrenciler var. Bölümün adı boş bırakılamaz.");
+    // Saved again unchanged: nothing written, and nothing told as saved.
+    liste = bolumler.bolumler(7);
+    const core::KayitBildirimi ayni = bolumler.yaz(7, liste);
+    EXPECT_TRUE(ayni.kaydedildi);
+    EXPECT_EQ(ayni.tur, core::KayitTuru::Degismedi);
+    EXPECT_EQ(ayni.metin.toStdString(), "");
     EXPECT_EQ(bolumler.bolumler(7).size(), 2);
     EXPECT_EQ(okullar.kullanim(7).bolum, 2);
 }

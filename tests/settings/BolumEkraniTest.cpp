@@ -35,7 +35,7 @@ protected:
         oturum_.emplace(kok_.path(), QStringLiteral("2026-2027"));
         core::oturum().YazmaYetkileri.insert(QStringLiteral("T6"), QStringLiteral("1"));
         db::Database yil = core::YilVeritabaniAc();
-        OkulDeposu(yil).kaydet({12, "Fen Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
+        OkulDeposu(yil).yaz({12, "Fen Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
     }
     void TearDown() override { oturum_.reset(); }
 
@@ -131,7 +131,7 @@ TEST_F(BolumEkrani, ASaveThatWroteNothingOfTheClerksNeverSaysItIsComplete)
             if (l.size() != 1)
                 return false;
             l[0].ad = QStringLiteral("Sayısal Bilimler");
-            return depo.kaydet(12, l, &y).isEmpty();
+            return depo.yaz(12, l, &y).kaydedildi;
         }));
 
         p_.answerMessage(d.cevap);      // the question about the other copy's name
@@ -155,7 +155,7 @@ TEST_F(BolumEkrani, OneCaretIsDrawnInTheGridThatTakesTheKeys)
 {
     {
         db::Database yil = core::YilVeritabaniAc();
-        OkulDeposu(yil).kaydet({14, "Gazi Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
+        OkulDeposu(yil).yaz({14, "Gazi Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
     }
     {
         frmBolumTanimlama d(QStringLiteral("T6"));

@@ -301,7 +301,7 @@ T& ekran(forms::Dialog& d)
 void OkulEkle(qint64 no)
 {
     db::Database yil = core::YilVeritabaniAc();
-    OkulDeposu(yil).kaydet({no, "Fen Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
+    OkulDeposu(yil).yaz({no, "Fen Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
 }
 
 QList<KapanisEkrani> KapanisEkranlari()

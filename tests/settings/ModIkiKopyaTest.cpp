@@ -89,4 +89,64 @@ TEST(ModIkiKopya, ANewYearGetsItsRow)
     EXPECT_TRUE(depo.oku(QStringLiteral("2040-2041"))->Tamgunmu);
 }
 
+// After the attendance conversion stored the year's mode, the screen takes
+// that mode as loaded, only from the row it loaded: when another copy
+// deleted the year's row, or deleted it and made it again, the clerk's next
+// save of the year never lands on the other copy's row.
+TEST(ModIkiKopya, TheConvertedModeIsTakenOnlyFromTheRowTheScreenLoaded)
+{
+    testsupport::ScratchDir kok;
+    testsupport::OturumKapsami oturum(kok.path(), QStringLiteral("2026-2027"));
+    db::Database sabit = core::SabitVeritabaniAc();
+
+    struct Durum {
+        const char* ad;
+        const char* arkadan;    // what happened to the row while the conversion ran (%1: the year)
+        bool kaydedildi;        // the clerk's later save of the institution name
+        const char* sonra;      // mode|institution afterwards, "-" for no row
+    };
+    const Durum durumlar[] = {
+        {"converted", "UPDATE SabitBilgiler SET Tamgunmu=-1 WHERE Sb_Yil='%1'", true, "True|Yeni Kurum"},
+        {"deleted", "DELETE FROM SabitBilgiler WHERE Sb_Yil='%1'", false, "-"},
+        {"made again",
+         "DELETE FROM SabitBilgiler WHERE Sb_Yil='%1'; "
+         "INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim, Tamgunmu) VALUES ('%1', 'Arkadan', -1)",
+         false, "True|Arkadan"},
+    };
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString yil = QStringLiteral("20%1-20%2").arg(50 + n).arg(51 + n);
+        ++n;
+        sabit.execute(QStringLiteral("INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim, Tamgunmu) VALUES (?, 'Kurum', 0)"),
+                      {yil}, db::FailOnError);
+        SabitBilgilerDeposu depo(sabit);
+        core::YuklenenDegerler yuklenen = SabitBilgilerDeposu::yuklenenYil();
+        core::YuklenenDegerler etutler = SabitBilgilerDeposu::yuklenenEtutler();
+        std::optional<YilAyarlari> a = depo.oku(yil, &yuklenen);
+        ASSERT_TRUE(a);
+        depo.etutSaatleri(yil, &etutler);
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(sabit.path(), QString::fromUtf8(d.arkadan).arg(yil)));
+        depo.modDonusumunuHatirla(yil, yuklenen);
+
+        a->Tamgunmu = true;     // the screen shows the converted mode
+        a->Sb_OkulIsim = QStringLiteral("Yeni Kurum");
+        QList<EtutSaati> e;
+        int soruldu = 0;
+        const SabitBilgilerDeposu::KayitSonucu s =
+            depo.kaydet(*a, e, &yuklenen, &etutler, [&](const QList<core::DegisenAlan>&) {
+                ++soruldu;
+                return true;
+            });
+        EXPECT_EQ(soruldu, 0);
+        EXPECT_EQ(s.kaydedildi, d.kaydedildi) << qPrintable(s.mesaj);
+        db::Recordset r = sabit.query(QStringLiteral("SELECT Tamgunmu, Sb_OkulIsim FROM SabitBilgiler WHERE Sb_Yil=?"),
+                                      {yil});
+        const QString sonra = r.eof() ? QStringLiteral("-")
+                                      : QStringLiteral("%1|%2").arg(r.fields(0).asBool() ? "True" : "False",
+                                                                    r.fields(1).asString());
+        EXPECT_EQ(sonra, QString::fromUtf8(d.sonra));
+    }
+}
+
 }  // namespace

@@ -128,12 +128,17 @@ TEST(OkulIkiKopya, DepartmentsSaveOnlyWhatTheClerkChanged)
         ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil.path(), QString::fromUtf8(d.arkadan)));
 
         Soru soru{d.cevap, yil.path(), QString::fromUtf8(d.arada)};
-        const QString red = depo.kaydet(7, l, &yuklenen, soru.sorucu());
+        const core::KayitBildirimi b = depo.yaz(7, l, &yuklenen, soru.sorucu());
         EXPECT_EQ(soru.sayi, d.soru);
-        if (*d.mesajda)
-            EXPECT_TRUE(red.contains(QString::fromUtf8(d.mesajda))) << qPrintable(red);
-        else
-            EXPECT_EQ(red, QString());
+        EXPECT_EQ(b.kaydedildi, !*d.mesajda);
+        if (*d.mesajda) {
+            EXPECT_TRUE(b.metin.contains(QString::fromUtf8(d.mesajda))) << qPrintable(b.metin);
+            EXPECT_FALSE(b.metin.contains(QStringLiteral("Tamamlandı"))) << qPrintable(b.metin);
+        } else {
+            // Something of the clerk's is written in every case: told so.
+            EXPECT_EQ(b.tur, core::KayitTuru::Kaydedildi);
+            EXPECT_EQ(b.metin, QStringLiteral("Kayıt İşlemi Tamamlandı."));
+        }
         EXPECT_EQ(Bolumler(yil, 7), QString::fromUtf8(d.bolumler));
         EXPECT_EQ(Ogrenciler(yil), QString::fromUtf8(d.ogrenciler));
     }
@@ -156,7 +161,9 @@ TEST(OkulIkiKopya, ADepartmentTakesTheNumberOfOneEmptiedInTheSameSave)
     QList<BolumSatiri> l = depo.bolumler(7, &yuklenen);
     l[1].ad = "";
     std::swap(l[1], l[2]);
-    EXPECT_EQ(depo.kaydet(7, l, &yuklenen, [](const QList<core::DegisenAlan>&) { return false; }), QString());
+    const core::KayitBildirimi b = depo.yaz(7, l, &yuklenen, [](const QList<core::DegisenAlan>&) { return false; });
+    EXPECT_TRUE(b.kaydedildi);
+    EXPECT_EQ(b.tur, core::KayitTuru::Kaydedildi);
     EXPECT_EQ(Bolumler(yil, 7), "1Fen|2Dil");
     EXPECT_EQ(yil.scalar("SELECT Ogr_BolumNo FROM OgrenciGenel WHERE Ogr_Konaklik_No=1").asInt(), 2);
 }
@@ -170,24 +177,34 @@ TEST(OkulIkiKopya, DeletingASchoolComparesWhatTheListShowed)
     struct Durum {
         const char* ad;
         const char* arkadan;
+        const char* arada;      // B's statement while A's question is open
         int cevap;
         int soru;
-        OkulDeposu::SilmeSonucu sonuc;
-        bool kalir;     // school 7 is stored afterwards
+        bool silindi;           // the notice says the deletion went through
+        core::KayitTuru tur;
+        const char* mesajda;    // in the notice ("": nothing told)
+        bool kalir;             // school 7 is stored afterwards
     };
+    const char* degistir = "UPDATE Okul SET Okul_Adi='Fen Lisesi' WHERE Okul_No=7";
+    const char* ogrenci = "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (5, 7)";
+    const char* bolum = "INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (7, 1, 'Fen')";
+    using enum core::KayitTuru;
     const Durum durumlar[] = {
-        {"same field, Hayır", "UPDATE Okul SET Okul_Adi='Fen Lisesi' WHERE Okul_No=7", 0, 1,
-         OkulDeposu::SilmeSonucu::Kaldi, true},
-        {"same field, Evet", "UPDATE Okul SET Okul_Adi='Fen Lisesi' WHERE Okul_No=7", 1, 1,
-         OkulDeposu::SilmeSonucu::Silindi, false},
-        {"other record", "INSERT INTO Okul (Okul_No, Okul_Adi) VALUES (8, 'Meslek')", 0, 0,
-         OkulDeposu::SilmeSonucu::Silindi, false},
-        {"deleted", "DELETE FROM Okul WHERE Okul_No=7", 0, 0, OkulDeposu::SilmeSonucu::Yoktu, false},
-        {"a student added to it", "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (5, 7)", 0,
-         0, OkulDeposu::SilmeSonucu::Kullaniliyor, true},
-        {"a department added to it",
-         "INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (7, 1, 'Fen')", 0, 0,
-         OkulDeposu::SilmeSonucu::Kullaniliyor, true},
+        {"same field, Hayır", degistir, "", 0, 1, false, Degismedi, "", true},
+        {"same field, Evet", degistir, "", 1, 1, true, Kaydedildi, "", false},
+        {"other record", "INSERT INTO Okul (Okul_No, Okul_Adi) VALUES (8, 'Meslek')", "", 0, 0, true, Kaydedildi, "",
+         false},
+        {"deleted", "DELETE FROM Okul WHERE Okul_No=7", "", 0, 0, true, Gitmis,
+         "7 numaralı okul, ekrana getirildikten sonra başka bir yerden silinmiş.", false},
+        {"a student added to it", ogrenci, "", 0, 0, false, KosulBozuk,
+         "7 numaralı okul, siz çalışırken başka bir yerden bu okula öğrenci kaydedilmiş.", true},
+        {"a department added to it", bolum, "", 0, 0, false, KosulBozuk,
+         "7 numaralı okul, siz çalışırken başka bir yerden bu okula bölüm kaydedilmiş.", true},
+        // What B does while A is asked is seen inside A's write.
+        {"a student added while asked, Evet", degistir, ogrenci, 1, 1, false, KosulBozuk,
+         "bu okula öğrenci kaydedilmiş", true},
+        {"a department added while asked, Evet", degistir, bolum, 1, 1, false, KosulBozuk,
+         "bu okula bölüm kaydedilmiş", true},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -201,7 +218,15 @@ TEST(OkulIkiKopya, DeletingASchoolComparesWhatTheListShowed)
         ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil.path(), QString::fromUtf8(d.arkadan)));
         Soru soru;
         soru.cevap = d.cevap;
-        EXPECT_EQ(depo.sil(7, &listede, soru.sorucu()), d.sonuc);
+        soru.dosya = yil.path();
+        soru.arada = QString::fromUtf8(d.arada);
+        const core::KayitBildirimi b = depo.sil(7, &listede, soru.sorucu());
+        EXPECT_EQ(b.kaydedildi, d.silindi);
+        EXPECT_EQ(b.tur, d.tur);
+        if (*d.mesajda)
+            EXPECT_TRUE(b.metin.contains(QString::fromUtf8(d.mesajda))) << qPrintable(b.metin);
+        else
+            EXPECT_EQ(b.metin.toStdString(), "");
         EXPECT_EQ(soru.sayi, d.soru);
         EXPECT_EQ(depo.okul(7).has_value(), d.kalir);
         EXPECT_EQ(yil.scalar("SELECT Count(*) FROM Okul WHERE Okul_No=8").asInt(), d.ad == std::string("other record") ? 1 : 0);
@@ -376,28 +401,29 @@ TEST(OkulIkiKopya, ARecordDeletedAndMadeAgainIsNeverWrittenInTheLoadedOnesPlace)
              std::optional<Okul> o = OkulDeposu(yil).okul(7, y.get());
              return [&, y, o]() mutable {
                  o->Okul_Adi = "Fen Lisesi";
-                 return OkulDeposu(yil).kaydet(*o, false, y.get()) == OkulKayitSonucu::Gitmis ? QStringLiteral("Gitmis")
-                                                                                             : QStringLiteral("?");
+                 const core::KayitBildirimi b = OkulDeposu(yil).yaz(*o, false, y.get());
+                 return b.kaydedildi ? QStringLiteral("kaydedildi") : b.metin;
              };
          },
-         "Gitmis", ""},
+         "7 numaralı okul, ekrana getirildikten sonra başka bir yerden silinmiş.", ""},
         {"school, deletion from the list", true, "DELETE FROM Okul WHERE Okul_No=7; " + okulYap,
          [&]() -> Kaydet {
              auto y = std::make_shared<core::YuklenenDegerler>(OkulDeposu::yuklenenOkullar());
              OkulDeposu(yil).okullar(y.get());
              return [&, y] {
-                 return OkulDeposu(yil).sil(7, y.get()) == OkulDeposu::SilmeSonucu::Yoktu ? QStringLiteral("Yoktu")
-                                                                                         : QStringLiteral("?");
+                 const core::KayitBildirimi b = OkulDeposu(yil).sil(7, y.get());
+                 return b.kaydedildi ? QStringLiteral("kaydedildi") : b.metin;
              };
          },
-         "Yoktu", ""},
+         "7 numaralı okul, ekrana getirildikten sonra başka bir yerden silinip yeniden kaydedilmiş", ""},
         {"department, renamed", true, "DELETE FROM BOLUMLER WHERE LNGOKULNO=8 AND LNGBOLUMSIRA=1; " + bolumYap,
          [&]() -> Kaydet {
              auto y = std::make_shared<core::YuklenenDegerler>(BolumDeposu::yuklenenBolumler());
              QList<BolumSatiri> l = BolumDeposu(yil).bolumler(8, y.get());
              return [&, y, l]() mutable {
                  l[0].ad = "Fen Bilimleri";
-                 return BolumDeposu(yil).kaydet(8, l, y.get(), {});
+                 const core::KayitBildirimi b = BolumDeposu(yil).yaz(8, l, y.get(), {});
+                 return b.kaydedildi ? QString() : b.metin;
              };
          },
          "1 numaralı bölüm, ekrana getirildikten sonra başka bir yerden silinmiş.", ""},
@@ -408,7 +434,8 @@ TEST(OkulIkiKopya, ARecordDeletedAndMadeAgainIsNeverWrittenInTheLoadedOnesPlace)
              QList<BolumSatiri> l = BolumDeposu(yil).bolumler(8, y.get());
              return [&, y, l]() mutable {
                  l[0].ad = "";
-                 return BolumDeposu(yil).kaydet(8, l, y.get(), {});
+                 const core::KayitBildirimi b = BolumDeposu(yil).yaz(8, l, y.get(), {});
+                 return b.kaydedildi ? QString() : b.metin;
              };
          },
          "", ""},
@@ -440,7 +467,7 @@ TEST(OkulIkiKopya, ARecordDeletedAndMadeAgainIsNeverWrittenInTheLoadedOnesPlace)
                  return s.kaydedildi ? QStringLiteral("kaydedildi") : s.mesaj;
              };
          },
-         "2030-2031 yılının sabit bilgileri, ekrana getirildikten sonra başka bir yerden silinmiş.", ""},
+         "2030-2031 yılının sabit bilgileri, siz çalışırken başka bir yerden silinip yeniden kaydedilmiş.", ""},
         {"study period, edit", false,
          QStringLiteral("DELETE FROM ETUTSAAT WHERE ETUT_YIL='%1' AND ETUT_ID=2; ").arg(donem) + etutYap,
          [&]() -> Kaydet {

@@ -258,7 +258,7 @@ TEST_F(OkulSecimiFormu, AShownStudentKeepsHisSchoolWhenAnotherSharesItsName)
     ASSERT_TRUE(k.gosterilen);
     EXPECT_EQ(k.gosterilen->value("txtOgr_Okul_No").metin, "8");
     // Saved untouched, the school stays.
-    ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
+    ASSERT_TRUE(OgrenciKaydet(k).bildirim.kaydedildi);
     EXPECT_EQ(sayi(yil_, "SELECT A_Ogr_Okul_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=50"), 8);
     EXPECT_EQ(sayi(yil_, "SELECT Ogr_BolumNo FROM OgrenciGenel WHERE Ogr_Konaklik_No=50"), 2);
     // A number the list does not hold changes nothing.

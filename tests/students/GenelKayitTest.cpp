@@ -74,8 +74,8 @@ TEST_F(GenelKayitTest, YazilanGosterilenOlarakGeriGelir)
     k[QStringLiteral("cmbAnneSag")].sec(1);
     k[QStringLiteral("cmbMaddiDurum")].sec(2);
     OnayDurumuKoy(k[QStringLiteral("w_ogr_yemek")], 2);
-    const KayitSonucu s = OgrenciKaydet(k);
-    ASSERT_TRUE(s.kaydedildi) << s.mesaj.toStdString();
+    const core::KayitBildirimi s = OgrenciKaydet(k).bildirim;
+    ASSERT_TRUE(s.kaydedildi) << s.metin.toStdString();
 
     const auto satir = genelSatir(123);
     EXPECT_EQ(satir.value("ogr_soyadi").asString(), QStringLiteral("Yılmaz"));
@@ -131,7 +131,7 @@ TEST_F(GenelKayitTest, YazilanGosterilenOlarakGeriGelir)
 TEST_F(GenelKayitTest, DokunulmayanDegerlerAynenKalir)
 {
     OgrenciKaydi k = yeniKayit(200);
-    ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
+    ASSERT_TRUE(OgrenciKaydet(k).bildirim.kaydedildi);
     const QString kirk = QStringLiteral("Cumhuriyet Meydanı Gazi Bulvarı No:12345");
     yil_.execute("UPDATE OgrenciGenel SET Ogr_Kayit_Tarih=?, Ogr_Nufus_Dogum_Tarih=?, Ogr_Nufus_Cinsiyet=NULL, "
                  "Ogr_Nufus_Medeni_Hali=NULL, Ogr_Anne_Sag=NULL, Ogr_Baba_Sag=?, Ogr_Turu=?, Ogr_Nakildurumu=?, "
@@ -153,12 +153,12 @@ TEST_F(GenelKayitTest, DokunulmayanDegerlerAynenKalir)
     EXPECT_EQ(g.kayitliBolumNo, 99);
 
     // saved unchanged: not a byte moves
-    ASSERT_TRUE(OgrenciKaydet(g).kaydedildi);
+    ASSERT_TRUE(OgrenciKaydet(g).bildirim.kaydedildi);
     EXPECT_EQ(genelSatir(200), once);
 
     // another field changed: only its column moves
     g[QStringLiteral("w_ogr_sinif")].metin = QStringLiteral("10-B");
-    ASSERT_TRUE(OgrenciKaydet(g).kaydedildi);
+    ASSERT_TRUE(OgrenciKaydet(g).bildirim.kaydedildi);
     auto sonra = genelSatir(200);
     EXPECT_EQ(sonra.take("ogr_sinif").asString(), QStringLiteral("10-B"));
     auto beklenen = once;
@@ -169,7 +169,7 @@ TEST_F(GenelKayitTest, DokunulmayanDegerlerAynenKalir)
     g = goster(200);
     g[QStringLiteral("w_ogr_nufus_cinsiyete")].isaret = false;
     g[QStringLiteral("w_ogr_nufus_cinsiyetk")].isaret = true;
-    ASSERT_TRUE(OgrenciKaydet(g).kaydedildi);
+    ASSERT_TRUE(OgrenciKaydet(g).bildirim.kaydedildi);
     sonra = genelSatir(200);
     EXPECT_EQ(sonra.value("ogr_nufus_cinsiyet").asString(), QStringLiteral("K"));
     EXPECT_TRUE(sonra.value("ogr_nufus_medeni_hali").isNull());
@@ -179,7 +179,7 @@ TEST_F(GenelKayitTest, DokunulmayanDegerlerAynenKalir)
     // a changed address line rewrites the whole address in lines of 30
     g = goster(200);
     g[QStringLiteral("txtOgr_Adres(1)")].metin = QStringLiteral("Kızılay");
-    ASSERT_TRUE(OgrenciKaydet(g).kaydedildi);
+    ASSERT_TRUE(OgrenciKaydet(g).bildirim.kaydedildi);
     EXPECT_EQ(genelSatir(200).value("ogr_adres").asString(),
               kirk.left(30).trimmed().leftJustified(30, u' ') + QStringLiteral("Kızılay").leftJustified(30, u' '));
 }
@@ -189,9 +189,9 @@ TEST_F(GenelKayitTest, SayiOlmayanOkulNumarasiReddedilir)
 {
     OgrenciKaydi k = yeniKayit(300);
     k[QStringLiteral("txtOkul_No")].metin = QStringLiteral("84a");
-    const KayitSonucu s = OgrenciKaydet(k);
+    const core::KayitBildirimi s = OgrenciKaydet(k).bildirim;
     EXPECT_FALSE(s.kaydedildi);
-    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("Okul Numarası"))) << s.mesaj.toStdString();
+    EXPECT_TRUE(s.metin.contains(QStringLiteral("Okul Numarası"))) << s.metin.toStdString();
     EXPECT_TRUE(genelSatir(300).isEmpty());
 }
 
@@ -200,7 +200,7 @@ TEST_F(GenelKayitTest, SayiOlmayanOkulNumarasiReddedilir)
 TEST_F(GenelKayitTest, FotografGosterilir)
 {
     OgrenciKaydi k = yeniKayit(123);
-    ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
+    ASSERT_TRUE(OgrenciKaydet(k).bildirim.kaydedildi);
     OgrenciKaydi g = goster(123);
     EXPECT_TRUE(g.fotograf.isNull());
     EXPECT_TRUE(g.fotografDugmeleriGorunur);

@@ -112,7 +112,7 @@ protected:
             db::Database v = core::YilVeritabaniAc(QString());
             OgrenciKaydi k = Goster(v, 8);
             k[kSinif].metin = sinif;
-            return OgrenciKaydet(k).kaydedildi && p.count() == 0;
+            return OgrenciKaydet(k).bildirim.kaydedildi && p.count() == 0;
         });
     }
 
@@ -140,7 +140,7 @@ TEST_F(IkiKopya, BaskaKopyaninKaydettigiDegerSormadanEzilmez)
         ASSERT_EQ(sinif(), "12-A");
 
         k[kTc].metin = QStringLiteral("222");
-        ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
+        ASSERT_TRUE(OgrenciKaydet(k).bildirim.kaydedildi);
         EXPECT_EQ(p.count(), 0);
         EXPECT_EQ(tc(), "222");
         EXPECT_EQ(sinif(), "12-A");
@@ -148,7 +148,7 @@ TEST_F(IkiKopya, BaskaKopyaninKaydettigiDegerSormadanEzilmez)
         k[kSinif].metin = QStringLiteral("11-C");
         k[kAd].metin = QStringLiteral("Veli");
         testsupport::SiraliSorucu sor({cevap == sys::vbYes});
-        ASSERT_TRUE(OgrenciKaydet(k, sor.sorucu()).kaydedildi);
+        ASSERT_TRUE(OgrenciKaydet(k, sor.sorucu()).bildirim.kaydedildi);
         EXPECT_EQ(p.count(), 0);
         ASSERT_EQ(sor.sorular.size(), 1);
         const QString soru = core::DegisenAlanlarSorusu(sor.sorular.first());
@@ -158,7 +158,7 @@ TEST_F(IkiKopya, BaskaKopyaninKaydettigiDegerSormadanEzilmez)
         EXPECT_EQ(ad(), "Veli");
 
         // The next save of the same values asks nothing more.
-        ASSERT_TRUE(OgrenciKaydet(k, testsupport::SorulmamaliSorucu()).kaydedildi);
+        ASSERT_TRUE(OgrenciKaydet(k, testsupport::SorulmamaliSorucu()).bildirim.kaydedildi);
         EXPECT_EQ(p.count(), 0);
     }
 }
@@ -175,7 +175,7 @@ TEST_F(IkiKopya, AyniDegereDegisenAlanSorulmaz)
         ikinci.execute("UPDATE OgrenciGenel SET Ogr_Sinif='12-A', Ogr_Mernis_No='999'", {}, db::FailOnError);
     }
     k[kSinif].metin = QStringLiteral("12-A");
-    ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
+    ASSERT_TRUE(OgrenciKaydet(k).bildirim.kaydedildi);
     EXPECT_EQ(p.count(), 0);
     EXPECT_EQ(tc(), "999");   // not written: this copy did not touch it
 }
@@ -243,9 +243,9 @@ TEST_F(IkiKopya, GidenOgrenciGeriGelmezGelenUzerineYazilmaz)
 
         k[kSinif].metin = QStringLiteral("11-C");
         const OgrenciKaydi once = k;
-        const students::KayitSonucu s = OgrenciKaydet(k);
+        const core::KayitBildirimi s = OgrenciKaydet(k).bildirim;
         EXPECT_FALSE(s.kaydedildi);
-        EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8(d.mesajda))) << qPrintable(s.mesaj);
+        EXPECT_TRUE(s.metin.contains(QString::fromUtf8(d.mesajda))) << qPrintable(s.metin);
         EXPECT_EQ(p.count(), 0);
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {d.no}), d.yildaKalan);
         EXPECT_EQ(sayi(arsiv_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {d.no}),
@@ -300,11 +300,11 @@ TEST_F(IkiKopya, YarimKalanOgrenciNumarasiYeniKayitIcinKullanilamaz)
         k[QStringLiteral("txtOkul_No")].metin = QStringLiteral("100");
         k[kAd].metin = QStringLiteral("Zeynep");
         k[kSinif].metin = QStringLiteral("9-A");
-        const students::KayitSonucu s = OgrenciKaydet(k);
+        const core::KayitBildirimi s = OgrenciKaydet(k).bildirim;
         EXPECT_FALSE(s.kaydedildi);
-        EXPECT_TRUE(s.mesaj.startsWith(QStringLiteral("Aynı Konaklik Nolu Bir Öğrenci Normal Arsivde Olduğundan "
+        EXPECT_TRUE(s.metin.startsWith(QStringLiteral("Aynı Konaklik Nolu Bir Öğrenci Normal Arsivde Olduğundan "
                                                       "Kayıt Yapılamaz")))
-            << qPrintable(s.mesaj);
+            << qPrintable(s.metin);
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=9", {}), 0);
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=9", {}), 0);
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=9 AND A_Ogr_Okul_No=100 "
@@ -326,7 +326,7 @@ TEST_F(IkiKopya, SoruBeklerkenKilitYokMesgulDosyaDegerleriKorur)
     digerKopyaSinifYazar(QStringLiteral("12-A"));
     k[kSinif].metin = QStringLiteral("11-C");
     int soruldu = 0;
-    const students::KayitSonucu s = OgrenciKaydet(k, [&](const QList<core::DegisenAlan>&) {
+    const core::KayitBildirimi s = OgrenciKaydet(k, [&](const QList<core::DegisenAlan>&) {
         ++soruldu;
         // No transaction is open; a write lock held now would make the
         // other copy's statement fail once its wait for the file ran out.
@@ -338,7 +338,7 @@ TEST_F(IkiKopya, SoruBeklerkenKilitYokMesgulDosyaDegerleriKorur)
         EXPECT_EQ(diger.exitCode(), 0);
         EXPECT_FALSE(diger.readAllStandardOutput().contains("HATA"));
         return false;
-    });
+    }).bildirim;
     EXPECT_TRUE(s.kaydedildi);
     EXPECT_EQ(soruldu, 1);
     EXPECT_EQ(alan(yil_, "SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=7"), "10-B");
@@ -369,9 +369,9 @@ TEST_F(IkiKopya, SoruBeklerkenKilitYokMesgulDosyaDegerleriKorur)
     char c = 0;
     ASSERT_EQ(::read(tutuyor[0], &c, 1), 1);
     yil_ = core::YilVeritabaniAc(QString());
-    const students::KayitSonucu r = OgrenciKaydet(k);
+    const core::KayitBildirimi r = OgrenciKaydet(k).bildirim;
     EXPECT_FALSE(r.kaydedildi);
-    EXPECT_EQ(r.mesaj, core::MesgulMesaji(QStringLiteral("KONAKLIK.MDB")));
+    EXPECT_EQ(r.metin, core::MesgulMesaji(QStringLiteral("KONAKLIK.MDB")));
     EXPECT_TRUE(AyniKontroller(k, once));
     EXPECT_EQ(k.yuklenenSatirlar, once.yuklenenSatirlar);
     yil_.close();
@@ -383,7 +383,7 @@ TEST_F(IkiKopya, SoruBeklerkenKilitYokMesgulDosyaDegerleriKorur)
     // The other copy's change, committed once let go.
     EXPECT_EQ(alan(yil_, "SELECT Ogr_Mernis_No FROM OgrenciGenel WHERE Ogr_Konaklik_No=7"), "555");
     // Once the file is free, the same save goes through.
-    ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
+    ASSERT_TRUE(OgrenciKaydet(k).bildirim.kaydedildi);
     EXPECT_EQ(ad(), "Veli");
 }
 
@@ -449,8 +449,8 @@ TEST_F(IkiKopya, FormunGosteremedigiDegerlerKayitliKalir)
         k[kAd].metin = QStringLiteral("Veli");
         for (int kez = 0; kez < 2; ++kez) {
             SCOPED_TRACE(kez == 0 ? "ilk kayıt" : "aynı formun ikinci kaydı");
-            const students::KayitSonucu s = OgrenciKaydet(k, testsupport::SorulmamaliSorucu());
-            ASSERT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
+            const core::KayitBildirimi s = OgrenciKaydet(k, testsupport::SorulmamaliSorucu()).bildirim;
+            ASSERT_TRUE(s.kaydedildi) << qPrintable(s.metin);
             EXPECT_EQ(p.count(), 0);
             EXPECT_EQ(ad(), "Veli");
             for (const auto& [sorgu, once] : {std::pair{genelSatiri, genelOnce}, std::pair{konaklikSatiri, konaklikOnce}}) {
@@ -489,14 +489,14 @@ TEST_F(IkiKopya, HayirdanSonraAyniAlanYineSorulur)
 
     k[kSinif].metin = QStringLiteral("11-C");
     testsupport::SiraliSorucu ilk({false});
-    ASSERT_TRUE(OgrenciKaydet(k, ilk.sorucu()).kaydedildi);
+    ASSERT_TRUE(OgrenciKaydet(k, ilk.sorucu()).bildirim.kaydedildi);
     ASSERT_EQ(ilk.sorular.size(), 1);
     EXPECT_EQ(sinif(), "12-A");
     EXPECT_EQ(harclikKayitli(), "500");
 
     k[kSinif].metin = QStringLiteral("11-D");
     testsupport::SiraliSorucu ikinci({false});
-    ASSERT_TRUE(OgrenciKaydet(k, ikinci.sorucu()).kaydedildi);
+    ASSERT_TRUE(OgrenciKaydet(k, ikinci.sorucu()).bildirim.kaydedildi);
     ASSERT_EQ(ikinci.sorular.size(), 1);
     EXPECT_TRUE(core::DegisenAlanlarSorusu(ikinci.sorular.first())
                     .contains(QStringLiteral("kayıtlı \"12-A\", ekrandaki \"11-D\"")))
@@ -505,7 +505,7 @@ TEST_F(IkiKopya, HayirdanSonraAyniAlanYineSorulur)
 
     k[harclik].metin = QStringLiteral("7");
     testsupport::SiraliSorucu ucuncu({false});
-    ASSERT_TRUE(OgrenciKaydet(k, ucuncu.sorucu()).kaydedildi);
+    ASSERT_TRUE(OgrenciKaydet(k, ucuncu.sorucu()).bildirim.kaydedildi);
     ASSERT_EQ(ucuncu.sorular.size(), 1);
     EXPECT_TRUE(core::DegisenAlanlarSorusu(ucuncu.sorular.first()).contains(QStringLiteral("\"500\"")))
         << qPrintable(core::DegisenAlanlarSorusu(ucuncu.sorular.first()));
@@ -546,9 +546,9 @@ TEST_F(IkiKopya, SilinipAyniNumarayaKaydedilenBaskaOgrenciDir)
         });
         if (!silme) {
             k[kSinif].metin = QStringLiteral("11-C");
-            const students::KayitSonucu r = OgrenciKaydet(k, testsupport::SorulmamaliSorucu());
+            const core::KayitBildirimi r = OgrenciKaydet(k, testsupport::SorulmamaliSorucu()).bildirim;
             EXPECT_FALSE(r.kaydedildi);
-            EXPECT_EQ(r.mesaj, core::GitmisKayitMesaji(QStringLiteral("8 numaralı öğrenci")) + u'\n'
+            EXPECT_EQ(r.metin, core::GitmisKayitMesaji(QStringLiteral("8 numaralı öğrenci")) + u'\n'
                                    + BaskaOgrenciKayitliMesaji());
         } else {
             p.answerMessage(sys::vbYes);    // "Seçilen öğrenci silinecektir..."
@@ -556,11 +556,12 @@ TEST_F(IkiKopya, SilinipAyniNumarayaKaydedilenBaskaOgrenciDir)
             b.yukluNo = 8;
             b.kutuMetni = QStringLiteral("8");
             b.kayit = &k;
-            const SilmeSonucu r = OgrenciSil(b);
-            EXPECT_FALSE(r.silindi);
-            EXPECT_EQ(r.mesaj, BaskaOgrenciMesaji(8));
+            const core::KayitBildirimi r = OgrenciSil(b);
+            EXPECT_FALSE(r.kaydedildi);
+            EXPECT_EQ(r.metin, BaskaOgrenciMesaji(8));
+            EXPECT_EQ(r.tur, core::KayitTuru::Eklenmis);
             ASSERT_GT(p.count(), 0);
-            EXPECT_EQ(p.last().text, BaskaOgrenciMesaji(8));
+            EXPECT_EQ(p.last().text, kSilmeSorusu);   // the notice is the screen's to show
             EXPECT_EQ(alan(yil_, "SELECT COUNT(*) FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=8"), "1");
         }
         EXPECT_EQ(ad(), "Veli");
@@ -592,7 +593,7 @@ TEST_F(IkiKopya, SilmeBaskaKopyaninDegisikliginiSorar)
         b.yukluNo = 8;
         b.kutuMetni = QStringLiteral("8");
         b.kayit = &k;
-        const SilmeSonucu r = OgrenciSil(b);
+        const core::KayitBildirimi r = OgrenciSil(b);
         EXPECT_EQ(p.count(), cevap != 0 ? 2 : 1);
         if (cevap != 0) {
             EXPECT_EQ(p.last().title, QStringLiteral("Kayıt Değişmiş"));
@@ -600,11 +601,38 @@ TEST_F(IkiKopya, SilmeBaskaKopyaninDegisikliginiSorar)
             EXPECT_TRUE(p.last().text.contains(QStringLiteral("12-A"))) << qPrintable(p.last().text);
         }
         const bool silinir = cevap != sys::vbNo;
-        EXPECT_EQ(r.silindi, silinir);
+        EXPECT_EQ(r.kaydedildi, silinir);
         EXPECT_EQ(alan(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=8"), silinir ? "0" : "1");
         EXPECT_EQ(alan(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=8"), silinir ? "0" : "1");
         EXPECT_EQ(alan(yil_, "SELECT COUNT(*) FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=8"), silinir ? "0" : "1");
     }
+}
+
+// "&Sil" of a student another copy deleted after the show: what the clerk
+// wanted is so. The delete goes through (the form empties itself) and says
+// that he was deleted elsewhere, rather than passing over it in silence.
+TEST_F(IkiKopya, BaskaKopyaninSildigiOgrenciSilinmisSayilirVeSoylenir)
+{
+    core::oturum().YazmaYetkileri[QStringLiteral("G1")] = QStringLiteral("1");
+    sys::ScriptedPrompter p;
+    sys::ScopedPrompter kullan(sys::setPrompter, p);
+    OgrenciKaydi k = Goster(yil_, 8);
+    digerKopya([](sys::ScriptedPrompter&) {
+        db::Database v = core::YilVeritabaniAc(QString());
+        return kayitsil(8);
+    });
+    ASSERT_EQ(alan(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=8"), "0");
+    p.answerMessage(sys::vbYes);    // "Seçilen öğrenci silinecektir..."
+    KomutBaglami b;
+    b.yukluNo = 8;
+    b.kutuMetni = QStringLiteral("8");
+    b.kayit = &k;
+    const core::KayitBildirimi r = OgrenciSil(b);
+    EXPECT_TRUE(r.kaydedildi);
+    EXPECT_EQ(r.tur, core::KayitTuru::Gitmis);
+    EXPECT_EQ(r.metin, core::ZatenSilinmisMesaji(QStringLiteral("8 numaralı öğrenci")));
+    EXPECT_EQ(p.count(), 1);   // the question only: the notice is the screen's to show
+    EXPECT_EQ(alan(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=8"), "0");
 }
 
 }  // namespace studenttest

@@ -147,8 +147,8 @@ TEST_F(KonaklikKaydi, EveryColumnTypedStoredAndShownBack)
     k["w_ogr_bolumu"].sec(2);
     k["w_ogr_alani"].sec(1);
 
-    const KayitSonucu s = OgrenciKaydet(k);
-    ASSERT_TRUE(s.kaydedildi) << s.mesaj.toStdString();
+    const core::KayitBildirimi s = OgrenciKaydet(k).bildirim;
+    ASSERT_TRUE(s.kaydedildi) << s.metin.toStdString();
     // The default days show on the form after the save.
     EXPECT_EQ(k.metin("Cmb_EvciCikis"), "Cuma");
     EXPECT_EQ(k.metin("Cmb_EvciDonus"), "Pazar");
@@ -215,12 +215,12 @@ TEST_F(KonaklikKaydi, UntouchedColumnsSurviveASaveByteForByteWithHomeLeaveTicked
     EXPECT_EQ(k.kontrol("cmbDPYHakKazanmaSekli").konum, -1);
     EXPECT_EQ(k.kontrol("Cmb_EvciCikis").konum, -1);
     EXPECT_EQ(k.kontrol("Cmb_EvciDonus").konum, 2);
-    ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
+    ASSERT_TRUE(OgrenciKaydet(k).bildirim.kaydedildi);
     EXPECT_EQ(satir(20), once);
 
     // One edit writes its own column only.
     k["txtSaglik(0)"].metin = QStringLiteral("180");
-    ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
+    ASSERT_TRUE(OgrenciKaydet(k).bildirim.kaydedildi);
     QStringList beklenen = once;
     for (QString& s : beklenen)
         if (s.startsWith("A_Ogr_Boyu="))
@@ -229,7 +229,7 @@ TEST_F(KonaklikKaydi, UntouchedColumnsSurviveASaveByteForByteWithHomeLeaveTicked
 
     // A show, a save and a show again leave the same controls.
     OgrenciKaydi tekrar = goster(20);
-    ASSERT_TRUE(OgrenciKaydet(tekrar).kaydedildi);
+    ASSERT_TRUE(OgrenciKaydet(tekrar).bildirim.kaydedildi);
     EXPECT_EQ(satir(20), beklenen);
 }
 
@@ -253,9 +253,9 @@ TEST_F(KonaklikKaydi, RefusedValuesWriteNothingAndKeepTheEdits)
         OgrenciKaydi k = goster(1);
         k["txtSaglik(0)"].metin = QStringLiteral("170");
         k[d.kontrol].metin = QString::fromUtf8(d.yazilan);
-        const KayitSonucu s = OgrenciKaydet(k);
+        const core::KayitBildirimi s = OgrenciKaydet(k).bildirim;
         EXPECT_FALSE(s.kaydedildi) << d.kontrol;
-        EXPECT_EQ(s.mesaj, QString::fromUtf8(d.mesaj));
+        EXPECT_EQ(s.metin, QString::fromUtf8(d.mesaj));
         EXPECT_EQ(k.metin(d.kontrol), QString::fromUtf8(d.yazilan));
         EXPECT_EQ(satir(1), once);
     }

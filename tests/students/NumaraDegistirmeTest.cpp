@@ -26,6 +26,14 @@ namespace {
 const QString k24 = QStringLiteral("2024-2025");
 const QString k25 = QStringLiteral("2025-2026");
 const QString k26 = QStringLiteral("2026-2027");
+
+// The change went through in every file that holds the student (the panel
+// closes and shows him again).
+bool degisti(const DegistirmeSonucu& s)
+{
+    return s.bildirim.kaydedildi && s.degismeyenYillar.isEmpty();
+}
+std::string metni(const DegistirmeSonucu& s) { return s.bildirim.metin.toStdString(); }
 }  // namespace
 
 // Three year folders: the student 120 (school number 1120, "Ali Yılmaz")
@@ -133,8 +141,11 @@ TEST_F(NumaraDegistirmeTest, UcYilIkiDosya)
 {
     const std::string arsiv25 = dokum(a25_), arsiv26 = dokum(arsiv_);
     const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {" 130 ", "1130", " Ali Can ", "O'Neil "});
-    ASSERT_EQ(s.durum, DegistirmeDurumu::Degisti) << s.mesaj.toStdString();
-    EXPECT_TRUE(s.mesaj.isEmpty()) << s.mesaj.toStdString();
+    ASSERT_TRUE(degisti(s)) << metni(s);
+    // Done says what was changed, and in how many year files.
+    EXPECT_EQ(s.bildirim.tur, core::KayitTuru::Kaydedildi);
+    EXPECT_EQ(s.bildirim.metin, "Öğrencinin bilgileri 3 yıl dosyasında değiştirildi: 2024-2025 (KONAKLIK.MDB), "
+                                "2025-2026 (KONAKLIK.MDB), 2026-2027 (KONAKLIK.MDB).");
     EXPECT_EQ(s.yeniNo, 130);
     EXPECT_TRUE(s.gecerliYilDegisti);
     EXPECT_EQ(s.degisenYillar, QStringList({"2024-2025 (KONAKLIK.MDB)", "2025-2026 (KONAKLIK.MDB)",
@@ -177,13 +188,14 @@ TEST_F(NumaraDegistirmeTest, EvciIzinleriYeniNumarayaGecer)
 
     const std::string once = dokum(yil_);
     const DegistirmeSonucu red = Ogrenci_TumBilgileri_Degistir(120, {"140", "1120", "Ali", "Yılmaz"});
-    EXPECT_EQ(red.durum, DegistirmeDurumu::Reddedildi);
-    EXPECT_EQ(red.mesaj, NumaraKullaniliyorMesaji());
+    EXPECT_FALSE(red.bildirim.kaydedildi);
+    EXPECT_EQ(red.bildirim.tur, core::KayitTuru::Eklenmis);
+    EXPECT_EQ(red.bildirim.metin, NumaraKullaniliyorMesaji());
     EXPECT_EQ(izinler(yil_, 120), 2);
     EXPECT_EQ(dokum(yil_), once);
 
     const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {"130", "1120", "Ali", "Yılmaz"});
-    ASSERT_EQ(s.durum, DegistirmeDurumu::Degisti) << s.mesaj.toStdString();
+    ASSERT_TRUE(degisti(s)) << metni(s);
     EXPECT_EQ(izinler(yil_, 120), 0);
     EXPECT_EQ(izinler(yil_, 130), 2);
     EXPECT_EQ(izinler(y25_, 120), 0);
@@ -233,11 +245,13 @@ TEST_F(NumaraDegistirmeTest, MukerrerDegerHicbirDosyayiDegistirmez)
         const QStringList foto26 = fotograflar(false, k26), foto25 = fotograflar(false, k25);
         const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, d.yeni);
         if (!d.reddedilir) {
-            EXPECT_EQ(s.durum, DegistirmeDurumu::Degisti) << s.mesaj.toStdString();
+            EXPECT_TRUE(degisti(s)) << metni(s);
             continue;
         }
-        EXPECT_EQ(s.durum, DegistirmeDurumu::Reddedildi);
-        EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8(d.mesajda))) << s.mesaj.toStdString();
+        // A value another student holds: refused, that student named.
+        EXPECT_FALSE(s.bildirim.kaydedildi);
+        EXPECT_EQ(s.bildirim.tur, core::KayitTuru::Eklenmis);
+        EXPECT_TRUE(s.bildirim.metin.contains(QString::fromUtf8(d.mesajda))) << metni(s);
         EXPECT_TRUE(s.degisenYillar.isEmpty());
         EXPECT_EQ(hepsininDokumu(), once);
         EXPECT_EQ(fotograflar(false, k26), foto26);
@@ -257,8 +271,9 @@ TEST_F(NumaraDegistirmeTest, GecersizKutular)
              {{"130", "1", "  ", "B"}, "Yeni Adı"},
              {{"130", "1", "A", QString(21, u'a')}, "Yeni Soyadı"}}) {
         const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, yeni);
-        EXPECT_EQ(s.durum, DegistirmeDurumu::Reddedildi);
-        EXPECT_TRUE(s.mesaj.contains(kutu)) << s.mesaj.toStdString();
+        EXPECT_FALSE(s.bildirim.kaydedildi);
+        EXPECT_EQ(s.bildirim.tur, core::KayitTuru::Reddedildi);
+        EXPECT_TRUE(s.bildirim.metin.contains(kutu)) << metni(s);
     }
     EXPECT_EQ(hepsininDokumu(), once);
 }
@@ -271,7 +286,7 @@ TEST_F(NumaraDegistirmeTest, ArsivModuVeBulunamayan)
     const std::string normal26 = dokum(yil_);
     arsivModu(true);
     const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {"135", "1120", "Ali", "Yılmaz"});
-    ASSERT_EQ(s.durum, DegistirmeDurumu::Degisti) << s.mesaj.toStdString();
+    ASSERT_TRUE(degisti(s)) << metni(s);
     EXPECT_EQ(satirlar(arsiv_, 135), (std::vector<qint64>{1, 1, 1, 1, 2, 2}));
     EXPECT_EQ(dokum(yil_), normal26);
     EXPECT_EQ(satirlar(y25_, 135), (std::vector<qint64>{1, 1, 1, 1, 2, 2}));
@@ -279,7 +294,8 @@ TEST_F(NumaraDegistirmeTest, ArsivModuVeBulunamayan)
 
     const auto once = hepsininDokumu();
     const DegistirmeSonucu yok = Ogrenci_TumBilgileri_Degistir(999, {"998", "1", "A", "B"});
-    EXPECT_EQ(yok.durum, DegistirmeDurumu::Bulunamadi);
+    EXPECT_FALSE(yok.bildirim.kaydedildi);
+    EXPECT_EQ(yok.bildirim.tur, core::KayitTuru::Gitmis);
     EXPECT_EQ(hepsininDokumu(), once);
 }
 
@@ -301,11 +317,11 @@ TEST_F(NumaraDegistirmeTest, YaridaKalanDegistirmeHicbirYiliDegistirmez)
     // A new surname: 2024-2025, where he had another number and which is
     // written first, has something to change.
     const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {"130", "1120", "Ali", "Demir"});
-    EXPECT_EQ(s.durum, DegistirmeDurumu::Reddedildi);
+    EXPECT_FALSE(s.bildirim.kaydedildi);
     EXPECT_TRUE(s.degisenYillar.isEmpty());
     EXPECT_EQ(s.degismeyenYillar,
               QStringList({"2024-2025 (KONAKLIK.MDB)", "2025-2026 (KONAKLIK.MDB)", "2026-2027 (KONAKLIK.MDB)"}));
-    EXPECT_EQ(s.mesaj, "2025-2026 (KONAKLIK.MDB) dosyasına yazılamadı. Hiçbir yıl dosyası değiştirilmedi.");
+    EXPECT_EQ(s.bildirim.metin, "2025-2026 (KONAKLIK.MDB) dosyasına yazılamadı. Hiçbir yıl dosyası değiştirilmedi.");
     EXPECT_EQ(hepsininDokumu(), once);
     EXPECT_EQ(fotograflar(false, k26), foto26);
     EXPECT_EQ(fotograflar(false, k25), foto25);
@@ -323,8 +339,8 @@ TEST_F(NumaraDegistirmeTest, MesgulIkinciDosyaIlkiniDeGeriAldirir)
     const auto once = hepsininDokumu();
     const QStringList foto26 = fotograflar(false, k26), foto25 = fotograflar(false, k25);
     const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {"130", "1120", "Ali", "Demir"});
-    EXPECT_EQ(s.durum, DegistirmeDurumu::Reddedildi);
-    EXPECT_EQ(s.mesaj, core::MesgulMesaji(QStringLiteral("2025-2026 (KONAKLIK.MDB)")) +
+    EXPECT_FALSE(s.bildirim.kaydedildi);
+    EXPECT_EQ(s.bildirim.metin, core::MesgulMesaji(QStringLiteral("2025-2026 (KONAKLIK.MDB)")) +
                            QStringLiteral(" Hiçbir yıl dosyası değiştirilmedi."));
     EXPECT_TRUE(s.degisenYillar.isEmpty());
     EXPECT_TRUE(s.numarasiDegisenler.isEmpty());
@@ -334,7 +350,7 @@ TEST_F(NumaraDegistirmeTest, MesgulIkinciDosyaIlkiniDeGeriAldirir)
     birak(tutan);
 
     const DegistirmeSonucu t = Ogrenci_TumBilgileri_Degistir(120, {"130", "1120", "Ali", "Demir"});
-    ASSERT_EQ(t.durum, DegistirmeDurumu::Degisti) << t.mesaj.toStdString();
+    ASSERT_TRUE(degisti(t)) << metni(t);
     EXPECT_EQ(t.degisenYillar.size(), 3);
     EXPECT_EQ(adi(y24_, 50), "Ali Demir 1120");
     EXPECT_EQ(adi(y25_, 130), "Ali Demir 1120");
@@ -352,10 +368,12 @@ TEST_F(NumaraDegistirmeTest, KaydedilemeyenIlkDosyaYillariTekTekSoyler)
     const std::string d24 = dokum(y24_);
     const DegistirmeSonucu s = Ogrenci_TumBilgileri_Degistir(120, {"130", "1120", "Ali", "Demir"});
     birak(tutan);
-    EXPECT_EQ(s.durum, DegistirmeDurumu::Yarim);
+    // Later years changed: it went through there, and the years are named.
+    EXPECT_TRUE(s.bildirim.kaydedildi);
+    EXPECT_EQ(s.bildirim.stil, sys::vbOKOnly | sys::vbCritical);
     EXPECT_EQ(s.degisenYillar, QStringList({"2025-2026 (KONAKLIK.MDB)", "2026-2027 (KONAKLIK.MDB)"}));
     EXPECT_EQ(s.degismeyenYillar, QStringList({"2024-2025 (KONAKLIK.MDB)"}));
-    EXPECT_EQ(s.mesaj, QStringLiteral("2024-2025 (KONAKLIK.MDB) dosyası başka bir yerden kullanıldığı için "
+    EXPECT_EQ(s.bildirim.metin, QStringLiteral("2024-2025 (KONAKLIK.MDB) dosyası başka bir yerden kullanıldığı için "
                                       "değiştirilemedi.\nÖğrencinin bilgileri değiştirilen yıllar: 2025-2026 (KONAKLIK.MDB), "
                                           "2026-2027 (KONAKLIK.MDB). Değiştirilemeyen yıllar: 2024-2025 "
                                           "(KONAKLIK.MDB)."));
@@ -384,7 +402,7 @@ struct BaskaKopyaDurumu {
     std::vector<Yazim> arkadan;     // the other copy, after the load
     std::vector<Yazim> soruda;      // ... while the question is open
     int cevap;                      // -1: nothing asked; 0 "Hayır"; 1 "Evet"
-    DegistirmeDurumu durum;
+    core::KayitTuru tur;            // what the change came to
     const char* mesajda;
     // The student afterwards, "number: name surname school-number", in this
     // year (with class and room), 2025-2026 and 2024-2025.
@@ -398,24 +416,24 @@ const std::vector<BaskaKopyaDurumu>& baskaKopyaDurumlari()
     static const std::vector<BaskaKopyaDurumu> l = {
         {"ayni alan, Hayir", 120, {"130", "1120", "Ali", "Demir"},
          {{0, "UPDATE OgrenciGenel SET Ogr_Soyadi='Kaya' WHERE Ogr_Konaklik_No=120"}}, {},
-         0, DegistirmeDurumu::Degisti, "kayıtlı değeriyle bırakıldı",
+         0, core::KayitTuru::Kaydedildi, "kayıtlı değeriyle bırakıldı",
          {"130: Ali Kaya 1120 9A 101", "130: Ali Demir 1120", "50: Ali Demir 1120"}},
         {"ayni alan, Evet", 120, {"130", "1120", "Ali", "Demir"},
          {{0, "UPDATE OgrenciGenel SET Ogr_Soyadi='Kaya' WHERE Ogr_Konaklik_No=120"}}, {},
-         1, DegistirmeDurumu::Degisti, "",
+         1, core::KayitTuru::Kaydedildi, "",
          {"130: Ali Demir 1120 9A 101", "130: Ali Demir 1120", "50: Ali Demir 1120"}},
         // The question comes up in 2025-2026, written after 2024-2025: it
         // is asked once, with no file locked.
         {"gecen yil ayni alan, Hayir", 120, {"130", "1120", "Ali", "Demir"},
          {{2, "UPDATE OgrenciGenel SET Ogr_Soyadi='Kaya' WHERE Ogr_Konaklik_No=120"}}, {},
-         0, DegistirmeDurumu::Degisti, "kayıtlı değeriyle bırakıldı",
+         0, core::KayitTuru::Kaydedildi, "kayıtlı değeriyle bırakıldı",
          {"130: Ali Demir 1120 9A 101", "130: Ali Kaya 1120", "50: Ali Demir 1120"}},
         {"baska alan", 120, {"130", "1120", "Ali", "Yılmaz"},
          {{0, "UPDATE OgrenciGenel SET Ogr_Soyadi='Yılmazer', Ogr_Sinif='10B' WHERE Ogr_Konaklik_No=120; "
               "UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='102' WHERE A_Ogr_Konaklik_No=120"}},
-         {}, -1, DegistirmeDurumu::Degisti, "",
+         {}, -1, core::KayitTuru::Kaydedildi, "",
          {"130: Ali Yılmazer 1120 10B 102", "130: Ali Yılmaz  1120", "50: Ali Yılmaz 1120"}},
-        {"bu yil silindi", 120, {"130", "1120", "Ali", "Demir"}, {{0, kSil}}, {}, -1, DegistirmeDurumu::Reddedildi,
+        {"bu yil silindi", 120, {"130", "1120", "Ali", "Demir"}, {{0, kSil}}, {}, -1, core::KayitTuru::Gitmis,
          "2026-2027 (KONAKLIK.MDB) dosyasındaki Ali Yılmaz (120), ekrana getirildikten sonra başka bir yerden silinmiş",
          {}},
         {"bu yil arsive tasindi", 120, {"130", "1120", "Ali", "Demir"},
@@ -423,10 +441,10 @@ const std::vector<BaskaKopyaDurumu>& baskaKopyaDurumlari()
               "INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi) "
               "VALUES (120, 'Ali', 'Yılmaz', 1120)"},
           {0, kSil}},
-         {}, -1, DegistirmeDurumu::Reddedildi,
+         {}, -1, core::KayitTuru::Gitmis,
          "Ali Yılmaz (120), ekrana getirildikten sonra başka bir yerden arşive taşınmış", {}},
         {"gecen yil silindi", 120, {"130", "1120", "Ali", "Demir"},
-         {{2, "DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=120"}}, {}, -1, DegistirmeDurumu::Reddedildi,
+         {{2, "DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=120"}}, {}, -1, core::KayitTuru::Gitmis,
          "2025-2026 (KONAKLIK.MDB) dosyasındaki Ali Yılmaz (120)", {}},
         // 2024-2025 is the first file written: the new number is taken there
         // while the question about its surname is open.
@@ -434,11 +452,11 @@ const std::vector<BaskaKopyaDurumu>& baskaKopyaDurumlari()
          {{3, "UPDATE OgrenciGenel SET Ogr_Soyadi='Kayalı' WHERE Ogr_Konaklik_No=121"}},
          {{3, "INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi) "
               "VALUES (131, 'Ayşe', 'Er', 77)"}},
-         1, DegistirmeDurumu::Reddedildi, "2024-2025 (KONAKLIK.MDB) dosyasında 131 konaklik numarası başka", {}},
+         1, core::KayitTuru::Eklenmis, "2024-2025 (KONAKLIK.MDB) dosyasında 131 konaklik numarası başka", {}},
         {"numara soru acikken etut devamsizliginda alindi", 121, {"131", "1121", "Veli", "Kara"},
          {{3, "UPDATE OgrenciGenel SET Ogr_Soyadi='Kayalı' WHERE Ogr_Konaklik_No=121"}},
          {{3, "INSERT INTO ETUTDEVAM (LNGOGRNO, TXTTARIH, LNGETUTNO) VALUES (131,'20241001',1)"}},
-         1, DegistirmeDurumu::Reddedildi, "2024-2025 (KONAKLIK.MDB) dosyasında 131 konaklik numarası başka", {}},
+         1, core::KayitTuru::Eklenmis, "2024-2025 (KONAKLIK.MDB) dosyasında 131 konaklik numarası başka", {}},
     };
     return l;
 }
@@ -469,7 +487,7 @@ TEST_P(NumaraBaskaKopyaTest, Durum)
     ogrenci(yil_, 200, 1200, "Ayşe", "Er");   // another student, left as he is
     NumaraYuklemesi yukleme;
     DegistirmeSonucu okuma;
-    ASSERT_TRUE(NumaraYukle(d.no, yukleme, okuma)) << okuma.mesaj.toStdString();
+    ASSERT_TRUE(NumaraYukle(d.no, yukleme, okuma)) << metni(okuma);
     yaz(d.arkadan);
     const auto once = hepsininDokumu();
     std::vector<std::pair<std::vector<qint64>, QString>> ogrenciOnce;
@@ -487,14 +505,18 @@ TEST_P(NumaraBaskaKopyaTest, Durum)
         return d.cevap == 1;
     });
     EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
-    EXPECT_EQ(s.durum, d.durum) << s.mesaj.toStdString();
+    const bool gecti = d.tur == core::KayitTuru::Kaydedildi;
+    EXPECT_EQ(s.bildirim.tur, d.tur) << metni(s);
+    EXPECT_EQ(s.bildirim.kaydedildi, gecti) << metni(s);
     if (*d.mesajda)
-        EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8(d.mesajda))) << s.mesaj.toStdString();
+        EXPECT_TRUE(s.bildirim.metin.contains(QString::fromUtf8(d.mesajda))) << metni(s);
     else
-        EXPECT_TRUE(s.mesaj.isEmpty()) << s.mesaj.toStdString();
-    if (d.durum != DegistirmeDurumu::Degisti) {
+        EXPECT_EQ(s.bildirim.metin, QStringLiteral("Öğrencinin bilgileri %1 yıl dosyasında değiştirildi: %2.")
+                                        .arg(s.degisenYillar.size())
+                                        .arg(s.degisenYillar.join(QStringLiteral(", "))));
+    if (!gecti) {
         EXPECT_TRUE(s.degisenYillar.isEmpty());
-        EXPECT_TRUE(s.mesaj.contains("Hiçbir yıl dosyası değiştirilmedi")) << s.mesaj.toStdString();
+        EXPECT_TRUE(s.bildirim.metin.contains("Hiçbir yıl dosyası değiştirilmedi")) << metni(s);
         if (d.soruda.empty()) {
             EXPECT_EQ(hepsininDokumu(), once);
         }
@@ -547,7 +569,11 @@ TEST_F(NumaraDegistirmeTest, PanelAcilisi)
     b.kutuMetni = QStringLiteral("120");
     EXPECT_FALSE(NumaraPaneliAc(b).acildi);
     const auto once = hepsininDokumu();
-    EXPECT_EQ(NumaraDegistir(b, a.kayitli, {"130", "1120", "Ali", "Yılmaz"}, {}).durum, DegistirmeDurumu::Reddedildi);
+    const int kutular = p.count();
+    const DegistirmeSonucu s = NumaraDegistir(b, a.kayitli, {"130", "1120", "Ali", "Yılmaz"}, {});
+    EXPECT_FALSE(s.bildirim.kaydedildi);
+    EXPECT_TRUE(s.bildirim.metin.isEmpty()) << metni(s);   // the right's own box said it
+    EXPECT_EQ(p.count(), kutular + 1);
     EXPECT_EQ(hepsininDokumu(), once);
 }
 

@@ -129,9 +129,9 @@ TEST_F(OgrenciServisi, KorumalarKaydiReddederVeHicbirSeyYazmaz)
         OgrenciKaydi k = Kayit(QString::fromUtf8(d.no), QString::fromUtf8(d.okulNo));
         k.fotograf = Resim();
         k.fotografYeni = true;
-        const KayitSonucu s = OgrenciKaydet(k);
+        const core::KayitBildirimi s = OgrenciKaydet(k).bildirim;
         EXPECT_FALSE(s.kaydedildi);
-        EXPECT_EQ(s.mesaj, d.mesaj);
+        EXPECT_EQ(s.metin, d.mesaj);
         EXPECT_FALSE(k.gosterilen.has_value());
         EXPECT_TRUE(k.fotografYeni);
     }
@@ -148,9 +148,10 @@ TEST_F(OgrenciServisi, GosterilenOgrenciNumaraKorumasinaTakilmaz)
     // Shown as the form shows a student: with its rows' identities.
     ASSERT_TRUE(OgrenciGoster(k, 21));
     EXPECT_EQ(core::oturum().SecilenKonaklikNo, 21);
-    const KayitSonucu s = OgrenciKaydet(k);
-    EXPECT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
-    EXPECT_FALSE(s.yeniOgrenci);
+    const OgrenciKayitSonucu r = OgrenciKaydet(k);
+    const core::KayitBildirimi& s = r.bildirim;
+    EXPECT_TRUE(s.kaydedildi) << qPrintable(s.metin);
+    EXPECT_FALSE(r.yeniOgrenci);
 }
 
 TEST_F(OgrenciServisi, YeniNumaraUcSatirYazarDevamsizlikBos)
@@ -160,10 +161,11 @@ TEST_F(OgrenciServisi, YeniNumaraUcSatirYazarDevamsizlikBos)
         arsivModu(arsiv);
         const qint64 no = arsiv ? 41 : 40;
         OgrenciKaydi k = Kayit(QString::number(no), QStringLiteral("7"));
-        const KayitSonucu s = OgrenciKaydet(k);
-        ASSERT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
-        EXPECT_TRUE(s.yeniOgrenci);
-        EXPECT_TRUE(s.mesaj.isEmpty());
+        const OgrenciKayitSonucu r = OgrenciKaydet(k);
+        const core::KayitBildirimi& s = r.bildirim;
+        ASSERT_TRUE(s.kaydedildi) << qPrintable(s.metin);
+        EXPECT_TRUE(r.yeniOgrenci);
+        EXPECT_TRUE(s.metin.isEmpty());
         db::Database& v = dosya(arsiv);
         db::Database& diger = dosya(!arsiv);
         EXPECT_EQ(sayi(v, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {no}), 1);
@@ -174,8 +176,8 @@ TEST_F(OgrenciServisi, YeniNumaraUcSatirYazarDevamsizlikBos)
         // The student on the form is now this number: saving again is an edit.
         ASSERT_TRUE(k.gosterilen.has_value());
         EXPECT_EQ(k.gosterilenNo, no);
-        const KayitSonucu ikinci = OgrenciKaydet(k);
-        EXPECT_TRUE(ikinci.kaydedildi) << qPrintable(ikinci.mesaj);
+        const OgrenciKayitSonucu ikinci = OgrenciKaydet(k);
+        EXPECT_TRUE(ikinci.bildirim.kaydedildi) << qPrintable(ikinci.bildirim.metin);
         EXPECT_FALSE(ikinci.yeniOgrenci);
     }
 }
@@ -186,7 +188,7 @@ TEST_F(OgrenciServisi, GosterimKipinDosyasindanOkur)
     arsivModu(true);
     OgrenciKaydi k = Kayit(QStringLiteral("41"), QStringLiteral("9"));
     k[QStringLiteral("w_ogr_adi")].metin = QStringLiteral("Ayşe");
-    ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
+    ASSERT_TRUE(OgrenciKaydet(k).bildirim.kaydedildi);
     for (bool arsiv : {true, false}) {
         SCOPED_TRACE(arsiv);
         arsivModu(arsiv);
@@ -207,8 +209,8 @@ TEST_F(OgrenciServisi, VarOlanDevamsizlikSatirinaDokunulmaz)
     OgrenciKaydi k = Kayit(QStringLiteral("50"), QStringLiteral("5"));
     ASSERT_TRUE(OgrenciGoster(k, 50));
     EXPECT_EQ(core::oturum().SecilenKonaklikNo, 50);   // the shown student passes the number guard
-    const KayitSonucu s = OgrenciKaydet(k);
-    ASSERT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
+    const core::KayitBildirimi s = OgrenciKaydet(k).bildirim;
+    ASSERT_TRUE(s.kaydedildi) << qPrintable(s.metin);
     EXPECT_EQ(alan(yil_, "SELECT D_Sabah FROM OgrenciDevamsizlik"), sabah);
     EXPECT_TRUE(yil_.scalar("SELECT D_Oglen FROM OgrenciDevamsizlik").isNull());
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciDevamsizlik"), 1);
@@ -223,12 +225,12 @@ TEST_F(OgrenciServisi, GenelSatirdaHataHicbirSeyBirakmaz)
     k.fotograf = Resim();
     k.fotografYeni = true;
     const QString once = dokum(yil_);
-    const KayitSonucu s = OgrenciKaydet(k);
+    const core::KayitBildirimi s = OgrenciKaydet(k).bildirim;
     EXPECT_FALSE(s.kaydedildi);
-    EXPECT_TRUE(s.mesaj.startsWith(QStringLiteral("Öğrenci kaydedilemedi"))) << qPrintable(s.mesaj);
-    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("KONAKLIK.MDB")));
-    EXPECT_FALSE(s.mesaj.contains(QStringLiteral("ariza")));
-    EXPECT_FALSE(s.mesaj.contains(QStringLiteral("INSERT")));
+    EXPECT_TRUE(s.metin.startsWith(QStringLiteral("Öğrenci kaydedilemedi"))) << qPrintable(s.metin);
+    EXPECT_TRUE(s.metin.contains(QStringLiteral("KONAKLIK.MDB")));
+    EXPECT_FALSE(s.metin.contains(QStringLiteral("ariza")));
+    EXPECT_FALSE(s.metin.contains(QStringLiteral("INSERT")));
     EXPECT_EQ(dokum(yil_), once);
     EXPECT_FALSE(QFileInfo::exists(fotografYolu(false, 60)));
     // The record is kept for another try.
@@ -244,17 +246,17 @@ TEST_F(OgrenciServisi, GercekOlmayanTarihKaydedilmezKutusuAdlandirilir)
         SCOPED_TRACE(yanlis);
         OgrenciKaydi k = Kayit(QStringLiteral("61"), QStringLiteral("5"));
         k[QStringLiteral("w_ogr_kayit_tarih")].metin = QString::fromUtf8(yanlis);
-        const KayitSonucu s = OgrenciKaydet(k);
+        const core::KayitBildirimi s = OgrenciKaydet(k).bildirim;
         EXPECT_FALSE(s.kaydedildi);
-        EXPECT_TRUE(s.mesaj.startsWith(QStringLiteral("Kayıt Tarihi alanına"))) << qPrintable(s.mesaj);
+        EXPECT_TRUE(s.metin.startsWith(QStringLiteral("Kayıt Tarihi alanına"))) << qPrintable(s.metin);
         EXPECT_EQ(dokum(yil_), once);
         EXPECT_EQ(k.metin(QStringLiteral("w_ogr_kayit_tarih")), QString::fromUtf8(yanlis));
     }
     // An emptied box stores the empty date.
     OgrenciKaydi k = Kayit(QStringLiteral("61"), QStringLiteral("5"));
     k[QStringLiteral("w_ogr_kayit_tarih")].metin = QStringLiteral("__.__.____");
-    const KayitSonucu s = OgrenciKaydet(k);
-    ASSERT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
+    const core::KayitBildirimi s = OgrenciKaydet(k).bildirim;
+    ASSERT_TRUE(s.kaydedildi) << qPrintable(s.metin);
     EXPECT_EQ(yil_.scalar("SELECT Ogr_Kayit_Tarih FROM OgrenciGenel WHERE Ogr_Konaklik_No=61").asString().trimmed(),
               QString());
 }
@@ -269,7 +271,7 @@ TEST_F(OgrenciServisi, IlkKayittaFotografYazilir)
         OgrenciKaydi k = Kayit(QString::number(no), QStringLiteral("5"));
         k.fotograf = Resim(80, 60);
         k.fotografYeni = true;
-        ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
+        ASSERT_TRUE(OgrenciKaydet(k).bildirim.kaydedildi);
         const QString yol = fotografYolu(arsiv, no);
         ASSERT_TRUE(QFileInfo::exists(yol));
         EXPECT_FALSE(k.fotografYeni);
@@ -287,7 +289,7 @@ TEST_F(OgrenciServisi, IlkKayittaFotografYazilir)
         const QDateTime once = QFileInfo(yol).lastModified();
         const QByteArray icerik = [&] { QFile g(yol); g.open(QIODevice::ReadOnly); return g.readAll(); }();
         k.fotograf = Resim(10, 10);
-        ASSERT_TRUE(OgrenciKaydet(k).kaydedildi);
+        ASSERT_TRUE(OgrenciKaydet(k).bildirim.kaydedildi);
         QFile g(yol);
         ASSERT_TRUE(g.open(QIODevice::ReadOnly));
         EXPECT_EQ(g.readAll(), icerik);
@@ -304,10 +306,10 @@ TEST_F(OgrenciServisi, YazilamayanFotografSatirlariGeriAlmaz)
     OgrenciKaydi k = Kayit(QStringLiteral("75"), QStringLiteral("5"));
     k.fotograf = Resim();
     k.fotografYeni = true;
-    const KayitSonucu s = OgrenciKaydet(k);
+    const core::KayitBildirimi s = OgrenciKaydet(k).bildirim;
     EXPECT_TRUE(s.kaydedildi);
-    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("fotoğraf kaydedilemedi"))) << qPrintable(s.mesaj);
-    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("00000075.JPG"))) << qPrintable(s.mesaj);
+    EXPECT_TRUE(s.metin.contains(QStringLiteral("fotoğraf kaydedilemedi"))) << qPrintable(s.metin);
+    EXPECT_TRUE(s.metin.contains(QStringLiteral("00000075.JPG"))) << qPrintable(s.metin);
     EXPECT_TRUE(k.fotografYeni);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=75"), 1);
 }
@@ -325,7 +327,7 @@ TEST_F(OgrenciServisi, BaskaKopyaninFotografiSorulur)
         OgrenciKaydi ilk = Kayit(QStringLiteral("80"), QStringLiteral("5"));
         ilk.fotograf = Resim(20, 20);
         ilk.fotografYeni = true;
-        ASSERT_TRUE(OgrenciKaydet(ilk).kaydedildi);
+        ASSERT_TRUE(OgrenciKaydet(ilk).bildirim.kaydedildi);
         ASSERT_TRUE(QFileInfo::exists(yol));
     }
     const auto icerik = [&] {
@@ -357,9 +359,9 @@ TEST_F(OgrenciServisi, BaskaKopyaninFotografiSorulur)
         };
         if (onceBasarisiz) {
             disk.doldur();
-            const KayitSonucu s = OgrenciKaydet(k, hayir);
+            const core::KayitBildirimi s = OgrenciKaydet(k, hayir).bildirim;
             disk.bosalt();
-            EXPECT_TRUE(s.mesaj.contains(QStringLiteral("fotoğraf kaydedilemedi"))) << qPrintable(s.mesaj);
+            EXPECT_TRUE(s.metin.contains(QStringLiteral("fotoğraf kaydedilemedi"))) << qPrintable(s.metin);
             EXPECT_TRUE(k.fotografYeni);
             EXPECT_EQ(soruldu, 0);
         }
@@ -367,12 +369,12 @@ TEST_F(OgrenciServisi, BaskaKopyaninFotografiSorulur)
             QFile f(yol);
             return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(baskasininki) == baskasininki.size();
         }));
-        const KayitSonucu s = OgrenciKaydet(k, hayir);
-        EXPECT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
+        const core::KayitBildirimi s = OgrenciKaydet(k, hayir).bildirim;
+        EXPECT_TRUE(s.kaydedildi) << qPrintable(s.metin);
         EXPECT_EQ(soruldu, 1);
         EXPECT_EQ(icerik(), baskasininki);
         EXPECT_FALSE(k.fotografYeni);
-        EXPECT_TRUE(s.mesaj.contains(QStringLiteral("kayıtlı fotoğraf duruyor"))) << qPrintable(s.mesaj);
+        EXPECT_TRUE(s.metin.contains(QStringLiteral("kayıtlı fotoğraf duruyor"))) << qPrintable(s.metin);
     }
     // Unchanged since the show, the picture is written unasked.
     OgrenciKaydi k = Kayit(QStringLiteral("80"), QStringLiteral("5"));
@@ -382,7 +384,7 @@ TEST_F(OgrenciServisi, BaskaKopyaninFotografiSorulur)
     ASSERT_TRUE(OgrenciKaydet(k, [](const QList<core::DegisenAlan>&) {
                     ADD_FAILURE() << "asked";
                     return false;
-                }).kaydedildi);
+                }).bildirim.kaydedildi);
     EXPECT_EQ(FotografYukle(80).size(), QSize(64, 48));
 }
 
@@ -414,9 +416,9 @@ TEST_F(OgrenciServisi, GosterimHatasiKaydiEngeller)
     EXPECT_TRUE(k.gosterimHatali);
     EXPECT_TRUE(hata.contains(QStringLiteral("KONAKLIK.MDB"))) << qPrintable(hata);
     EXPECT_FALSE(k.gosterilen.has_value());
-    const KayitSonucu s = OgrenciKaydet(k);
+    const core::KayitBildirimi s = OgrenciKaydet(k).bildirim;
     EXPECT_FALSE(s.kaydedildi);
-    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("yeniden gösterip")));
+    EXPECT_TRUE(s.metin.contains(QStringLiteral("yeniden gösterip")));
 }
 
 TEST_F(OgrenciServisi, BulunmayanNumaraGosterimi)
@@ -497,9 +499,9 @@ TEST_F(OgrenciServisi, KolonVeYerlesimRetleriHicbirSeyYazmaz)
         KontrolDegeri& c = k[QString::fromLatin1(d.kontrol)];
         c.ogeler = {QString::fromLatin1(d.metin)};
         c.sec(0);
-        const KayitSonucu s = OgrenciKaydet(k);
+        const core::KayitBildirimi s = OgrenciKaydet(k).bildirim;
         EXPECT_FALSE(s.kaydedildi);
-        EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8(d.mesajda))) << qPrintable(s.mesaj);
+        EXPECT_TRUE(s.metin.contains(QString::fromUtf8(d.mesajda))) << qPrintable(s.metin);
         EXPECT_EQ(dokum(yil_), once);
     }
 }
@@ -537,14 +539,14 @@ TEST_F(OgrenciServisi, DokunulmayanKolonlarAynenKalir)
     ASSERT_TRUE(OgrenciGoster(k, 3));
     k[QStringLiteral("txtOkul_No")].metin = QStringLiteral("100");   // as the form fills it after the show
 
-    KayitSonucu s = OgrenciKaydet(k);   // nothing changed
-    ASSERT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
+    core::KayitBildirimi s = OgrenciKaydet(k).bildirim;   // nothing changed
+    ASSERT_TRUE(s.kaydedildi) << qPrintable(s.metin);
     EXPECT_EQ(satirlar(), once);
 
     k[QStringLiteral("Chk_Yardim")].isaret = true;
     k[QStringLiteral("w_ogr_adi")].metin = QStringLiteral("Veli");
-    s = OgrenciKaydet(k);
-    ASSERT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
+    s = OgrenciKaydet(k).bildirim;
+    ASSERT_TRUE(s.kaydedildi) << qPrintable(s.metin);
     QStringList beklenen = once;
     for (QString& x : beklenen) {
         if (x.startsWith(QStringLiteral("A_Ogr_Yardim="))) x = x.left(x.indexOf(u':') + 1) + QStringLiteral("1");

@@ -46,7 +46,8 @@ protected:
     std::unique_ptr<sys::ScopedPrompter> kullan_;
 };
 
-// Every way "&Sil" can end: what it asks or says, and what is left.
+// Every way "&Sil" can end: what it asks or says itself, what it tells the
+// screen, and what is left.
 TEST_F(OgrenciSilmeTest, SilmeDurumlari)
 {
     struct Durum {
@@ -55,24 +56,33 @@ TEST_F(OgrenciSilmeTest, SilmeDurumlari)
         bool yetki;
         std::optional<int> cevap;  // the answer to the question, when it is asked
         bool silinir;
-        QString mesaj;             // the last box's text
+        QString kutu;              // the last box it shows itself ("" none)
+        QString bildirim;          // what it tells the screen
     };
+    const QString yetkiYok =
+        QStringLiteral("Programda değişiklik yapma yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz.");
     const std::vector<Durum> durumlar = {
-        {"yetki yok", baglam(7, "7"), false, std::nullopt, false, QStringLiteral("Programda değişiklik yapma yetkiniz yok!\r\nSistem yetkilisiyle görüşünüz.")},
-        {"öğrenci gösterilmedi", baglam(-1, ""), true, std::nullopt, false, GecerliOgrenciYokMesaji()},
-        {"kutuda başka numara", baglam(7, "8"), true, std::nullopt, false, GecerliOgrenciYokMesaji()},
-        {"Hayır", baglam(7, "7"), true, sys::vbNo, false, kSilmeSorusu.toString()},
-        {"Evet", baglam(7, " 7 "), true, sys::vbYes, true, kSilmeSorusu.toString()},
+        {"yetki yok", baglam(7, "7"), false, std::nullopt, false, yetkiYok, {}},
+        {"öğrenci gösterilmedi", baglam(-1, ""), true, std::nullopt, false, {}, GecerliOgrenciYokMesaji()},
+        {"kutuda başka numara", baglam(7, "8"), true, std::nullopt, false, {}, GecerliOgrenciYokMesaji()},
+        {"Hayır", baglam(7, "7"), true, sys::vbNo, false, kSilmeSorusu.toString(), {}},
+        {"Evet", baglam(7, " 7 "), true, sys::vbYes, true, kSilmeSorusu.toString(), {}},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
         core::oturum().YazmaYetkileri[QStringLiteral("G1")] = d.yetki ? QStringLiteral("1") : QStringLiteral("0");
         if (d.cevap) p_->answerMessage(*d.cevap);
         const std::string yil = dokum(yil_), arsiv = dokum(arsiv_);
-        const SilmeSonucu s = OgrenciSil(d.b);
-        EXPECT_EQ(s.silindi, d.silinir);
-        ASSERT_GT(p_->count(), 0);
-        EXPECT_EQ(p_->last().text, d.mesaj);
+        const int once = p_->count();
+        const core::KayitBildirimi s = OgrenciSil(d.b);
+        EXPECT_EQ(s.kaydedildi, d.silinir);
+        EXPECT_EQ(s.metin, d.bildirim);
+        if (d.kutu.isEmpty()) {
+            EXPECT_EQ(p_->count(), once);
+        } else {
+            ASSERT_GT(p_->count(), once);
+            EXPECT_EQ(p_->last().text, d.kutu);
+        }
         EXPECT_EQ(dokum(arsiv_), arsiv);
         if (!d.silinir) {
             EXPECT_EQ(dokum(yil_), yil);
@@ -91,7 +101,7 @@ TEST_F(OgrenciSilmeTest, ArsivModundaArsivdenSiler)
     arsivModu(true);
     const std::string yil = dokum(yil_);
     p_->answerMessage(sys::vbYes);
-    EXPECT_TRUE(OgrenciSil(baglam(7, "7")).silindi);
+    EXPECT_TRUE(OgrenciSil(baglam(7, "7")).kaydedildi);
     EXPECT_EQ(satirlar(arsiv_, 7), (std::vector<qint64>{0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(dokum(yil_), yil);
     EXPECT_EQ(fotograflar(true, kYil), QStringList({"00000008.JPG"}));

@@ -166,9 +166,9 @@ inline QVector<UretilenOgrenci> OgrencileriUret(db::Database& v, const UretimSec
             k.fotografYeni = true;
         }
         core::oturum().SecilenKonaklikNo = 0;  // a new student
-        const students::KayitSonucu r = students::OgrenciKaydet(k);
-        if (!r.kaydedildi || !r.mesaj.isEmpty()) {
-            if (hata) *hata = QStringLiteral("%1: %2").arg(o.no).arg(r.mesaj);
+        const core::KayitBildirimi r = students::OgrenciKaydet(k).bildirim;
+        if (!r.kaydedildi || !r.metin.isEmpty()) {
+            if (hata) *hata = QStringLiteral("%1: %2").arg(o.no).arg(r.metin);
             return uretilen;
         }
         uretilen.push_back(o);

@@ -276,6 +276,16 @@ TEST_F(GorevliEkraniTest, DeleteAsksAndTakesTheStaffDutiesOnly)
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Nobet WHERE GR_No=12 AND GR_Turu='O'"), 1);
     EXPECT_TRUE(kutu(f, 0).isEmpty());
     EXPECT_FALSE(f.degisti());
+
+    // A number nobody has deletes nothing, and never says a deletion went
+    // through: after the question, nothing is told.
+    yaz(f, 0, QStringLiteral("99"));
+    soru_.answerMessage(sys::vbYes);
+    const int once = soru_.count();
+    f.Cmd_Delete_Click();
+    EXPECT_EQ(soru_.count(), once + 1);
+    EXPECT_EQ(soru_.last().text, QStringLiteral("Görevliyi silmek istediğinize emin misiniz?"));
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM Gorevli"), 2);
 }
 
 // Another copy changed the person shown: the save asks about the field both

@@ -350,6 +350,37 @@ TEST_F(SerbestListeEkraniTest, AChangedFieldAnotherCopyRemovedDoesNotHoldTheOthe
     EXPECT_FALSE(e.hasUnsavedChanges());
 }
 
+// A list another copy (a separate process) deleted after the screen listed
+// it: "Sil" answered "Evet" takes its row away, as the clerk wanted, and
+// says that it was deleted elsewhere; the other list stays.
+TEST_F(SerbestListeEkraniTest, AListAnotherCopyDeletedIsTakenAwayAndTold)
+{
+    frm_serbest_liste_dizayn e;
+    listeYap(e, QStringLiteral("Birinci"), {"Ogr_Adi"});
+    listeYap(e, QStringLiteral("İkinci"), {"Ogr_Soyadi", "Ogr_Sinif"});
+    db::Database d = SerbestListelerAc();
+    const QString yol = d.path();
+    e.listeTiklandi(1);
+    ASSERT_TRUE(testsupport::BaskaKopya([&] {
+        db::Database b = db::Database::open(yol);
+        b.execute(QStringLiteral("DELETE FROM SerbestListeler WHERE Meb_Listeler_Liste_Adi='Birinci'"), {},
+                  db::FailOnError);
+        b.close();
+        return true;
+    }));
+    prompter_.answerMessage(sys::vbYes);
+    const int once = prompter_.count();
+    e.CMD_SIL_Click();
+    ASSERT_EQ(prompter_.count(), once + 2);
+    EXPECT_EQ(prompter_.records().at(once).text, QStringLiteral("Bu Listeyi Gerçekten Silmek İstiyor musunuz?'"));
+    EXPECT_EQ(prompter_.last().text, core::ZatenSilinmisMesaji(QStringLiteral("\"Birinci\" listesi")));
+    EXPECT_EQ(prompter_.last().title, QStringLiteral("Dikkat"));
+    ASSERT_EQ(e.listeler().maxRows(), 1);
+    EXPECT_EQ(e.listeler().text(1, 1), QStringLiteral("İkinci"));
+    EXPECT_EQ(ListeAdlari(d), QStringList{"İkinci"});
+    EXPECT_EQ(ListeOku(d, QStringLiteral("İkinci")).size(), 2);
+}
+
 TEST_F(SerbestListeEkraniTest, LettersInANumberBoxAreNamedAndNothingIsLost)
 {
     db::Database d = SerbestListelerAc();

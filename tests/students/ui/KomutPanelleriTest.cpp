@@ -14,6 +14,7 @@
 #include "students/KomutBaglami.h"
 #include "students/OgrenciSilme.h"
 #include "tests/students/PanelFixture.h"
+#include "tests/support/BaskaKopya.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -102,6 +103,27 @@ TEST_F(KomutPanelleri, Sil)
     EXPECT_EQ(form().gecerliOgrenci(), 0);
     dugme("Cmd_Sil")->click();
     EXPECT_EQ(p_.last().text, GecerliOgrenciYokMesaji());
+    EXPECT_EQ(satirlar(yil_, 8), (std::vector<qint64>{1, 1, 1, 1, 2, 2}));
+}
+
+// "&Sil" of a student another copy (a separate process) deleted after the
+// show: what the clerk wanted is so. The form says that he was deleted
+// elsewhere, takes his photo away and empties itself.
+TEST_F(KomutPanelleri, BaskaKopyaninSildigiOgrenciSoylenir)
+{
+    ASSERT_TRUE(form().gosterNo(7));
+    ASSERT_TRUE(testsupport::BaskaKopyaYazar(
+        yil_.path(), QStringLiteral("DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=7; "
+                                    "DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=7")));
+    p_.answerMessage(sys::vbYes);
+    const int once = p_.count();
+    dugme("Cmd_Sil")->click();
+    ASSERT_EQ(p_.count(), once + 2);
+    EXPECT_EQ(p_.records().at(once).text, kSilmeSorusu);
+    EXPECT_EQ(p_.last().text, core::ZatenSilinmisMesaji(QStringLiteral("7 numaralı öğrenci")));
+    EXPECT_EQ(fotograflar(false, kYil), QStringList());
+    EXPECT_EQ(kutu("txtKonaklik_No")->text(), "");
+    EXPECT_EQ(form().gecerliOgrenci(), 0);
     EXPECT_EQ(satirlar(yil_, 8), (std::vector<qint64>{1, 1, 1, 1, 2, 2}));
 }
 

@@ -378,5 +378,5 @@ TEST_F(TopluArsivTuru, AYearOfStudentsSurnamesAToCSentTwiceAndANumberTheArchiveH
     yeni["txtKonaklik_No"].metin = QString::number(kalan1);
     yeni["txtOkul_No"].metin = "9999";
     core::oturum().SecilenKonaklikNo = 0;
-    EXPECT_EQ(students::OgrenciKaydet(yeni).mesaj, students::ArsivdeNumaraVarMesaji());
+    EXPECT_EQ(students::OgrenciKaydet(yeni).bildirim.metin, students::ArsivdeNumaraVarMesaji());
 }
