@@ -237,22 +237,6 @@ GorevliYazimSonucu GorevliYaz(db::Database& v, const GorevliKaydi& k, core::Yukl
     return {s.bildirim(plan), s.hayirIleKalan};
 }
 
-GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& k, core::YuklenenDegerler* yuklenen,
-                                 const core::DegisiklikSorucu& sor, int* hayirIleKalan)
-{
-    const GorevliYazimSonucu s = GorevliYaz(v, k, yuklenen, sor);
-    if (hayirIleKalan)
-        *hayirIleKalan = s.hayirIleKalan;
-    if (s.bildirim.kaydedildi)
-        return GorevliKayitSonucu::Kaydedildi;
-    switch (s.bildirim.tur) {
-    case core::KayitTuru::Reddedildi: return GorevliKayitSonucu::YerYok;
-    case core::KayitTuru::Gitmis: return GorevliKayitSonucu::Gitmis;
-    case core::KayitTuru::Eklenmis: return GorevliKayitSonucu::Eklenmis;
-    default: return GorevliKayitSonucu::TekrarDegisti;
-    }
-}
-
 GorevliSilmeSonucu GorevliSil(db::Database& v, qint64 sicilNo, core::YuklenenDegerler* yuklenen,
                               const core::DegisiklikSorucu& sor, YuklenenNobetler* nobetler)
 {

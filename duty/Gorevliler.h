@@ -112,19 +112,6 @@ struct GorevliYazimSonucu {
 GorevliYazimSonucu GorevliYaz(db::Database& v, const GorevliKaydi& kayit, core::YuklenenDegerler* yuklenen = nullptr,
                               const core::DegisiklikSorucu& sor = {});
 
-// The older shape of GorevliYaz's outcome, kept only for callers that still
-// compare it (GorevliKaydet).
-enum class GorevliKayitSonucu {
-    Kaydedildi,
-    YerYok,
-    Gitmis,         // the person shown was deleted by another copy: nothing written, never added back
-    Eklenmis,       // the new person's number was stored by another copy meanwhile: never written over
-    TekrarDegisti,  // nothing written for another reason (rows that kept changing)
-};
-GorevliKayitSonucu GorevliKaydet(db::Database& v, const GorevliKaydi& kayit,
-                                 core::YuklenenDegerler* yuklenen = nullptr,
-                                 const core::DegisiklikSorucu& sor = {}, int* hayirIleKalan = nullptr);
-
 // Deletes the person and his staff duties (GR_Turu 'G') the screen loaded
 // with him (`nobetler`; without them, those stored now), in one
 // transaction of the save plan; a student's duty under the same number

@@ -210,13 +210,6 @@ core::KayitBildirimi GorevYeriYaz(db::Database& v, const GorevYeri& yer, core::Y
     return plan.kaydet(v, sor).bildirim(plan);
 }
 
-Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer, core::YuklenenDegerler* yuklenen,
-                      const core::DegisiklikSorucu& sor)
-{
-    const core::KayitBildirimi b = GorevYeriYaz(v, yer, yuklenen, sor);
-    return {b.kaydedildi, b.metin};
-}
-
 core::KayitBildirimi GorevYeriDegistir(db::Database& v, const GorevYeri& eski, const GorevYeri& yeni,
                                        core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
 {

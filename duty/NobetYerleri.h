@@ -75,15 +75,6 @@ std::optional<qint64> NumaraOku(const QString& metin, qint64 enCok = 2147483647)
 core::KayitBildirimi GorevYeriYaz(db::Database& v, const GorevYeri& yer, core::YuklenenDegerler* yuklenen = nullptr,
                                   const core::DegisiklikSorucu& sor = {});
 
-// The older shape of GorevYeriYaz's outcome, kept only for callers that
-// still read it: `tamam` false with the refusal's message.
-struct Sonuc {
-    bool tamam = false;
-    QString mesaj;
-};
-Sonuc GorevYeriKaydet(db::Database& v, const GorevYeri& yer, core::YuklenenDegerler* yuklenen = nullptr,
-                      const core::DegisiklikSorucu& sor = {});
-
 // The place change: the place of the old number moves to the new number
 // with the new building, floor and room, and the new name unless it is
 // empty; the slots (NB_Yeri_No) and staff (G_GorevYeri) naming the old

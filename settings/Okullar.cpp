@@ -117,17 +117,6 @@ core::KayitBildirimi OkulDeposu::yaz(const Okul& o, bool yeniKayit, core::Yuklen
     return plan.kaydet(db_, sor).bildirim(plan);
 }
 
-OkulKayitSonucu OkulDeposu::kaydet(const Okul& o, bool yeniKayit, core::YuklenenDegerler* yuklenen,
-                                   const core::DegisiklikSorucu& sor)
-{
-    const core::KayitBildirimi b = yaz(o, yeniKayit, yuklenen, sor);
-    if (b.kaydedildi)
-        return yeniKayit ? OkulKayitSonucu::Eklendi : OkulKayitSonucu::Guncellendi;
-    if (b.tur == core::KayitTuru::Eklenmis)
-        return OkulKayitSonucu::NumaraKayitli;
-    return b.tur == core::KayitTuru::Gitmis ? OkulKayitSonucu::Gitmis : OkulKayitSonucu::TekrarDegisti;
-}
-
 OkulDeposu::Kullanim OkulDeposu::kullanim(qint64 no)
 {
     Kullanim k;
@@ -245,15 +234,6 @@ QString BolumOgrenciliMesaji(qint64 no)
 }
 
 }  // namespace
-
-QString BolumDeposu::kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen,
-                            const core::DegisiklikSorucu& sor, bool* yazildi)
-{
-    const core::KayitBildirimi b = yaz(okulNo, satirlar, yuklenen, sor);
-    if (yazildi)
-        *yazildi = b.tur == core::KayitTuru::Kaydedildi;
-    return b.kaydedildi ? QString() : b.metin;
-}
 
 core::KayitBildirimi BolumDeposu::yaz(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen,
                                       const core::DegisiklikSorucu& sor)

@@ -46,16 +46,6 @@ OkulKontrolSonucu OkulBilgisiKontrol(const QString& no, const QString& tur, cons
 // The refusal of a new school whose number is stored already.
 inline constexpr QStringView kOkulNumarasiKayitliMetni = u"Bu Numarada Okul Kayıtlı";
 
-// The older shape of a school save's outcome, kept only for callers that
-// still compare it (OkulDeposu::kaydet); the screens take yaz()'s notice.
-enum class OkulKayitSonucu {
-    Eklendi,
-    Guncellendi,
-    NumaraKayitli,  // a new school's number is stored (maybe by another copy meanwhile): nothing written
-    Gitmis,         // the school edited was deleted by another copy: nothing written, never added back
-    TekrarDegisti,  // nothing written for another reason (rows that kept changing)
-};
-
 class OkulDeposu {
 public:
     explicit OkulDeposu(db::Database& yil) : db_(yil) {}
@@ -76,9 +66,6 @@ public:
     // the screen tells (common::Bildir).
     core::KayitBildirimi yaz(const Okul& okul, bool yeniKayit, core::YuklenenDegerler* yuklenen = nullptr,
                              const core::DegisiklikSorucu& sor = {});
-    // yaz(), its outcome in the older shape (for callers that compare it).
-    OkulKayitSonucu kaydet(const Okul& okul, bool yeniKayit, core::YuklenenDegerler* yuklenen = nullptr,
-                           const core::DegisiklikSorucu& sor = {});
     // Students and department rows that name the school.
     struct Kullanim { qint64 ogrenci = 0; qint64 bolum = 0; };
     Kullanim kullanim(qint64 no);
@@ -145,11 +132,6 @@ public:
     // "Hayır"); the rows then carry their stored numbers.
     core::KayitBildirimi yaz(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen = nullptr,
                              const core::DegisiklikSorucu& sor = {});
-    // yaz(), its outcome in the older shape (for callers that read it): the
-    // text of a refusal or ""; `yazildi`, when given, whether anything of
-    // the clerk's was written.
-    QString kaydet(qint64 okulNo, QList<BolumSatiri>& satirlar, core::YuklenenDegerler* yuklenen = nullptr,
-                   const core::DegisiklikSorucu& sor = {}, bool* yazildi = nullptr);
 
 private:
     db::Database& db_;

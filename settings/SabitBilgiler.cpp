@@ -80,14 +80,16 @@ bool SabitBilgilerDeposu::yilDuzenlenir(const QString& yil, const core::Yuklenen
     return db_.scalar(QStringLiteral("SELECT COUNT(*) FROM SabitBilgiler WHERE Sb_Yil=?"), {yil}).asInt() > 0;
 }
 
-QString SabitBilgilerDeposu::yilKayitMesaji(const core::KayitSonucu& r, const core::KayitPlani& plan,
-                                            const QString& yil)
+core::KayitBildirimi SabitBilgilerDeposu::yilBildirimi(const core::KayitSonucu& r, const core::KayitPlani& plan,
+                                                      const QString& yil)
 {
+    core::KayitBildirimi b = r.bildirim(plan);
+    // The year's settings are many: named in the plural.
     if (r.tur == core::KayitSonucu::Eklenmis)
-        return QStringLiteral("%1 yılının sabit bilgileri, siz girerken başka bir yerden kaydedilmiş.\n"
-                              "Girdikleriniz onların üzerine yazılmadı; ekrandaki değerler duruyor.")
-            .arg(yil);
-    return r.mesaj(plan);
+        b.metin = QStringLiteral("%1 yılının sabit bilgileri, siz girerken başka bir yerden kaydedilmiş.\n"
+                                 "Girdikleriniz onların üzerine yazılmadı; ekrandaki değerler duruyor.")
+                      .arg(yil);
+    return b;
 }
 
 std::optional<YilAyarlari> SabitBilgilerDeposu::oku(const QString& yil, core::YuklenenDegerler* yuklenen)
@@ -223,14 +225,12 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::kaydet(const YilAyarlari& 
     }
     const core::KayitSonucu r = plan.kaydet(db_, sor);
     if (!r.kaydedildi())
-        return {false, yilKayitMesaji(r, plan, yil)};
+        return yilBildirimi(r, plan, yil);
     for (const auto& [i, no] : verilen) {
         etutler[i].id = no;
         ye.oku(db_, {yil, no});
     }
-    KayitSonucu sonuc;
-    sonuc.mesaj = r.mesaj(plan);    // the periods passed over, if any
-    return sonuc;
+    return r.bildirim(plan);    // the periods passed over, if any
 }
 
 SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::modKaydet(const QString& yilMetni, bool tamGun,
@@ -256,9 +256,7 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::modKaydet(const QString& y
                },
                QStringLiteral("%1 yılının sabit bilgileri").arg(yil)});
     const core::KayitSonucu r = plan.kaydet(db_, sor);
-    if (!r.kaydedildi())
-        return {false, yilKayitMesaji(r, plan, yil)};
-    return {};
+    return yilBildirimi(r, plan, yil);
 }
 
 void SabitBilgilerDeposu::modDonusumunuHatirla(const QString& yilMetni, core::YuklenenDegerler& yuklenen)
@@ -330,7 +328,7 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::yilSil(const QString& yilM
                               {{QStringLiteral("ETUT_BASLIK"), {}, QStringLiteral("Etüt %1").arg(id)},
                                {QStringLiteral("ETUT_SAAT"), {}, QStringLiteral("Etüt %1 Saati").arg(id)}});
     if (plan.bos())
-        return {};
+        return core::KayitBildirimi::Kaydedildi();
     core::KayitSonucu r;
     try {
         r = plan.kaydet(db_, [&](const QList<core::DegisenAlan>& alanlar) {
@@ -339,14 +337,17 @@ SabitBilgilerDeposu::KayitSonucu SabitBilgilerDeposu::yilSil(const QString& yilM
             return true;
         });
     } catch (const SilmeVazgecildi&) {
-        return {false, QStringLiteral("%1 yılının sabit bilgileri silinmedi.").arg(yil)};
+        return core::KayitBildirimi::Kaydedilmedi(QStringLiteral("%1 yılının sabit bilgileri silinmedi.").arg(yil),
+                                                  sys::vbExclamation, {}, core::KayitTuru::Degismedi);
     }
     if (!r.kaydedildi())
-        return {false, r.mesaj(plan)};
+        return r.bildirim(plan);
     // Nothing else to delete, and the year's row is another copy's now.
     if (yilSatiri >= 0 && r.baskaKayitlar.contains(yilSatiri))
-        return {false, core::GitmisKayitMesaji(yilAdi)};
-    return {};
+        return core::KayitBildirimi::Kaydedilmedi(core::GitmisKayitMesaji(yilAdi), sys::vbExclamation, {},
+                                                  core::KayitTuru::Gitmis);
+    // What another copy deleted first is simply gone, as the clerk wanted.
+    return core::KayitBildirimi::Kaydedildi();
 }
 
 YilListesi YillariListele(const QDate& bugun, const QString& ogretimYili)

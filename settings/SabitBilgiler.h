@@ -72,10 +72,8 @@ public:
     // deleted is never added back and one it added is never written over
     // (nothing is written then); a loaded period it deleted is passed over
     // and named in the message, the rest is saved.
-    struct KayitSonucu {
-        bool kaydedildi = true;
-        QString mesaj;      // Turkish, for the box; empty when saved silently
-    };
+    // What a save tells (common::Bildir): empty when saved silently.
+    using KayitSonucu = core::KayitBildirimi;
     KayitSonucu kaydet(const YilAyarlari& ayarlar, QList<EtutSaati>& etutler,
                        core::YuklenenDegerler* yuklenen = nullptr, core::YuklenenDegerler* yuklenenEtutler = nullptr,
                        const core::DegisiklikSorucu& sor = {});
@@ -107,7 +105,8 @@ public:
 
 private:
     bool yilDuzenlenir(const QString& yil, const core::YuklenenDegerler* yuklenen);
-    static QString yilKayitMesaji(const core::KayitSonucu& r, const core::KayitPlani& plan, const QString& yil);
+    static core::KayitBildirimi yilBildirimi(const core::KayitSonucu& r, const core::KayitPlani& plan,
+                                             const QString& yil);
     db::Database& db_;
 };
 

@@ -417,15 +417,20 @@ bool frm_sabit_bilgiler::Cmd_Kaydet_Click()
     }, this);
     if (!tamam)
         return false;   // the edits stay on screen
-    if (!sonuc.mesaj.isEmpty())
-        sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
-    if (!sonuc.kaydedildi)
+    if (!Bildir(sonuc))
         return false;   // the edits stay on screen, still to be saved
     auto& o = core::oturum();
     o.OgretimYili = a.Sb_Yil;
     o.TamGun = a.Tamgunmu;
     Yil_Doldur(cmb_yil->currentIndex());
     return true;
+}
+
+bool frm_sabit_bilgiler::Bildir(core::KayitBildirimi bildirim)
+{
+    if (bildirim.baslik.isEmpty())
+        bildirim.baslik = windowTitle();
+    return common::Bildir(bildirim, this);
 }
 
 void frm_sabit_bilgiler::CMD_SIL_Click()
@@ -444,9 +449,7 @@ void frm_sabit_bilgiler::CMD_SIL_Click()
     }, this);
     if (!tamam)
         return;
-    if (!sonuc.mesaj.isEmpty())
-        sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
-    if (!sonuc.kaydedildi)
+    if (!Bildir(sonuc))
         return;     // the year stays on screen as it was
     core::oturum().OgretimYili = yil;
     Yil_Doldur(cmb_yil->currentIndex());
@@ -489,8 +492,7 @@ void frm_sabit_bilgiler::modSecildi(bool tamGun)
                 db::Database sabit = core::SabitVeritabaniAc();
                 sonuc = SabitBilgilerDeposu(sabit).modKaydet(yil_, mod_, &yuklenen_, common::SoruKutusu(this));
             }, this);
-            if (!sonuc.mesaj.isEmpty())
-                sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, windowTitle(), this);
+            Bildir(sonuc);
         }
         o.TamGun = mod_;
     }

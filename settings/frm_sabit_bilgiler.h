@@ -8,6 +8,7 @@
 // The screen always shows and saves the year chosen in its list; choosing a
 // year without a row shows empty settings, never another year's values.
 
+#include "core/KayitBildirimi.h"
 #include "core/YuklenenDegerler.h"
 #include "platform/forms/Dialog.h"
 #include "settings/SabitBilgiler.h"
@@ -74,6 +75,9 @@ private:
     void yilSecildi();
     void bantlariGoster(grid::GridView* izgara, const UyariBantlari& b);
     bool bantlariOku(grid::GridView* izgara, UyariBantlari& b, const QString& ad);
+    // Shows what a save of the year tells, under the window's title, and
+    // answers whether it went through.
+    bool Bildir(core::KayitBildirimi bildirim);
     void modGoster(bool tamGun);
     void etutleriGoster();
 

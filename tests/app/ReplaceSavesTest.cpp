@@ -92,7 +92,7 @@ TEST_F(KayitDosyasi, RowStoredBehindTheScreensBackSurvivesItsSave)
         {"departments: reorder and a new one", yil,
          [](db::Database& v) {
              QList<settings::BolumSatiri> l{{"Fen", -1}, {"Edebiyat", -1}};
-             ASSERT_EQ(settings::BolumDeposu(v).kaydet(7, l), "");
+             ASSERT_TRUE(settings::BolumDeposu(v).yaz(7, l).kaydedildi);
              Ogrenci(v, 1, 7, 1);
          },
          [](db::Database& v) -> std::function<void()> {
@@ -100,7 +100,7 @@ TEST_F(KayitDosyasi, RowStoredBehindTheScreensBackSurvivesItsSave)
              return [&v, l]() mutable {
                  std::swap(l[0], l[1]);
                  l.append({"Yeni", -1});
-                 EXPECT_EQ(settings::BolumDeposu(v).kaydet(7, l), "");
+                 EXPECT_TRUE(settings::BolumDeposu(v).yaz(7, l).kaydedildi);
                  EXPECT_EQ(l.last().eskiNo, 4);   // numbered around the department it did not read
              };
          },
@@ -120,13 +120,13 @@ TEST_F(KayitDosyasi, RowStoredBehindTheScreensBackSurvivesItsSave)
         {"departments: a deleted one", yil,
          [](db::Database& v) {
              QList<settings::BolumSatiri> l{{"Fen", -1}, {"Edebiyat", -1}};
-             ASSERT_EQ(settings::BolumDeposu(v).kaydet(8, l), "");
+             ASSERT_TRUE(settings::BolumDeposu(v).yaz(8, l).kaydedildi);
          },
          [](db::Database& v) -> std::function<void()> {
              auto l = settings::BolumDeposu(v).bolumler(8);
              return [&v, l]() mutable {
                  l[1].ad.clear();
-                 EXPECT_EQ(settings::BolumDeposu(v).kaydet(8, l), "");
+                 EXPECT_TRUE(settings::BolumDeposu(v).yaz(8, l).kaydedildi);
              };
          },
          [](db::Database& b) {
@@ -211,15 +211,15 @@ TEST_F(KayitDosyasi, RowStoredBehindTheScreensBackSurvivesItsSave)
          }},
         {"schools", yil,
          [](db::Database& v) {
-             settings::OkulDeposu(v).kaydet({7, "Anadolu Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
+             settings::OkulDeposu(v).yaz({7, "Anadolu Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
          },
          [](db::Database& v) -> std::function<void()> {
              auto o = *settings::OkulDeposu(v).okul(7);
              return [&v, o]() mutable {
                  o.Okul_Adi = "Fen Lisesi";
-                 EXPECT_EQ(settings::OkulDeposu(v).kaydet(o, false), settings::OkulKayitSonucu::Guncellendi);
-                 EXPECT_EQ(settings::OkulDeposu(v).kaydet({9, "Başka", "Lise", "Ordu", "Ünye", "", ""}, true),
-                           settings::OkulKayitSonucu::NumaraKayitli);
+                 EXPECT_TRUE(settings::OkulDeposu(v).yaz(o, false).kaydedildi);
+                 EXPECT_EQ(settings::OkulDeposu(v).yaz({9, "Başka", "Lise", "Ordu", "Ünye", "", ""}, true).tur,
+                           core::KayitTuru::Eklenmis);
              };
          },
          [](db::Database& b) {
@@ -421,7 +421,7 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
     const KayitDurumu durumlar[] = {
         {"schools", yil,
          [](db::Database& v, int n) {
-             settings::OkulDeposu(v).kaydet({n, "Anadolu Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
+             settings::OkulDeposu(v).yaz({n, "Anadolu Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
          },
          [](db::Database& v, int n) -> Kaydet {
              auto y = std::make_shared<core::YuklenenDegerler>(settings::OkulDeposu::yuklenenOkullar());
@@ -429,7 +429,7 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
              return [&v, o, y](const core::DegisiklikSorucu& sor) mutable {
                  o.Okul_Adi = "Fen Lisesi";
                  o.Okul_Il = "Ordu";
-                 EXPECT_EQ(settings::OkulDeposu(v).kaydet(o, false, y.get(), sor), settings::OkulKayitSonucu::Guncellendi);
+                 EXPECT_TRUE(settings::OkulDeposu(v).yaz(o, false, y.get(), sor).kaydedildi);
              };
          },
          [](db::Database& b, int n) {
@@ -510,7 +510,7 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
         {"staff", yil,
          [](db::Database& v, int n) {
              if (!duty::GorevYeriVar(v, 1)) {
-                 ASSERT_TRUE(duty::GorevYeriKaydet(v, {1, "Kapı", "A", "1", "1"}).tamam);
+                 ASSERT_TRUE(duty::GorevYeriYaz(v, {1, "Kapı", "A", "1", "1"}).kaydedildi);
              }
              duty::GorevliKaydi k;
              k.sicilNo = n;
@@ -519,7 +519,7 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
              k.gorevYeri = 1;
              k.il = "Samsun";
              k.ilce = "Atakum";
-             ASSERT_EQ(duty::GorevliKaydet(v, k), duty::GorevliKayitSonucu::Kaydedildi);
+             ASSERT_TRUE(duty::GorevliYaz(v, k).bildirim.kaydedildi);
          },
          [](db::Database& v, int n) -> Kaydet {
              auto y = std::make_shared<core::YuklenenDegerler>(duty::YuklenenGorevli());
@@ -527,7 +527,7 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
              return [&v, k, y](const core::DegisiklikSorucu& sor) mutable {
                  k.adi = "Veli";
                  k.il = "Ordu";
-                 EXPECT_EQ(duty::GorevliKaydet(v, k, y.get(), sor), duty::GorevliKayitSonucu::Kaydedildi);
+                 EXPECT_TRUE(duty::GorevliYaz(v, k, y.get(), sor).bildirim.kaydedildi);
              };
          },
          [](db::Database& b, int n) {
@@ -542,7 +542,7 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
          },
          {"Veli", "Ordu", "Bafra"}, {"Arkadan", "Ordu", "Bafra"}},
         {"duty places", yil,
-         [](db::Database& v, int n) { ASSERT_TRUE(duty::GorevYeriKaydet(v, {10 + n, "Kapı", "A", "1", "3"}).tamam); },
+         [](db::Database& v, int n) { ASSERT_TRUE(duty::GorevYeriYaz(v, {10 + n, "Kapı", "A", "1", "3"}).kaydedildi); },
          [](db::Database& v, int n) -> Kaydet {
              auto y = std::make_shared<core::YuklenenDegerler>(duty::YuklenenGorevYerleri());
              duty::GorevYeri yer;
@@ -552,7 +552,7 @@ TEST_F(KayitDosyasi, ValueStoredSinceTheLoadIsAskedAboutAndNoKeepsIt)
              return [&v, yer, y](const core::DegisiklikSorucu& sor) mutable {
                  yer.adi = "Bahçe";
                  yer.kat = "2";
-                 EXPECT_TRUE(duty::GorevYeriKaydet(v, yer, y.get(), sor).tamam);
+                 EXPECT_TRUE(duty::GorevYeriYaz(v, yer, y.get(), sor).kaydedildi);
              };
          },
          [](db::Database& b, int n) {
@@ -713,7 +713,17 @@ bool BaskaKopya(const QString& dosya, const QString& sql)
         && !p.readAllStandardOutput().contains("HATA");
 }
 
-enum class Sonuc { Kaydedildi, Gitmis, Eklenmis };
+enum class Sonuc { Kaydedildi, Gitmis, Eklenmis, Baska };
+
+// What a store's notice came to, as the table compares it.
+Sonuc SonucTuru(const core::KayitBildirimi& b)
+{
+    if (b.kaydedildi)
+        return Sonuc::Kaydedildi;
+    return b.tur == core::KayitTuru::Gitmis     ? Sonuc::Gitmis
+           : b.tur == core::KayitTuru::Eklenmis ? Sonuc::Eklenmis
+                                                : Sonuc::Baska;
+}
 
 struct GidenGelen {
     const char* ad;
@@ -734,65 +744,49 @@ TEST_F(KayitDosyasi, RecordTheOtherCopyDeletedOrAddedIsNeitherBroughtBackNorOver
     auto yil = [] { return core::YilVeritabaniAc(); };
     auto sabit = [] { return core::SabitVeritabaniAc(); };
     const auto okul = [](db::Database& v, int n) {
-        settings::OkulDeposu(v).kaydet({n, "Anadolu Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
-    };
-    const auto okulSonucu = [](settings::OkulKayitSonucu s) {
-        return s == settings::OkulKayitSonucu::Gitmis          ? Sonuc::Gitmis
-               : s == settings::OkulKayitSonucu::NumaraKayitli ? Sonuc::Eklenmis
-                                                                : Sonuc::Kaydedildi;
+        settings::OkulDeposu(v).yaz({n, "Anadolu Lisesi", "Lise", "Samsun", "Atakum", "", ""}, true);
     };
     const auto gorevli = [](db::Database& v, int n) {
         if (!duty::GorevYeriVar(v, 1)) {
-            ASSERT_TRUE(duty::GorevYeriKaydet(v, {1, "Kapı", "A", "1", "1"}).tamam);
+            ASSERT_TRUE(duty::GorevYeriYaz(v, {1, "Kapı", "A", "1", "1"}).kaydedildi);
         }
         duty::GorevliKaydi k;
         k.sicilNo = n;
         k.adi = "Ali";
         k.gorevYeri = 1;
-        ASSERT_EQ(duty::GorevliKaydet(v, k), duty::GorevliKayitSonucu::Kaydedildi);
+        ASSERT_TRUE(duty::GorevliYaz(v, k).bildirim.kaydedildi);
     };
-    const auto gorevliSonucu = [](duty::GorevliKayitSonucu s) {
-        return s == duty::GorevliKayitSonucu::Gitmis     ? Sonuc::Gitmis
-               : s == duty::GorevliKayitSonucu::Eklenmis ? Sonuc::Eklenmis
-                                                          : Sonuc::Kaydedildi;
-    };
-    const auto gorevliOku = [gorevliSonucu](db::Database& v, int n) -> std::function<Sonuc()> {
+    const auto gorevliOku = [](db::Database& v, int n) -> std::function<Sonuc()> {
         auto y = std::make_shared<core::YuklenenDegerler>(duty::YuklenenGorevli());
         std::optional<duty::GorevliKaydi> o = duty::GorevliOku(v, n, y.get());
         duty::GorevliKaydi k = o.value_or(duty::GorevliKaydi{});
-        return [&v, k, y, n, gorevliSonucu]() mutable {
+        return [&v, k, y, n]() mutable {
             k.sicilNo = n;
             k.adi = "Can Er";
             k.gorevYeri = 1;
             k.cepTel.clear();
-            return gorevliSonucu(duty::GorevliKaydet(v, k, y.get()));
+            return SonucTuru(duty::GorevliYaz(v, k, y.get()).bildirim);
         };
     };
-    const auto yer = [](db::Database& v, int n) { ASSERT_TRUE(duty::GorevYeriKaydet(v, {10 + n, "Kapı", "A", "1", "3"}).tamam); };
+    const auto yer = [](db::Database& v, int n) { ASSERT_TRUE(duty::GorevYeriYaz(v, {10 + n, "Kapı", "A", "1", "3"}).kaydedildi); };
     const auto yerOku = [](db::Database& v, int n) -> std::function<Sonuc()> {
         auto y = std::make_shared<core::YuklenenDegerler>(duty::YuklenenGorevYerleri());
         duty::GorevYeri g{10 + n, "Kapı", "A", "1", "3"};
         duty::GorevYerleriOku(v, y.get());
         return [&v, g, y]() mutable {
             g.adi = "Bahçe";
-            const duty::Sonuc s = duty::GorevYeriKaydet(v, g, y.get());
-            return s.tamam ? Sonuc::Kaydedildi
-                           : s.mesaj.contains(QStringLiteral("silinmiş")) ? Sonuc::Gitmis : Sonuc::Eklenmis;
+            return SonucTuru(duty::GorevYeriYaz(v, g, y.get()));
         };
     };
-    const auto yilSonucu = [](const settings::SabitBilgilerDeposu::KayitSonucu& s) {
-        return s.kaydedildi ? Sonuc::Kaydedildi
-                            : s.mesaj.contains(QStringLiteral("silinmiş")) ? Sonuc::Gitmis : Sonuc::Eklenmis;
-    };
-    const auto yilOku = [yilSonucu](db::Database& v, int n) -> std::function<Sonuc()> {
+    const auto yilOku = [](db::Database& v, int n) -> std::function<Sonuc()> {
         auto y = std::make_shared<core::YuklenenDegerler>(settings::SabitBilgilerDeposu::yuklenenYil());
         auto ye = std::make_shared<core::YuklenenDegerler>(settings::SabitBilgilerDeposu::yuklenenEtutler());
         settings::YilAyarlari a = settings::SabitBilgilerDeposu(v).oku(Yil(n), y.get()).value_or(settings::YilAyarlari{});
         a.Sb_Yil = Yil(n);
-        return [&v, a, y, ye, yilSonucu]() mutable {
+        return [&v, a, y, ye]() mutable {
             a.Sb_OkulIsim = "Yeni Kurum";
             QList<settings::EtutSaati> e;
-            return yilSonucu(settings::SabitBilgilerDeposu(v).kaydet(a, e, y.get(), ye.get()));
+            return SonucTuru(settings::SabitBilgilerDeposu(v).kaydet(a, e, y.get(), ye.get()));
         };
     };
     const auto kullaniciOku = [](db::Database&, int n) -> std::function<Sonuc()> {
@@ -800,12 +794,8 @@ TEST_F(KayitDosyasi, RecordTheOtherCopyDeletedOrAddedIsNeitherBroughtBackNorOver
         const auto okunan = Kullanicilar().kullaniciSatirlari(ad);
         return [ad, okunan] {
             const QString eski = okunan.isEmpty() ? QString() : ad;
-            const core::KayitBildirimi s = Kullanicilar().kullaniciyiKaydet(
-                eski, ad, Haklar(ad, "h2", false), okunan.isEmpty() ? nullptr : &okunan, {});
-            return s.kaydedildi                          ? Sonuc::Kaydedildi
-                   : s.tur == core::KayitTuru::Gitmis   ? Sonuc::Gitmis
-                   : s.tur == core::KayitTuru::Eklenmis ? Sonuc::Eklenmis
-                                                        : Sonuc::Kaydedildi;
+            return SonucTuru(Kullanicilar().kullaniciyiKaydet(eski, ad, Haklar(ad, "h2", false),
+                                                              okunan.isEmpty() ? nullptr : &okunan, {}));
         };
     };
     const auto sayi = [](const char* sql) {
@@ -813,20 +803,20 @@ TEST_F(KayitDosyasi, RecordTheOtherCopyDeletedOrAddedIsNeitherBroughtBackNorOver
     };
     const GidenGelen durumlar[] = {
         {"school deleted", yil, okul,
-         [okulSonucu](db::Database& v, int n) -> std::function<Sonuc()> {
+         [](db::Database& v, int n) -> std::function<Sonuc()> {
              auto y = std::make_shared<core::YuklenenDegerler>(settings::OkulDeposu::yuklenenOkullar());
              settings::Okul o = *settings::OkulDeposu(v).okul(n, y.get());
-             return [&v, o, y, okulSonucu]() mutable {
+             return [&v, o, y]() mutable {
                  o.Okul_Il = "Ordu";
-                 return okulSonucu(settings::OkulDeposu(v).kaydet(o, false, y.get()));
+                 return SonucTuru(settings::OkulDeposu(v).yaz(o, false, y.get()));
              };
          },
          [](int n) { return QStringLiteral("DELETE FROM Okul WHERE Okul_No=%1").arg(n); },
          sayi("SELECT COUNT(*) FROM Okul WHERE Okul_No = ?"), Sonuc::Gitmis, "0"},
         {"school added", yil, [](db::Database&, int) {},
-         [okulSonucu](db::Database& v, int n) -> std::function<Sonuc()> {
-             return [&v, n, okulSonucu] {
-                 return okulSonucu(settings::OkulDeposu(v).kaydet({n, "Fen Lisesi", "Lise", "Ordu", "Ünye", "", ""}, true));
+         [](db::Database& v, int n) -> std::function<Sonuc()> {
+             return [&v, n] {
+                 return SonucTuru(settings::OkulDeposu(v).yaz({n, "Fen Lisesi", "Lise", "Ordu", "Ünye", "", ""}, true));
              };
          },
          [](int n) { return QStringLiteral("INSERT INTO Okul (Okul_No, Okul_Adi) VALUES (%1, 'Arkadan')").arg(n); },
@@ -860,7 +850,7 @@ TEST_F(KayitDosyasi, RecordTheOtherCopyDeletedOrAddedIsNeitherBroughtBackNorOver
         {"staff number typed, not found, stored by the other copy", yil,
          [](db::Database& v, int) {
              if (!duty::GorevYeriVar(v, 1)) {
-                 ASSERT_TRUE(duty::GorevYeriKaydet(v, {1, "Kapı", "A", "1", "1"}).tamam);
+                 ASSERT_TRUE(duty::GorevYeriYaz(v, {1, "Kapı", "A", "1", "1"}).kaydedildi);
              }
          },
          gorevliOku,

@@ -63,9 +63,9 @@ TEST(ModIkiKopya, TheUnchangedModeNeverGoesOverTheOtherCopys)
         EXPECT_EQ(soruldu, 0);      // the clerk did not change the mode
         EXPECT_EQ(s.kaydedildi, d.kaydedildi);
         if (*d.mesajda) {
-            EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8(d.mesajda))) << qPrintable(s.mesaj);
+            EXPECT_TRUE(s.metin.contains(QString::fromUtf8(d.mesajda))) << qPrintable(s.metin);
         } else {
-            EXPECT_EQ(s.mesaj, QString());
+            EXPECT_EQ(s.metin, QString());
         }
         db::Recordset r = sabit.query(QStringLiteral("SELECT Tamgunmu, Sb_OkulIsim FROM SabitBilgiler WHERE Sb_Yil=?"),
                                       {yil});
@@ -139,7 +139,7 @@ TEST(ModIkiKopya, TheConvertedModeIsTakenOnlyFromTheRowTheScreenLoaded)
                 return true;
             });
         EXPECT_EQ(soruldu, 0);
-        EXPECT_EQ(s.kaydedildi, d.kaydedildi) << qPrintable(s.mesaj);
+        EXPECT_EQ(s.kaydedildi, d.kaydedildi) << qPrintable(s.metin);
         db::Recordset r = sabit.query(QStringLiteral("SELECT Tamgunmu, Sb_OkulIsim FROM SabitBilgiler WHERE Sb_Yil=?"),
                                       {yil});
         const QString sonra = r.eof() ? QStringLiteral("-")

@@ -279,7 +279,7 @@ TEST(OkulIkiKopya, DeletingAYearsSettingsAsksAboutAnotherCopysChange)
         soru.cevap = d.cevap;
         const SabitBilgilerDeposu::KayitSonucu s = depo.yilSil(yil, &yy, &ye, soru.sorucu());
         EXPECT_EQ(soru.sayi, d.soru);
-        EXPECT_EQ(s.kaydedildi, d.silindi) << qPrintable(s.mesaj);
+        EXPECT_EQ(s.kaydedildi, d.silindi) << qPrintable(s.metin);
         const auto a = depo.oku(yil);
         QStringList etutler;
         for (const EtutSaati& e : depo.etutSaatleri(yil))
@@ -335,7 +335,7 @@ TEST(OkulIkiKopya, TwoCopiesFillingAnEmptyYearsPeriodsMakeNoSecondSet)
         Soru soru;
         soru.cevap = d.cevap;
         const SabitBilgilerDeposu::KayitSonucu s = depo.kaydet(*a, etutler, &yy, &ye, soru.sorucu());
-        EXPECT_TRUE(s.kaydedildi) << qPrintable(s.mesaj);
+        EXPECT_TRUE(s.kaydedildi) << qPrintable(s.metin);
         EXPECT_EQ(soru.sayi, d.soru);
         QStringList l;
         db::Recordset rs = sabit.query(
@@ -449,7 +449,7 @@ TEST(OkulIkiKopya, ARecordDeletedAndMadeAgainIsNeverWrittenInTheLoadedOnesPlace)
              return [&, yy, ye, a, e]() mutable {
                  a->Sb_OkulIsim = "Yeni Kurum";
                  const auto s = SabitBilgilerDeposu(sabit).kaydet(*a, e, yy.get(), ye.get());
-                 return s.kaydedildi ? QStringLiteral("kaydedildi") : s.mesaj;
+                 return s.kaydedildi ? QStringLiteral("kaydedildi") : s.metin;
              };
          },
          "2030-2031 yılının sabit bilgileri, ekrana getirildikten sonra başka bir yerden silinmiş.", ""},
@@ -464,7 +464,7 @@ TEST(OkulIkiKopya, ARecordDeletedAndMadeAgainIsNeverWrittenInTheLoadedOnesPlace)
              SabitBilgilerDeposu(sabit).etutSaatleri(donem, ye.get());
              return [&, yy, ye] {
                  const auto s = SabitBilgilerDeposu(sabit).yilSil(donem, yy.get(), ye.get());
-                 return s.kaydedildi ? QStringLiteral("kaydedildi") : s.mesaj;
+                 return s.kaydedildi ? QStringLiteral("kaydedildi") : s.metin;
              };
          },
          "2030-2031 yılının sabit bilgileri, siz çalışırken başka bir yerden silinip yeniden kaydedilmiş.", ""},
@@ -477,7 +477,7 @@ TEST(OkulIkiKopya, ARecordDeletedAndMadeAgainIsNeverWrittenInTheLoadedOnesPlace)
              QList<EtutSaati> e = SabitBilgilerDeposu(sabit).etutSaatleri(donem, ye.get());
              return [&, yy, ye, a, e]() mutable {
                  e[1].saat = "21:00";
-                 return SabitBilgilerDeposu(sabit).kaydet(*a, e, yy.get(), ye.get()).mesaj;
+                 return SabitBilgilerDeposu(sabit).kaydet(*a, e, yy.get(), ye.get()).metin;
              };
          },
          "Etüt 2, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.", ""},
@@ -490,7 +490,7 @@ TEST(OkulIkiKopya, ARecordDeletedAndMadeAgainIsNeverWrittenInTheLoadedOnesPlace)
              auto ye = std::make_shared<core::YuklenenDegerler>(SabitBilgilerDeposu::yuklenenEtutler());
              SabitBilgilerDeposu(sabit).oku(donem, yy.get());
              SabitBilgilerDeposu(sabit).etutSaatleri(donem, ye.get());
-             return [&, yy, ye] { return SabitBilgilerDeposu(sabit).yilSil(donem, yy.get(), ye.get()).mesaj; };
+             return [&, yy, ye] { return SabitBilgilerDeposu(sabit).yilSil(donem, yy.get(), ye.get()).metin; };
          },
          "", "Anadolu Lisesi|1Fen|2Sosyal|-|2@19:00"},
     };
