@@ -22,6 +22,31 @@ GunDizisi Oku(const db::Value& v)
     return v.isNull() ? GunDizisi() : GunDizisi(v.asString());
 }
 
+// Which of `numaralar` are students of the file: one statement for a class,
+// the numbers bound as one list, not one query a student. The number is read
+// as an expression, not as the column: the answer needs none of the student
+// table's field descriptions.
+QSet<qint64> OgrenciOlanlar(db::Database& v, const QList<qint64>& numaralar)
+{
+    QSet<qint64> var;
+    if (numaralar.isEmpty())
+        return var;
+    QString liste(u'[');
+    for (const qint64 no : numaralar) {
+        if (liste.size() > 1)
+            liste += u',';
+        liste += QString::number(no);
+    }
+    liste += u']';
+    var.reserve(numaralar.size());
+    for (db::Recordset rs = v.query(QStringLiteral("SELECT n.value FROM json_each(?) AS n WHERE EXISTS "
+                                                   "(SELECT 1 FROM OgrenciGenel WHERE Ogr_Konaklik_No=n.value)"),
+                                    {liste});
+         !rs.eof(); rs.moveNext())
+        var.insert(rs.fields(0).asInt());
+    return var;
+}
+
 bool SabahYazilir(DevamDeposu::Duzenlenen d) { return d != DevamDeposu::Duzenlenen::Oglen; }
 bool OglenYazilir(DevamDeposu::Duzenlenen d) { return d != DevamDeposu::Duzenlenen::Sabah; }
 
@@ -55,6 +80,7 @@ void DevamDeposu::yukle(const QList<qint64>& numaralar, Duzenlenen duzenlenen)
         satirlar_.insert(no, oku(no));
         sira_.append(no);
     }
+    ogrenciligiOku();
     tx.commit();
 }
 
@@ -69,14 +95,31 @@ DevamDeposu::Satir DevamDeposu::oku(qint64 no)
         s.sabah = Oku(rs.fields(0).value());
         s.oglen = Oku(rs.fields(1).value());
     } else {
-        // Whether a save that makes his row finds him gone, or never here.
-        s.ogrenciVardi =
-            dosya_.scalar(QStringLiteral("SELECT Count(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {no}).asInt()
-            != 0;
+        s.ogrenciSorulacak = true;
     }
     s.yukluSabah = s.sabah;
     s.yukluOglen = s.oglen;
     return s;
+}
+
+// For the students just read without a row: whether a save that makes his
+// row finds him gone, or never here. Read in the load's own transaction, one
+// statement for all of them.
+void DevamDeposu::ogrenciligiOku()
+{
+    QList<qint64> satirsiz;
+    for (const Satir& s : std::as_const(satirlar_))
+        if (s.ogrenciSorulacak)
+            satirsiz.append(s.no);
+    if (satirsiz.isEmpty())
+        return;
+    const QSet<qint64> var = OgrenciOlanlar(dosya_, satirsiz);
+    for (Satir& s : satirlar_) {
+        if (!s.ogrenciSorulacak)
+            continue;
+        s.ogrenciVardi = var.contains(s.no);
+        s.ogrenciSorulacak = false;
+    }
 }
 
 void DevamDeposu::tazele(const QList<qint64>& numaralar)
@@ -87,6 +130,7 @@ void DevamDeposu::tazele(const QList<qint64>& numaralar)
             sira_.append(no);
         satirlar_.insert(no, oku(no));
     }
+    ogrenciligiOku();
     tx.commit();
 }
 
@@ -231,19 +275,29 @@ core::KayitBildirimi DevamDeposu::kaydet(const std::function<void(db::Database&)
         // A row is made only for a student of this file. One who was a
         // student of it at the load and has left since is passed over; a
         // number that never was one is the clerk's to correct.
-        bool okunacak = false;
+        QList<qint64> yapilacak;
         for (const Satir& s : satirlar_)
-            okunacak = okunacak || satirYapilir(s);
-        if (okunacak) {
+            if (satirYapilir(s))
+                yapilacak.append(s.no);
+        if (!yapilacak.isEmpty()) {
+            // In the screen's order, so that the first number refused is
+            // the first the clerk sees.
+            if (yapilacak.size() > 1) {
+                QSet<qint64> yapilir(yapilacak.cbegin(), yapilacak.cend());
+                yapilacak.clear();
+                for (const qint64 no : std::as_const(sira_))
+                    if (yapilir.contains(no))
+                        yapilacak.append(no);
+            }
             db::Transaction okuma(dosya_, db::Transaction::Read);
-            for (const qint64 no : sira_) {
-                const Satir& s = *satirlar_.constFind(no);
-                if (!satirYapilir(s))
+            const QSet<qint64> ogrenciler = OgrenciOlanlar(dosya_, yapilacak);
+            for (const qint64 no : std::as_const(yapilacak)) {
+                if (ogrenciler.contains(no))
                     continue;
                 hataliNo = no;
-                if (ogrenciVar(no) || !dosya_.query(kOku, {no}).eof())
+                if (!dosya_.query(kOku, {no}).eof())
                     continue;
-                if (!s.ogrenciVardi) {
+                if (!satir(no)->ogrenciVardi) {
                     okuma.commit();
                     return core::KayitBildirimi::Kaydedilmedi(kayitliDegilMetni(no));
                 }

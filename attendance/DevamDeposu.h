@@ -50,6 +50,7 @@ public:
         qint64 no = 0;
         bool satirVar = false;   // a row existed when loaded
         bool ogrenciVardi = false;   // ... or at least the student (OgrenciGenel)
+        bool ogrenciSorulacak = false;   // read without a row; the load asks OgrenciGenel next
         GunDizisi sabah, oglen;  // the working copies
         GunDizisi yukluSabah, yukluOglen;  // as loaded (or as last saved)
         bool degisti() const { return sabah != yukluSabah || oglen != yukluOglen; }
@@ -110,6 +111,7 @@ public:
 private:
     // One student's row as stored (inside the caller's read transaction).
     Satir oku(qint64 no);
+    void ogrenciligiOku();
 
     db::Database dosya_;
     QString dugum_;

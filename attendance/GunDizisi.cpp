@@ -12,7 +12,19 @@ QString GunKodu(QStringView metin, int sira)
     return c.isSpace() ? QString() : QString(c);
 }
 
-GunDizisi::GunDizisi() : metin_(kTamponUzunlugu, u' ') {}
+namespace {
+
+// Every blank year shares one buffer until a day is written: a class of
+// students without a row yet fills no 374 blanks each.
+const QString& BosDizi()
+{
+    static const QString bos(kTamponUzunlugu, u' ');
+    return bos;
+}
+
+}  // namespace
+
+GunDizisi::GunDizisi() : metin_(BosDizi()) {}
 
 GunDizisi::GunDizisi(const QString& saklanan)
     : metin_(saklanan.left(kTamponUzunlugu).leftJustified(kTamponUzunlugu, u' '))

@@ -119,15 +119,19 @@ QDate OkulYiliBitisi(const QString& ogretimYili)
 
 int OkulYiliGunSirasi(const QDate& tarih, const QString& ogretimYili)
 {
-    if (!tarih.isValid()) return 0;
-    const QDate bas = OkulYiliBaslangici(ogretimYili);
-    const QDate bit = OkulYiliBitisi(ogretimYili);
-    if (!bas.isValid() || tarih < bas || tarih > bit) return 0;
-    // The year of the slot must be the year the school-year text gives the
-    // month, so a text such as "2010-2012" never maps two dates to one slot.
-    const int beklenenYil = tarih.month() >= 9 ? bas.year() : bit.year();
-    if (tarih.year() != beklenenYil) return 0;
-    return GunSirasi(tarih.month(), tarih.day());
+    // Asked for every day of every student a leave or a roll-call marks:
+    // the years are read as numbers and no date is made. A date falls in
+    // the school year (1 September of the first year to 31 August of the
+    // second) exactly when its year is the one the text gives its month
+    // and the first year is before the second; that also keeps a text such
+    // as "2010-2012" from mapping two dates to one slot.
+    if (!tarih.isValid() || !OgretimYiliGecerlimi(ogretimYili)) return 0;
+    const int ilk = QStringView(ogretimYili).left(4).toInt();
+    const int son = QStringView(ogretimYili).right(4).toInt();
+    int yil = 0, ay = 0, gun = 0;
+    tarih.getDate(&yil, &ay, &gun);
+    if (ilk <= 0 || ilk >= son || yil != (ay >= 9 ? ilk : son)) return 0;
+    return GunSirasi(ay, gun);
 }
 
 bool OgretimYiliGecerlimi(const QString& y)

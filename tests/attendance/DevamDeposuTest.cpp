@@ -292,6 +292,33 @@ TEST_F(DevamDeposuTest, SatirYalnizKayitliOgrenciyeAcilir)
     EXPECT_EQ(satirSayisi(yil_), 2);
 }
 
+// A class loaded with students who have no row yet (their rows are made by
+// the save): one who leaves the file meanwhile is passed over and named, the
+// others' rows are made; he is not taken for a number that never was one.
+TEST_F(DevamDeposuTest, SatirsizYuklenipGidenOgrenciDigerleriniDurdurmaz)
+{
+    for (qint64 no = 1; no <= 3; ++no)
+        ogrenci(yil_, no, QString(), QString(), false);
+    DevamDeposu d(yil_, "D3");
+    d.yukle({1, 2, 3}, Duzenlenen::Sabah);
+    const QString yol = yil_.path();
+    ASSERT_TRUE(testsupport::BaskaKopya([&] {
+        db::Database b = db::Database::open(yol);
+        b.execute("DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=2", {}, db::FailOnError);
+        return true;
+    }));
+    for (qint64 no = 1; no <= 3; ++no)
+        d.dizi(no, Dizi::Sabah)->yaz(1, "d");
+    const int once = p_.count();
+    EXPECT_TRUE(testsupport::Bildir(d.kaydet(testsupport::SorulmamaliSorucu())));
+    ASSERT_EQ(p_.count(), once + 1);
+    EXPECT_TRUE(p_.last().text.startsWith("2 numaralı öğrenci")) << qPrintable(p_.last().text);
+    EXPECT_EQ(satirSayisi(yil_), 2);
+    EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString().left(1), "d");
+    EXPECT_EQ(sakli(yil_, 3, "D_Sabah").asString().left(1), "d");
+    EXPECT_EQ(d.gidenler(), QList<qint64>{2});
+}
+
 TEST_F(DevamDeposuTest, BasarisizKayitSatiriAdlandirirVeDegisiklikleriTutar)
 {
     ogrenci(yil_, 1, b372, b372);

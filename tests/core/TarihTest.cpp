@@ -62,6 +62,17 @@ TEST(OkulYiliGunSirasi, DatesOutsideTheSchoolYearHaveNoSlot)
     for (auto c : cases) EXPECT_EQ(OkulYiliGunSirasi(c.tarih, "2010-2011"), c.sira) << c.tarih.toString().toStdString();
     EXPECT_EQ(OkulYiliGunSirasi(QDate(2010, 9, 1), "20x0-2011"), 0);
     EXPECT_EQ(OkulYiliGunSirasi(QDate(2010, 9, 1), "../../x"), 0);
+    // Texts whose years are not one apart: a slot only where the month's
+    // year is the one the text gives it, never two dates on one slot.
+    struct { const char* yil; QDate tarih; int sira; } garip[] = {
+        {"2010-2012", QDate(2010, 10, 1), 32}, {"2010-2012", QDate(2011, 10, 1), 0},
+        {"2010-2012", QDate(2012, 3, 1), 187}, {"2010-2012", QDate(2011, 3, 1), 0},
+        {"2011-2011", QDate(2011, 9, 1), 0},   {"2011-2011", QDate(2011, 8, 31), 0},
+        {"2012-2011", QDate(2012, 9, 1), 0},   {"2012-2011", QDate(2011, 3, 1), 0},
+        {"0000-0001", QDate(1, 3, 1), 0},
+    };
+    for (auto c : garip)
+        EXPECT_EQ(OkulYiliGunSirasi(c.tarih, QString::fromLatin1(c.yil)), c.sira) << c.yil;
 }
 
 TEST(TarihKontrol, TypedDisplayDates)
