@@ -39,6 +39,29 @@ int adinSatiri(QTableWidget* t, const QString& ad)
     return -1;
 }
 
+// Only "ali" and "veli", every right each; "ali" signed in with the users
+// screen's right.
+void IkiKullanici(StartupStore& store)
+{
+    {
+        db::Database s = core::SabitVeritabaniAc();
+        s.execute("DELETE FROM Kullanicilar", {}, db::FailOnError);
+    }
+    ASSERT_TRUE(store.kullaniciKaydet(QString(), "ali", rowsForSave("ali", hashPassword("1"), tumHaklar())));
+    ASSERT_TRUE(store.kullaniciKaydet(QString(), "veli", rowsForSave("veli", hashPassword("2"), tumHaklar())));
+    core::oturum().KullaniciAdi = QStringLiteral("ali");
+    core::oturum().YazmaYetkileri = {{QStringLiteral("S2"), QStringLiteral("1")}};
+}
+
+// The screen's list row of "veli" chosen, his name in the box.
+void VeliyiSec(Frm_Kullanici_Sifre& f)
+{
+    const int veli = adinSatiri(f.vaSpread1, "veli");
+    ASSERT_GE(veli, 0);
+    f.vaSpread1->setCurrentCell(veli, 0);
+    ASSERT_EQ(f.wkul->text(), QStringLiteral("veli"));
+}
+
 }  // namespace
 
 TEST_F(AppFixture, AUserAnotherCopyRenamedOrDeletedIsNamedSo)
@@ -64,19 +87,9 @@ TEST_F(AppFixture, AUserAnotherCopyRenamedOrDeletedIsNamedSo)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        {
-            db::Database s = core::SabitVeritabaniAc();
-            s.execute("DELETE FROM Kullanicilar", {}, db::FailOnError);
-        }
-        ASSERT_TRUE(store().kullaniciKaydet(QString(), "ali", rowsForSave("ali", hashPassword("1"), tumHaklar())));
-        ASSERT_TRUE(store().kullaniciKaydet(QString(), "veli", rowsForSave("veli", hashPassword("2"), tumHaklar())));
-        core::oturum().KullaniciAdi = QStringLiteral("ali");
-        core::oturum().YazmaYetkileri = {{QStringLiteral("S2"), QStringLiteral("1")}};
+        ASSERT_NO_FATAL_FAILURE(IkiKullanici(store()));
         Frm_Kullanici_Sifre f;
-        const int veli = adinSatiri(f.vaSpread1, "veli");
-        ASSERT_GE(veli, 0);
-        f.vaSpread1->setCurrentCell(veli, 0);
-        ASSERT_EQ(f.wkul->text(), QStringLiteral("veli"));
+        ASSERT_NO_FATAL_FAILURE(VeliyiSec(f));
 
         const bool yeniAdla = d.yeniAdla;
         const QString yol = core::SabitDbYolu();
@@ -123,19 +136,9 @@ TEST_F(AppFixture, AUserAnotherCopyRenamedOrDeletedIsNamedSo)
 // screen neither says the user was deleted nor drops his row.
 TEST_F(AppFixture, AUserAnotherCopyMadeAgainIsNotDeletedNorDroppedFromTheList)
 {
-    {
-        db::Database s = core::SabitVeritabaniAc();
-        s.execute("DELETE FROM Kullanicilar", {}, db::FailOnError);
-    }
-    ASSERT_TRUE(store().kullaniciKaydet(QString(), "ali", rowsForSave("ali", hashPassword("1"), tumHaklar())));
-    ASSERT_TRUE(store().kullaniciKaydet(QString(), "veli", rowsForSave("veli", hashPassword("2"), tumHaklar())));
-    core::oturum().KullaniciAdi = QStringLiteral("ali");
-    core::oturum().YazmaYetkileri = {{QStringLiteral("S2"), QStringLiteral("1")}};
+    ASSERT_NO_FATAL_FAILURE(IkiKullanici(store()));
     Frm_Kullanici_Sifre f;
-    const int veli = adinSatiri(f.vaSpread1, "veli");
-    ASSERT_GE(veli, 0);
-    f.vaSpread1->setCurrentCell(veli, 0);
-    ASSERT_EQ(f.wkul->text(), QStringLiteral("veli"));
+    ASSERT_NO_FATAL_FAILURE(VeliyiSec(f));
 
     const QString yol = core::SabitDbYolu();
     ASSERT_TRUE(testsupport::BaskaKopya([yol] {

@@ -8,7 +8,18 @@ namespace {
 
 using duty::GorevYeri;
 
-class NobetYerleriTest : public NobetFixture {};
+class NobetYerleriTest : public NobetFixture {
+protected:
+    // A fresh duty setup: place 1 with slot 5 on it, place 3 empty.
+    void ikiYerBirZaman()
+    {
+        for (const char* tablo : {"GorevYeri", "NobetZaman", "Gorevli", "Nobet"})
+            yil_.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tablo), {}, db::FailOnError);
+        gorevYeri(yil_, 1, "Kapı");
+        gorevYeri(yil_, 3, "Boş");
+        nobetZaman(yil_, 5, "08-12", 1);
+    }
+};
 
 TEST_F(NobetYerleriTest, FixtureRowsLandInTheYearFileOnly)
 {
@@ -450,11 +461,7 @@ TEST_F(NobetYerleriTest, DeletionsAskAboutAnotherCopysChange)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        for (const char* tablo : {"GorevYeri", "NobetZaman", "Gorevli", "Nobet"})
-            yil_.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tablo), {}, db::FailOnError);
-        gorevYeri(yil_, 1, "Kapı");
-        gorevYeri(yil_, 3, "Boş");
-        nobetZaman(yil_, 5, "08-12", 1);
+        ikiYerBirZaman();
         gorevli(yil_, 12, "Ali", "Kaya", "Öğretmen", 1);
         nobet(yil_, QDate(2026, 10, 5), "G", 5, 12, 1, 4);
         core::YuklenenDegerler zamanlar = duty::YuklenenNobetZamanlari();
@@ -534,11 +541,7 @@ TEST_F(NobetYerleriTest, AUseGivenWhileTheQuestionIsOpenKeepsTheRecord)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        for (const char* tablo : {"GorevYeri", "NobetZaman", "Gorevli", "Nobet"})
-            yil_.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tablo), {}, db::FailOnError);
-        gorevYeri(yil_, 1, "Kapı");
-        gorevYeri(yil_, 3, "Boş");
-        nobetZaman(yil_, 5, "08-12", 1);
+        ikiYerBirZaman();
         core::YuklenenDegerler zamanlar = duty::YuklenenNobetZamanlari();
         core::YuklenenDegerler yerler = duty::YuklenenGorevYerleri();
         duty::NobetYerleri::Oku(yil_, &zamanlar);

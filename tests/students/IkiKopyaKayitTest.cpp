@@ -50,6 +50,18 @@ bool AyniKontroller(const OgrenciKaydi& a, const OgrenciKaydi& b)
     return true;
 }
 
+// The form's "&Sil" on the student it shows, "Evet" to "Seçilen öğrenci
+// silinecektir...".
+core::KayitBildirimi SilEvet(sys::ScriptedPrompter& p, OgrenciKaydi& k, qint64 no)
+{
+    p.answerMessage(sys::vbYes);
+    KomutBaglami b;
+    b.yukluNo = no;
+    b.kutuMetni = QString::number(no);
+    b.kayit = &k;
+    return OgrenciSil(b);
+}
+
 }  // namespace
 
 class IkiKopya : public OgrenciFixture {
@@ -551,12 +563,7 @@ TEST_F(IkiKopya, SilinipAyniNumarayaKaydedilenBaskaOgrenciDir)
             EXPECT_EQ(r.metin, core::GitmisKayitMesaji(QStringLiteral("8 numaralı öğrenci")) + u'\n'
                                    + BaskaOgrenciKayitliMesaji());
         } else {
-            p.answerMessage(sys::vbYes);    // "Seçilen öğrenci silinecektir..."
-            KomutBaglami b;
-            b.yukluNo = 8;
-            b.kutuMetni = QStringLiteral("8");
-            b.kayit = &k;
-            const core::KayitBildirimi r = OgrenciSil(b);
+            const core::KayitBildirimi r = SilEvet(p, k, 8);
             EXPECT_FALSE(r.kaydedildi);
             EXPECT_EQ(r.metin, BaskaOgrenciMesaji(8));
             EXPECT_EQ(r.tur, core::KayitTuru::Eklenmis);
@@ -622,12 +629,7 @@ TEST_F(IkiKopya, BaskaKopyaninSildigiOgrenciSilinmisSayilirVeSoylenir)
         return kayitsil(8);
     });
     ASSERT_EQ(alan(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=8"), "0");
-    p.answerMessage(sys::vbYes);    // "Seçilen öğrenci silinecektir..."
-    KomutBaglami b;
-    b.yukluNo = 8;
-    b.kutuMetni = QStringLiteral("8");
-    b.kayit = &k;
-    const core::KayitBildirimi r = OgrenciSil(b);
+    const core::KayitBildirimi r = SilEvet(p, k, 8);
     EXPECT_TRUE(r.kaydedildi);
     EXPECT_EQ(r.tur, core::KayitTuru::Gitmis);
     EXPECT_EQ(r.metin, core::ZatenSilinmisMesaji(QStringLiteral("8 numaralı öğrenci")));
