@@ -371,6 +371,20 @@ QList<core::PlanKosulu> OdaKullanilmiyorKosullari(db::Database& v, const QString
     return kosullar;
 }
 
+// Inside a write: the sentence of the first of the rooms `rs` reads
+// (building, floor, room) that is in use as stored now; "" when none is.
+QString OdaTanimlama::KullanimdakiOda(db::Recordset rs)
+{
+    std::vector<std::array<QString, 3>> odalar;
+    for (; !rs.eof(); rs.moveNext())
+        odalar.push_back({rs.fields(0).asString(), rs.fields(1).asString(), rs.fields(2).asString()});
+    for (const auto& [b, k, o] : odalar)
+        for (const core::PlanKosulu& kosul : OdaKullanilmiyorKosullari(v_, b, k, o))
+            if (!kosul.tutuyor(v_))
+                return core::KosulBozukMesaji(kosul.ad, kosul.durum);
+    return {};
+}
+
 int OdaTanimlama::Sil(Seviye seviye, const QString& bina, const QString& kat, const QString& oda, QString* mesaj)
 {
     if (mesaj) mesaj->clear();
@@ -378,27 +392,20 @@ int OdaTanimlama::Sil(Seviye seviye, const QString& bina, const QString& kat, co
     // The rooms that go, as stored now under the write lock: none may be in
     // use, also where another copy placed a student in one while the
     // question was open (the rooms would go and leave him in none).
-    {
-        std::vector<std::array<QString, 3>> odalar;
-        db::Recordset rs =
-            seviye == Seviye::Bina
-                ? v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda WHERE ODA_Bina_No=?"),
-                           {bina.trimmed()})
-            : seviye == Seviye::Kat
-                ? v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda "
-                                          "WHERE ODA_Bina_No=? AND ODA_Kat_No=?"),
-                           {bina.trimmed(), kat.trimmed()})
-                : v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda "
-                                          "WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"),
-                           {bina.trimmed(), kat.trimmed(), oda.trimmed()});
-        for (; !rs.eof(); rs.moveNext())
-            odalar.push_back({rs.fields(0).asString(), rs.fields(1).asString(), rs.fields(2).asString()});
-        for (const auto& [b, k, o] : odalar)
-            for (const core::PlanKosulu& kosul : OdaKullanilmiyorKosullari(v_, b, k, o))
-                if (!kosul.tutuyor(v_)) {
-                    if (mesaj) *mesaj = core::KosulBozukMesaji(kosul.ad, kosul.durum);
-                    return -1;
-                }
+    const QString kullanim = KullanimdakiOda(
+        seviye == Seviye::Bina
+            ? v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda WHERE ODA_Bina_No=?"),
+                       {bina.trimmed()})
+        : seviye == Seviye::Kat
+            ? v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda "
+                                      "WHERE ODA_Bina_No=? AND ODA_Kat_No=?"),
+                       {bina.trimmed(), kat.trimmed()})
+            : v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda "
+                                      "WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?"),
+                       {bina.trimmed(), kat.trimmed(), oda.trimmed()}));
+    if (!kullanim.isEmpty()) {
+        if (mesaj) *mesaj = kullanim;
+        return -1;
     }
     qint64 n = 0;
     switch (seviye) {
@@ -548,11 +555,24 @@ core::KayitBildirimi OdaTanimlama::KisaSil(const QString& bina, const QString& k
     // one made again under its key since.
     if (yuklenen_.iceriyor({bina.trimmed(), kat.trimmed(), oda.trimmed()}))
         return OdaSil(bina, kat, oda, sor);
+    // A room the list does not hold: as stored now, under the write lock,
+    // nobody may be placed in it; a key that holds no room deleted nothing
+    // and is never told as done.
+    const db::Params anahtar{bina.trimmed(), kat.trimmed(), oda.trimmed()};
     db::Transaction tx(v_);
-    v_.execute(QStringLiteral("DELETE FROM Oda WHERE Trim(ODA_Bina_No)=? AND Trim(ODA_Kat_No)=? "
-                              "AND Trim(ODA_Oda_No)=?"),
-               {bina.trimmed(), kat.trimmed(), oda.trimmed()}, db::FailOnError);
+    const QString kullanim = KullanimdakiOda(v_.query(QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda "
+                                                                     "WHERE Trim(ODA_Bina_No)=? AND Trim(ODA_Kat_No)=? "
+                                                                     "AND Trim(ODA_Oda_No)=?"),
+                                                      anahtar));
+    if (!kullanim.isEmpty())
+        return core::KayitBildirimi::Kaydedilmedi(kullanim, sys::vbExclamation, {}, core::KayitTuru::KosulBozuk);
+    const qint64 n = v_.execute(QStringLiteral("DELETE FROM Oda WHERE Trim(ODA_Bina_No)=? AND Trim(ODA_Kat_No)=? "
+                                               "AND Trim(ODA_Oda_No)=?"),
+                                anahtar, db::FailOnError);
     tx.commit();
+    if (n == 0)
+        return core::KayitBildirimi::Kaydedilmedi(QStringLiteral("%1 kayıtlı değil; silinecek oda yok.")
+                                                      .arg(OdaAdi(oda)));
     return core::KayitBildirimi::Kaydedildi();
 }
 

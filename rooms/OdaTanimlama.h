@@ -149,6 +149,7 @@ public:
                                  const core::DegisiklikSorucu& sor = {});
 
 private:
+    QString KullanimdakiOda(db::Recordset rs);
     bool odaVar(const QString& bina, const QString& kat, const QString& oda);
     // How the screen shows a stored value of a room column, for a field the
     // user may have left as shown.

@@ -1,5 +1,6 @@
 #include "rooms/OdaTanimlama.h"
 #include "tests/rooms/OdaFixture.h"
+#include "tests/support/BaskaKopya.h"
 #include "tests/support/BildirimBeklentisi.h"
 
 using namespace rooms;
@@ -156,6 +157,42 @@ TEST_F(OdaTanimlamaTest, DeletionGuardCoversStudentsSeatsAndDutyPlacesOnEveryLev
     EXPECT_EQ(t.Sil(Seviye::Oda, "A", "1", "102"), 1);
     EXPECT_EQ(t.Sil(Seviye::Bina, "B", "", ""), 1);
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda"), 3);
+}
+
+// The dialog's delete of a room its list does not hold (another copy made
+// it after the list was read): a student placed in it is seen inside the
+// write and the room stays; a key that holds no room is never told done.
+TEST_F(OdaTanimlamaTest, ShortDeleteOfARoomNotListedChecksItsUseInsideTheWrite)
+{
+    oda("A", "1", "100");
+    OdaTanimlama t(v_);
+    ASSERT_EQ(t.TumOdalar().size(), 1u);
+    const QString yol = v_.path();
+    ASSERT_TRUE(testsupport::BaskaKopya([yol] {
+        db::Database b = db::Database::open(yol);
+        for (const char* sql : {"INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No) VALUES ('A','1','101')",
+                                "INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No) VALUES ('A','1','102')",
+                                "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, "
+                                "A_Ogr_Oda_No) VALUES (7,'A','1','101')"})
+            b.execute(QString::fromUtf8(sql), {}, db::FailOnError);
+        return true;
+    }));
+    struct {
+        const char* oda;
+        bool kaydedildi;
+        KayitTuru tur;
+        const char* metinde;
+        int kalan;      // rooms of that key afterwards
+    } durumlar[] = {
+        {"101", false, KayitTuru::KosulBozuk, "bir öğrenciye yatak yeri olarak verilmiş", 1},
+        {"102", true, KayitTuru::Kaydedildi, nullptr, 0},
+        {"103", false, KayitTuru::Reddedildi, "103 nolu oda kayıtlı değil", 0},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.oda);
+        EXPECT_TRUE(Bildirim(t.KisaSil("A", "1", d.oda), d.kaydedildi, d.tur, d.metinde));
+        EXPECT_EQ(sayi(QStringLiteral("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='%1'").arg(d.oda)), d.kalan);
+    }
 }
 
 TEST_F(OdaTanimlamaTest, ShortDialogStoresTwoKindsAndItsDescriptionWithALeadingBlank)
