@@ -144,11 +144,8 @@ KayitSonucu::Silme KayitSonucu::silme() const
 KayitBildirimi KayitSonucu::bildirim(const KayitPlani& plan, const QString& basari) const
 {
     const QString neden = mesaj(plan);
-    if (!kaydedildi()) {
-        KayitBildirimi b = KayitBildirimi::Kaydedilmedi(neden);
-        b.tur = tur;
-        return b;
-    }
+    if (!kaydedildi())
+        return KayitBildirimi::Kaydedilmedi(neden, sys::vbExclamation, {}, tur);
     QStringList cumleler;
     if (tur == Kaydedildi && !basari.isEmpty())
         cumleler << basari;
@@ -167,23 +164,17 @@ KayitBildirimi KayitSonucu::silmeBildirimi(const KayitPlani& plan, const QString
     switch (silme()) {
     case Silme::Silindi:
         return bildirim(plan);
-    case Silme::Kaldi: {
-        KayitBildirimi b = KayitBildirimi::Kaydedilmedi({});
-        b.tur = Degismedi;
+    case Silme::Kaldi:
+        return KayitBildirimi::Kaydedilmedi({}, sys::vbExclamation, {}, Degismedi);
+    case Silme::ZatenSilinmis: {
+        // The key holds a record made again since: not the clerk's to delete.
+        if (!baskaKayitlar.isEmpty())
+            return KayitBildirimi::Kaydedilmedi(mesaj(plan), sys::vbExclamation, {}, Eklenmis);
+        KayitBildirimi b = KayitBildirimi::Kaydedildi(ZatenSilinmisMesaji(ad));
+        b.stil = sys::vbOKOnly | sys::vbExclamation;
+        b.tur = Gitmis;
         return b;
     }
-    case Silme::ZatenSilinmis:
-        if (!baskaKayitlar.isEmpty()) {
-            // The key holds a record made again since: not the clerk's to delete.
-            KayitBildirimi b = KayitBildirimi::Kaydedilmedi(mesaj(plan));
-            b.tur = Eklenmis;
-            return b;
-        } else {
-            KayitBildirimi b = KayitBildirimi::Kaydedildi(ZatenSilinmisMesaji(ad));
-            b.stil = sys::vbOKOnly | sys::vbExclamation;
-            b.tur = Gitmis;
-            return b;
-        }
     case Silme::KosulBozuk:
     case Silme::TekrarDegisti:
         break;
