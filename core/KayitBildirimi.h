@@ -40,6 +40,11 @@ struct KayitBildirimi {
     {
         return {true, std::move(bilgi), sys::vbOKOnly | sys::vbInformation, {}, KayitTuru::Kaydedildi};
     }
+    // A save with nothing of the clerk's to write: nothing told.
+    static KayitBildirimi Degismedi()
+    {
+        return {true, {}, sys::vbOKOnly | sys::vbInformation, {}, KayitTuru::Degismedi};
+    }
     // A save refused or failed: nothing written.
     static KayitBildirimi Kaydedilmedi(QString metin, int simge = sys::vbExclamation, QString baslik = {},
                                        KayitTuru tur = KayitTuru::Reddedildi)

@@ -47,6 +47,14 @@ QString ZatenSilinmisMesaji(const QString& ad)
         .arg(ad.isEmpty() ? QStringLiteral("Bu kayıt") : ad);
 }
 
+KayitBildirimi ZatenSilinmisBildirimi(const QString& ad)
+{
+    KayitBildirimi b = KayitBildirimi::Kaydedildi(ZatenSilinmisMesaji(ad));
+    b.stil = sys::vbOKOnly | sys::vbExclamation;
+    b.tur = KayitTuru::Gitmis;
+    return b;
+}
+
 bool MesgulMu(const db::Error& hata)
 {
     return hata.number() == db::err::RecordLocked || hata.number() == db::err::OpenedExclusively;
@@ -166,15 +174,11 @@ KayitBildirimi KayitSonucu::silmeBildirimi(const KayitPlani& plan, const QString
         return bildirim(plan);
     case Silme::Kaldi:
         return KayitBildirimi::Kaydedilmedi({}, sys::vbExclamation, {}, Degismedi);
-    case Silme::ZatenSilinmis: {
+    case Silme::ZatenSilinmis:
         // The key holds a record made again since: not the clerk's to delete.
         if (!baskaKayitlar.isEmpty())
             return KayitBildirimi::Kaydedilmedi(mesaj(plan), sys::vbExclamation, {}, Eklenmis);
-        KayitBildirimi b = KayitBildirimi::Kaydedildi(ZatenSilinmisMesaji(ad));
-        b.stil = sys::vbOKOnly | sys::vbExclamation;
-        b.tur = Gitmis;
-        return b;
-    }
+        return ZatenSilinmisBildirimi(ad);
     case Silme::KosulBozuk:
     case Silme::TekrarDegisti:
         break;

@@ -240,6 +240,8 @@ QString GitmisKayitMesaji(const QString& ad, bool arsive = false);
 QString EklenmisKayitMesaji(const QString& ad);
 // The sentence of a deletion whose record another copy deleted first.
 QString ZatenSilinmisMesaji(const QString& ad);
+// Its notice: what the clerk wanted is so, told as a warning.
+KayitBildirimi ZatenSilinmisBildirimi(const QString& ad);
 // The sentence of a save whose rows kept changing while it compared.
 QString TekrarDegistiMesaji();
 // The sentence of a save stopped by a condition (PlanKosulu) that no longer

@@ -252,7 +252,7 @@ GorevliSilmeSonucu GorevliSil(db::Database& v, qint64 sicilNo, core::YuklenenDeg
         // with nothing to write tells nothing).
         db::Transaction okuma(v, db::Transaction::Read);
         if (!yuklu) {
-            if (!yerel.oku(v, {sicilNo})) return {core::KayitSonucu{}.bildirim(plan), 0};
+            if (!yerel.oku(v, {sicilNo})) return {core::KayitBildirimi::Degismedi(), 0};
             yuklenen = &yerel;
         }
         if (!nobetler || nobetler->sicilNo != sicilNo) {
@@ -330,7 +330,7 @@ GorevliSilmeSonucu GorevliSil(db::Database& v, qint64 sicilNo, core::YuklenenDeg
     } else {
         // He himself had gone first through another copy; his loaded
         // duties went: told as one gone, with the duties deleted.
-        sonuc.bildirim = core::KayitSonucu{}.silmeBildirimi(core::KayitPlani{}, ad);
+        sonuc.bildirim = core::ZatenSilinmisBildirimi(ad);
         if (sonuc.nobet > 0)
             sonuc.bildirim.metin += QStringLiteral(" Ekrandaki %1 nöbeti silindi.").arg(sonuc.nobet);
     }

@@ -92,7 +92,7 @@ core::KayitBildirimi NumaraliKaydiSil(db::Database& v, qint64 no, core::Yuklenen
     if (!yuklenen || !yuklenen->iceriyor({no})) {
         // Nothing stored under a number the screen did not list is deleted
         // unseen: a plan with nothing to write.
-        if (yuklenen || !yerel.oku(v, {no})) return core::KayitSonucu{}.bildirim(plan);
+        if (yuklenen || !yerel.oku(v, {no})) return core::KayitBildirimi::Degismedi();
         yuklenen = &yerel;
     }
     plan.ekle({yuklenen, {no}, alanlar, core::PlanKaydi::Sil, gorunum, ad});

@@ -134,7 +134,7 @@ core::KayitBildirimi OkulDeposu::sil(qint64 no, core::YuklenenDegerler* yuklenen
     if (!yuklenen || !yuklenen->iceriyor({no})) {
         // Nothing stored to delete: as a plan that found its record gone.
         if (!yerel.oku(db_, {no}))
-            return core::KayitSonucu{}.silmeBildirimi(plan, ad);
+            return core::ZatenSilinmisBildirimi(ad);
         yuklenen = &yerel;
     }
     plan.ekle({yuklenen, {no}, {{QStringLiteral("Okul_Turu"), {}, QStringLiteral("Okul Türü")},
@@ -372,7 +372,7 @@ core::KayitBildirimi BolumDeposu::yaz(qint64 okulNo, QList<BolumSatiri>& satirla
         }
     };
     // Nothing to write: nothing told.
-    core::KayitBildirimi sonuc = core::KayitSonucu{}.bildirim(core::KayitPlani{});
+    core::KayitBildirimi sonuc = core::KayitBildirimi::Degismedi();
     for (const auto& [kayitlari, tasinirlar] : {std::pair{&once, false}, std::pair{&sonra, true}}) {
         const std::optional<core::KayitBildirimi> b = calistir(*kayitlari, tasinirlar);
         if (!b)
