@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <zip.h>
 
 #include "platform/sys/FileOps.h"
 #include "platform/sys/OwnerOnly.h"
 #include "tests/platform/sys/SysTestHelpers.h"
+#include "tests/support/DoluDisk.h"
 
 #include <fcntl.h>
 
@@ -274,6 +276,65 @@ TEST_F(ZipArsivTest, UnpackingIntoAnOpenFolderFollowsNoLink)
     EXPECT_FALSE(alt.ok);
     EXPECT_TRUE(alt.error.contains(QStringLiteral("alt/ARSIV.MDB"))) << alt.error.toStdString();
     EXPECT_FALSE(QFile::exists(p(QStringLiteral("AC.eski/ILK.MDB"))));
+}
+
+// A read that fails (an entry's bytes damaged in the archive) or a write that
+// fails (the disk full) in the middle of unpacking into an open folder: the
+// unpacking is refused, and the folder keeps what it held, with no
+// temporary or half entry left in it.
+TEST_F(ZipArsivTest, AFailedReadOrWriteWhileUnpackingLeavesTheFolderAsItWas)
+{
+    // Bytes that do not compress, so that they stand as they are in the file.
+    QByteArray yeni(64 * 1024, Qt::Uninitialized);
+    QRandomGenerator uretec(78);
+    for (char& c : yeni)
+        c = char(uretec.bounded(256));
+    const QString iyi = p(QStringLiteral("IYI.ZIP"));
+    writeRawArchive(iyi, {{"KONAKLIK.MDB", yeni}});
+    const QString bozuk = p(QStringLiteral("BOZUK.ZIP"));
+    QByteArray dosya = readBytes(iyi);
+    const qsizetype yer = dosya.indexOf(yeni.mid(30000, 64));
+    ASSERT_GT(yer, 0);
+    dosya[yer] = char(~dosya.at(yer));
+    writeBytes(bozuk, dosya);
+
+    const auto yalnizEskisi = [&](const QString& klasor) {
+        EXPECT_EQ(readBytes(klasor + QStringLiteral("/KONAKLIK.MDB")), QByteArray("eski"));
+        const QStringList kalan = QDir(klasor).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(kalan.filter(QStringLiteral("KONAKLIK")), QStringList{QStringLiteral("KONAKLIK.MDB")})
+            << kalan.join(u' ').toStdString();
+    };
+
+    // The failed read.
+    ASSERT_TRUE(sys::makeOwnerOnlyFolder(p(QStringLiteral("AC"))));
+    writeBytes(p(QStringLiteral("AC/KONAKLIK.MDB")), "eski");
+    {
+        const sys::Fd ac(sys::openFolderAt(AT_FDCWD, QFile::encodeName(p(QStringLiteral("AC")))));
+        ASSERT_TRUE(ac.valid());
+        const sys::ZipResult u = sys::unzipInto(bozuk, ac.get(), p(QStringLiteral("AC")));
+        EXPECT_FALSE(u.ok);
+        EXPECT_FALSE(u.error.isEmpty());
+        yalnizEskisi(p(QStringLiteral("AC")));
+        ASSERT_TRUE(sys::unzipInto(iyi, ac.get(), p(QStringLiteral("AC"))).ok);
+        EXPECT_EQ(readBytes(p(QStringLiteral("AC/KONAKLIK.MDB"))), yeni);
+    }
+
+    // The failed write: a small file system of its own, filled; the free
+    // space given as plenty, so that the unpacking meets the full disk
+    // rather than refusing before it.
+    const testsupport::DoluDisk disk(p(QStringLiteral("dolu")));
+    if (!disk.bagli()) GTEST_SKIP() << disk.neden();
+    writeBytes(disk.yol() + QStringLiteral("/KONAKLIK.MDB"), "eski");
+    const sys::Fd dolu(sys::openFolderAt(AT_FDCWD, QFile::encodeName(disk.yol())));
+    ASSERT_TRUE(dolu.valid());
+    disk.doldur();
+    const sys::ZipResult u = sys::unzipInto(iyi, dolu.get(), disk.yol(), {}, {}, sys::ZipLimits{0, qint64(1) << 40});
+    EXPECT_FALSE(u.ok);
+    EXPECT_TRUE(u.error.contains(QStringLiteral("KONAKLIK.MDB"))) << u.error.toStdString();
+    yalnizEskisi(disk.yol());
+    disk.bosalt();
+    ASSERT_TRUE(sys::unzipInto(iyi, dolu.get(), disk.yol()).ok);
+    EXPECT_EQ(readBytes(disk.yol() + QStringLiteral("/KONAKLIK.MDB")), yeni);
 }
 
 }  // namespace
