@@ -740,6 +740,10 @@ void GridView::closeComboPopup()
 
 bool GridView::handleKey(QKeyEvent* e, bool fromEditor)
 {
+    // A key handed on to the cell editor that the editor leaves alone (F2,
+    // F5, Pause, ...) comes back up to the grid as the editor's parent: the
+    // grid has answered it already, and handing it on again would never end.
+    if (forwarding_) return true;
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) {
         const bool back = e->key() == Qt::Key_Backtab || (e->modifiers() & Qt::ShiftModifier);
         // Ctrl+Tab leaves the grid from any cell, for the next (or, with

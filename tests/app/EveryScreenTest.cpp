@@ -767,6 +767,102 @@ TEST_F(EveryScreen, OneTabLeavesEveryListAndEveryEmptyGridAndKeepsTheChoice)
     EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " grids:\n" << satirlar(bulgular).toStdString();
 }
 
+// Every grid of every screen, with a cell being typed and without: no key
+// that is not a character (the function keys, the editing and moving keys,
+// Menu, Pause, Print), alone or with Shift, Ctrl or Alt, ends the program
+// (a key the cell editor leaves alone once came back to the grid for ever)
+// or loses what was typed: the typed text is still in the cell or its
+// editor, unless the key took it back (Escape) or the screen said why.
+TEST_F(EveryScreen, NoKeyEndsTheProgramOrLosesTheTypingInAnyGrid)
+{
+    Frm_Anaform ana;
+    QStringList bulgular;
+    int basilan = 0, yazilirken = 0;
+    const QList<Qt::Key> tuslar = {
+        Qt::Key_F1, Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8,
+        Qt::Key_F9, Qt::Key_F10, Qt::Key_F11, Qt::Key_F12, Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Home,
+        Qt::Key_End, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+        Qt::Key_Menu, Qt::Key_Pause, Qt::Key_Print, Qt::Key_Escape};
+    const QList<Qt::KeyboardModifiers> degistiriciler = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+                                                        Qt::AltModifier};
+    const auto tusAdi = [](Qt::Key t, Qt::KeyboardModifiers m) {
+        return QKeySequence(QKeyCombination(m, t)).toString();
+    };
+    // A menu or list a key opened is closed, and a window it opened too
+    // (the watcher closes the modal ones), so the next key meets the grid.
+    const auto kapat = [](QWidget* w) {
+        QApplication::processEvents();
+        while (QWidget* p = QApplication::activePopupWidget()) {
+            p->close();
+            QApplication::processEvents();
+        }
+        if (w) QApplication::setActiveWindow(w);
+    };
+    const auto bak = [&](QWidget* w, const QString& ad) {
+        QList<QPointer<grid::GridView>> hepsi;
+        for (grid::GridView* v : w->findChildren<grid::GridView*>())
+            if (v->window() == w && v->isVisible() && v->isEnabled() && (v->focusPolicy() & Qt::ClickFocus))
+                hepsi << v;
+        for (const QPointer<grid::GridView>& v : hepsi) {
+            for (const bool yaziyor : {false, true}) {
+                for (const Qt::Key tus : tuslar) {
+                    for (const Qt::KeyboardModifiers m : degistiriciler) {
+                        // Escape with nothing typed closes the window: the
+                        // Escape test sees to that.
+                        if (!yaziyor && tus == Qt::Key_Escape) continue;
+                        if (!v || !bakilan_ || !v->isVisible() || !v->isEnabled()
+                            || QApplication::activeModalWidget() != w)
+                            break;
+                        grid::Grid* g = v->grid();
+                        // A key before (Shift+Delete cuts) may have taken
+                        // the typing away: it is typed anew.
+                        if (yaziyor && g->editMode() && !g->editText().contains(u'7')) g->cancelEdit();
+                        if (!g->editMode()) v->setFocus(Qt::OtherFocusReason);
+                        QApplication::processEvents();
+                        QWidget* odak = QApplication::focusWidget();
+                        if (!odak || (odak != v && !v->isAncestorOf(odak))) break;
+                        if (yaziyor && !g->editMode()) {
+                            if (!g->isEntryCell(g->activeRow(), g->activeCol())) break;
+                            QTest::keyClicks(odak, QStringLiteral("7"));
+                            QApplication::processEvents();
+                            odak = QApplication::focusWidget();
+                            if (!v || !g->editMode() || !odak) break;
+                        }
+                        const int satir = g->activeRow(), sutun = g->activeCol();
+                        // What the cell holds as typed (a screen may have
+                        // refused the digit itself).
+                        const QString yazilan = g->editText();
+                        // Only a text cell takes any typing: a date or
+                        // number cell gives back its old text for typing it
+                        // does not take, as every grid does.
+                        const bool metinHucresi = g->kind(satir, sutun) == grid::CellKind::Text;
+                        const int soru = prompter.count();
+                        const bool duzenlemede = g->editMode();
+                        ++basilan;
+                        if (duzenlemede) ++yazilirken;
+                        QTest::keyClick(odak, tus, m);
+                        kapat(w);
+                        if (!v || !bakilan_ || !duzenlemede || !metinHucresi || yazilan.isEmpty()
+                            || tus == Qt::Key_Escape || tus == Qt::Key_Delete || prompter.count() != soru)
+                            continue;
+                        const bool ayniHucrede = g->editMode() && g->editRow() == satir && g->editCol() == sutun;
+                        const QString simdi = ayniHucrede ? g->editText() : g->text(satir, sutun);
+                        if (!simdi.contains(yazilan))
+                            bulgular << ad + QStringLiteral(": ") + ekrandenetimi::KontrolAdi(v) + QStringLiteral(" ")
+                                            + tusAdi(tus, m) + QStringLiteral(" while typing \"") + yazilan
+                                            + QStringLiteral("\" left \"") + simdi + QStringLiteral("\"");
+                    }
+                }
+                if (v && v->grid()->editMode()) v->grid()->cancelEdit();
+            }
+        }
+    };
+    herPencereyeBak(ana, bak);
+    EXPECT_GT(basilan, 2000);
+    EXPECT_GT(yazilirken, 200);
+    EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " keys:\n" << satirlar(bulgular).toStdString();
+}
+
 TEST_F(EveryScreen, TheReportPreviewFitsTheScreen)
 {
     Frm_Anaform ana;

@@ -413,6 +413,30 @@ TEST(GridView, TypingEditsThroughTheEditorAndEnterCommits)
     EXPECT_FALSE(f.g->editMode());
 }
 
+// A key the cell editor leaves alone (F2, F5, Pause, ...) goes back up to
+// the grid, its parent: it once went round between the two until the
+// program died, and the typing with it. Each such key, alone or with a
+// modifier, keeps the cell being typed as typed.
+TEST(GridView, AKeyTheCellEditorLeavesAloneKeepsTheTyping)
+{
+    Fixture f;
+    f.click(2, 2);
+    f.type("Fen");
+    for (const Qt::Key k : {Qt::Key_F1, Qt::Key_F2, Qt::Key_F5, Qt::Key_F12, Qt::Key_Pause, Qt::Key_Print,
+                            Qt::Key_Insert})
+        for (const Qt::KeyboardModifiers m : {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier},
+                                              Qt::KeyboardModifiers{Qt::ControlModifier},
+                                              Qt::KeyboardModifiers{Qt::AltModifier}}) {
+            f.key(k, m);
+            ASSERT_TRUE(f.g->editMode()) << QKeySequence(QKeyCombination(m, k)).toString().toStdString();
+            auto* ed = qobject_cast<QLineEdit*>(f.view->editorWidget());
+            ASSERT_NE(ed, nullptr);
+            EXPECT_EQ(ed->text(), "Fen") << QKeySequence(QKeyCombination(m, k)).toString().toStdString();
+        }
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.g->text(2, 2), "Fen");
+}
+
 TEST(GridView, KeyPressHandlerChangesWhatTheEditorTypes)
 {
     Fixture f;
