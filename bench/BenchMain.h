@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <functional>
+#include <vector>
 
 // The thread's own processor time, in ms: on a shared machine the time the
 // thread waits for a processor would swamp what either side costs.
@@ -17,6 +19,27 @@ inline double cpuMs()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
+// What a benchmark keeps for all its runs (windows, a browser, a test site)
+// must go while the application object still stands: a static of the
+// benchmark's own would be torn down after main returns, after the
+// application, and take the process down with it.
+inline std::vector<std::function<void()>>& benchKapanislari()
+{
+    static std::vector<std::function<void()>> l;
+    return l;
+}
+
+template <class T>
+T& benchOrtami()
+{
+    static T* o = [] {
+        auto* p = new T;
+        benchKapanislari().push_back([p] { delete p; });
+        return p;
+    }();
+    return *o;
+}
+
 template <class Uygulama>
 int benchMain(int argc, char** argv)
 {
@@ -25,6 +48,8 @@ int benchMain(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (auto it = benchKapanislari().rbegin(); it != benchKapanislari().rend(); ++it) (*it)();
+    benchKapanislari().clear();
     return 0;
 }
 

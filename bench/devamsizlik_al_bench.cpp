@@ -89,7 +89,7 @@ struct Ortam {
 
 void DevamsizliklariAl(benchmark::State& state)
 {
-    static Ortam o;
+    Ortam& o = benchOrtami<Ortam>();
     if (!o.ekran) return state.SkipWithError("test sitesi ya da ekran açılamadı");
     sys::ScopedPrompter kapsam(sys::setPrompter, o.mesajlar);
     for (auto _ : state) {

@@ -30,11 +30,7 @@ struct Ortam {
     }
 };
 
-Ortam& ortam()
-{
-    static Ortam o;
-    return o;
-}
+Ortam& ortam() { return benchOrtami<Ortam>(); }
 
 void ElemanDegeriOku(benchmark::State& state)
 {
