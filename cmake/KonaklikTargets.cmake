@@ -1,3 +1,11 @@
+# The warnings every target of ours is built with. KONAKLIK_WERROR (CI sets
+# it) makes each of them an error, so that none comes back unseen.
+option(KONAKLIK_WERROR "Fail the build on a compiler warning" OFF)
+set(KONAKLIK_WARNINGS -Wall -Wextra)
+if(KONAKLIK_WERROR)
+  list(APPEND KONAKLIK_WARNINGS -Werror)
+endif()
+
 # Tests are compiled a few files at a time as one unit. The program's own
 # libraries are not: a call reaching, without a word, the better-matching
 # helper of the file next to it would change what the program does. A test file
@@ -21,7 +29,7 @@ function(konaklik_library name)
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_compile_options(${name} PRIVATE ${KONAKLIK_WARNINGS})
   if(Qt6::Widgets IN_LIST ARG_DEPS)
     target_precompile_headers(${name} REUSE_FROM konaklik_pch_gui)
   else()
@@ -45,7 +53,7 @@ function(konaklik_test name)
   else()
     target_link_libraries(${name} PRIVATE ${ARG_DEPS} konaklik_test_main)
   endif()
-  target_compile_options(${name} PRIVATE -Wall -Wextra ${KONAKLIK_TEST_OPTIMISATION})
+  target_compile_options(${name} PRIVATE ${KONAKLIK_WARNINGS} ${KONAKLIK_TEST_OPTIMISATION})
   # Test files are compiled a few at a time as one unit: most of a test
   # file's compile is loading the shared header and instantiating the same
   # Qt and test-framework templates, which a unit does once for all of them.
@@ -106,13 +114,13 @@ set(konaklik_pch_source ${PROJECT_BINARY_DIR}/konaklik_pch_owner.cpp)
 file(CONFIGURE OUTPUT ${konaklik_pch_source} CONTENT "int konaklik_pch_owner() { return 0; }\n")
 add_library(konaklik_pch_core STATIC ${konaklik_pch_source})
 target_link_libraries(konaklik_pch_core PRIVATE Qt6::Core)
-target_compile_options(konaklik_pch_core PRIVATE -Wall -Wextra)
+target_compile_options(konaklik_pch_core PRIVATE ${KONAKLIK_WARNINGS})
 target_precompile_headers(konaklik_pch_core PRIVATE ${KONAKLIK_PCH_CORE})
 set_target_properties(konaklik_pch_core PROPERTIES AUTOMOC OFF)
 
 add_library(konaklik_pch_gui STATIC ${konaklik_pch_source})
 target_link_libraries(konaklik_pch_gui PRIVATE Qt6::Widgets)
-target_compile_options(konaklik_pch_gui PRIVATE -Wall -Wextra)
+target_compile_options(konaklik_pch_gui PRIVATE ${KONAKLIK_WARNINGS})
 target_precompile_headers(konaklik_pch_gui PRIVATE ${KONAKLIK_PCH_GUI})
 set_target_properties(konaklik_pch_gui PROPERTIES AUTOMOC OFF)
 
@@ -137,7 +145,7 @@ if(KONAKLIK_TESTS)
       target_link_libraries(konaklik_pch_test_${kind} PRIVATE GTest::gtest Qt6::Core)
       target_precompile_headers(konaklik_pch_test_${kind} PRIVATE ${KONAKLIK_PCH_CORE} ${KONAKLIK_PCH_TEST})
     endif()
-    target_compile_options(konaklik_pch_test_${kind} PRIVATE -Wall -Wextra ${KONAKLIK_TEST_OPTIMISATION})
+    target_compile_options(konaklik_pch_test_${kind} PRIVATE ${KONAKLIK_WARNINGS} ${KONAKLIK_TEST_OPTIMISATION})
     set_target_properties(konaklik_pch_test_${kind} PROPERTIES AUTOMOC OFF)
   endforeach()
 endif()

@@ -267,7 +267,7 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
     // Nothing committed to the file since the comparison: every row is as
     // compared, and none is read again under the lock. Otherwise each row
     // written is checked first, and a change sends the save back to compare.
-    Yazim w{v, v.contentStamp() == damga, {}, {}, {}, {}, {}, {}};
+    Yazim w{v, v.contentStamp() == damga, {}, {}, {}, {}, {}, {}, {}};
 
     // Every row that moves leaves its key first, so that records trading
     // keys find them free; each is written at its new key after the rest.

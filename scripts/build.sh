@@ -19,10 +19,12 @@ stamp=build/.paketler-denetlendi
 if [ ! -f build/build.ninja ] || [ ! -f "$cache" ] || [ ! -f "$stamp" ] ||
    ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$cache" ||
    ! grep -qx 'CMAKE_CXX_FLAGS_RELEASE:STRING=-O1 -DNDEBUG' "$cache" ||
+   ! grep -qx "KONAKLIK_WERROR:BOOL=${KONAKLIK_WERROR:-OFF}" "$cache" ||
    [ /var/lib/dpkg/status -nt "$stamp" ]; then
   echo "Derleme ayarlanıyor (cmake)..."
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" >/dev/null
+    -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
+    -DKONAKLIK_WERROR:BOOL="${KONAKLIK_WERROR:-OFF}" >/dev/null
   touch "$stamp"
 fi
 targets=()

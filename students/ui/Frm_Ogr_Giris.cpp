@@ -910,7 +910,7 @@ bool Frm_Ogr_Giris::kaydet()
     if (const qint64 gecerli = gecerliOgrenci(); gecerli > 0)
         core::oturum().SecilenKonaklikNo = static_cast<qint32>(gecerli);
     // A save that did not run to its end (its error box shown) wrote nothing.
-    OgrenciKayitSonucu sonuc{core::KayitBildirimi::Kaydedilmedi({})};
+    OgrenciKayitSonucu sonuc{core::KayitBildirimi::Kaydedilmedi({}), {}};
     core::KomutCalistir(QStringLiteral("Kayıt"), [&] {
         forms::Hourglass kum;
         sonuc = OgrenciKaydet(kayit_, common::SoruKutusu(this));

@@ -562,7 +562,7 @@ TEST_F(EtutDevamsizlikGirisiTest, ASlotMadeAgainByAnotherCopyIsNotTheOneTheClerk
             EtutGridiniHazirla(g, {"a", "b", "c", "d", "e"});
             a.EtutBazliYukle(g, "05.10.2026");
         }
-        ASSERT_EQ(g.text(1, d.ogrenciBazli ? kEoNo : kEbNo), "11");
+        ASSERT_EQ(g.text(1, d.ogrenciBazli ? int(kEoNo) : int(kEbNo)), "11");
         ASSERT_TRUE(testsupport::BaskaKopyaYenidenYapar(yil_.path(), QStringLiteral("ETUTDEVAM"),
                                                         QStringLiteral("LNGOGRNO=11")));
         g.setComboIndex(1, d.ogrenciBazli ? kEoTur : kEbEtut1 + 1, d.tur);

@@ -482,7 +482,9 @@ TEST_F(NobetYerleriTest, DeletionsAskAboutAnotherCopysChange)
             EXPECT_FALSE(yil_.inTransaction());
             EXPECT_EQ(alanlar.size(), 1);
             EXPECT_EQ(alanlar.value(0).ekrandaki, "(silinecek)");
-            if (d.tur == Zaman) EXPECT_EQ(alanlar.value(0).ad, "5 numaralı nöbetin zamanı");   // named by its number
+            if (d.tur == Zaman) {
+                EXPECT_EQ(alanlar.value(0).ad, "5 numaralı nöbetin zamanı");   // named by its number
+            }
             return d.cevap == 1;
         };
         core::KayitBildirimi s;

@@ -316,8 +316,9 @@ TEST_F(EtutMektubuRaporuTest, TheAddressSidePrintsOneGroupAndMovesTheApprovalBlo
         // The sender's block prints in both cases.
         EXPECT_EQ(metinler(p, "Field41"), QStringList{"T.C."});
         EXPECT_EQ(metinler(p, "Field45"), QStringList{"Pansiyon"});
-        if (saga)
+        if (saga) {
             EXPECT_EQ(goldens::pdfToFolder(r->pages(), "KONAKLIK_LETTERS_PDF", QStringLiteral("AR_S_EtutDevamsizlikMektubu_saga")), "");
+        }
     }
 }
 

@@ -82,7 +82,9 @@ TEST(FotografIslemleri, KesikJpegBozukDiyeAdlandirilir)
         const QImage resim = ResimDosyasiOku(yol, &hata);
         EXPECT_EQ(resim.isNull(), d.bozuk);
         EXPECT_EQ(hata.contains(QStringLiteral("bozuk")), d.bozuk) << hata.toStdString();
-        if (d.bozuk) EXPECT_TRUE(hata.contains(QString::fromLatin1(d.ad))) << hata.toStdString();
+        if (d.bozuk) {
+            EXPECT_TRUE(hata.contains(QString::fromLatin1(d.ad))) << hata.toStdString();
+        }
     }
 }
 
