@@ -35,8 +35,6 @@ constexpr Entry kEntries[] = {
     {OutsideProgram::Devamsizlik, "Devamsizlik", WhenMissing::Message, "", "", "Devamsızlık aktarım programı"},
     {OutsideProgram::Telnotu, "TELNOTUkon", WhenMissing::Nothing, "", "", "Telefon notu aktarım programı"},
     {OutsideProgram::Arj, "arj", WhenMissing::Message, "arj", "", "Eski ARJ yedeklerini açan program"},
-    {OutsideProgram::Zovevoro, "ZOVEVORO", WhenMissing::Message, "@/Zovevoro", "",
-     "Veritabanı onarım programı (üreticinin programı; Konaklık ile gelmez)"},
     {OutsideProgram::Terminal, "Terminal", WhenMissing::Nothing, "x-terminal-emulator", "", "Komut istemi"},
     {OutsideProgram::AddPrinter, "AddPrinter", WhenMissing::Nothing, "system-config-printer", "", "Yazıcı ekleme"},
     {OutsideProgram::Word, "Word", WhenMissing::Nothing, "libreoffice", "--writer", "Kelime işlemci"},

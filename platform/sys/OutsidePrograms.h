@@ -25,7 +25,6 @@ enum class OutsideProgram {
     Devamsizlik,  // attendance transfer; missing: "… dosyası bulunamadı."
     Telnotu,      // absence-warning transfer; missing: nothing happens
     Arj,          // unpacker of old backups; default: arj on PATH
-    Zovevoro,     // database repair helper; default: beside this executable
     Terminal,     // command prompt; default x-terminal-emulator; missing: nothing
     AddPrinter,   // printer set-up; default system-config-printer; missing: nothing
     Word,         // word processor; default libreoffice --writer; missing: nothing

@@ -66,7 +66,6 @@ TEST(OutsidePrograms, MissingBehaviourAndKeys)
         {OutsideProgram::Devamsizlik, "Devamsizlik", WhenMissing::Message},
         {OutsideProgram::Telnotu, "TELNOTUkon", WhenMissing::Nothing},
         {OutsideProgram::Arj, "arj", WhenMissing::Message},
-        {OutsideProgram::Zovevoro, "ZOVEVORO", WhenMissing::Message},
         {OutsideProgram::Terminal, "Terminal", WhenMissing::Nothing},
         {OutsideProgram::AddPrinter, "AddPrinter", WhenMissing::Nothing},
         {OutsideProgram::Word, "Word", WhenMissing::Nothing},
@@ -90,7 +89,10 @@ TEST(OutsidePrograms, TemplateLeavesTheDefaultsInForce)
     ASSERT_TRUE(withoutFile.writeTemplateIfMissing());
     EXPECT_EQ(systest::mode(dir.file("linux.conf")), 0600);
     const QByteArray text = testsupport::readBytes(dir.file("linux.conf"));
-    EXPECT_TRUE(text.contains("[ZOVEVORO]"));
+    EXPECT_TRUE(text.contains("[Kayitgecir]"));
+    // The database maintenance repairs by itself: no group for a program
+    // nothing starts.
+    EXPECT_FALSE(text.contains("[ZOVEVORO]"));
     EXPECT_TRUE(text.contains(";arguments=--writer"));
 
     const OutsidePrograms withFile(dir.file("linux.conf"));
