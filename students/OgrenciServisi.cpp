@@ -15,6 +15,7 @@
 
 #include <QFileInfo>
 #include <limits>
+#include <optional>
 
 namespace students {
 
@@ -304,13 +305,14 @@ void DevamsizlikSatiriEkle(db::Database& v, qint64 konaklikNo)
               {konaklikNo, bos, bos}, db::FailOnError);
 }
 
-OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor)
+namespace {
+
+// The two numbers as typed: whole, and neither 0. A refusal names its box.
+std::optional<OgrenciKayitSonucu> NumaralariOku(const OgrenciKaydi& kayit, qint64& no, qint64& okulNo)
 {
     if (kayit.gosterimHatali)
         return Ret(QStringLiteral("Öğrencinin bilgileri okunurken hata oluştuğundan kayıt yapılamaz. "
                                   "Öğrenciyi yeniden gösterip tekrar deneyiniz."));
-
-    qint64 no = 0, okulNo = 0;
     if (!NumaraOku(kayit.metin(kNoKutusu), no))
         return Ret(QStringLiteral("Konaklik Numarasına Tamsayı Bir Değer Giriniz ..."), core::KayitTuru::Reddedildi,
                    kNoKutusu);
@@ -320,9 +322,113 @@ OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSoru
     if (no == 0 || okulNo == 0)
         return Ret(QStringLiteral("Öğrencinin konaklik ve okul numaralarını eksiksiz giriniz."),
                    core::KayitTuru::Reddedildi, no == 0 ? kNoKutusu : kOkulNoKutusu);
+    return std::nullopt;
+}
 
+// What the save of one number does with each of the two rows: edits the
+// row the form shows (or the session's picked student as stored), else adds
+// a new student's.
+struct OgrenciSatirlari {
     const KolonTablosu& konaklik = KonaklikKolonlari();
     const KolonTablosu& genel = GenelKolonlari();
+    const QMap<QString, KontrolDegeri>* gosterilen = nullptr;
+    bool konaklikYuklu = false;
+    bool secilen = false;
+    bool konaklikDuzenle = false;
+    bool genelDuzenle = false;
+
+    OgrenciSatirlari(const OgrenciKaydi& kayit, db::Database& v, qint64 no)
+    {
+        gosterilen = (kayit.gosterilen && kayit.gosterilenNo == no) ? &*kayit.gosterilen : nullptr;
+        secilen = no == core::oturum().SecilenKonaklikNo;
+        konaklikYuklu = !yuklenen(kayit, konaklik).isEmpty();
+        konaklikDuzenle = konaklikYuklu || (secilen && SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no));
+        genelDuzenle = !yuklenen(kayit, genel).isEmpty() || (secilen && SatirVarmi(v, genel.tablo, genel.anahtar, no));
+    }
+    QHash<QString, db::Value> yuklenen(const OgrenciKaydi& kayit, const KolonTablosu& t) const
+    {
+        return gosterilen ? kayit.yuklenenSatirlar.value(t.tablo) : QHash<QString, db::Value>();
+    }
+    // The identity of each row: a student deleted and registered again
+    // under the number is another one, never written over.
+    qint64 kimlik(const OgrenciKaydi& kayit, const KolonTablosu& t) const
+    {
+        return gosterilen ? kayit.yuklenenKimlikler.value(t.tablo) : 0;
+    }
+};
+
+QString KonaklikVarMesaji()
+{
+    return ArsivBayragi().isEmpty() ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji();
+}
+
+// The number's checks before anything is asked: taken in the other file,
+// or by a row of the other table of this one. Each is checked again inside
+// the write.
+std::optional<OgrenciKayitSonucu> NumarayiDenetle(db::Database& v, qint64 no, const OgrenciSatirlari& s,
+                                                  const QString& ad)
+{
+    const KolonTablosu& konaklik = s.konaklik;
+    // Taken in the other file: for the shown student, another copy moved
+    // him there meanwhile (his row here is then gone).
+    if (const QString m = NumaraBaskaOgrencide(v, no, s.konaklikYuklu || s.secilen); !m.isEmpty()) {
+        if (s.konaklikYuklu && !SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no))
+            return Ret(core::GitmisKayitMesaji(ad, ArsivBayragi().isEmpty()), core::KayitTuru::Gitmis);
+        return NumaraAlinmis(m);
+    }
+    // A general row is made only under a number no boarding row holds: a
+    // boarding row without its general row is never completed as a new
+    // student.
+    if (!s.genelDuzenle && SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no)) return NumaraAlinmis(KonaklikVarMesaji());
+    // A new student is refused when his number already names a general row
+    // (compared on the boarding number alone).
+    if (!s.konaklikDuzenle && !SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no)
+        && SatirVarmi(v, s.genel.tablo, s.genel.anahtar, no))
+        return NumaraAlinmis(NumaraKullaniliyorMesaji());
+    return std::nullopt;
+}
+
+// The shown student gone: named as moved to the archive when the archive
+// holds him now, and told when the number holds another student registered
+// since.
+void GidenOgrenciyiAdlandir(db::Database& v, qint64 no, const QString& ad, const core::KayitSonucu& r,
+                            core::KayitBildirimi& bildirim)
+{
+    bool arsivde = false;
+    if (r.baskaKayitlar.contains(r.kayit))
+        bildirim.metin = core::GitmisKayitMesaji(ad) + u'\n' + BaskaOgrenciKayitliMesaji();
+    else if (NumaraBaskaOgrencide(v, no, true, &arsivde); arsivde && ArsivBayragi().isEmpty())
+        bildirim.metin = core::GitmisKayitMesaji(ad, true);
+}
+
+// The photo, once the rows are stored: only over the photo file as the show
+// found it; one another copy put there, replaced or removed since is asked
+// about ("Hayır" keeps it). A failed write keeps the fingerprint of the
+// show, so that a retry compares with that again.
+void FotografiKaydet(OgrenciKaydi& kayit, qint64 no, const core::DegisiklikSorucu& sor, core::KayitBildirimi& bildirim)
+{
+    if (!kayit.fotografYeni || kayit.fotograf.isNull()) return;
+    QString hata;
+    if (!FotografDegisikligiSurebilir(no, kayit.fotografIzi, QStringLiteral("ekrandaki fotoğraf"), sor)) {
+        kayit.fotografYeni = false;
+        kayit.fotografIzi = FotografIziOku(no);
+        FotografBildir(bildirim, QStringLiteral("Öğrenci bilgileri kaydedildi. Fotoğrafı başka bir yerden değiştirildiği "
+                                                "için ekrandaki fotoğraf yazılmadı; kayıtlı fotoğraf duruyor."));
+    } else if (FotografYaz(no, kayit.fotograf, &hata)) {
+        kayit.fotografYeni = false;
+        kayit.fotografIzi = FotografIziOku(no);
+    } else {
+        FotografBildir(bildirim, QStringLiteral("Öğrenci bilgileri kaydedildi, ancak fotoğraf kaydedilemedi.\n") + hata);
+    }
+}
+
+}  // namespace
+
+OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSorucu& sor)
+{
+    qint64 no = 0, okulNo = 0;
+    if (auto red = NumaralariOku(kayit, no, okulNo)) return *red;
+
     const QString ad = QStringLiteral("%1 numaralı öğrenci").arg(no);
     QString dosya;
     OgrenciKayitSonucu sonuc;
@@ -331,62 +437,22 @@ OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSoru
     try {
         db::Database v = core::YilVeritabaniAc(ArsivBayragi());
         dosya = DosyaAdi(v);
-
-        // The shown student edits his loaded rows; anything else is a new
-        // student, whose rows are added (never written over another's).
-        const QMap<QString, KontrolDegeri>* gosterilen =
-            (kayit.gosterilen && kayit.gosterilenNo == no) ? &*kayit.gosterilen : nullptr;
-        const auto yuklenenSatir = [&](const KolonTablosu& t) {
-            return gosterilen ? kayit.yuklenenSatirlar.value(t.tablo) : QHash<QString, db::Value>();
-        };
-        // ... and the identity of each row: a student deleted and registered
-        // again under the number is another one, never written over.
-        const auto yuklenenKimlik = [&](const KolonTablosu& t) -> qint64 {
-            return gosterilen ? kayit.yuklenenKimlikler.value(t.tablo) : 0;
-        };
-        // The session's picked student held by a form that did not show
-        // him is edited as stored.
-        const bool secilen = no == core::oturum().SecilenKonaklikNo;
-        const bool konaklikYuklu = !yuklenenSatir(konaklik).isEmpty();
-        const bool konaklikDuzenle = konaklikYuklu || (secilen && SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no));
-        const bool genelDuzenle = !yuklenenSatir(genel).isEmpty()
-                                  || (secilen && SatirVarmi(v, genel.tablo, genel.anahtar, no));
-
-        // Taken in the other file: for the shown student, another copy moved
-        // him there meanwhile (his row here is then gone).
-        if (const QString m = NumaraBaskaOgrencide(v, no, konaklikYuklu || secilen); !m.isEmpty()) {
-            if (konaklikYuklu && !SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no))
-                return Ret(core::GitmisKayitMesaji(ad, ArsivBayragi().isEmpty()), core::KayitTuru::Gitmis);
-            return NumaraAlinmis(m);
-        }
-
-        // A general row is made only under a number no boarding row holds:
-        // a boarding row without its general row is never completed as a
-        // new student (checked again inside the write).
-        const QString konaklikVarMesaji =
-            ArsivBayragi().isEmpty() ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji();
-        if (!genelDuzenle && SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no))
-            return NumaraAlinmis(konaklikVarMesaji);
-
-        // A new student is refused when his number already names a general
-        // row (compared on the boarding number alone).
-        if (!konaklikDuzenle && !SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no)
-            && SatirVarmi(v, genel.tablo, genel.anahtar, no))
-            return NumaraAlinmis(NumaraKullaniliyorMesaji());
-
+        const OgrenciSatirlari s(kayit, v, no);
+        const KolonTablosu& konaklik = s.konaklik;
+        const KolonTablosu& genel = s.genel;
+        if (auto red = NumarayiDenetle(v, no, s, ad)) return *red;
         if (QString m = YerlesimKontrol(v, kayit, no, SerbestDolapAtamasi()); !m.isEmpty()) return Ret(m);
 
         if (konaklik.hazirla) konaklik.hazirla(kayit);
         if (genel.hazirla) genel.hazirla(kayit);
-
         SatirYazimi k, g;
-        if (QString m = Hazirla(kayit, konaklik, v, !konaklikDuzenle, gosterilen, k); !m.isEmpty()) return Ret(m);
-        if (QString m = Hazirla(kayit, genel, v, !genelDuzenle, gosterilen, g); !m.isEmpty()) return Ret(m);
+        if (QString m = Hazirla(kayit, konaklik, v, !s.konaklikDuzenle, s.gosterilen, k); !m.isEmpty()) return Ret(m);
+        if (QString m = Hazirla(kayit, genel, v, !s.genelDuzenle, s.gosterilen, g); !m.isEmpty()) return Ret(m);
 
         core::YuklenenDegerler yk(konaklik.tablo, {konaklik.anahtar});
         core::YuklenenDegerler yg(genel.tablo, {genel.anahtar});
-        if (konaklikDuzenle) yk.kucukAdlarlaHatirla({no}, yuklenenSatir(konaklik), yuklenenKimlik(konaklik));
-        if (genelDuzenle) yg.kucukAdlarlaHatirla({no}, yuklenenSatir(genel), yuklenenKimlik(genel));
+        if (s.konaklikDuzenle) yk.kucukAdlarlaHatirla({no}, s.yuklenen(kayit, konaklik), s.kimlik(kayit, konaklik));
+        if (s.genelDuzenle) yg.kucukAdlarlaHatirla({no}, s.yuklenen(kayit, genel), s.kimlik(kayit, genel));
         KolonBaglami baglam{v, false, ArsivBayragi()};
         const auto gorunum = [&](const KolonTablosu& t) -> core::DegerGorunumu {
             return [&kayit, &baglam, &t](const QString& sutun, const db::Value& d) {
@@ -401,43 +467,35 @@ OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSoru
         // save makes is never written over a stored one by itself; one it
         // does not make (nothing of it typed) is guarded by a condition.
         int korumaKosulu = -1;
-        if (!genelDuzenle && !konaklikDuzenle && k.sutunlar.isEmpty())
+        if (!s.genelDuzenle && !s.konaklikDuzenle && k.sutunlar.isEmpty())
             korumaKosulu = plan.kosulEkle({ad, QStringLiteral("başka bir yerden kaydedilmiş"),
                                            QStringLiteral("SELECT 1 FROM [%1] WHERE [%2]=?").arg(konaklik.tablo, konaklik.anahtar),
                                            {db::Value(no)}});
-        const int kKayit = plan.ekle({&yk, {no}, Alanlar(kayit, k), konaklikDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
+        const int kKayit = plan.ekle({&yk, {no}, Alanlar(kayit, k), s.konaklikDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
                    gorunum(konaklik), ad});
-        const int gKayit = plan.ekle({&yg, {no}, Alanlar(kayit, g), genelDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
+        const int gKayit = plan.ekle({&yg, {no}, Alanlar(kayit, g), s.genelDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
                    gorunum(genel), ad});
         plan.ekYazim([no](db::Database& d) { DevamsizlikSatiriEkle(d, no); }, core::KayitPlani::EkYazimZamani::HerZaman);
         const core::KayitSonucu r = plan.kaydet(v, sor);
         sonuc.bildirim = r.bildirim(plan);
         // The boarding row another copy stored under the new number, found
         // by the compare or inside the write: said as the check above says it.
-        if (!genelDuzenle
+        if (!s.genelDuzenle
             && ((sonuc.bildirim.tur == core::KayitTuru::KosulBozuk && r.kosul == korumaKosulu)
                 || (sonuc.bildirim.tur == core::KayitTuru::Eklenmis && r.kayit == kKayit)))
-            return NumaraAlinmis(konaklikVarMesaji);
-        if (sonuc.bildirim.tur == core::KayitTuru::Gitmis) {
-            // The shown student gone: named as moved to the archive when the
-            // archive holds him now, and told when the number holds another
-            // student registered since.
-            bool arsivde = false;
-            if (r.baskaKayitlar.contains(r.kayit))
-                sonuc.bildirim.metin = core::GitmisKayitMesaji(ad) + u'\n' + BaskaOgrenciKayitliMesaji();
-            else if (NumaraBaskaOgrencide(v, no, true, &arsivde); arsivde && ArsivBayragi().isEmpty())
-                sonuc.bildirim.metin = core::GitmisKayitMesaji(ad, true);
-        }
+            return NumaraAlinmis(KonaklikVarMesaji());
+        if (sonuc.bildirim.tur == core::KayitTuru::Gitmis) GidenOgrenciyiAdlandir(v, no, ad, r, sonuc.bildirim);
         if (!sonuc.bildirim.kaydedildi) return sonuc;
+
+        // What the form has loaded from here on: the rows as written.
         const bool hayir = r.hayirIleKalan > 0;
-        yeniYuklenen.insert(konaklik.tablo,
-                            YazilanlarlaYuklenen(yuklenenSatir(konaklik), konaklikDuzenle, yk, no,
-                                                 plan.kayit(kKayit).alanlar, hayir));
-        yeniYuklenen.insert(genel.tablo, YazilanlarlaYuklenen(yuklenenSatir(genel), genelDuzenle, yg, no,
-                                                                  plan.kayit(gKayit).alanlar, hayir));
+        yeniYuklenen.insert(konaklik.tablo, YazilanlarlaYuklenen(s.yuklenen(kayit, konaklik), s.konaklikDuzenle, yk, no,
+                                                                 plan.kayit(kKayit).alanlar, hayir));
+        yeniYuklenen.insert(genel.tablo, YazilanlarlaYuklenen(s.yuklenen(kayit, genel), s.genelDuzenle, yg, no,
+                                                              plan.kayit(gKayit).alanlar, hayir));
         for (const core::YuklenenDegerler* y : {&yk, &yg})
             if (const qint64 kimlik = y->kimlik({no})) yeniKimlikler.insert(y->tablo(), kimlik);
-        sonuc.yeniOgrenci = !konaklikDuzenle && !k.sutunlar.isEmpty();
+        sonuc.yeniOgrenci = !s.konaklikDuzenle && !k.sutunlar.isEmpty();
     } catch (const db::Error& e) {
         if (core::MesgulMu(e)) return Ret(core::MesgulMesaji(dosya));
         return Ret(HataMetni(QStringLiteral("Öğrenci kaydedilemedi, hiçbir bilgi değiştirilmedi"), dosya, e.description()));
@@ -451,27 +509,7 @@ OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSoru
     kayit.yuklenenSatirlar = yeniYuklenen;
     kayit.yuklenenKimlikler = yeniKimlikler;
     core::oturum().SecilenKonaklikNo = static_cast<qint32>(no);
-
-    if (kayit.fotografYeni && !kayit.fotograf.isNull()) {
-        // Only over the photo file as the show found it: one another copy
-        // put there, replaced or removed since is asked about ("Hayır" keeps
-        // it). A failed write keeps the fingerprint of the show, so that a
-        // retry compares with that again.
-        QString hata;
-        if (!FotografDegisikligiSurebilir(no, kayit.fotografIzi, QStringLiteral("ekrandaki fotoğraf"), sor)) {
-            kayit.fotografYeni = false;
-            kayit.fotografIzi = FotografIziOku(no);
-            FotografBildir(sonuc.bildirim,
-                           QStringLiteral("Öğrenci bilgileri kaydedildi. Fotoğrafı başka bir yerden değiştirildiği "
-                                          "için ekrandaki fotoğraf yazılmadı; kayıtlı fotoğraf duruyor."));
-        } else if (FotografYaz(no, kayit.fotograf, &hata)) {
-            kayit.fotografYeni = false;
-            kayit.fotografIzi = FotografIziOku(no);
-        } else {
-            FotografBildir(sonuc.bildirim,
-                           QStringLiteral("Öğrenci bilgileri kaydedildi, ancak fotoğraf kaydedilemedi.\n") + hata);
-        }
-    }
+    FotografiKaydet(kayit, no, sor, sonuc.bildirim);
     return sonuc;
 }
 
