@@ -152,10 +152,8 @@ void BM_ExcelAktarimi(benchmark::State& state)
         }
         state.ResumeTiming();
     }
-    state.PauseTiming();
     db::Engine::closeAll();
     sys::DataRoot::setPath(QString());
-    state.ResumeTiming();
 }
 BENCHMARK(BM_ExcelAktarimi)->Unit(benchmark::kMillisecond)->Iterations(2)->Arg(500)->Arg(1000)->Arg(2000);
 
