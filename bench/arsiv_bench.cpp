@@ -1,8 +1,9 @@
-// Sending students to the archive in one run: a year file of 500 students
-// (two day-strings of 374 characters each, 20 study-hall absences, 3 items,
-// a study-hall seat and a 640x480 JPEG photo), 200 of them moved to
-// ARSIV.MDB, each move one transaction over both files with its photo.
-// Target: the 200 moves well under 3 s.
+// Sending students to the archive in one run: a year file of 500 / 1,000 /
+// 2,000 students (two day-strings of 374 characters each, 20 study-hall
+// absences, 3 items, a study-hall seat and a 640x480 JPEG photo), two in
+// five of them (200 of 500) moved to ARSIV.MDB, each move one transaction
+// over both files with its photo. Target: the 200 moves well under 3 s,
+// growing with the students.
 
 #include "bench/BenchMain.h"
 #include "core/Oturum.h"
@@ -25,8 +26,6 @@
 
 namespace {
 
-constexpr int kOgrenci = 500;
-constexpr int kTasinan = 200;
 const QString kYil = QStringLiteral("2026-2027");
 
 QByteArray jpeg640x480()
@@ -47,7 +46,7 @@ QByteArray jpeg640x480()
 struct Yil {
     QTemporaryDir kok;
 
-    explicit Yil(const QByteArray& foto)
+    Yil(const QByteArray& foto, int ogrenciSayisi)
     {
         benchOturumu(kok.path(), kYil);
         db::Database v = core::YilVeritabaniAc(QString());
@@ -59,7 +58,7 @@ struct Yil {
             v.execute("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu, ODA_Yatak_Sayisi) "
                       "VALUES ('A', '1', ?, 'Y', 25)",
                       {QString::number(100 + r)}, db::FailOnError);
-        for (int no = 1; no <= kOgrenci; ++no) {
+        for (int no = 1; no <= ogrenciSayisi; ++no) {
             v.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, "
                       "A_Ogr_Yatak_No, A_Ogr_Okul_No, A_Ogr_Ayrilma_Tarihi) VALUES (?, 'A', '1', ?, ?, 1, '__.__.____')",
                       {no, QString::number(101 + no % 20), QString::number(no / 20 + 1)}, db::FailOnError);
@@ -84,7 +83,7 @@ struct Yil {
         v.close();
         core::FotografKlasorleriniHazirla();
         const QString klasor = core::KurumVeriKlasoru() + QStringLiteral("/Fotograf/") + kYil + u'/';
-        for (int no = 1; no <= kOgrenci; ++no) {
+        for (int no = 1; no <= ogrenciSayisi; ++no) {
             QFile f(klasor + QStringLiteral("%1.JPG").arg(no, 8, 10, QChar(u'0')));
             f.open(QIODevice::WriteOnly);
             f.write(foto);
@@ -100,9 +99,11 @@ struct Yil {
 void BM_TopluArsiveGonderme(benchmark::State& state)
 {
     const QByteArray foto = jpeg640x480();
+    const int ogrenciSayisi = int(state.range(0));
+    const int tasinacak = ogrenciSayisi * 2 / 5;
     for (auto _ : state) {
         state.PauseTiming();
-        auto yil = std::make_unique<Yil>(foto);
+        auto yil = std::make_unique<Yil>(foto, ogrenciSayisi);
         // The set-up's own writes reach the disk before the clock runs, so
         // that the first commits of the run do not pay for them.
         ::sync();
@@ -110,17 +111,17 @@ void BM_TopluArsiveGonderme(benchmark::State& state)
         int tasinan = 0;
         {
             students::ArsivTasima run(students::ArsivYonu::Arsive);
-            for (int no = 1; no <= kOgrenci && tasinan < kTasinan; no += 2)
+            for (int no = 1; no <= ogrenciSayisi && tasinan < tasinacak; no += 2)
                 tasinan += run.tasi({no, no, QStringLiteral("14.06.2027"), QStringLiteral("Mezun"), true}).tasindi;
         }
         state.PauseTiming();
-        if (tasinan != kTasinan) state.SkipWithError("not every move completed");
+        if (tasinan != tasinacak) state.SkipWithError("not every move completed");
         yil.reset();
         state.ResumeTiming();
     }
-    state.counters["ogrenci"] = kTasinan;
+    state.counters["ogrenci"] = tasinacak;
 }
-BENCHMARK(BM_TopluArsiveGonderme)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TopluArsiveGonderme)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(500)->Arg(1000)->Arg(2000);
 
 }  // namespace
 

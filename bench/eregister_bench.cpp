@@ -1,5 +1,5 @@
-// The student record writer of the e-register tool: one save of 500
-// students, as new rows and as updates of stored rows.
+// The student record writer of the e-register tool: one save of 500 /
+// 1,000 / 2,000 students, as new rows and as updates of stored rows.
 
 #include "bench/BenchMain.h"
 #include "eregister/data/OgrenciKayitYazici.h"
@@ -36,11 +36,12 @@ QList<QStringList> ogrenciler(int n)
     return satirlar;
 }
 
-// One save of 500 ticked students; `tekrar` saves them once before the
-// measured save, so that it updates 500 stored rows instead of adding them.
+// One save of the ticked students; `tekrar` saves them once before the
+// measured save, so that it updates the stored rows instead of adding them.
 void kaydet(benchmark::State& state, bool tekrar)
 {
-    const QList<QStringList> satirlar = ogrenciler(500);
+    const int n = int(state.range(0));
+    const QList<QStringList> satirlar = ogrenciler(n);
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
@@ -56,7 +57,7 @@ void kaydet(benchmark::State& state, bool tekrar)
         state.ResumeTiming();
         const eregister::OgrenciKayitSonucu s = eregister::OgrencileriYaz(istek);
         state.PauseTiming();
-        if (s.yazilan != 500) {
+        if (s.yazilan != n) {
             state.SkipWithError("not every student was stored");
             break;
         }
@@ -67,8 +68,8 @@ void kaydet(benchmark::State& state, bool tekrar)
 
 void BM_OgrenciKayit500Yeni(benchmark::State& state) { kaydet(state, false); }
 void BM_OgrenciKayit500Guncelleme(benchmark::State& state) { kaydet(state, true); }
-BENCHMARK(BM_OgrenciKayit500Yeni)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_OgrenciKayit500Guncelleme)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OgrenciKayit500Yeni)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(500)->Arg(1000)->Arg(2000);
+BENCHMARK(BM_OgrenciKayit500Guncelleme)->Unit(benchmark::kMillisecond)->Iterations(3)->Arg(500)->Arg(1000)->Arg(2000);
 
 }  // namespace
 

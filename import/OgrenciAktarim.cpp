@@ -527,7 +527,8 @@ qint64 okulNo(db::Database& yil, const KaynakOkul& okul)
 }  // namespace
 
 QString YerlesimHatasi(db::Database& yil, const QString& bina, const QString& kat, const QString& oda,
-                       const QString& yatak, const QString& dolap, bool kiz, qint64 no)
+                       const QString& yatak, const QString& dolap, bool kiz, qint64 no,
+                       const students::YerlesimDurumu* durum)
 {
     const QString odaAdi = QStringLiteral("%1-%2-%3").arg(bina.trimmed(), kat.trimmed(), oda.trimmed());
     db::Recordset o = yil.query(QStringLiteral("SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Bina_No=? AND "
@@ -544,26 +545,26 @@ QString YerlesimHatasi(db::Database& yil, const QString& bina, const QString& ka
     for (int i = 0; i < yer.size(); ++i) kayit[students::YerListesi(i)].metin = yer[i];
     kayit[QStringLiteral("w_ogr_nufus_cinsiyetk")].isaret = kiz;
     kayit[QStringLiteral("w_ogr_nufus_cinsiyete")].isaret = !kiz;
-    return students::YerlesimKontrol(yil, kayit, no, students::SerbestDolapAtamasi());
+    return students::YerlesimKontrol(yil, kayit, no, students::SerbestDolapAtamasi(), durum);
 }
 
 namespace {
 
 // "" when the row's placement may be stored: none at all, or a bed of a
 // dormitory room, above 0, within its count, free and of the room's gender.
-QString yerlesimHatasi(db::Database& yil, const AdaySatiri& s, qint64 no)
+QString yerlesimHatasi(db::Database& yil, const AdaySatiri& s, qint64 no, const students::YerlesimDurumu& durum)
 {
     if (s.yerlesimBos()) return {};
     if (s.bina.trimmed().isEmpty() || s.kat.trimmed().isEmpty() || s.oda.trimmed().isEmpty() ||
         s.yatak.trimmed().isEmpty())
         return QStringLiteral("bina, kat, oda ve yatak numarasının hepsi girilmelidir");
     if (QString m = YerlesimHatasi(yil, s.bina, s.kat, s.oda, s.yatak, QString(),
-                                   s.cinsiyet.trimmed() == QLatin1String("K"), no);
+                                   s.cinsiyet.trimmed() == QLatin1String("K"), no, &durum);
         !m.isEmpty())
         return m;
     // The student is new here: a bed free for him is one nobody holds.
     const QString yatak = QString::number(core::SayiOku(s.yatak.trimmed()));
-    if (!students::BosYatakListele(yil, s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed()).contains(yatak))
+    if (!students::BosYatakListele(yil, s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed(), &durum).contains(yatak))
         return QStringLiteral("%1 numaralı yatak (%2-%3-%4) dolu")
             .arg(yatak, s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed());
     return {};
@@ -723,6 +724,9 @@ AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar,
     // committed once, so the file is written once and not once a student.
     QVector<std::pair<int, qint64>> fotograflar;
     db::Transaction calisma(yil);
+    // The beds the stored students hold, read once; each student written
+    // is added.
+    students::YerlesimDurumu durum(yil);
     for (int i = 1; i <= satirlar.size(); ++i) {
         const AdaySatiri& s = satirlar[i - 1];
         const auto reddet = [&](const QString& neden) {
@@ -748,7 +752,7 @@ AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar,
                 reddet(QStringLiteral("%1 numarası ile kayıtlı bir öğrenci var").arg(no));
                 continue;
             }
-            if (QString m = yerlesimHatasi(yil, s, no); !m.isEmpty()) {
+            if (QString m = yerlesimHatasi(yil, s, no, durum); !m.isEmpty()) {
                 reddet(m);
                 continue;
             }
@@ -761,6 +765,8 @@ AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar,
             const bool cozuldu = genelSatiriYaz(yil, &kaynak->db(), s, no, bolum, alan, istek.surum);
             students::DevamsizlikSatiriEkle(yil, no);
             tx.commit();
+            durum.yerlestir({no, QString::number(core::SayiOku(s.yatak.trimmed())), {}, false, s.adi, s.soyadi},
+                            s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed());
             sonuc.yazilan << i;
             if (!cozuldu) sonuc.korumaliAtlanan << satirAdi(s);
         } catch (const db::Error&) {

@@ -18,6 +18,10 @@
 
 #include <functional>
 
+namespace students {
+class YerlesimDurumu;
+}
+
 namespace aktarim {
 
 // Which edition of the school program wrote the folder; it picks the
@@ -99,9 +103,11 @@ QString AktarmaMesaji(db::Database& yil, const QVector<AdaySatiri>& satirlar);
 // place: a bed of a dormitory room of `Oda`, above 0 and within its count,
 // that no other student holds and whose room is not kept for the other
 // gender; a locker (when given) no other student holds, unless lockers are
-// shared. Otherwise why not, naming the room.
+// shared. Otherwise why not, naming the room. With `durum`, the students
+// of the room are taken from it (a run inside one write transaction).
 QString YerlesimHatasi(db::Database& yil, const QString& bina, const QString& kat, const QString& oda,
-                       const QString& yatak, const QString& dolap, bool kiz, qint64 no);
+                       const QString& yatak, const QString& dolap, bool kiz, qint64 no,
+                       const students::YerlesimDurumu* durum = nullptr);
 // Whether another row holds the same four placement texts (row `satir`,
 // 1-based, must hold all four).
 bool AyniYatakVar(const QVector<AdaySatiri>& satirlar, int satir);

@@ -13,11 +13,13 @@
 #include "platform/sys/SysError.h"
 #include "platform/text/TurkishText.h"
 #include "rooms/OdaTablosu.h"
+#include "students/BosYerler.h"
 #include "students/HizliKayit.h"
 #include "students/OgrenciServisi.h"
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -290,6 +292,15 @@ ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar, 
     try {
         db::Database v = core::YilVeritabaniAc(core::oturum().ArsivTuru);
         dosya = QFileInfo(v.path()).fileName();
+        const auto yazilamadi = [&] {
+            return QStringLiteral("%1 dosyasına kaydedilemedi; bu öğrenciden hiçbir bilgi yazılmadı.").arg(dosya);
+        };
+        // Each student is all or nothing (a savepoint of his own), the run
+        // one write transaction: the beds and lockers the stored students
+        // hold are read once inside it, and nobody gives one meanwhile.
+        db::Transaction calisma(v);
+        students::YerlesimDurumu durum(v);
+        QVector<int> yazilan;
         for (int i = 0; i < satirlar.size(); ++i) {
             const ExcelSatiri& s = satirlar[i];
             const int satir = i + 1;
@@ -335,7 +346,7 @@ ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar, 
                 // Two students in one bed, or a bed in a room that is not
                 // there, would be stored just as the workbook says.
                 if (QString m = YerlesimHatasi(v, s.bina, s.kat, s.oda, s.yatak, s.dolap,
-                                               s.cinsiyet == QStringLiteral("Kız"), no);
+                                               s.cinsiyet == QStringLiteral("Kız"), no, &durum);
                     !m.isEmpty()) {
                     if (!m.endsWith(u'.')) m += u'.';
                     ret(m);
@@ -343,10 +354,24 @@ ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar, 
                 }
                 Yaz(v, s, no, konaklikVar, genelVar);
                 tx.commit();
-                sonuc.kaydedilen << satir;
+                const QString dolap = s.dolap.trimmed();
+                durum.yerlestir({no, s.yatak.trimmed(), dolap, !text::turkishEquals(dolap, u"Null"), s.adi.trimmed(),
+                                 s.soyadi.trimmed()},
+                                s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed());
+                yazilan << satir;
             } catch (const db::Error&) {
-                ret(QStringLiteral("%1 dosyasına kaydedilemedi; bu öğrenciden hiçbir bilgi yazılmadı.").arg(dosya));
+                ret(yazilamadi());
             }
+        }
+        try {
+            calisma.commit();
+            sonuc.kaydedilen = yazilan;
+        } catch (const db::Error&) {
+            // The commit failed: none of the students reached the file.
+            for (const int satir : std::as_const(yazilan))
+                sonuc.reddedilen.push_back({satir, satirlar[satir - 1].konaklikNo.trimmed(), yazilamadi()});
+            std::sort(sonuc.reddedilen.begin(), sonuc.reddedilen.end(),
+                      [](const ExcelRet& a, const ExcelRet& b) { return a.satir < b.satir; });
         }
     } catch (const db::Error&) {
         sonuc.hata = QStringLiteral("Öğrenciler kaydedilemedi: %1 dosyası okunamadı.")

@@ -2,15 +2,18 @@
 
 #include "core/Guncelleme.h"
 #include "core/Hata.h"
+#include "core/MetinIslemleri.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
+#include "platform/sys/DirEntries.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/GeciciDosyalar.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/SysError.h"
+#include "students/BosYerler.h"
 #include "students/FotografIslemleri.h"
 
 #include <QDir>
@@ -191,10 +194,11 @@ QString fotografHazirla(const QString& kaynak, const QString& hedef, QString& ge
 }
 
 // Gives the verified copy the photo's name, replacing an older file of that
-// name in any letter case.
-bool fotografYerlestir(const QString& gecici, const QString& hedef)
+// name in any letter case (`baskaYazilis` false: the caller knows there is
+// none).
+bool fotografYerlestir(const QString& gecici, const QString& hedef, bool baskaYazilis = true)
 {
-    const QString son = sys::replacementPath(hedef);
+    const QString son = baskaYazilis ? sys::replacementPath(hedef) : hedef;
     const bool tamam = std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(son).constData()) == 0;
     // Renaming a name onto another name of the same file leaves both.
     if (QFileInfo::exists(gecici)) QFile::remove(gecici);
@@ -207,6 +211,38 @@ bool ayniDosya(const QString& a, const QString& b)
     const QFileInfo fa(a), fb(b);
     return fa.exists() && fb.exists() && fa.canonicalFilePath() == fb.canonicalFilePath();
 }
+
+// The photo folder of one side of a run, listed once. A photo whose name no
+// entry of the folder has in any letter case (nearly every photo a run
+// gives its target, and every student without a photo) is named as it is
+// made, without the folder being listed again for each student; the run
+// tells it the names it gives and takes away.
+class RunKlasoru {
+public:
+    void hazirla(const QString& yil, bool arsiv)
+    {
+        const QString yol = core::KurumVeriKlasoru() +
+                            (arsiv ? QStringLiteral("/FotografArsiv/") : QStringLiteral("/Fotograf/")) + yil.trimmed();
+        klasor_ = sys::resolvePath(yol);
+        if (!QFileInfo(klasor_).isDir()) klasor_ = sys::creationPath(yol);  // made with the first photo
+        adlar_.clear();
+        for (const sys::DirEntry& e : sys::listEntries(klasor_)) adlar_.insert(e.name.toLower());
+    }
+    // The photo of the number as it lies on disk, or where it would be made.
+    QString dosya(qint64 no) const
+    {
+        const QString ad = sekizHane(no) + QStringLiteral(".JPG");
+        return baskaYazilis(no) ? sys::resolvePath(klasor_ + u'/' + ad) : klasor_ + u'/' + ad;
+    }
+    // Whether an entry of the folder has the photo's name in some letter case.
+    bool baskaYazilis(qint64 no) const { return adlar_.contains(sekizHane(no) + QStringLiteral(".jpg")); }
+    void verildi(qint64 no) { adlar_.insert(sekizHane(no) + QStringLiteral(".jpg")); }
+    void alindi(qint64 no) { adlar_.remove(sekizHane(no) + QStringLiteral(".jpg")); }
+
+private:
+    QString klasor_;
+    QSet<QString> adlar_;
+};
 
 // ---------------------------------------------------------------------------
 // The two files of a move: the source opened, the target upgraded and
@@ -366,6 +402,133 @@ void altiTabloyuSil(db::Database& v, qint64 no, const QStringList& ekler, QStrin
         if (ekler.contains(QString::fromUtf16(t.ad), Qt::CaseInsensitive)) sil(t);
 }
 
+// A student coming back from the archive gets back only the places nobody
+// holds now: his bed (with its room) and locker, and his study-hall seat
+// may have been given to another student while he was away. Read inside
+// the move's write, so nobody can take one between the check and the copy.
+struct GeriVerilmeyenler {
+    bool oda = false;    // bed taken: room, bed and locker stay empty
+    bool dolap = false;  // locker taken (the bed was free)
+    struct Etut {
+        QString bina, kat, oda;
+    };
+    std::vector<Etut> etutler;  // seats taken
+    QStringList notlar;         // each, in words for the clerk
+
+    bool bos() const { return notlar.isEmpty(); }
+};
+
+QString yerAdi(const QString& bina, const QString& kat, const QString& oda)
+{
+    return QStringLiteral("Bina: %1, Kat: %2, Oda: %3").arg(bina.trimmed(), kat.trimmed(), oda.trimmed());
+}
+
+QString ogrenciAdi(qint64 no, const db::Value& adi, const db::Value& soyadi)
+{
+    const QString ad = (core::Metin(adi).trimmed() + u' ' + core::Metin(soyadi).trimmed()).trimmed();
+    return ad.isEmpty() ? QStringLiteral("%1 numaralı öğrenci").arg(no)
+                        : QStringLiteral("%1 numaralı öğrenci %2").arg(QString::number(no), ad);
+}
+
+// `v` is the archive with the year file attached as `kHedef`.
+GeriVerilmeyenler geriVerilmeyenler(db::Database& v, qint64 eskiNo)
+{
+    GeriVerilmeyenler g;
+    db::Recordset k = v.query(QStringLiteral("SELECT A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Yatak_No, "
+                                             "A_Ogr_Dolap_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"),
+                              {eskiNo});
+    if (!k.eof() && !core::Metin(k.fields(2).value()).trimmed().isEmpty()) {
+        const QString bina = core::Metin(k.fields(0).value()).trimmed(), kat = core::Metin(k.fields(1).value()).trimmed(),
+                      oda = core::Metin(k.fields(2).value()).trimmed(), yatak = core::Metin(k.fields(3).value()).trimmed(),
+                      dolap = core::Metin(k.fields(4).value()).trimmed();
+        const bool serbestDolap = SerbestDolapAtamasi();
+        QString yatakta, dolapta;
+        db::Recordset rs = v.query(
+            QStringLiteral("SELECT o.A_Ogr_Konaklik_No, o.A_Ogr_Yatak_No, o.A_Ogr_Dolap_No, g.Ogr_Adi, g.Ogr_Soyadi "
+                           "FROM %1.OgrenciKonaklik AS o LEFT JOIN %1.OgrenciGenel AS g "
+                           "ON o.A_Ogr_Konaklik_No = g.Ogr_Konaklik_No "
+                           "WHERE o.A_Ogr_Bina_No=? AND o.A_Ogr_Kat_No=? AND o.A_Ogr_Oda_No=? "
+                           "ORDER BY o.A_Ogr_Konaklik_No")
+                .arg(kHedef),
+            {bina, kat, oda});
+        for (; !rs.eof(); rs.moveNext()) {
+            const auto kim = [&] { return ogrenciAdi(rs.fields(0).asInt(), rs.fields(3).value(), rs.fields(4).value()); };
+            if (yatakta.isEmpty() && !yatak.isEmpty() && AyniYer(yatak, core::Metin(rs.fields(1).value()))) yatakta = kim();
+            if (dolapta.isEmpty() && !serbestDolap && !dolap.isEmpty() && AyniYer(dolap, core::Metin(rs.fields(2).value())))
+                dolapta = kim();
+        }
+        if (!yatakta.isEmpty()) {
+            g.oda = true;
+            g.notlar << QStringLiteral("%1 numaralı yatağı (%2) şimdi %3 kullandığından odası, yatağı ve dolabı "
+                                       "verilmedi")
+                            .arg(yatak, yerAdi(bina, kat, oda), yatakta);
+        } else if (!dolapta.isEmpty()) {
+            g.dolap = true;
+            g.notlar << QStringLiteral("%1 numaralı dolabı (%2) şimdi %3 kullandığından dolabı verilmedi")
+                            .arg(dolap, yerAdi(bina, kat, oda), dolapta);
+        }
+    }
+    db::Recordset e = v.query(QStringLiteral("SELECT Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Sira FROM "
+                                             "EtutOgrencileri WHERE Etud_Konaklik_No=?"),
+                              {eskiNo});
+    for (; !e.eof(); e.moveNext()) {
+        if (e.fields(3).isNull()) continue;
+        const GeriVerilmeyenler::Etut yer{core::Metin(e.fields(0).value()), core::Metin(e.fields(1).value()),
+                                          core::Metin(e.fields(2).value())};
+        db::Recordset t = v.query(
+            QStringLiteral("SELECT o.Etud_Konaklik_No, g.Ogr_Adi, g.Ogr_Soyadi FROM %1.EtutOgrencileri AS o "
+                           "LEFT JOIN %1.OgrenciGenel AS g ON o.Etud_Konaklik_No = g.Ogr_Konaklik_No "
+                           "WHERE o.Etud_Bina_No=? AND o.Etud_Kat_No=? AND o.Etud_Oda_No=? AND o.Etud_Sira=? "
+                           "ORDER BY o.Etud_Konaklik_No")
+                .arg(kHedef),
+            {yer.bina, yer.kat, yer.oda, e.fields(3).value()});
+        if (t.eof()) continue;
+        g.notlar << QStringLiteral("etüt salonundaki %1. sırası (%2) şimdi %3 kullandığından etüt yeri verilmedi")
+                        .arg(QString::number(e.fields(3).asInt()), yerAdi(yer.bina, yer.kat, yer.oda),
+                             ogrenciAdi(t.fields(0).asInt(), t.fields(1).value(), t.fields(2).value()));
+        g.etutler.push_back(yer);
+    }
+    return g;
+}
+
+// Leaves out of the copied rows of `yeniNo` what another student holds.
+void geriVerilmeyenleriBirak(db::Database& v, const GeriVerilmeyenler& g, qint64 yeniNo)
+{
+    if (g.oda)
+        v.execute(QStringLiteral("UPDATE %1.OgrenciKonaklik SET A_Ogr_Bina_No=NULL, A_Ogr_Kat_No=NULL, "
+                                 "A_Ogr_Oda_No=NULL, A_Ogr_Yatak_No=NULL, A_Ogr_Dolap_No=NULL "
+                                 "WHERE A_Ogr_Konaklik_No=?")
+                      .arg(kHedef),
+                  {yeniNo}, db::FailOnError);
+    else if (g.dolap)
+        v.execute(QStringLiteral("UPDATE %1.OgrenciKonaklik SET A_Ogr_Dolap_No=NULL WHERE A_Ogr_Konaklik_No=?").arg(kHedef),
+                  {yeniNo}, db::FailOnError);
+    for (const GeriVerilmeyenler::Etut& e : g.etutler)
+        v.execute(QStringLiteral("DELETE FROM %1.EtutOgrencileri WHERE Etud_Konaklik_No=? AND Etud_Bina_No=? "
+                                 "AND Etud_Kat_No=? AND Etud_Oda_No=?")
+                      .arg(kHedef),
+                  {yeniNo, e.bina, e.kat, e.oda}, db::FailOnError);
+}
+
+// What the clerk is told of a student taken back without some of his places.
+QString geriVerilmeyenMesaji(db::Database& v, qint64 eskiNo, qint64 yeniNo, const GeriVerilmeyenler& g)
+{
+    db::Recordset rs =
+        v.query(QStringLiteral("SELECT Ogr_Adi, Ogr_Soyadi FROM %1.OgrenciGenel WHERE Ogr_Konaklik_No=?").arg(kHedef),
+                {yeniNo});
+    const QString kim = rs.eof() ? ogrenciAdi(yeniNo, {}, {}) : ogrenciAdi(yeniNo, rs.fields(0).value(), rs.fields(1).value());
+    QStringList verilecek;
+    if (g.oda) verilecek << QStringLiteral("oda") << QStringLiteral("yatak") << QStringLiteral("dolap");
+    if (g.dolap) verilecek << QStringLiteral("dolap");
+    if (!g.etutler.empty()) verilecek << QStringLiteral("etüt yeri");
+    const QString son = verilecek.takeLast();
+    const QString neler = verilecek.isEmpty() ? son : verilecek.join(QStringLiteral(", ")) + QStringLiteral(" ve ") + son;
+    const QString arsivNo =
+        eskiNo == yeniNo ? QString() : QStringLiteral(" (arşivdeki numarası %1)").arg(QString::number(eskiNo));
+    return QStringLiteral("%1%2 arşivden geri alındı, ancak %3. Öğrenciye yeniden %4 veriniz.")
+        .arg(kim, arsivNo, g.notlar.join(QStringLiteral("; ")), neler);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -385,6 +548,38 @@ QString NormalArsivdeNumaraVarMesaji()
 {
     return QStringLiteral("Aynı Konaklik Nolu Bir Öğrenci Normal Arsivde Olduğundan Kayıt Yapılamaz.Kaydı Yapılmayan "
                           "Bir Konaklik Numarasi Giriniz ....");
+}
+
+namespace {
+const QString kDiger = QStringLiteral("digeryildosyasi");
+}
+
+DigerYilDosyasi::DigerYilDosyasi(db::Database& v, bool acikArsiv) : v_(v), acikArsiv_(acikArsiv)
+{
+    const QString yol = core::YilDbYolu(bayrak(!acikArsiv));
+    if (!QFileInfo(yol).isFile()) return;
+    v_.attach(yol, kDiger);
+    ekli_ = true;
+}
+
+DigerYilDosyasi::~DigerYilDosyasi()
+{
+    if (!ekli_) return;
+    try {
+        v_.detach(kDiger);
+    } catch (const db::Error& e) {
+        qWarning("%s ayrılamadı: %s", qUtf8Printable(dosyaAdi(!acikArsiv_)), qUtf8Printable(e.description()));
+    }
+}
+
+QString DigerYilDosyasi::numaraVarsa(qint64 no)
+{
+    if (!ekli_) return {};
+    if (v_.scalar(QStringLiteral("SELECT A_Ogr_Konaklik_No FROM %1.OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?").arg(kDiger),
+                  {no})
+            .isNull())
+        return {};
+    return acikArsiv_ ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji();
 }
 
 const std::vector<NumaraTablosu>& OgrenciNumaraTablolari()
@@ -432,6 +627,7 @@ struct ArsivTasima::Ic {
     bool odalarKopyalandi = false;
     std::function<void()> kesinlesince;
     QSet<qint64> kopyalananOkullar;
+    RunKlasoru kaynakFotolari, hedefFotolari;
 
     bool arsive() const { return yon == ArsivYonu::Arsive; }
 
@@ -496,6 +692,8 @@ struct ArsivTasima::Ic {
             kopyalar.push_back(std::move(k));
             kopyalananEkler << ad;
         }
+        kaynakFotolari.hazirla(core::oturum().OgretimYili, !arsive());
+        hedefFotolari.hazirla(core::oturum().OgretimYili, arsive());
         const db::TableDef konaklik = dosyalar.hedefTablosu(QStringLiteral("OgrenciKonaklik"));
         if (const db::FieldInfo* f = konaklik.field(u"A_Ogr_Ayrilma_Tarihi")) tarihGenisligi = f->size;
         if (const db::FieldInfo* f = konaklik.field(u"A_Ogr_Ayrilma_Nedeni")) nedenGenisligi = f->size;
@@ -548,16 +746,16 @@ ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
                         QStringLiteral("ayrılma nedeni en çok %1 karakter olabilir").arg(c.nedenGenisligi));
 
     db::Database& v = c.dosyalar.kaynak;
-    const bool kaynakArsiv = !c.arsive();
-    const QString yil = core::oturum().OgretimYili;
     QString yazilan = c.dosyalar.hedefAdi();
     QString tablo = QStringLiteral("OgrenciKonaklik");
     QString gecici;
     sys::FileHold tutma;
-    const QString kaynakFoto = FotografDosyasi(istek.eskiNo, yil, bayrak(kaynakArsiv));
-    const QString hedefFoto = FotografDosyasi(istek.yeniNo, yil, bayrak(!kaynakArsiv));
+    const QString kaynakFoto = c.kaynakFotolari.dosya(istek.eskiNo);
+    const QString hedefFoto = c.hedefFotolari.dosya(istek.yeniNo);
     bool okulKopyalandi = false, odalarKopyalandi = false;
     qint64 okulNo = 0;
+    GeriVerilmeyenler geriVerilmeyen;
+    QString bildirim;  // said with the move's result
     try {
         db::Transaction tx(v);
         db::Recordset k = v.query(
@@ -582,6 +780,7 @@ ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
                  .isNull())
             return {false, ArsivDurumu::NumaraHedefteVar,
                     c.arsive() ? ArsivdeNumaraVarMesaji() : NormalArsivdeNumaraVarMesaji()};
+        if (!c.arsive()) geriVerilmeyen = geriVerilmeyenler(v, istek.eskiNo);
 
         if (c.arsive()) {
             // School, rooms, departments and fields: once per run, in the
@@ -611,6 +810,9 @@ ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
             p.push_back(istek.eskiNo);
             v.execute(kopya.ekle, p, db::FailOnError);
         }
+        tablo = QStringLiteral("OgrenciKonaklik");
+        geriVerilmeyenleriBirak(v, geriVerilmeyen, istek.yeniNo);
+        if (!geriVerilmeyen.bos()) bildirim = geriVerilmeyenMesaji(v, istek.eskiNo, istek.yeniNo, geriVerilmeyen);
         yazilan = c.dosyalar.kaynakAdi();
         altiTabloyuSil(v, istek.eskiNo, c.kopyalananEkler, &tablo);
 
@@ -641,17 +843,20 @@ ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
     if (odalarKopyalandi) c.odalarKopyalandi = true;
     if (c.kesinlesince) c.kesinlesince();
 
-    ArsivSonucu sonuc{true, ArsivDurumu::Tasindi, {}};
+    ArsivSonucu sonuc{true, ArsivDurumu::Tasindi, bildirim};
     if (!gecici.isEmpty()) {
-        const bool yerinde = fotografYerlestir(gecici, hedefFoto);
+        const bool yerinde = fotografYerlestir(gecici, hedefFoto, c.hedefFotolari.baskaYazilis(istek.yeniNo));
         tutma.release();
-        if (yerinde)
+        if (yerinde) {
+            c.hedefFotolari.verildi(istek.yeniNo);
             sys::DosyaSil(kaynakFoto);
-        else
-            sonuc.mesaj = QStringLiteral("%1 konaklik numaralı öğrencinin kayıtları taşındı, ancak fotoğrafı %2 "
-                                         "olarak yazılamadı; fotoğraf %3 dosyasında kaldı.")
-                              .arg(QString::number(istek.eskiNo), QDir::toNativeSeparators(hedefFoto),
-                                   QDir::toNativeSeparators(kaynakFoto));
+            c.kaynakFotolari.alindi(istek.eskiNo);
+        } else
+            sonuc.mesaj = (bildirim.isEmpty() ? QString() : bildirim + u'\n')
+                          + QStringLiteral("%1 konaklik numaralı öğrencinin kayıtları taşındı, ancak fotoğrafı %2 "
+                                           "olarak yazılamadı; fotoğraf %3 dosyasında kaldı.")
+                                .arg(QString::number(istek.eskiNo), QDir::toNativeSeparators(hedefFoto),
+                                     QDir::toNativeSeparators(kaynakFoto));
     }
     return sonuc;
 }

@@ -9,12 +9,18 @@
 // source's connection): the reference rows (to the archive only), the six
 // tables copied by column name under the new number into the upgraded
 // target, the leaving date and reason, and the source rows deleted, all or
-// nothing. The photo is copied and verified beside its new name before the
+// nothing. A student taken back gets his bed (with its room), locker and
+// study-hall seat only where no student of the year file holds them now,
+// checked inside that transaction; what he did not get back is said in the
+// result's message, naming him and what he must be given anew. The photo is
+// copied and verified beside its new name before the
 // commit, takes that name after it, and only then the old file goes. A
 // refused or failed move leaves both files and the photo as they were.
 //
 // None of these functions asks for the write right: the screen that calls
 // them checks the right of its own menu node first.
+
+#include "platform/db/Database.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,7 +40,7 @@ enum class ArsivYonu {
 ArsivYonu OturumunArsivYonu();
 
 enum class ArsivDurumu {
-    Tasindi,           // moved (a photo that could not take its new name is said in `mesaj`)
+    Tasindi,           // moved (a place not given back, a photo that could not take its new name: said in `mesaj`)
     NumaraGecersiz,    // the current or the new boarding number is below 1
     KayitYok,          // the source holds no row of the student (or no boarding row, when asked)
     NumaraHedefteVar,  // the new number is taken in the target's OgrenciKonaklik
@@ -62,6 +68,31 @@ struct ArsivIstegi {
 // program words them (they differ in spacing and in "Numarası"/"Numarasi").
 QString ArsivdeNumaraVarMesaji();        // sending to the archive
 QString NormalArsivdeNumaraVarMesaji();  // taking back into the year file
+
+// The other file of the school year (ARSIV.MDB for KONAKLIK.MDB, and the
+// other way round) attached to a connection of one of them while the object
+// lives, so that a write transaction opened on that connection afterwards
+// holds both files: a boarding number the other file holds is then refused
+// inside the write, and no move can bring a student there meanwhile. Nothing
+// is attached when the other file is missing. Attach before the transaction
+// begins; db::Error when the file cannot be attached.
+class DigerYilDosyasi {
+public:
+    // `acikArsiv`: the connection's own file is ARSIV.MDB.
+    DigerYilDosyasi(db::Database& v, bool acikArsiv);
+    ~DigerYilDosyasi();
+    DigerYilDosyasi(const DigerYilDosyasi&) = delete;
+    DigerYilDosyasi& operator=(const DigerYilDosyasi&) = delete;
+
+    // The student form's refusal when the other file holds a boarding row
+    // of the number; "" otherwise.
+    QString numaraVarsa(qint64 no);
+
+private:
+    db::Database& v_;
+    bool acikArsiv_;
+    bool ekli_ = false;
+};
 
 // A run of moves in one direction for the current institution and school
 // year: opens the source, brings the target's schema up to date, attaches

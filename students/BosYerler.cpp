@@ -7,6 +7,7 @@
 #include "rooms/OdaTablosu.h"
 #include "settings/SabitBilgiler.h"
 
+#include <optional>
 #include <vector>
 
 namespace students {
@@ -62,26 +63,38 @@ qint64 odaSayisi(db::Database& v, const char* kolon, const QString& bina, const 
     return rs.eof() ? 0 : rs.fields(0).asInt();
 }
 
-QStringList odadakiDegerler(db::Database& v, const char* kolon, const QString& ekKosul, const QString& bina,
-                            const QString& kat, const QString& oda)
+// A student of a room from a row of number, bed, locker, first name and
+// surname.
+YerlesimDurumu::Sakin sakin(const db::Recordset& rs, int ilk = 0)
 {
-    return kolonDegerleri(v,
-                           QStringLiteral("SELECT %1 FROM OgrenciKonaklik WHERE A_Ogr_Bina_No=? AND A_Ogr_Kat_No=? "
-                                          "AND A_Ogr_Oda_No=?%2")
-                               .arg(QLatin1String(kolon), ekKosul),
-                           {bina.trimmed(), kat.trimmed(), oda.trimmed()});
+    YerlesimDurumu::Sakin s;
+    s.no = rs.fields(ilk).asInt();
+    s.yatak = core::Metin(rs.fields(ilk + 1).value());
+    const db::Value dolap = rs.fields(ilk + 2).value();
+    s.dolap = core::Metin(dolap);
+    s.dolapVar = !dolap.isNull() && !text::turkishEquals(s.dolap, u"Null");
+    s.adi = core::Metin(rs.fields(ilk + 3).value());
+    s.soyadi = core::Metin(rs.fields(ilk + 4).value());
+    return s;
 }
 
-// Two bed or locker texts name the same place: equal numbers when both read
-// as whole numbers ("02" and "2"), otherwise equal texts.
-bool ayniYer(const QString& a, const QString& b)
+// The other students of a room with the beds and lockers they hold, in
+// number order: from `durum` when the run keeps one, else read.
+std::vector<YerlesimDurumu::Sakin> odadakiler(db::Database& v, const YerlesimDurumu* durum, const QString& bina,
+                                              const QString& kat, const QString& oda)
 {
-    bool okA = false, okB = false;
-    const qint64 na = core::SayiOku(a, &okA);
-    const qint64 nb = core::SayiOku(b, &okB);
-    if (okA && okB && !a.trimmed().isEmpty() && !b.trimmed().isEmpty())
-        return na == nb;
-    return a.trimmed() == b.trimmed();
+    if (durum) return durum->odadakiler(bina.trimmed(), kat.trimmed(), oda.trimmed());
+    std::vector<YerlesimDurumu::Sakin> out;
+    db::Recordset rs = v.query(
+        QStringLiteral("SELECT OgrenciKonaklik.A_Ogr_Konaklik_No, OgrenciKonaklik.A_Ogr_Yatak_No, "
+                       "OgrenciKonaklik.A_Ogr_Dolap_No, OgrenciGenel.Ogr_Adi, OgrenciGenel.Ogr_Soyadi "
+                       "FROM OgrenciKonaklik LEFT JOIN OgrenciGenel "
+                       "ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No "
+                       "WHERE OgrenciKonaklik.A_Ogr_Bina_No=? AND OgrenciKonaklik.A_Ogr_Kat_No=? "
+                       "AND OgrenciKonaklik.A_Ogr_Oda_No=? ORDER BY OgrenciKonaklik.A_Ogr_Konaklik_No"),
+        {bina.trimmed(), kat.trimmed(), oda.trimmed()});
+    for (; !rs.eof(); rs.moveNext()) out.push_back(sakin(rs));
+    return out;
 }
 
 QString odaAdi(const QString& bina, const QString& kat, const QString& oda)
@@ -97,6 +110,66 @@ QString ogrenciAdi(qint64 no, const QString& adi, const QString& soyadi)
 }
 
 }  // namespace
+
+bool AyniYer(const QString& a, const QString& b)
+{
+    bool okA = false, okB = false;
+    const qint64 na = core::SayiOku(a, &okA);
+    const qint64 nb = core::SayiOku(b, &okB);
+    if (okA && okB && !a.trimmed().isEmpty() && !b.trimmed().isEmpty())
+        return na == nb;
+    return a.trimmed() == b.trimmed();
+}
+
+bool YerlesimDurumu::OdaSirasi::operator()(const Oda& a, const Oda& b) const
+{
+    for (size_t i = 0; i < a.size(); ++i)
+        if (const int c = text::turkishCompare(a[i], b[i]); c != 0) return c < 0;
+    return false;
+}
+
+YerlesimDurumu::YerlesimDurumu(db::Database& v)
+{
+    db::Recordset rs = v.query(
+        QStringLiteral("SELECT OgrenciKonaklik.A_Ogr_Bina_No, OgrenciKonaklik.A_Ogr_Kat_No, OgrenciKonaklik.A_Ogr_Oda_No, "
+                       "OgrenciKonaklik.A_Ogr_Konaklik_No, OgrenciKonaklik.A_Ogr_Yatak_No, "
+                       "OgrenciKonaklik.A_Ogr_Dolap_No, OgrenciGenel.Ogr_Adi, OgrenciGenel.Ogr_Soyadi "
+                       "FROM OgrenciKonaklik LEFT JOIN OgrenciGenel "
+                       "ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No"));
+    for (; !rs.eof(); rs.moveNext()) {
+        // A room of Null matches no room asked for, as in the query.
+        if (rs.fields(0).isNull() || rs.fields(1).isNull() || rs.fields(2).isNull()) continue;
+        const Sakin s = sakin(rs, 3);
+        const Oda oda{core::Metin(rs.fields(0).value()), core::Metin(rs.fields(1).value()),
+                      core::Metin(rs.fields(2).value())};
+        odalar_[oda].insert_or_assign(s.no, s);
+        ogrencininOdasi_.insert(s.no, oda);
+    }
+}
+
+std::vector<YerlesimDurumu::Sakin> YerlesimDurumu::odadakiler(const QString& bina, const QString& kat,
+                                                              const QString& oda) const
+{
+    std::vector<Sakin> out;
+    const auto it = odalar_.find(Oda{bina, kat, oda});
+    if (it == odalar_.end()) return out;
+    out.reserve(it->second.size());
+    for (const auto& [no, s] : it->second) out.push_back(s);
+    return out;
+}
+
+void YerlesimDurumu::yerlestir(const Sakin& s, const QString& bina, const QString& kat, const QString& oda)
+{
+    if (const auto eski = ogrencininOdasi_.constFind(s.no); eski != ogrencininOdasi_.cend()) {
+        const auto it = odalar_.find(*eski);
+        if (it != odalar_.end()) it->second.erase(s.no);
+        ogrencininOdasi_.erase(eski);
+    }
+    if (oda.isEmpty()) return;
+    const Oda yeni{bina, kat, oda};
+    odalar_[yeni].insert_or_assign(s.no, s);
+    ogrencininOdasi_.insert(s.no, yeni);
+}
 
 bool SerbestDolapAtamasi()
 {
@@ -166,28 +239,33 @@ void YerSec(db::Database& v, OgrenciKaydi& kayit, int eleman, int konum, bool se
     BinaKatOdaDoldur(v, kayit, eleman, serbestDolap);
 }
 
-QStringList BosYatakListele(db::Database& v, const QString& bina, const QString& kat, const QString& oda)
+QStringList BosYatakListele(db::Database& v, const QString& bina, const QString& kat, const QString& oda,
+                            const YerlesimDurumu* durum)
 {
     const qint64 sayi = odaSayisi(v, "ODA_Yatak_Sayisi", bina, kat, oda);
     if (sayi <= 0)
         return {};
-    return bosNumaralar(sayi, odadakiDegerler(v, "A_Ogr_Yatak_No", QString(), bina, kat, oda));
+    QStringList tutulan;
+    for (const YerlesimDurumu::Sakin& s : odadakiler(v, durum, bina, kat, oda)) tutulan << s.yatak;
+    return bosNumaralar(sayi, tutulan);
 }
 
 QStringList BosDolapListele(db::Database& v, const QString& bina, const QString& kat, const QString& oda,
-                            bool serbestDolap)
+                            bool serbestDolap, const YerlesimDurumu* durum)
 {
     const qint64 sayi = odaSayisi(v, "ODA_DolapSayisi", bina, kat, oda);
     if (sayi <= 0)
         return {};
     if (serbestDolap)
         return bosNumaralar(sayi, {});
-    return bosNumaralar(sayi, odadakiDegerler(v, "A_Ogr_Dolap_No",
-                                              QStringLiteral(" AND A_Ogr_Dolap_No IS NOT NULL AND A_Ogr_Dolap_No<>'Null'"),
-                                              bina, kat, oda));
+    QStringList tutulan;
+    for (const YerlesimDurumu::Sakin& s : odadakiler(v, durum, bina, kat, oda))
+        if (s.dolapVar) tutulan << s.dolap;
+    return bosNumaralar(sayi, tutulan);
 }
 
-QString YerlesimKontrol(db::Database& v, const OgrenciKaydi& kayit, qint64 konaklikNo, bool serbestDolap)
+QString YerlesimKontrol(db::Database& v, const OgrenciKaydi& kayit, qint64 konaklikNo, bool serbestDolap,
+                        const YerlesimDurumu* durum)
 {
     const QString bina = secili(kayit, 0), kat = secili(kayit, 1), oda = secili(kayit, 2);
     const QString yatak = secili(kayit, 3), dolap = secili(kayit, 4);
@@ -241,34 +319,25 @@ QString YerlesimKontrol(db::Database& v, const OgrenciKaydi& kayit, qint64 konak
     }
 
     struct Sinama {
-        const char* kolon;
+        QString YerlesimDurumu::Sakin::*tutulan;
         QString deger;
         QString eski;
         const char* ad;
     };
-    std::vector<Sinama> sinamalar = {{"A_Ogr_Yatak_No", yatak, eYatak, "yatak"}};
+    std::vector<Sinama> sinamalar = {{&YerlesimDurumu::Sakin::yatak, yatak, eYatak, "yatak"}};
     if (!serbestDolap)
-        sinamalar.push_back({"A_Ogr_Dolap_No", dolap, eDolap, "dolap"});
+        sinamalar.push_back({&YerlesimDurumu::Sakin::dolap, dolap, eDolap, "dolap"});
+    std::optional<std::vector<YerlesimDurumu::Sakin>> digerleri;
     for (const Sinama& s : sinamalar) {
-        if (s.deger.isEmpty() || (ayniOda && ayniYer(s.deger, s.eski)))
+        if (s.deger.isEmpty() || (ayniOda && AyniYer(s.deger, s.eski)))
             continue;
-        db::Recordset rs = v.query(
-            QStringLiteral("SELECT OgrenciKonaklik.A_Ogr_Konaklik_No, OgrenciKonaklik.%1, OgrenciGenel.Ogr_Adi, "
-                           "OgrenciGenel.Ogr_Soyadi FROM OgrenciKonaklik LEFT JOIN OgrenciGenel "
-                           "ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No "
-                           "WHERE OgrenciKonaklik.A_Ogr_Bina_No=? AND OgrenciKonaklik.A_Ogr_Kat_No=? "
-                           "AND OgrenciKonaklik.A_Ogr_Oda_No=? AND OgrenciKonaklik.A_Ogr_Konaklik_No<>? "
-                           "ORDER BY OgrenciKonaklik.A_Ogr_Konaklik_No")
-                .arg(QLatin1String(s.kolon)),
-            {bina, kat, oda, konaklikNo});
-        for (; !rs.eof(); rs.moveNext()) {
-            if (!ayniYer(s.deger, core::Metin(rs.fields(1).value())))
+        if (!digerleri) digerleri = odadakiler(v, durum, bina, kat, oda);
+        for (const YerlesimDurumu::Sakin& o : *digerleri) {
+            if (o.no == konaklikNo || !AyniYer(s.deger, o.*s.tutulan))
                 continue;
             return QStringLiteral("%1 numaralı %2 (%3) başka bir öğrenciye verilmiştir: %4. "
                                   "Lütfen boş bir %2 seçiniz.")
-                .arg(s.deger, QLatin1String(s.ad), yer,
-                     ogrenciAdi(rs.fields(0).asInt(), core::Metin(rs.fields(2).value()),
-                                core::Metin(rs.fields(3).value())));
+                .arg(s.deger, QLatin1String(s.ad), yer, ogrenciAdi(o.no, o.adi, o.soyadi));
         }
     }
     return {};

@@ -5,6 +5,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/sys/SysError.h"
 #include "platform/text/TurkishText.h"
+#include "students/ArsivTasima.h"
 #include "students/BosYerler.h"
 #include "students/OgrenciKaydi.h"
 #include "students/OgrenciServisi.h"
@@ -93,7 +94,7 @@ QString SatirKontrol(const HizliSatir& s, Hazir& h)
 
 // The placement of a new student: a dormitory room of his gender, a bed and
 // a locker that exist there and no stored student holds.
-QString YerKontrol(db::Database& v, const HizliSatir& s, qint64 no, bool serbestDolap)
+QString YerKontrol(db::Database& v, const HizliSatir& s, qint64 no, bool serbestDolap, const YerlesimDurumu& durum)
 {
     const QString oda = s.oda.trimmed(), yatak = s.yatak.trimmed(), dolap = s.dolap.trimmed();
     if (oda.isEmpty()) {
@@ -115,11 +116,11 @@ QString YerKontrol(db::Database& v, const HizliSatir& s, qint64 no, bool serbest
     const bool kiz = s.cinsiyet == QStringLiteral("Kız");
     kayit[QStringLiteral("w_ogr_nufus_cinsiyetk")].isaret = kiz;
     kayit[QStringLiteral("w_ogr_nufus_cinsiyete")].isaret = !kiz;
-    if (QString m = YerlesimKontrol(v, kayit, no, serbestDolap); !m.isEmpty()) return m;
+    if (QString m = YerlesimKontrol(v, kayit, no, serbestDolap, &durum); !m.isEmpty()) return m;
 
-    if (!yatak.isEmpty() && !ListedeVar(BosYatakListele(v, s.bina, s.kat, s.oda), yatak))
+    if (!yatak.isEmpty() && !ListedeVar(BosYatakListele(v, s.bina, s.kat, s.oda, &durum), yatak))
         return QStringLiteral("%1 numaralı yatak bu odada yok (%2).").arg(yatak, OdaAdi(s));
-    if (!dolap.isEmpty() && !ListedeVar(BosDolapListele(v, s.bina, s.kat, s.oda, serbestDolap), dolap))
+    if (!dolap.isEmpty() && !ListedeVar(BosDolapListele(v, s.bina, s.kat, s.oda, serbestDolap, &durum), dolap))
         return QStringLiteral("%1 numaralı dolap bu odada yok (%2).").arg(dolap, OdaAdi(s));
     return {};
 }
@@ -231,8 +232,17 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
 
         // One short write transaction holds the checks and the writes: a bed,
         // a locker or a number another copy gave meanwhile is seen by the
-        // check, never given twice (no box is shown while it is open).
+        // check, never given twice (no box is shown while it is open). It
+        // holds the other file of the year too: a number a move or another
+        // copy put there meanwhile is seen as well.
+        const bool arsiv = core::oturum().ArsivTuru == QStringLiteral("A");
+        const QString buDosya = dosya;
+        dosya = arsiv ? QStringLiteral("KONAKLIK.MDB") : QStringLiteral("ARSIV.MDB");
+        DigerYilDosyasi diger(v, arsiv);
+        dosya = buDosya;
         db::Transaction kayit(v);
+        // The beds and lockers the stored students hold, read once.
+        const YerlesimDurumu durum(v);
 
         // First pass: every check, before anything is written.
         QVector<Hazir> hazirlar;
@@ -265,6 +275,12 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
             }
             okulNoSatiri.insert(h.okulNo, satir);
 
+            // A number the other file of the year holds is refused, as the
+            // student form refuses it: he would be in both files.
+            if (QString m = diger.numaraVarsa(h.no); !m.isEmpty()) {
+                ret(m);
+                continue;
+            }
             // The stored rows: a stored student is found again and left as
             // he is; a number held by another student refuses the row.
             h.yeniKonaklik = !SatirVar(
@@ -297,7 +313,7 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
             // A stored boarding row is kept: its place and school are not
             // written again, so they are not checked.
             if (h.yeniKonaklik) {
-                if (QString m = YerKontrol(v, s, h.no, serbestDolap); !m.isEmpty()) {
+                if (QString m = YerKontrol(v, s, h.no, serbestDolap, durum); !m.isEmpty()) {
                     ret(m);
                     continue;
                 }

@@ -5,7 +5,9 @@
 //
 // Every row is checked before anything is written, inside the one short
 // write transaction that stores them (a bed, locker or number another copy
-// gave meanwhile is seen by the check, never given twice); a row that fails
+// gave meanwhile is seen by the check, never given twice; a boarding number
+// the other file of the year holds is refused there too, as the student form
+// refuses it, the other file being held by that transaction); a row that fails
 // a check is refused with a message naming it and stays with the caller, the
 // others are stored, each student's three rows all or nothing, the whole save
 // one commit. The save works on the file of the current archive mode

@@ -117,14 +117,21 @@ qint32 okulNumarasi(const QString& hucreMetni)
     return qint32(v);
 }
 
-// Finds the student's row by (number, surname, first name) and puts it into
-// edit: a stored row deciphered, a new row with its key. Search errors count
-// as not found.
-void satiriHazirla(db::Recordset& rs, qint32 no, const QString& adi, const QString& soyadi, int tur)
+// The student's row found by (number, surname, first name), the key of the
+// table's index, and put into edit: a stored row deciphered, a new row with
+// its key. Each student is looked up by that key alone, so a run costs the
+// same per student however many the table holds. Search errors count as
+// not found.
+db::Recordset satiriHazirla(db::Database& vt, const QString& tablo, qint32 no, const QString& adi,
+                            const QString& soyadi, int tur)
 {
+    const QString sql =
+        QStringLiteral("SELECT * FROM %1 WHERE Ogr_Numarasi=? AND Ogr_Soyadi=? AND Ogr_Adi=?").arg(tablo);
+    db::Recordset rs;
     bool bulundu = false;
     try {
-        bulundu = rs.seek(QStringLiteral("="), {no, soyadi, adi});
+        rs = vt.openRecordset(sql, {no, soyadi, adi});
+        bulundu = !rs.eof();
     } catch (const db::Error&) {
         bulundu = false;
     }
@@ -132,11 +139,13 @@ void satiriHazirla(db::Recordset& rs, qint32 no, const QString& adi, const QStri
         rs.edit();
         cozucu::KorumaliAlanlariCoz(rs, 1, tur);
     } else {
+        if (!rs.isOpen()) rs = vt.openRecordset(QStringLiteral("SELECT * FROM %1 WHERE 1=0").arg(tablo));
         rs.addNew();
         rs.fields(QStringLiteral("Ogr_Numarasi")) = no;
         rs.fields(QStringLiteral("Ogr_Adi")) = adi;
         rs.fields(QStringLiteral("Ogr_Soyadi")) = soyadi;
     }
+    return rs;
 }
 
 }  // namespace
@@ -163,16 +172,12 @@ OgrenciKayitSonucu OgrencileriYaz(const OgrenciKayitIstegi& istek)
     }
     try {
         db::Transaction islem(*vt);
-        db::Recordset ana = vt->openRecordset(QStringLiteral("OgrenciMAin"), db::RsType::Table);
-        db::Recordset diger = vt->openRecordset(QStringLiteral("OgrenciDiger"), db::RsType::Table);
-        ana.setIndex(QStringLiteral("Ogr_key_Numara"));
-        diger.setIndex(QStringLiteral("Ogr_Key_Numara"));
         for (const QStringList& satir : istek.satirlar) {
             if (hucre(satir, ogrenci_sutun::Sec) != u"1") continue;
             const qint32 no = okulNumarasi(satir.value(ogrenci_sutun::OkulNo - 1));
             const QString adi = hucre(satir, ogrenci_sutun::Adi);
             const QString soyadi = hucre(satir, ogrenci_sutun::Soyadi);
-            satiriHazirla(ana, no, adi, soyadi, 1);
+            db::Recordset ana = satiriHazirla(*vt, QStringLiteral("OgrenciMAin"), no, adi, soyadi, 1);
             ana.fields(QStringLiteral("Ogr_Sinif")) = hucre(satir, ogrenci_sutun::Sinif);
             ana.fields(QStringLiteral("Ogr_MernisNo")) = hucre(satir, ogrenci_sutun::TcKimlik);
             for (const Kolon& k : kAnaKolonlar) {
@@ -180,7 +185,7 @@ OgrenciKayitSonucu OgrencileriYaz(const OgrenciKayitIstegi& istek)
                 if (!v.isEmpty()) ana.fields(QString::fromUtf16(k.ad)) = v;
             }
             if (ana.fields(QStringLiteral("Ogr_VeliTuru")).asString() == u"0") {
-                satiriHazirla(diger, no, adi, soyadi, 5);
+                db::Recordset diger = satiriHazirla(*vt, QStringLiteral("OgrenciDiger"), no, adi, soyadi, 5);
                 for (const auto& [hedef, kaynak] : kDigerKolonlar) {
                     const QString v = core::Kirp(ana.fields(QString::fromUtf16(kaynak)).asString());
                     if (!v.isEmpty()) diger.fields(QString::fromUtf16(hedef)) = v;

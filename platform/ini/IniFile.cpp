@@ -144,20 +144,23 @@ void IniFile::buildIndex() const
 {
     sectionIndex_.clear();
     keyIndex_.clear();
-    qsizetype header = -1;
-    bool firstOfName = false;
-    for (qsizetype i = 0; i < lines_.size(); ++i) {
-        const Line& l = lines_[i];
-        if (l.kind == Kind::Section) {
-            header = i;
-            firstOfName = !sectionIndex_.contains(l.fold);
-            if (firstOfName) sectionIndex_.insert(l.fold, i);
-        } else if (l.kind == Kind::Key && header >= 0 && firstOfName) {
-            const QString k = indexKey(header, l.fold);
-            if (!keyIndex_.contains(k)) keyIndex_.insert(k, i);
-        }
-    }
+    lastHeader_ = -1;
+    lastFirstOfName_ = false;
+    for (qsizetype i = 0; i < lines_.size(); ++i) indexLine(i);
     indexed_ = true;
+}
+
+void IniFile::indexLine(qsizetype i) const
+{
+    const Line& l = lines_[i];
+    if (l.kind == Kind::Section) {
+        lastHeader_ = i;
+        lastFirstOfName_ = !sectionIndex_.contains(l.fold);
+        if (lastFirstOfName_) sectionIndex_.insert(l.fold, i);
+    } else if (l.kind == Kind::Key && lastHeader_ >= 0 && lastFirstOfName_) {
+        const QString k = indexKey(lastHeader_, l.fold);
+        if (!keyIndex_.contains(k)) keyIndex_.insert(k, i);
+    }
 }
 
 qsizetype IniFile::findSection(const QString& fold) const
@@ -168,6 +171,7 @@ qsizetype IniFile::findSection(const QString& fold) const
 
 qsizetype IniFile::sectionEnd(qsizetype header) const
 {
+    if (indexed_ && header == lastHeader_) return lines_.size();
     qsizetype i = header + 1;
     while (i < lines_.size() && lines_[i].kind != Kind::Section) ++i;
     return i;
@@ -238,26 +242,36 @@ QStringList IniFile::keys(QStringView section) const
 void IniFile::setValue(QStringView section, QStringView key, QStringView value)
 {
     const QString v = cutAtLineBreak(value);
+    // The index is kept up to date where no indexed line moves (a value
+    // replaced in place, a line added at the end or among the blank lines
+    // that close the last section), so a run of writes does not rebuild it
+    // for each; a line inserted before a later section moves those lines,
+    // and the index is built again when next asked.
     const qsizetype header = findSection(foldName(section));
     if (header < 0) {
         if (!lines_.isEmpty() && !trimmed(lines_.last().raw).isEmpty()) lines_.append(parseLine(QString()));
         lines_.append(parseLine(u'[' + trimmed(section).toString() + u']'));
+        indexLine(lines_.size() - 1);
         lines_.append(parseLine(trimmed(key).toString() + u'=' + v));
-        indexed_ = false;
+        indexLine(lines_.size() - 1);
         return;
     }
     const qsizetype line = findKey(header, foldName(key));
     if (line >= 0) {
+        // The key's name stays as it was: the index holds.
         lines_[line] = parseLine(lines_[line].name + u'=' + v);
-        indexed_ = false;
         return;
     }
     // After the section's last entry, so blank lines before the next
     // section stay where they are.
-    qsizetype at = sectionEnd(header);
+    const qsizetype end = sectionEnd(header);
+    qsizetype at = end;
     while (at > header + 1 && trimmed(lines_[at - 1].raw).isEmpty()) --at;
     lines_.insert(at, parseLine(trimmed(key).toString() + u'=' + v));
-    indexed_ = false;
+    if (end == lines_.size() - 1 && header == lastHeader_)
+        indexLine(at);  // only blank lines moved
+    else
+        indexed_ = false;
 }
 
 void IniFile::removeKey(QStringView section, QStringView key)

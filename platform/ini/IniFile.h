@@ -88,9 +88,14 @@ private:
     bool utf8_ = false;
     QList<Line> lines_;
 
-    // Look-up index over lines_, rebuilt after a change.
+    // Look-up index over lines_, rebuilt after a change that moves lines
+    // and kept up to date by the others.
     void buildIndex() const;
+    // Adds line i to the index, as the lines before it were added.
+    void indexLine(qsizetype i) const;
     mutable bool indexed_ = false;
+    mutable qsizetype lastHeader_ = -1;       // last section header line
+    mutable bool lastFirstOfName_ = false;    // it is the first section of its name
     mutable QHash<QString, qsizetype> sectionIndex_;   // folded name → first header line
     mutable QHash<QString, qsizetype> keyIndex_;       // header line + '\n' + folded key → key line
 };

@@ -3,6 +3,8 @@
 
 #include "core/Oturum.h"
 #include "platform/sys/GeciciDosyalar.h"
+#include "students/HizliKayit.h"
+#include "tests/support/BaskaKopya.h"
 #include "platform/sys/PathResolver.h"
 #include "tests/support/TestSupport.h"
 
@@ -611,6 +613,107 @@ TEST_F(ArsivTasimaTest, UzunAyrilmaNedeniReddedilir)
     EXPECT_FALSE(s.tasindi);
     EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8("ayrılma nedeni"))) << s.mesaj.toStdString();
     EXPECT_EQ(durum(), once);
+}
+
+}  // namespace studenttest
+
+namespace studenttest {
+
+// A student who leaves and comes back is ordinary: archived from his bed,
+// his bed, locker or study-hall seat given by another copy (its own
+// process, through the quick entry) to another student meanwhile. Taken
+// back, he gets back only what nobody holds now, one student a bed, and the
+// clerk is told, naming him, what he must be given anew; the other student
+// keeps his place.
+TEST_F(ArsivTasimaTest, GeriAlinanOgrenciBaskasinaVerilenYeriAlmaz)
+{
+    struct Durum {
+        const char* ad;
+        const char* yatak;  // the bed and locker the other copy gives student 8 in room A-1-101
+        const char* dolap;
+        bool sira;          // and study-hall seat 1 of E1, student 7's
+        const char* oda;    // what student 7 has back ("" for Null)
+        const char* geriYatak;
+        const char* geriDolap;
+        qint64 etutSatiri;  // his study-hall rows (he had two)
+        std::vector<const char*> mesajda;  // "" when nothing is said
+    };
+    const Durum durumlar[] = {
+        {"bed, locker and seat taken", "2", "3", true, "", "", "", 1,
+         {"7 numaralı öğrenci Ali Yılmaz arşivden geri alındı, ancak 2 numaralı yatağı (Bina: A, Kat: 1, Oda: 101) "
+          "şimdi 8 numaralı öğrenci Veli Kaya kullandığından odası, yatağı ve dolabı verilmedi; etüt salonundaki 1. "
+          "sırası (Bina: E, Kat: 0, Oda: E1) şimdi 8 numaralı öğrenci Veli Kaya kullandığından etüt yeri verilmedi. "
+          "Öğrenciye yeniden oda, yatak, dolap ve etüt yeri veriniz."}},
+        {"only the locker taken, written otherwise", "1", "03", false, "101", "2", "", 2,
+         {"3 numaralı dolabı (Bina: A, Kat: 1, Oda: 101) şimdi 8 numaralı öğrenci Veli Kaya kullandığından dolabı "
+          "verilmedi. Öğrenciye yeniden dolap veriniz."}},
+        {"nothing taken", "1", "1", false, "101", "2", "3", 2, {}},
+    };
+    okul(yil_, 5, QStringLiteral("Merkez Lisesi"));
+    oda(yil_, "A", "1", "101", "Y", 4, 4, 0);
+    const auto temizle = [&] {
+        for (const bool a : {false, true})
+            for (const NumaraTablosu& t : OgrenciNumaraTablolari())
+                if (dosya(a).tableExists(t.tablo))
+                    dosya(a).execute(QStringLiteral("DELETE FROM %1 WHERE %2 IN (7, 8)").arg(t.tablo, t.kolon), {},
+                                     db::FailOnError);
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        temizle();
+        ogrenci(yil_, 7);
+        yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Dolap_No='3' WHERE A_Ogr_Konaklik_No=7", {}, db::FailOnError);
+        ASSERT_TRUE(OgrenciArsivTasi(ArsivYonu::Arsive, {7, 7, "01.02.2027", "Nakil"}).tasindi);
+
+        // The other copy registers student 8 in the bed, and seats him.
+        yil_.close();
+        arsiv_.close();
+        core::CalismaAlaniKapat();
+        db::Engine::closeAll();
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            HizliSatir s;
+            s.konaklikNo = "8";
+            s.okulNo = "2008";
+            s.adi = "Veli";
+            s.soyadi = "Kaya";
+            s.bina = "A";
+            s.kat = "1";
+            s.oda = "101";
+            s.yatak = QString::fromUtf8(d.yatak);
+            s.dolap = QString::fromUtf8(d.dolap);
+            if (!HizliKayitKaydet({s}).tamam()) return false;
+            if (d.sira)
+                core::YilVeritabaniAc(QString()).execute(
+                    "INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Konaklik_No, Etud_Sira, "
+                    "Etud_Sinif_Baskani) VALUES ('E', '0', 'E1', 8, 1, 0)",
+                    {}, db::FailOnError);
+            return true;
+        }));
+        yil_ = core::YilVeritabaniAc(QString());
+        arsiv_ = core::YilVeritabaniAc(QStringLiteral("A"));
+
+        const ArsivSonucu s = OgrenciArsivTasi(ArsivYonu::ArsivdenGeri, {7, 7, "__.__.____", ""});
+        ASSERT_TRUE(s.tasindi) << qPrintable(s.mesaj);
+        if (d.mesajda.empty()) {
+            EXPECT_EQ(s.mesaj, QString());
+        }
+        for (const char* m : d.mesajda) EXPECT_TRUE(s.mesaj.contains(QString::fromUtf8(m))) << qPrintable(s.mesaj);
+
+        const auto yer = [&](qint64 no) {
+            db::Recordset rs = yil_.query(
+                "SELECT A_Ogr_Oda_No, A_Ogr_Yatak_No, A_Ogr_Dolap_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {no});
+            if (rs.eof()) return std::string("yok");
+            return QStringList{rs.fields(0).asString(), rs.fields(1).asString(), rs.fields(2).asString()}
+                .join(u'/')
+                .toStdString();
+        };
+        EXPECT_EQ(yer(7), std::string(d.oda) + '/' + d.geriYatak + '/' + d.geriDolap);
+        EXPECT_EQ(yer(8), std::string("101/") + d.yatak + '/' + d.dolap);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Oda_No='101' AND A_Ogr_Yatak_No='2'"), 1);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Konaklik_No=7"), d.etutSatiri);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Oda_No='E1' AND Etud_Sira=1"), 1);
+        EXPECT_EQ(satirlar(arsiv_, 7), hicbiri());
+    }
 }
 
 }  // namespace studenttest

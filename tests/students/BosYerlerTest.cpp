@@ -179,14 +179,50 @@ TEST_F(BosYerler, PlacementGuardCases)
         k[YerListesi(4)].metin = QString::fromUtf8(d.dolap);
         k["w_ogr_nufus_cinsiyete"].isaret = QByteArray(d.cinsiyet) == "E";
         k["w_ogr_nufus_cinsiyetk"].isaret = QByteArray(d.cinsiyet) == "K";
-        const QString m = YerlesimKontrol(yil_, k, d.no, d.serbest);
-        const QString beklenen = QString::fromUtf8(d.beklenen);
-        if (beklenen.isEmpty()) {
-            EXPECT_EQ(m, QString()) << d.ad;
-        } else {
-            EXPECT_TRUE(m.contains(beklenen)) << d.ad << ": " << m.toStdString();
+        // Read from the file, and from the beds a run read once.
+        const YerlesimDurumu okunan(yil_);
+        for (const YerlesimDurumu* durum : {static_cast<const YerlesimDurumu*>(nullptr), &okunan}) {
+            const QString m = YerlesimKontrol(yil_, k, d.no, d.serbest, durum);
+            const QString beklenen = QString::fromUtf8(d.beklenen);
+            if (beklenen.isEmpty()) {
+                EXPECT_EQ(m, QString()) << d.ad << (durum ? " (read once)" : "");
+            } else {
+                EXPECT_TRUE(m.contains(beklenen)) << d.ad << (durum ? " (read once)" : "") << ": " << m.toStdString();
+            }
         }
     }
+}
+
+// The beds and lockers a run read once: matched as the file matches them
+// (letter case, trailing blanks), and kept up to date with the students
+// the run writes, so that the second of two students given one bed in one
+// run is refused, and a bed left is free again.
+TEST_F(BosYerler, BedsReadOnceFollowTheRunsWrites)
+{
+    oda(yil_, "A", "1", "11", "Y", 4, 4, 0);
+    oda(yil_, "b", "1", "12", "Y", 4, 4, 0);
+    ogrenci(1, "A", "1", "11", "1", "1", "E");
+    ogrenci(2, "B ", "1", "12", "2", QVariant(), "E");
+    ogrenci(3, "A", "1", "11", QVariant(), "Null", "E");
+    YerlesimDurumu d(yil_);
+    for (const YerlesimDurumu* durum : {static_cast<const YerlesimDurumu*>(nullptr), static_cast<const YerlesimDurumu*>(&d)}) {
+        SCOPED_TRACE(durum ? "read once" : "read each time");
+        EXPECT_EQ(BosYatakListele(yil_, "A", "1", "11", durum), (QStringList{"2", "3", "4"}));
+        EXPECT_EQ(BosYatakListele(yil_, "b", "1", "12", durum), (QStringList{"1", "3", "4"}));
+        EXPECT_EQ(BosDolapListele(yil_, "A", "1", "11", false, durum), (QStringList{"2", "3", "4"}));
+    }
+    // Student 9 written into bed 3 of room 11, student 1 moved to room 12.
+    d.yerlestir({9, "3", "2", true, "Dokuz", "ÖĞRENCİ"}, "A", "1", "11");
+    d.yerlestir({1, "4", "4", true, "Ad1", "SOYAD"}, "b", "1", "12");
+    EXPECT_EQ(BosYatakListele(yil_, "A", "1", "11", &d), (QStringList{"1", "2", "4"}));
+    EXPECT_EQ(BosYatakListele(yil_, "b", "1", "12", &d), (QStringList{"1", "3"}));
+    OgrenciKaydi k;
+    for (const auto& [i, m] : std::vector<std::pair<int, const char*>>{{0, "A"}, {1, "1"}, {2, "11"}, {3, "3"}})
+        k[YerListesi(i)].metin = QString::fromUtf8(m);
+    k["w_ogr_nufus_cinsiyete"].isaret = true;
+    EXPECT_EQ(YerlesimKontrol(yil_, k, 10, false, &d),
+              "3 numaralı yatak (Bina: A, Kat: 1, Oda: 11) başka bir öğrenciye verilmiştir: Dokuz ÖĞRENCİ "
+              "(Konaklık No 9). Lütfen boş bir yatak seçiniz.");
 }
 
 }  // namespace studenttest

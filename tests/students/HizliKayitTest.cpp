@@ -1,4 +1,5 @@
 #include "students/HizliKayit.h"
+#include "students/ArsivTasima.h"
 #include "tests/students/OgrenciFixture.h"
 
 #include "core/VeriDosyalari.h"
@@ -368,7 +369,8 @@ namespace studenttest {
 
 // Another copy of the program (its own process, the jetsql tool) gives the
 // bed the clerk chose to another student, or registers his boarding or
-// school number, while the clerk types the row, after the grid offered
+// school number (in this file, or the boarding number in the archive of
+// the year, where he would then be twice), while the clerk types the row, after the grid offered
 // them: the save's check inside its write sees it, refuses the row with
 // its sentence and writes nothing of it. When the other copy acted before
 // the grid was filled, the grid no longer offers the bed (or says the
@@ -379,6 +381,7 @@ TEST_F(HizliKayit, ABedOrNumberAnotherCopyGaveIsSeenInsideTheWrite)
         const char* ad;
         const char* baskasi;    // the other copy's statements
         const char* mesaj;      // the refusal of row 1
+        bool arsive = false;    // the other copy writes ARSIV.MDB
     };
     const Durum durumlar[] = {
         {"bed given to another student",
@@ -399,6 +402,10 @@ TEST_F(HizliKayit, ABedOrNumberAnotherCopyGaveIsSeenInsideTheWrite)
          "INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Nufus_Cinsiyet) "
          "VALUES (900, 501, 'Veli', 'BAŞKA', 'E')",
          "Okul numarası 501 kayıtlı başka bir öğrencide kullanılmaktadır (Konaklık No 900)."},
+        {"boarding number stored in the archive", "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No) VALUES (101)",
+         "Aynı Konaklik Nolu Bir Öğrenci Arşivde Olduğundan Kayıt Yapılamaz. Kaydı Yapılmayan Bir Konaklik Numarası "
+         "Giriniz ....",
+         true},
     };
     // The stored rows of the three tables, in one text.
     const auto kayitli = [&] {
@@ -416,10 +423,11 @@ TEST_F(HizliKayit, ABedOrNumberAnotherCopyGaveIsSeenInsideTheWrite)
     for (const bool yuklemedenOnce : {false, true}) {
         for (const Durum& d : durumlar) {
             SCOPED_TRACE(std::string(d.ad) + (yuklemedenOnce ? ", before the grid was filled" : ", while typing"));
-            for (const char* t : {"OgrenciKonaklik", "OgrenciGenel", "OgrenciDevamsizlik"})
-                yil_.execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)), {}, db::FailOnError);
+            for (db::Database* v : {&yil_, &arsiv_})
+                for (const char* t : {"OgrenciKonaklik", "OgrenciGenel", "OgrenciDevamsizlik"})
+                    v->execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)), {}, db::FailOnError);
             const auto baskasi = [&] {
-                ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.baskasi)));
+                ASSERT_TRUE(testsupport::BaskaKopyaYazar((d.arsive ? arsiv_ : yil_).path(), QString::fromUtf8(d.baskasi)));
             };
             if (yuklemedenOnce)
                 baskasi();
@@ -443,6 +451,33 @@ TEST_F(HizliKayit, ABedOrNumberAnotherCopyGaveIsSeenInsideTheWrite)
                                                 "1. satır (101 Ad101 SOYAD): " + std::string(d.mesaj));
             EXPECT_EQ(kayitli().toStdString(), once.toStdString()) << "nothing of the refused row is written";
         }
+    }
+}
+
+}  // namespace studenttest
+
+namespace studenttest {
+
+// A boarding number the other file of the year holds is refused with the
+// student form's sentence, in either mode, and nothing of the row is
+// written; the other rows are stored.
+TEST_F(HizliKayit, ANumberTheOtherFileOfTheYearHoldsIsRefused)
+{
+    okul(arsiv_, 1, QStringLiteral("Merkez Lisesi"));
+    for (const bool arsivde : {false, true}) {
+        SCOPED_TRACE(arsivde ? "archive mode" : "year file");
+        db::Database& diger = dosya(!arsivde);
+        diger.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No) VALUES (?)", {40 + arsivde}, db::FailOnError);
+        arsivModu(arsivde);
+        const HizliKayitSonucu s =
+            HizliKayitKaydet({satir(QString::number(40 + arsivde), "60"), satir(QString::number(50 + arsivde), "61")});
+        arsivModu(false);
+        EXPECT_EQ(s.kaydedilen, QVector<int>{2});
+        ASSERT_EQ(retSatirlari(s), QVector<int>{1});
+        EXPECT_EQ(s.reddedilen[0].mesaj, arsivde ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji());
+        EXPECT_EQ(sayi(dosya(arsivde), "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {40 + arsivde}), 0);
+        EXPECT_EQ(sayi(dosya(arsivde), "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {40 + arsivde}),
+                  0);
     }
 }
 

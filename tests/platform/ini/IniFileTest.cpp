@@ -213,3 +213,34 @@ TEST(IniFile, OnlyAPlainFileIsRead)
     EXPECT_TRUE(f.load(duz));
     EXPECT_TRUE(f.existed());
 }
+
+// A run of writes keeps answering as the file read again would: keys added
+// to the last section (before its closing blank lines), to an earlier one,
+// to a second section of the same name, new sections, replaced values.
+TEST(IniFile, AfterEveryWriteItAnswersAsTheFileReadAgain)
+{
+    ScratchDir dir;
+    const QString path = dir.file(QStringLiteral("t.ini"));
+    writeBytes(path, "[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n[a]\r\nz=3\r\n\r\n\r\n");
+    IniFile f(path);
+    const std::pair<const char16_t*, const char16_t*> yazilar[] = {
+        {u"B", u"k1"}, {u"B", u"k2"}, {u"A", u"k3"}, {u"B", u"k4"}, {u"C", u"k5"}, {u"C", u"k6"}, {u"a", u"z"},
+        {u"A", u"k7"}, {u"c", u"K5"}, {u"D", u"k8"}, {u"B", u"k9"}, {u"D", u"k10"}, {u"İ", u"k11"}, {u"i", u"k12"},
+    };
+    int n = 0;
+    for (const auto& [bolum, anahtar] : yazilar) {
+        f.setValue(bolum, anahtar, QString::number(++n));
+        ASSERT_TRUE(f.saveAs(path));
+        const IniFile okunan(path);
+        SCOPED_TRACE(QString::fromUtf16(bolum).toStdString() + " " + QString::fromUtf16(anahtar).toStdString());
+        EXPECT_EQ(f.sections(), okunan.sections());
+        for (const QString& b : okunan.sections() + QStringList{"a", "c", "E"}) {
+            EXPECT_EQ(f.keys(b), okunan.keys(b)) << b.toStdString();
+            for (const QString& k : okunan.keys(b) + QStringList{"z", "k5", "yok"})
+                EXPECT_EQ(f.find(b, k), okunan.find(b, k)) << b.toStdString() << " " << k.toStdString();
+        }
+    }
+    EXPECT_EQ(readBytes(path), "[A]\r\nx=1\r\nk3=3\r\nz=7\r\nk7=8\r\n\r\n[B]\r\ny=2\r\nk1=1\r\nk2=2\r\nk4=4\r\nk9=11\r\n"
+                               "[a]\r\nz=3\r\n\r\n\r\n[C]\r\nk5=9\r\nk6=6\r\n\r\n[D]\r\nk8=10\r\nk10=12\r\n\r\n"
+                               "[\xDD]\r\nk11=13\r\nk12=14\r\n");
+}
