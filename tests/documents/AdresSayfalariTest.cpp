@@ -14,6 +14,7 @@
 #include "documents/KimlikBildirimi.h"
 #include "documents/KutukDefteriRaporu.h"
 #include "documents/OgrenciListesi.h"
+#include "documents/OgrenciListesiRaporu.h"
 #include "documents/YatiliOgrenciKarti.h"
 #include "documents/YurtKartiRaporu.h"
 #include "platform/db/Recordset.h"
@@ -232,9 +233,11 @@ TEST_F(AdresSayfalariTest, HerSayfaAdresiTekBicimdeBasar)
              grid::Grid g;
              OgrenciListesiGridiniHazirla(g);
              OgrenciListesiniDoldur(yil_, g, false, false);
-             QStringList l;
-             for (int r = 1; r <= g.maxRows(); ++r) l << g.text(r, ogrenciliste::VeliAdresi);
-             return l;
+             for (int r = 1; r <= g.maxRows(); ++r) g.setText(r, 1, QStringLiteral("1"));
+             auto r = rpt::make<OgrenciListesiRaporu>(g);
+             r->run();
+             sayfalariDenetle(*r, "Act_OgrenciListesi");
+             return basilan(*r, "VELIADRESI");
          },
          veli},
         {"boarding card list: Adresi",
