@@ -1,5 +1,6 @@
 #include "documents/Jandarma.h"
 
+#include "core/AdresMetni.h"
 #include "core/Degerler.h"
 #include "core/OrtakAramalar.h"
 #include "core/Oturum.h"
@@ -180,6 +181,11 @@ void JandarmaOgrencileriniDoldur(db::Database& v, grid::Grid& g, const QString& 
     };
     for (; !rs.eof(); rs.moveNext()) {
         auto m = [&alan](const char* kolon) { return core::Metin(alan(kolon).value()); };
+        // An address as stored: the padding of its lines tells them apart.
+        auto adres = [&alan](const char* kolon) {
+            const QVariant v = alan(kolon).toVariant();
+            return core::AdresMetni(v.isNull() ? QString() : v.toString());
+        };
         auto sayi = [&alan](const char* kolon) { return qint64(core::N_TVAL(alan(kolon).toVariant())); };
         auto tarih = [&m](const char* kolon) { return core::TarihDuzenle(m(kolon)); };
         if (m("A_Ogr_Bina_No") != aranan)
@@ -227,10 +233,10 @@ void JandarmaOgrencileriniDoldur(db::Database& v, grid::Grid& g, const QString& 
             {VerisTarihi, tarih("Ogr_Nufus_Veris_Tarihi")},
             {Veli, m("Ogr_Veli_Adi") + QLatin1Char(' ') + m("Ogr_Veli_Soyadi")},
             {VeliYakinlik, m("Ogr_Veli_Yakinlik")},
-            {VeliIsAdresi, m("Ogr_Veli_Is_Adresi")},
-            {VeliEvAdresi, m("Ogr_Veli_Ev_Adresi")},
-            {EvciAdresi, m("A_Ogr_Evci_Adres_1") + QLatin1Char(' ') + m("A_Ogr_Evci_Adres_2") + QLatin1Char(' ') +
-                             m("A_Ogr_Evci_Adres_3")},
+            {VeliIsAdresi, adres("Ogr_Veli_Is_Adresi")},
+            {VeliEvAdresi, adres("Ogr_Veli_Ev_Adresi")},
+            {EvciAdresi, core::AdresMetni(QStringList{m("A_Ogr_Evci_Adres_1"), m("A_Ogr_Evci_Adres_2"),
+                                                      m("A_Ogr_Evci_Adres_3")})},
             {VeliEvTelefon, m("Ogr_Veli_Ev_Telefon")},
             {VeliIsTelefon, m("Ogr_Veli_Is_Telefon")},
             {EvciTelefon, m("Ogr_Evci_TelNo")},

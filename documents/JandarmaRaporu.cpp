@@ -2,6 +2,7 @@
 
 #include "attendance/RaporYardimcilari.h"
 #include "common/OnayBloklari.h"
+#include "core/AdresMetni.h"
 #include "core/Degerler.h"
 #include "core/OrtakAramalar.h"
 #include "core/Tarih.h"
@@ -255,6 +256,11 @@ void JandarmaRaporu::SayfayiDoldur()
             continue;
         auto m = [&rs](const char* kolon) { return core::Metin(rs.fields(QString::fromLatin1(kolon)).value()); };
         auto ham = [&rs](const char* kolon) { return core::NZ(rs.fields(QString::fromLatin1(kolon)).toVariant()); };
+        // An address as stored: the padding of its lines tells them apart.
+        auto adres = [&rs](const char* kolon) {
+            const QVariant v = rs.fields(QString::fromLatin1(kolon)).toVariant();
+            return v.isNull() ? QString() : v.toString();
+        };
         const QString degerler[] = {
             core::Metin(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_MernisNo"))),
             m("Ogr_Soyadi") + QLatin1Char(' ') + m("Ogr_Adi"),
@@ -268,7 +274,7 @@ void JandarmaRaporu::SayfayiDoldur()
             m("Okul_Adi"),
             text::joinPresent({m("Ogr_Sinif"), m("Ogr_Numarasi")}, u" / "),
             m("Ogr_Veli_Yakinlik"),
-            m("Ogr_Veli_Ev_Adresi"),
+            core::AdresMetni(adres("Ogr_Veli_Ev_Adresi")),
         };
         int i = 0;
         for (const VeriSatiri& s : kSatirlar)

@@ -1,5 +1,6 @@
 #include "documents/KacakOgrenci.h"
 
+#include "core/AdresMetni.h"
 #include "core/Degerler.h"
 #include "core/KodAciklamasi.h"
 #include "core/Oturum.h"
@@ -13,6 +14,12 @@ namespace documents {
 namespace {
 
 QString Alan(db::Recordset& rs, const char* ad) { return core::NZ(rs.fields(QString::fromLatin1(ad)).value().toVariant()); }
+// An address as stored: the padding of its lines tells them apart.
+QString Ham(db::Recordset& rs, const char* ad)
+{
+    const QVariant v = rs.fields(QString::fromLatin1(ad)).value().toVariant();
+    return v.isNull() ? QString() : v.toString();
+}
 
 }  // namespace
 
@@ -21,7 +28,7 @@ QStringList KacakOgrenciSatiri(db::Recordset& rs)
     return {Alan(rs, "Ogr_Konaklik_No"),      Alan(rs, "Ogr_Numarasi"),          Alan(rs, "Ogr_Adi"),
             Alan(rs, "Ogr_Soyadi"),           Alan(rs, "Ogr_Sinif"),             Alan(rs, "Ogr_Nufus_Dogum_Tarih"),
             Alan(rs, "Ogr_Nufus_Dogum_Yeri"), Alan(rs, "Ogr_Nufus_Baba_Adi"),    Alan(rs, "Ogr_Nufus_Ana_Adi"),
-            Alan(rs, "Ogr_Veli_Ev_Adresi"),   YatiliTurKelimesi(Alan(rs, "Ogr_Turu")), Alan(rs, "Ogr_Veli_CepTelefon")};
+            core::AdresMetni(Ham(rs, "Ogr_Veli_Ev_Adresi")),   YatiliTurKelimesi(Alan(rs, "Ogr_Turu")), Alan(rs, "Ogr_Veli_CepTelefon")};
 }
 
 QString YatiliTurKelimesi(const QString& kod)

@@ -1,5 +1,6 @@
 #include "documents/KayitFormu.h"
 
+#include "core/AdresMetni.h"
 #include "core/Degerler.h"
 #include "core/OrtakAramalar.h"
 #include "core/Hata.h"
@@ -41,6 +42,13 @@ struct Kayit {
     QString operator()(const char* ad) const { return core::NZ(rs.fields(QLatin1String(ad)).toVariant()); }
     qint64 sayi(const char* ad) const { return qint64(core::N_TVAL(rs.fields(QLatin1String(ad)).toVariant())); }
     QString tarih(const char* ad) const { return core::TarihDuzenle((*this)(ad)); }
+    // A stored value as it stands (an address keeps the padding of its
+    // lines, by which its lines are known), Null as "".
+    QString ham(const char* ad) const
+    {
+        const QVariant v = rs.fields(QLatin1String(ad)).toVariant();
+        return v.isNull() ? QString() : v.toString();
+    }
     QString kimlikNo() const { return core::NZ(core::KimlikNoDegeri(rs, QStringLiteral("Ogr_MernisNo")).toVariant()); }
 };
 
@@ -155,7 +163,8 @@ QStringList KutukSatiri(const Kayit& k)
       << k("Ogr_Nufus_Sira_No") << k("Ogr_Nufus_Aile_Sira_No") << k("Ogr_Nufus_Verildigi_Nufus")       // 18-20
       << k("Ogr_Nufus_Verilis_Nedeni") << k("Ogr_Nufus_Kayit_No") << k.tarih("Ogr_Nufus_Veris_Tarihi")  // 21-23
       << k.kimlikNo() << KanGrubuMetni(k("Ogr_Nufus_Kan_grubu")) << k.tarih("Ogr_Kayit_Tarih")     // 24-26
-      << k("Ogr_Veli_Ev_Adresi") << k("Ogr_Veli_Ev_Telefon") << okul << k("Ogr_Bolumu")                 // 27-30
+      << core::AdresMetni(k.ham("Ogr_Veli_Ev_Adresi")) << k("Ogr_Veli_Ev_Telefon") << okul              // 27-29
+      << k("Ogr_Bolumu")                                                                               // 30
       << text::joinPresent({k("Ogr_Sinif"), numara}, u" - ")                                          // 31
       << QString::number(k.sayi("Ogr_Kayit_Tarih")) << okul                                            // 32-33
       << k("Basari_Don_1") << k("Basari_Don_2") << k("OdulCeza_Don_1") << k("OdulCeza_Don_2")           // 34-37
@@ -180,8 +189,9 @@ QStringList ZarfSatiri(const Kayit& k, const ZarfAdlari& adlar)
     QStringList s = IlkKolonlar(k);
     const QString okul = k("Okul_Adi");
     const qint64 okulNo = k.sayi("A_Ogr_Okul_No");
-    const QString evci = k("A_Ogr_Evci_Adres_1") + QLatin1Char(' ') + k("A_Ogr_Evci_Adres_2") + QLatin1Char(' ') +
-                         k("A_Ogr_Evci_Adres_3");
+    // The home-leave address is three lines of its own, each typed whole.
+    const QString evci = core::AdresMetni(QStringList{k("A_Ogr_Evci_Adres_1"), k("A_Ogr_Evci_Adres_2"),
+                                                      k("A_Ogr_Evci_Adres_3")});
     const QString kayit = core::TarihDuzenle(QString::number(k.sayi("Ogr_Kayit_Tarih")));
     s << okul << k("Ogr_Sinif") << k("Ogr_Numarasi") << kayit                                          // 9-12
       << k("Ogr_Adi") << k("Ogr_Soyadi") << k("Ogr_Baba_Adi") << k("Ogr_Anne_Adi")                       // 13-16
@@ -193,7 +203,8 @@ QStringList ZarfSatiri(const Kayit& k, const ZarfAdlari& adlar)
       << k("Ogr_Nufus_Cuzdan_Seri_No") << k("Ogr_Nufus_Verilis_Nedeni") << k("Ogr_Nufus_Kayit_No")      // 29-31
       << k.tarih("Ogr_Nufus_Veris_Tarihi") << okul                                                     // 32-33
       << (k("Ogr_Veli_Adi") + QLatin1Char(' ') + k("Ogr_Veli_Soyadi")) << k("Ogr_Veli_Yakinlik")        // 34-35
-      << k("Ogr_Veli_Is_Adresi") << k("Ogr_Veli_Ev_Adresi") << evci                                    // 36-38
+      << core::AdresMetni(k.ham("Ogr_Veli_Is_Adresi")) << core::AdresMetni(k.ham("Ogr_Veli_Ev_Adresi"))  // 36-37
+      << evci                                                                                          // 38
       << k("Ogr_Veli_Ev_Telefon") << k("Ogr_Veli_Is_Telefon") << k("Ogr_Evci_TelNo");                  // 39-41
     // The document the registration rests on: the school the student
     // came from.
@@ -205,9 +216,10 @@ QStringList ZarfSatiri(const Kayit& k, const ZarfAdlari& adlar)
     const qint64 alan = k.sayi("Ogr_AlanNo"), bolum = k.sayi("Ogr_BolumNo");
     s << k.kimlikNo() << (alan ? alanlar.value({okulNo, alan}) : QString()) << okul            // 46-48
       << (bolum ? bolumler.value({okulNo, bolum}) : QString()) << k("Ogr_Nufus_Uyrugu")             // 49-50
-      << k("Ogr_Telefon") << k("Ogr_Adres") << k("Ogr_Semt") << k("ogr_il") << k("Ogr_Adres_PostaKodu") // 51-55
-      << k("Ogr_Baba_Meslek") << k("Ogr_Baba_Is_Adresi") << k("Ogr_Baba_IsAdres_PostaKodu")            // 56-58
-      << k("Ogr_Anne_Meslek") << k("Ogr_Anne_Is_Adresi") << k("Ogr_Anne_IsAdres_PostaKodu")            // 59-61
+      // The card breaks these addresses into its own lines: kept as stored.
+      << k("Ogr_Telefon") << k.ham("Ogr_Adres") << k("Ogr_Semt") << k("ogr_il") << k("Ogr_Adres_PostaKodu") // 51-55
+      << k("Ogr_Baba_Meslek") << k.ham("Ogr_Baba_Is_Adresi") << k("Ogr_Baba_IsAdres_PostaKodu")            // 56-58
+      << k("Ogr_Anne_Meslek") << k.ham("Ogr_Anne_Is_Adresi") << k("Ogr_Anne_IsAdres_PostaKodu")            // 59-61
       << k("A_Ogr_Kat_No");                                                                            // 62
     return s;
 }
@@ -341,11 +353,7 @@ QString OgrenciTuruKelimesi(const QString& kod)
 
 QString EvAdresi(const QString& adres, const QString& postaKodu, const QString& semt, const QString& il)
 {
-    QString s = adres;
-    if (!postaKodu.isEmpty()) s += QStringLiteral(" P.K:") + postaKodu;
-    if (!semt.isEmpty()) s += QLatin1Char(' ') + semt;
-    if (!il.isEmpty()) s += QLatin1Char(' ') + il;
-    return s;
+    return core::AdresMetni(QStringList{core::AdresMetni(adres), core::PostaKodu(postaKodu), semt, il});
 }
 
 std::pair<QString, QString> AdresSatirlari(const QString& adres, const QString& postaKodu, int uzunluk)

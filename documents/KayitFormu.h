@@ -98,9 +98,10 @@ QString CinsiyetKelimesi(const QString& kod);   // "E" ERKEK, "K" KIZ
 QString MedeniHalKelimesi(const QString& kod);  // "B" BEKAR, "E" EVLİ
 QString OgrenciTuruKelimesi(const QString& kod); // "0" PARASIZ YATILI, "1" PARALI YATILI, "2" BURSLU, "3" GÜNDÜZLÜ
 
-// The dormitory card's home address: the address, " P.K:" and the postal
-// code when there is one, then the district and the province, each after a
-// blank when not empty.
+// The dormitory card's home address: the address as stored (the form's
+// lines or a whole text, core::AdresMetni), "P.K:" and the postal code when
+// there is one, then the district and the province, joined with single
+// blanks, empty parts left out.
 QString EvAdresi(const QString& adres, const QString& postaKodu, const QString& semt, const QString& il);
 // A work address with its postal code (" P.K:" and the code when there is
 // one) on two lines: the first holds at most `uzunluk` characters and ends

@@ -4,6 +4,7 @@
 #include "core/Hata.h"
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
+#include "documents/AdresYazimi.h"
 #include "documents/KayitFormu.h"
 #include "platform/db/Recordset.h"
 #include "platform/report/GrowingRow.h"
@@ -24,6 +25,9 @@ struct Hucreler {
 };
 
 constexpr double H = 315;
+// The size of the envelopes' cells, and the smaller ones the engine would
+// set a long value in.
+const QList<double> kAdresBoyutlari = {8.5, 8, 7.5};
 const char* const kAlan = nullptr;
 
 // The checklist of the registration papers and its signature line, at the
@@ -80,6 +84,15 @@ void Gizle(rpt::Section& d, std::initializer_list<int> kolonlar)
 {
     for (int j : kolonlar)
         d.field(QStringLiteral("Field%1").arg(j), QRectF(0, 0, 10, 10)).visible = false;
+}
+
+// The parent's addresses, whole on their line where a size the engine
+// allows holds them, else their first words and "…".
+void AdresleriYerlestir(KayitRaporu& r)
+{
+    for (int j = 36; j <= 38; ++j)
+        if (rpt::TextControl* t = r.text(QStringLiteral("Field%1").arg(j)))
+            AdresiYerlestir(*t, r.detail(), t->text, kAdresBoyutlari);
 }
 
 void ZarfSayfasi(rpt::Report& r)
@@ -231,6 +244,7 @@ void KayitZarif2560Raporu::fetchData(bool& eof)
     eof = !sonrakiSatir();
     if (eof) return;
     AlanlariDoldur(*this, [this](int j) { return hucre(j); });
+    AdresleriYerlestir(*this);
     text(u"txtOgr_Konaklik_No")->text = hucre(kKayitKonaklikNo);
     text(u"Field21")->text = CinsiyetKelimesi(hucre(21));
     text(u"Field13")->text = hucre(kKayitAdi) + QLatin1Char(' ') + hucre(kKayitSoyadi);
@@ -367,6 +381,7 @@ void KayitZarifRaporu::fetchData(bool& eof)
     eof = !sonrakiSatir();
     if (eof) return;
     AlanlariDoldur(*this, [this](int j) { return hucre(j); });
+    AdresleriYerlestir(*this);
     text(u"Field19")->text = MedeniHalKelimesi(hucre(19));
     text(u"Field21")->text = CinsiyetKelimesi(hucre(21));
     // The issuing registry office, which the fill keeps in column 25.

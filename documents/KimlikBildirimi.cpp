@@ -1,5 +1,6 @@
 #include "documents/KimlikBildirimi.h"
 
+#include "core/AdresMetni.h"
 #include "core/Degerler.h"
 #include "core/OrtakAramalar.h"
 #include "core/Oturum.h"
@@ -279,11 +280,11 @@ bool BarinanBilgileriniDoldur(db::Database& v, qint64 no, grid::Grid& g)
         {15, 2, dogum},
         {5, 2, Metin(rs, "Ogr_Nufus_Uyrugu")},
         {6, 2, QStringLiteral("Öğrenci")},
-        {8, 2, Metin(rs, "Ogr_Adres")},
+        {8, 2, core::AdresMetni(Ham(rs, "Ogr_Adres"))},
         {2, 4, text::joinPresent({Metin(rs, "Ogr_Nufus_Ili"), Metin(rs, "Ogr_Nufus_Ilce")}, u" - ")},
         {4, 4, Metin(rs, "Ogr_Nufus_Cuzdan_Seri_No")},
         {3, 4, Metin(rs, "Ogr_Nufus_Mahalle_Koy")},
-        {7, 4, Metin(rs, "Ogr_Adres")},
+        {7, 4, core::AdresMetni(Ham(rs, "Ogr_Adres"))},
         {9, 4, OkulAdiGetir(v, Metin(rs, "A_Ogr_Okul_No"))},
         {10, 4, Metin(rs, "Ogr_Sinif")},
         {11, 4, Metin(rs, "Ogr_Numarasi")},
@@ -339,11 +340,11 @@ int TopluListeyiDoldur(db::Database& v, grid::Grid& g)
                                 text::joinPresent({Ham(rs, "Ogr_Nufus_Dogum_Yeri"), dogumTarihi}, u" "),
                                 Ham(rs, "Ogr_Nufus_Uyrugu"),
                                 QStringLiteral("Öğrenci"),
-                                CiftBosluklariSil(Metin(rs, "Ogr_Adres")),
+                                core::AdresMetni(Ham(rs, "Ogr_Adres")),
                                 text::joinPresent({Ham(rs, "Ogr_Nufus_Ili"), Ham(rs, "Ogr_Nufus_Ilce")}, u" - "),
                                 Ham(rs, "Ogr_Nufus_Cuzdan_Seri_No"),
                                 Ham(rs, "Ogr_Nufus_Mahalle_Koy"),
-                                Ham(rs, "Ogr_Adres"),
+                                core::AdresMetni(Ham(rs, "Ogr_Adres")),
                                 OkulAdiGetir(v, Metin(rs, "A_Ogr_Okul_No")),
                                 Ham(rs, "Ogr_Sinif"),
                                 Ham(rs, "Ogr_Numarasi"),

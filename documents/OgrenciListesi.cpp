@@ -1,5 +1,6 @@
 #include "documents/OgrenciListesi.h"
 
+#include "core/AdresMetni.h"
 #include "core/Degerler.h"
 #include "core/KodAciklamasi.h"
 #include "platform/db/Recordset.h"
@@ -10,6 +11,12 @@ namespace documents {
 namespace {
 
 QString metin(const db::Field& f) { return core::NZ(f.toVariant()); }
+// An address as stored (the padding of its lines tells them apart), printed.
+QString adres(const db::Field& f)
+{
+    const QVariant v = f.toVariant();
+    return core::AdresMetni(v.isNull() ? QString() : v.toString());
+}
 
 struct Kolon {
     int no;
@@ -129,7 +136,7 @@ void OgrenciListesiniDoldur(db::Database& v, grid::Grid& g, bool parali, bool pa
         g.setText(r, YatakNo, metin(rs.fields(7)));
         g.setText(r, OdaNo, metin(rs.fields(8)));
         g.setText(r, YatiliDurumu, core::KodAciklamasi(turKolonu, metin(rs.fields(9))));
-        g.setText(r, VeliAdresi, metin(rs.fields(10)));
+        g.setText(r, VeliAdresi, adres(rs.fields(10)));
         g.setText(r, Cinsiyet, ListeCinsiyetYazisi(metin(rs.fields(11))));
     }
     g.endUpdate();
@@ -176,7 +183,7 @@ void CinsiyetListesiniDoldur(db::Database& v, grid::Grid& g, const QString& cins
         g.setText(r, OdaNo, metin(rs.fields(6)));
         g.setText(r, YatakNo, metin(rs.fields(7)));
         g.setText(r, KonaklikNo, metin(rs.fields(8)));
-        g.setText(r, VeliAdresi, metin(rs.fields(9)));
+        g.setText(r, VeliAdresi, adres(rs.fields(9)));
     }
     g.endUpdate();
 }

@@ -1,5 +1,6 @@
 #include "documents/YatiliOgrenciKarti.h"
 
+#include "core/AdresMetni.h"
 #include "core/Degerler.h"
 #include "core/OrtakAramalar.h"
 #include "platform/db/Recordset.h"
@@ -9,7 +10,7 @@ namespace documents {
 
 QString KartAdresi(const QString& adres, const QString& semt, const QString& il)
 {
-    return adres + u' ' + semt + u' ' + il;
+    return core::AdresMetni(adres) + u' ' + semt + u' ' + il;
 }
 
 void KartGridiniHazirla(grid::Grid& g)
@@ -45,6 +46,11 @@ void KartOgrencileriniYukle(db::Database& v, grid::Grid& g, const QString& tarih
         "SELECT Ogr_MernisNo, Ogr_Adi, Ogr_Soyadi, Ogr_Nufus_Baba_Adi, Ogr_Nufus_Dogum_Yeri, Ogr_Adres, Ogr_Semt, "
         "Ogr_il, Ogr_Telefon, Ogr_Konaklik_No, Ogr_Mernis_No FROM OgrenciGenel"));
     auto m = [&](int i) { return core::NZ(rs.fields(i).toVariant()); };
+    // The address as stored: the padding of its lines tells them apart.
+    auto ham = [&](int i) {
+        const QVariant v = rs.fields(i).toVariant();
+        return v.isNull() ? QString() : v.toString();
+    };
     for (int r = 1; !rs.eof(); rs.moveNext(), ++r) {
         g.setMaxRows(r);
         g.setText(r, Tik, QStringLiteral("0"));
@@ -53,7 +59,7 @@ void KartOgrencileriniYukle(db::Database& v, grid::Grid& g, const QString& tarih
         g.setText(r, Soyadi, m(2));
         g.setText(r, BabaAdi, m(3));
         g.setText(r, DogumYeri, m(4));
-        g.setText(r, Adres, KartAdresi(m(5), m(6), m(7)));
+        g.setText(r, Adres, KartAdresi(ham(5), m(6), m(7)));
         g.setText(r, Telefon, m(8));
         g.setText(r, Tarih, tarih);
         g.setText(r, KonaklikNo, QString::number(qint64(core::N_TVAL(rs.fields(9).toVariant()))));

@@ -18,8 +18,9 @@ constexpr int Tik = 1, TcNo = 2, Adi = 3, Soyadi = 4, BabaAdi = 5, DogumYeri = 6
 constexpr int KolonSayisi = 10;
 }  // namespace kart
 
-// The address as the card prints it: the address, one blank, the quarter,
-// one blank, the province (the blanks stay when a part is empty).
+// The address as the card prints it: the address as every page prints it
+// (core::AdresMetni), one blank, the quarter, one blank, the province (the
+// blanks stay when a part is empty).
 QString KartAdresi(const QString& adres, const QString& semt, const QString& il);
 
 void KartGridiniHazirla(grid::Grid& g);

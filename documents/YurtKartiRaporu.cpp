@@ -1,12 +1,13 @@
 #include "documents/YurtKartiRaporu.h"
 
+#include "core/AdresMetni.h"
 #include "core/Oturum.h"
+#include "documents/AdresYazimi.h"
 #include "documents/KayitFormu.h"
 #include "platform/report/GrowingRow.h"
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 #include "platform/report/TextMeasurer.h"
-#include "students/AdresPaketi.h"
 
 namespace documents {
 
@@ -22,6 +23,8 @@ struct Oge {
 const char* const kAlan = nullptr;
 // The size the card's fields are set in.
 constexpr double kAlanPt = 8;
+// The sizes a parent's work address may take, largest first.
+constexpr double kIsAdresiBoyutlari[] = {kAlanPt, 7.5, 7.0, 6.5, 6.0, 5.5};
 
 // Cells with a text or filled per card.
 const Oge kOgeler[] = {
@@ -212,38 +215,30 @@ void YurtKartiRaporu::reportStart()
     rpt::RaporBosluklariniUygula(*this);
 }
 
-void YurtKartiRaporu::isAdresiYaz(QStringView alan, const QString& adres, const QString& postaKodu)
+void YurtKartiRaporu::isAdresiYaz(QStringView alan, QStringView baslik, const QString& adres, const QString& postaKodu)
 {
-    // The form keeps an address as three boxes of 30 characters, each
-    // padded with blanks, and shows it so: the boxes' words are joined with
-    // single blanks, so that the padding neither opens gaps in the line nor
-    // joins the last word of a full box to the first of the next.
-    QStringList kutular = students::AdresAc(adres, 3);
-    kutular.removeAll(QString());
-    QString metin = kutular.join(u' ').simplified();
-    if (!postaKodu.trimmed().isEmpty()) metin += QStringLiteral(" P.K:") + postaKodu.trimmed();
-    // The first line holds what its box holds, broken at a word boundary as
-    // the engine breaks it, at the layout's size on its caption's line.
+    const QString metin = core::AdresMetni(QStringList{core::AdresMetni(adres), core::PostaKodu(postaKodu)});
+    // The first line stands on its caption's line and holds what it can,
+    // broken at a word; the second takes the rest, wrapped inside its box
+    // (two lines fit there from 6.5 pt down). Both lines are one address:
+    // one size for both, the largest at which the whole of it prints. Three
+    // lines of 30 characters and a postal code fit at the smallest.
     rpt::TextControl& bir = *text(alan.toString() + u'1');
-    bir.text = metin;
-    bir.wordWrap = true;
-    const QStringList satirlar = rpt::linesInBox(bir, detail());
+    rpt::TextControl& iki = *text(alan.toString() + u'2');
+    QStringList satirlar;
+    for (const double pt : kIsAdresiBoyutlari) {
+        bir.font.pt = iki.font.pt = pt;
+        bir.text = metin;
+        bir.wordWrap = true;
+        satirlar = rpt::linesInBox(bir, detail());
+        iki.text = satirlar.mid(1).join(u' ');
+        iki.wordWrap = true;
+        if (KutuyaSigar(iki, detail())) break;
+    }
+    if (!KutuyaSigar(iki, detail())) iki.text = SigdigiKadari(iki, detail(), iki.text);
     bir.wordWrap = false;
     bir.text = satirlar.value(0);
-    // The second line takes the rest; when it is more than one line holds,
-    // it is set smaller and wrapped inside its box (two lines fit there
-    // from 6.5 pt down), so that the whole address and its postal code
-    // print rather than being cut mid-word. Three boxes of 30 characters
-    // and a postal code fit at the smallest size.
-    rpt::TextControl& iki = *text(alan.toString() + u'2');
-    iki.text = satirlar.mid(1).join(u' ');
-    iki.wordWrap = true;
-    for (const double pt : {kAlanPt, 7.5, 7.0, 6.5, 6.0, 5.5}) {
-        iki.font.pt = pt;
-        if (iki.text.isEmpty() ||
-            rpt::linesInBox(iki, detail()).size() <= rpt::TextMeasurer::linesThatFit(iki.font, iki.height()))
-            break;
-    }
+    rpt::shareBaseline(bir, *text(baslik));
 }
 
 void YurtKartiRaporu::fetchData(bool& eof)
@@ -263,14 +258,17 @@ void YurtKartiRaporu::fetchData(bool& eof)
     yaz(u"fldYatakNo", hucre(kKayitYatak));
     yaz(u"fldOkuduguOkul", hucre(9) + QLatin1Char(' ') + hucre(49));
     yaz(u"fldOkulNo", hucre(kKayitOkulNo));
-    yaz(u"fldEvAdresi", EvAdresi(hucre(52), hucre(55), hucre(53), hucre(54)));
+    // The home address wraps in its cell at one size: the largest at which
+    // its lines keep clear of the cell's rules.
+    AdresiYerlestir(*text(u"fldEvAdresi"), detail(), EvAdresi(hucre(52), hucre(55), hucre(53), hucre(54)),
+                    {kAlanPt, 7.5, 7, 6.5, 6});
     yaz(u"fldEvTelefonu", hucre(51));
     yaz(u"fldKanGrubu", hucre(20));
     yaz(u"fldKayitTarihi", hucre(12));
     yaz(u"fldBabaIsi", hucre(56));
-    isAdresiYaz(u"fldBabaIsAdresi", hucre(57), hucre(58));
+    isAdresiYaz(u"fldBabaIsAdresi", u"lblBabaAdres", hucre(57), hucre(58));
     yaz(u"fldAnneIsi", hucre(59));
-    isAdresiYaz(u"fldAnneIsAdresi", hucre(60), hucre(61));
+    isAdresiYaz(u"fldAnneIsAdresi", u"lblAnneAdres", hucre(60), hucre(61));
     yaz(u"fldBaslik", core::oturum().OkulIsmi);
     fotografYukle(u"Fotograf");
 }

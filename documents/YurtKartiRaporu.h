@@ -21,7 +21,7 @@ protected:
 private:
     // A parent's work address and postcode on the two lines of `alan`
     // ("…1" and "…2"), both in the value's column.
-    void isAdresiYaz(QStringView alan, const QString& adres, const QString& postaKodu);
+    void isAdresiYaz(QStringView alan, QStringView baslik, const QString& adres, const QString& postaKodu);
 };
 
 }  // namespace documents

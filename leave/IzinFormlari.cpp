@@ -1,5 +1,6 @@
 #include "leave/IzinFormlari.h"
 
+#include "core/AdresMetni.h"
 #include "core/Degerler.h"
 #include "core/OrtakAramalar.h"
 #include "platform/db/Database.h"
@@ -25,6 +26,13 @@ QString alan(const db::Recordset& rs, const char* ad)
     return core::NZ(rs[QString::fromLatin1(ad)].value().toVariant());
 }
 
+// An address as stored: the padding of its lines tells them apart.
+QString ham(const db::Recordset& rs, const char* ad)
+{
+    const QVariant v = rs[QString::fromLatin1(ad)].value().toVariant();
+    return v.isNull() ? QString() : v.toString();
+}
+
 IzinSatiri satirOku(const db::Recordset& rs, IzinListesi tur)
 {
     if (tur == IzinListesi::Dilekce) {
@@ -34,7 +42,7 @@ IzinSatiri satirOku(const db::Recordset& rs, IzinListesi tur)
                 alan(rs, "Ogr_Adi"),
                 alan(rs, "Ogr_Soyadi"),
                 alan(rs, "Ogr_Veli_Adi") + u' ' + alan(rs, "Ogr_Veli_Soyadi"),
-                alan(rs, "Ogr_Veli_Ev_Adresi")};
+                core::AdresMetni(ham(rs, "Ogr_Veli_Ev_Adresi"))};
     }
     // Columns 6, 11 and 12 are kept empty: nothing reads them.
     return {alan(rs, "Ogr_Konaklik_No"),

@@ -92,9 +92,26 @@ QString marginsTooWide(Report& report, const Margins& m)
     // The least whole millimetres that hold the layout, as the margins are
     // typed: the same test as above, so that a room of that many fits.
     const int gerekli = int(std::ceil((report.narrowestWidth - 0.5) / 56.7 - 1e-9));
-    // The room counts off the strip printers cannot print at a side edge: a
-    // margin typed narrower than it is widened to it, and the sentence says so.
-    const bool serit = a.left > ps.leftMargin + 0.5 || a.right < paper - ps.rightMargin - 0.5;
+    // What took room off the margins typed, said only where it took some:
+    // less than a twentieth of a millimetre changes no figure the sentence
+    // gives. The frame's stroke kept inside the room is no part of it.
+    constexpr double kAz = 0.05 * 56.7;
+    const double kenar = paper - kUnprintableTw;
+    const bool solSerit = kUnprintableTw - ps.leftMargin >= kAz;
+    // A Letter page keeps inside what A4 paper prints as well (a school
+    // loads A4 as often): its right side is counted up to that, not up to
+    // Letter's own strip.
+    page::Page held;
+    held.sizeTw = ps.paperSizeTw();
+    held.paperSize = ps.paperSize;
+    const double sagSinir = printableArea(held).right();
+    const bool sagSerit = (paper - ps.rightMargin) - kenar >= kAz && sagSinir >= kenar - kAz;
+    const bool a4Siniri = sagSinir < kenar - kAz && (paper - ps.rightMargin) - sagSinir >= kAz;
+    QStringList nedenler;
+    if (solSerit || sagSerit) nedenler << QStringLiteral("kâğıdın yazıcının basamadığı 5 mm'lik kenarı düşülerek");
+    if (a4Siniri)
+        nedenler << QStringLiteral("sağda, sayfa A4 kâğıda da basılabilsin diye, A4'ün basılabilen %1 mm'sine kadar sayılarak")
+                        .arg(std::lround(sagSinir * 25.4 / 1440.0));
     QString kagit;
     switch (ps.paperSize) {
     case PaperA4: kagit = QStringLiteral("A4"); break;
@@ -107,7 +124,7 @@ QString marginsTooWide(Report& report, const Margins& m)
         .arg(m.sol)
         .arg(m.sag)
         .arg(report.windowTitle(), kagit, mm(std::max(0.0, a.width())),
-             serit ? QStringLiteral(" (kâğıdın yazıcının basamadığı 5 mm'lik kenarı düşülerek)") : QString(),
+             nedenler.isEmpty() ? QString() : QStringLiteral(" (") + nedenler.join(QStringLiteral(" ve ")) + u')',
              QString::number(gerekli));
 }
 

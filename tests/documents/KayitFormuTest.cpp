@@ -121,7 +121,7 @@ TEST_F(KayitFormuTest, KayitZarfiOkulBolumVeAlaniNumarayalaBulur)
         {9, "Atatürk Lisesi"}, {11, "123"}, {12, "16.09.2024"}, {18, "04.03.2010"}, {19, "B"},
         {20, "AB(Rh+)"}, {21, "E"}, {25, "Antakya"},  // the issuing registry office
         {27, "12"}, {28, "45"}, {29, "A01-123456"}, {32, ""}, {33, "Atatürk Lisesi"}, {34, "Veli Ak"},
-        {38, "Evci Sk. 1  "},
+        {38, "Evci Sk. 1"},  // the home-leave lines joined, the empty ones left out
         // The document of the school the student came from, not the one he left for.
         {42, "Merkez Ortaokulu"}, {43, "01.06.2024"}, {44, "55"}, {45, "Diploma"},
         {46, "12345678901"}, {47, "Bilişim"}, {48, "Atatürk Lisesi"}, {49, "Sayısal"}, {57, "Sanayi"},

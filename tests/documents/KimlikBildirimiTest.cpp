@@ -171,7 +171,7 @@ TEST_F(KimlikBildirimiTest, BulkGridListsBoardingStudentsByName)
     EXPECT_EQ(g.text(1, 2), "Ali Kaya");
     EXPECT_EQ(g.text(2, 2), "Mert Can");
     const QStringList z{"412", "Zeynep Arslan", "Osman", "0532 000 11 22", "12345678901", "15.03.2010",
-                        "ANTAKYA 15.03.2010", "T.C.", "Öğrenci", "GülSok. No 5", "HATAY - KIRIKHAN", "A12 345678",
+                        "ANTAKYA 15.03.2010", "T.C.", "Öğrenci", "Gül  Sok.   No 5", "HATAY - KIRIKHAN", "A12 345678",
                         "CUMHURİYET", "Gül  Sok.   No 5", "Kırıkhan Anadolu Lisesi", "10-B", "412", "10.09.2026", "7"};
     for (int c = 1; c <= kTopluKolon; ++c)
         EXPECT_EQ(g.text(3, c), z.at(c - 1)) << c;
@@ -376,7 +376,7 @@ TEST_F(KimlikBildirimiTest, BulkForm4GivesOnePageARowAgainAtEveryRun)
     EXPECT_EQ(ResimSayisi(r->pages().page(1)), 0);
     EXPECT_EQ(ResimSayisi(r->pages().page(2)), 1);
     EXPECT_EQ(Alan(*r, 2, "Field20"), "Öğrenci");
-    EXPECT_EQ(Alan(*r, 2, "txtGelYerinAdresi"), "GülSok. No 5");
+    EXPECT_EQ(Alan(*r, 2, "txtGelYerinAdresi"), "Gül  Sok.   No 5");
     EXPECT_EQ(Alan(*r, 2, "txtYatOkulKon"), "X");
     EXPECT_EQ(Alan(*r, 2, "txtTarih"), "");
     EXPECT_EQ(Alan(*r, 2, "txtAlaninAdiSoyadi"), "Hasan ÇELİK");

@@ -271,4 +271,50 @@ TEST_F(IzinFormlariTest, DersaneFormuSayfalariVeFotograf)
     }
 }
 
+// The guardian's address prints on the petition as every page prints it:
+// the form's lines of 30 without their padding, a full line keeping its
+// blank before the next, an imported whole address as given.
+TEST_F(IzinFormlariTest, DilekcedeVeliAdresiTekBicimde)
+{
+    auto form = [](std::initializer_list<const char*> satirlar) {
+        QString s;
+        for (const char* satir : satirlar) s += QString::fromUtf8(satir).leftJustified(30, u' ', true);
+        return s;
+    };
+    const struct {
+        qint64 no;
+        QString saklanan;
+        const char* basilan;
+    } durumlar[] = {
+        {10, form({"İSMAİL ŞAHİN İŞ MERKEZİ", "KAT 4 DAİRE 12", "KIRIKHAN"}),
+         "İSMAİL ŞAHİN İŞ MERKEZİ KAT 4 DAİRE 12 KIRIKHAN"},
+        {20, form({"Organize Sanayi Bölgesi 3. Cd.", "Karaağaç Sokak No 45", ""}),
+         "Organize Sanayi Bölgesi 3. Cd. Karaağaç Sokak No 45"},
+        {30, QStringLiteral("Organize Sanayi Bölgesi 3. Cadde No 45 Karaağaç Kırıkhan"),
+         "Organize Sanayi Bölgesi 3. Cadde No 45 Karaağaç Kırıkhan"},
+        {40, form({"İSMAİL ŞAHİN İŞ MERKEZİ", "KAT 4 DAİRE 12", "KIRIKHAN"}).trimmed(),
+         "İSMAİL ŞAHİN İŞ MERKEZİ KAT 4 DAİRE 12 KIRIKHAN"},
+    };
+    for (const auto& d : durumlar) {
+        ogrenci(yil_, d.no, "A", "1", "1", "0");
+        yil_.execute("UPDATE OgrenciGenel SET Ogr_Veli_Ev_Adresi = ? WHERE Ogr_Konaklik_No = ?", {d.saklanan, d.no},
+                     db::FailOnError);
+    }
+    grid::Grid g;
+    IzinGridiniHazirla(g, IzinListesi::Dilekce);
+    IzinSatirlariniYaz(g, IzinListesi::Dilekce, IzinOgrencileri(yil_, IzinListesi::Dilekce, {}));
+    ASSERT_EQ(g.maxRows(), 4);
+    for (int r = 1; r <= 4; ++r) g.setText(r, 1, QStringLiteral("1"));
+    DilekceSecenekleri s;
+    s.metin = QStringLiteral("-ADSOYAD- için izin istiyorum.");
+    s.tarih = QStringLiteral("12.10.2026");
+    auto r = rpt::make<DilekceRaporu>(g, s);
+    r->run();
+    ASSERT_EQ(r->pages().count(), 4) << qPrintable(r->lastError());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(metinler(r->pages().page(i), "Label31"), QStringList{QString::fromUtf8(durumlar[i].basilan)}) << i + 1;
+    const QString hata = goldens::layoutFaults(r->name(), r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+}
+
 }  // namespace

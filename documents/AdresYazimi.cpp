@@ -1,0 +1,58 @@
+#include "documents/AdresYazimi.h"
+
+#include "platform/report/Controls.h"
+#include "platform/report/GrowingRow.h"
+#include "platform/report/Section.h"
+#include "platform/report/TextMeasurer.h"
+
+namespace documents {
+
+bool KutuyaSigar(const rpt::TextControl& t, const rpt::Section& s)
+{
+    if (t.text.isEmpty()) return true;
+    const qsizetype n = rpt::linesInBox(t, s).size();
+    if (n > rpt::TextMeasurer::linesThatFit(t.font, t.height())) return false;
+    if (n == 1 || !(t.borders.top || t.borders.bottom)) return true;
+    // Lines stacked in a ruled cell need their full height, descenders
+    // too, and the room the engine keeps over the marks of capitals at the
+    // top and as much under the descenders at the foot.
+    const double satir = rpt::TextMeasurer::lineHeight(t.font);
+    return double(n) * satir + 2 * rpt::TextMeasurer::kMarkRoom <= t.height() + 0.5;
+}
+
+QString SigdigiKadari(rpt::TextControl& t, const rpt::Section& s, const QString& metin)
+{
+    const QStringList sozcukler = metin.simplified().split(u' ', Qt::SkipEmptyParts);
+    // Tried in the box itself, where the engine measures it among its
+    // neighbours; left as it was found.
+    const QString onceki = t.text;
+    const bool sarar = t.wordWrap;
+    t.wordWrap = true;
+    auto kisa = [&](qsizetype k) {
+        return k == 0 ? kEksikIsareti : QStringList(sozcukler.mid(0, k)).join(u' ') + u' ' + kEksikIsareti;
+    };
+    // The words that fit grow with their number: the most is found by halves.
+    qsizetype az = 0, cok = sozcukler.size();  // az fit, more than cok never do
+    while (az < cok) {
+        const qsizetype orta = (az + cok + 1) / 2;
+        t.text = kisa(orta);
+        if (KutuyaSigar(t, s)) az = orta;
+        else cok = orta - 1;
+    }
+    t.text = onceki;
+    t.wordWrap = sarar;
+    return kisa(az);
+}
+
+void AdresiYerlestir(rpt::TextControl& t, const rpt::Section& s, const QString& metin, const QList<double>& boyutlar)
+{
+    t.wordWrap = true;
+    t.text = metin;
+    for (const double pt : boyutlar) {
+        t.font.pt = pt;
+        if (KutuyaSigar(t, s)) return;
+    }
+    t.text = SigdigiKadari(t, s, metin);
+}
+
+}  // namespace documents

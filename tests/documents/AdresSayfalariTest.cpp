@@ -1,0 +1,366 @@
+// Every page and list that prints an address prints it one way: the form's
+// lines of 30 without their padding, joined with single blanks (a full line
+// running into the next keeps its blank), an address the imports stored
+// whole as it was given, never cut inside a word; and the pages that print
+// them pass the page check. A table over the pages, four students: the
+// form's padded lines, the form's full lines, an imported whole address,
+// and the form's text trimmed on its way.
+#include "core/Oturum.h"
+#include "documents/Jandarma.h"
+#include "documents/JandarmaRaporu.h"
+#include "documents/KacakOgrenci.h"
+#include "documents/KayitFormu.h"
+#include "documents/KayitZarfiRaporu.h"
+#include "documents/KimlikBildirimi.h"
+#include "documents/KutukDefteriRaporu.h"
+#include "documents/OgrenciListesi.h"
+#include "documents/OgrenciListesiRaporu.h"
+#include "documents/YatiliOgrenciKarti.h"
+#include "documents/YurtKartiRaporu.h"
+#include "platform/db/Recordset.h"
+#include "platform/grid/Grid.h"
+#include "platform/report/Exporters.h"
+#include "tests/documents/BelgeFixture.h"
+#include "tests/platform/report/Golden.h"
+#include "tests/support/CizgiPayi.h"
+#include "tests/support/SayfaMetinleri.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace documentstest {
+namespace {
+
+using namespace documents;
+
+QString Form(std::initializer_list<const char*> satirlar)
+{
+    QString s;
+    for (const char* satir : satirlar) s += QString::fromUtf8(satir).leftJustified(30, u' ', true);
+    return s;
+}
+
+// One student's addresses as stored, and as every page prints them.
+struct Adresler {
+    const char* kim;
+    QString veli, ogrenci;  // 90 and 60 characters as the form keeps them, or whole
+    QString veliBasilan, ogrenciBasilan;
+};
+
+const Adresler& Durum(int i)
+{
+    static const Adresler durumlar[] = {
+        {"the form's padded lines", Form({"İSMAİL ŞAHİN İŞ MERKEZİ", "KAT 4 DAİRE 12", "KIRIKHAN"}),
+         Form({"Gül Sokak No 4", "Yeşil Apartmanı Daire 3"}), "İSMAİL ŞAHİN İŞ MERKEZİ KAT 4 DAİRE 12 KIRIKHAN",
+         "Gül Sokak No 4 Yeşil Apartmanı Daire 3"},
+        {"the form's full lines", Form({"Organize Sanayi Bölgesi 3. Cd.", "Karaağaç Sokak No 45", ""}),
+         Form({"Cumhuriyet Mahallesi İnönü Cd.", "Gül Apartmanı Daire 4"}),
+         "Organize Sanayi Bölgesi 3. Cd. Karaağaç Sokak No 45", "Cumhuriyet Mahallesi İnönü Cd. Gül Apartmanı Daire 4"},
+        {"an imported whole address", QStringLiteral("Organize Sanayi Bölgesi 3. Cadde No 45 Karaağaç Kırıkhan"),
+         QStringLiteral("Cumhuriyet Mahallesi Atatürk Caddesi No 15"),
+         "Organize Sanayi Bölgesi 3. Cadde No 45 Karaağaç Kırıkhan", "Cumhuriyet Mahallesi Atatürk Caddesi No 15"},
+        {"the form's lines trimmed", Form({"İSMAİL ŞAHİN İŞ MERKEZİ", "KAT 4 DAİRE 12", "KIRIKHAN"}).trimmed(),
+         Form({"Gül Sokak No 4", "Yeşil Apartmanı Daire 3"}).trimmed(),
+         "İSMAİL ŞAHİN İŞ MERKEZİ KAT 4 DAİRE 12 KIRIKHAN", "Gül Sokak No 4 Yeşil Apartmanı Daire 3"},
+    };
+    return durumlar[i];
+}
+constexpr int kDurumSayisi = 4;
+
+class AdresSayfalariTest : public BelgeFixture {
+protected:
+    void SetUp() override
+    {
+        BelgeFixture::SetUp();
+        core::Oturum& o = core::oturum();
+        o.OkulIsmi = QStringLiteral("Kırıkhan Anadolu Lisesi");
+        o.Sehir = QStringLiteral("HATAY");
+        o.Ilce = QStringLiteral("KIRIKHAN");
+        okul(yil_, 1, "Kırıkhan Anadolu Lisesi");
+        for (int i = 0; i < kDurumSayisi; ++i) {
+            const Adresler& a = Durum(i);
+            const QMap<QString, QVariant> d = {
+                {"A_Ogr_Okul_No", 1},
+                {"A_Ogr_Yatak_No", QString::number(i + 1)},
+                {"Ogr_Numarasi", 100 + i},
+                {"Ogr_Turu", "0"},
+                {"Ogr_Nufus_Cinsiyet", "E"},
+                {"Ogr_Veli_Adi", "Mehmet"},
+                {"Ogr_Veli_Soyadi", "Yıldız"},
+                {"Ogr_Veli_Ev_Adresi", a.veli},
+                {"Ogr_Veli_Is_Adresi", a.veli},
+                {"Ogr_Adres", a.ogrenci},
+                {"Ogr_Semt", "Kırıkhan"},
+                {"ogr_il", "Hatay"},
+                {"Ogr_Adres_PostaKodu", "31440"},
+                {"Ogr_Baba_Is_Adresi", a.veli},
+                {"Ogr_Baba_IsAdres_PostaKodu", "31441"},
+                {"Ogr_Anne_Is_Adresi", a.veli},
+                // The home-leave address: three lines typed whole.
+                {"A_Ogr_Evci_Adres_1", "Evci Sokak No 3 "},
+                {"A_Ogr_Evci_Adres_2", ""},
+                {"A_Ogr_Evci_Adres_3", " Kırıkhan"},
+            };
+            ogrenciEkle(yil_, {1001 + i, "Ad" + QString::number(i + 1), "Soyad", "10-A", "A", "1", "101", d});
+        }
+    }
+
+    // The register form's grid with every student ticked and filled.
+    void kayitlar(grid::Grid& g, KayitFormuTuru tur)
+    {
+        KayitGridiniHazirla(g, tur);
+        ASSERT_TRUE(KayitListesiniDoldur(yil_, g, tur));
+        ASSERT_EQ(g.maxRows(), kDurumSayisi);
+        for (int r = 1; r <= g.maxRows(); ++r) g.setText(r, kKayitTik, QStringLiteral("1"));
+    }
+
+    // The texts a layout printed under `ad`, one a student (a control of
+    // several lines joined by blanks), and its page faults.
+    static QStringList basilan(const rpt::Report& r, const QString& ad)
+    {
+        QStringList l;
+        for (int s = 0; s < r.pages().count(); ++s) l << testsupport::metinler(r.pages().page(s), ad);
+        return l;
+    }
+    static void sayfalariDenetle(const rpt::Report& r, const char* sayfa)
+    {
+        const QString hata = goldens::layoutFaults(r.name(), r.pages());
+        EXPECT_TRUE(hata.isEmpty()) << sayfa << "\n" << qPrintable(hata);
+        const QString yakin = testsupport::cizgiyeYakinMetinler(r.pages());
+        EXPECT_TRUE(yakin.isEmpty()) << sayfa << "\n" << qPrintable(yakin);
+        EXPECT_EQ(goldens::pdfToFolder(r.pages(), "KONAKLIK_GRAB_DIR", r.name() + QStringLiteral("_adres")), "");
+    }
+};
+
+TEST_F(AdresSayfalariTest, HerSayfaAdresiTekBicimdeBasar)
+{
+    struct Sayfa {
+        const char* ad;
+        // What the page printed for each student, in order.
+        std::function<QStringList()> basilanlar;
+        // What each student's address prints as on it.
+        std::function<QString(const Adresler&)> beklenen;
+    };
+    const auto veli = [](const Adresler& a) { return QString::fromUtf8(a.veliBasilan.toUtf8()); };
+    const Sayfa sayfalar[] = {
+        {"Act_KayitZarif: İş Adresi, Ev Adresi",
+         [&] {
+             grid::Grid g;
+             kayitlar(g, KayitFormuTuru::KayitZarfi);
+             auto r = rpt::make<KayitZarifRaporu>(g);
+             r->run();
+             sayfalariDenetle(*r, "Act_KayitZarif");
+             QStringList l;
+             const QStringList is = basilan(*r, "Field36"), ev = basilan(*r, "Field37");
+             for (qsizetype i = 0; i < is.size(); ++i) l << (is.at(i) == ev.value(i) ? is.at(i) : is.at(i) + " ≠ " + ev.value(i));
+             EXPECT_EQ(basilan(*r, "Field38").value(0), "Evci Sokak No 3 Kırıkhan");
+             return l;
+         },
+         veli},
+        {"Act_KayitZarif2560: Ev Adresi",
+         [&] {
+             grid::Grid g;
+             kayitlar(g, KayitFormuTuru::KayitZarfi);
+             auto r = rpt::make<KayitZarif2560Raporu>(g, true);
+             r->run();
+             sayfalariDenetle(*r, "Act_KayitZarif2560");
+             return basilan(*r, "Field37");
+         },
+         veli},
+        {"Act_YurtKarti: Ailesinin Ev Adresi",
+         [&] {
+             grid::Grid g;
+             kayitlar(g, KayitFormuTuru::KayitZarfi);
+             auto r = rpt::make<YurtKartiRaporu>(g);
+             r->run();
+             sayfalariDenetle(*r, "Act_YurtKarti");
+             return basilan(*r, "fldEvAdresi");
+         },
+         [](const Adresler& a) { return a.ogrenciBasilan + QStringLiteral(" P.K:31440 Kırıkhan Hatay"); }},
+        {"Act_YurtKarti: a parent's work address over its two lines",
+         [&] {
+             grid::Grid g;
+             kayitlar(g, KayitFormuTuru::KayitZarfi);
+             auto r = rpt::make<YurtKartiRaporu>(g);
+             r->run();
+             QStringList l;
+             const QStringList bir = basilan(*r, "fldBabaIsAdresi1"), iki = basilan(*r, "fldBabaIsAdresi2");
+             for (qsizetype i = 0; i < bir.size(); ++i) l << (bir.at(i) + u' ' + iki.value(i)).trimmed();
+             return l;
+         },
+         [](const Adresler& a) { return a.veliBasilan + QStringLiteral(" P.K:31441"); }},
+        {"Act_KutukDefteri2560: the guardian's address",
+         [&] {
+             grid::Grid g;
+             kayitlar(g, KayitFormuTuru::KutukDefteri);
+             auto r = rpt::make<KutukDefteri2560Raporu>(g);
+             r->run();
+             sayfalariDenetle(*r, "Act_KutukDefteri2560");
+             return basilan(*r, "Field27");
+         },
+         veli},
+        {"gendarmerie list: Veli İş Adresi, Veli Ev Adresi",
+         [&] {
+             grid::Grid g;
+             JandarmaGridiniHazirla(g);
+             JandarmaOgrencileriniDoldur(yil_, g, QStringLiteral("A"));
+             QStringList l;
+             for (int r = 1; r <= g.maxRows(); ++r) {
+                 EXPECT_EQ(g.text(r, jandarma::VeliIsAdresi), g.text(r, jandarma::VeliEvAdresi));
+                 EXPECT_EQ(g.text(r, jandarma::EvciAdresi), "Evci Sokak No 3 Kırıkhan");
+                 l << g.text(r, jandarma::VeliEvAdresi);
+             }
+             return l;
+         },
+         veli},
+        {"gendarmerie page: AİLESİNİN YAŞADIĞI ADRES",
+         [&] {
+             grid::Grid s;
+             s.setMaxCols(6);
+             s.setMaxRows(1);
+             for (int i = 0; i < kDurumSayisi; ++i) s.setText(1, i + 1, QString::number(1001 + i));
+             auto r = rpt::make<JandarmaRaporu>(s, JandarmaGirdisi{QStringList(8, QString()), 1});
+             r->run();
+             sayfalariDenetle(*r, "Jandarma");
+             QStringList l;
+             for (int i = 0; i < kDurumSayisi; ++i) l << basilan(*r, QStringLiteral("txtEvAdresi%1").arg(i + 1));
+             return l;
+         },
+         veli},
+        {"student list: Veli Adresi",
+         [&] {
+             grid::Grid g;
+             OgrenciListesiGridiniHazirla(g);
+             OgrenciListesiniDoldur(yil_, g, false, false);
+             for (int r = 1; r <= g.maxRows(); ++r) g.setText(r, 1, QStringLiteral("1"));
+             auto r = rpt::make<OgrenciListesiRaporu>(g);
+             r->run();
+             sayfalariDenetle(*r, "Act_OgrenciListesi");
+             return basilan(*r, "VELIADRESI");
+         },
+         veli},
+        {"boarding card list: Adresi",
+         [&] {
+             grid::Grid g;
+             KartGridiniHazirla(g);
+             KartOgrencileriniYukle(yil_, g, QStringLiteral("14.12.2026"));
+             QStringList l;
+             for (int r = 1; r <= g.maxRows(); ++r) l << g.text(r, kart::Adres);
+             return l;
+         },
+         [](const Adresler& a) { return a.ogrenciBasilan + QStringLiteral(" Kırıkhan Hatay"); }},
+        {"identity notification: Adres, Kayıtlı Adres",
+         [&] {
+             grid::Grid g;
+             TopluIzgarasiniKur(g);
+             EXPECT_EQ(TopluListeyiDoldur(yil_, g), kDurumSayisi);
+             QStringList l;
+             for (int r = 1; r <= g.maxRows(); ++r) {
+                 EXPECT_EQ(g.text(r, 10), g.text(r, 14)) << r;
+                 l << g.text(r, 10);
+                 grid::Grid b;
+                 BarinanIzgarasiniKur(b);
+                 EXPECT_TRUE(BarinanBilgileriniDoldur(yil_, 1001 + r - 1, b));
+                 EXPECT_EQ(b.text(8, 2), g.text(r, 10)) << r;
+             }
+             return l;
+         },
+         [](const Adresler& a) { return a.ogrenciBasilan; }},
+        {"runaway student letter: Veli Adresi",
+         [&] {
+             QStringList l;
+             for (db::Recordset rs = yil_.query(QStringLiteral("SELECT * FROM OgrenciGenel ORDER BY Ogr_Konaklik_No"));
+                  !rs.eof(); rs.moveNext())
+                 l << KacakOgrenciSatiri(rs).value(kKacakVeliAdresi - 2);
+             return l;
+         },
+         veli},
+    };
+    for (const Sayfa& s : sayfalar) {
+        const QStringList l = s.basilanlar();
+        ASSERT_EQ(l.size(), kDurumSayisi) << s.ad << ": " << qPrintable(l.join(u'\n'));
+        for (int i = 0; i < kDurumSayisi; ++i)
+            EXPECT_EQ(l.at(i), s.beklenen(Durum(i))) << s.ad << ", " << Durum(i).kim;
+    }
+}
+
+// The home-leave address, three lines of 90, can be longer than an
+// envelope's line: it ends at a word with "…", at the size the cell allows.
+// A guardian's address of the column's 90 characters, stored whole, prints
+// whole.
+TEST_F(AdresSayfalariTest, ZarfaSigmayanAdresKelimedeVeIsaretleBiter)
+{
+    const QString uzun = QStringLiteral("Organize Sanayi Bölgesi 3. Cadde Karaağaç İş Merkezi B Blok Kat 2 Daire 14 "
+                                        "Kırıkhan Hatay");
+    const QString evci = QStringLiteral("Evci Yakını Hasan Yılmaz Cumhuriyet Mahallesi Atatürk Caddesi No 15 Daire 7 "
+                                        "Kırıkhan Hatay");
+    yil_.execute("UPDATE OgrenciGenel SET Ogr_Veli_Ev_Adresi = ? WHERE Ogr_Konaklik_No = 1003", {uzun}, db::FailOnError);
+    yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Evci_Adres_1 = ?, A_Ogr_Evci_Adres_2 = ?, A_Ogr_Evci_Adres_3 = ? "
+                 "WHERE A_Ogr_Konaklik_No = 1003",
+                 {evci, evci, evci}, db::FailOnError);
+    for (const bool dar : {true, false}) {
+        grid::Grid g;
+        kayitlar(g, KayitFormuTuru::KayitZarfi);
+        std::unique_ptr<rpt::Report> r;
+        if (dar) r = rpt::make<KayitZarifRaporu>(g);
+        else r = rpt::make<KayitZarif2560Raporu>(g, false);
+        r->run();
+        ASSERT_EQ(r->pages().count(), kDurumSayisi) << qPrintable(r->lastError());
+        const char* ad = dar ? "Act_KayitZarif" : "Act_KayitZarif2560";
+        sayfalariDenetle(*r, ad);
+        EXPECT_EQ(basilan(*r, "Field37").value(2), uzun) << ad;
+        const QString butun = QStringList{evci, evci, evci}.join(u' ');
+        const QString b = basilan(*r, "Field38").value(2);
+        ASSERT_TRUE(b.endsWith(QStringLiteral(" …"))) << ad << ": " << qPrintable(b);
+        const QString bas = b.chopped(2);
+        // Whole words only: what is printed is the address up to a blank.
+        EXPECT_TRUE(butun.startsWith(bas) && butun.at(bas.size()) == u' ') << ad << ": " << qPrintable(b);
+        EXPECT_GT(bas.size(), 90) << ad << ": " << qPrintable(b);
+        EXPECT_EQ(basilan(*r, "Field38").value(0), "Evci Sokak No 3 Kırıkhan") << ad;
+    }
+}
+
+// The card's home address of two full lines with a long district and
+// province takes three lines at one size, clear of the cell's rules; a
+// parent's work address is one size over both its lines, also when it was
+// imported whole and is long.
+TEST_F(AdresSayfalariTest, KartAdresleriTekBoyutlaCizgilerdenUzak)
+{
+    yil_.execute("UPDATE OgrenciGenel SET Ogr_Adres = ?, Ogr_Semt = ?, ogr_il = ? WHERE Ogr_Konaklik_No = 1001",
+                 {Form({"Cumhuriyet Mahallesi İnönü Cd.", "Gül Apartmanı Kat 2 Daire 4 Gü"}),
+                  QStringLiteral("Kırıkhan Organize Sanayi Şişli"), QStringLiteral("Hatay Antakya Şahinbey")},
+                 db::FailOnError);
+    const QString uzunIs = QStringLiteral("Organize Sanayi Bölgesi 3. Cadde Karaağaç İş Merkezi B Blok Kat 2 Daire 14 "
+                                          "Kırıkhan Hatay");
+    yil_.execute("UPDATE OgrenciGenel SET Ogr_Baba_Is_Adresi = ? WHERE Ogr_Konaklik_No = 1002", {uzunIs},
+                 db::FailOnError);
+    grid::Grid g;
+    kayitlar(g, KayitFormuTuru::KayitZarfi);
+    auto r = rpt::make<YurtKartiRaporu>(g);
+    r->run();
+    ASSERT_EQ(r->pages().count(), 2) << qPrintable(r->lastError());
+    sayfalariDenetle(*r, "Act_YurtKarti");
+    const rpt::page::Page& p1 = r->pages().page(0);
+    std::vector<const rpt::page::Text*> ev, bir, iki;
+    for (const auto& item : p1.items)
+        if (const auto* t = std::get_if<rpt::page::Text>(&item)) {
+            if (t->name == u"fldEvAdresi") ev.push_back(t);
+            if (t->name == u"fldBabaIsAdresi1") bir.push_back(t);
+            if (t->name == u"fldBabaIsAdresi2") iki.push_back(t);
+        }
+    ASSERT_EQ(ev.size(), 2u);
+    EXPECT_EQ(ev.front()->lines.size(), 3);
+    EXPECT_EQ(ev.front()->lines.join(u' '), QStringLiteral("Cumhuriyet Mahallesi İnönü Cd. Gül Apartmanı Kat 2 Daire "
+                                                           "4 Gü P.K:31440 Kırıkhan Organize Sanayi Şişli Hatay "
+                                                           "Antakya Şahinbey"));
+    // The second card: the long work address whole, at one size.
+    ASSERT_EQ(bir.size(), 2u);
+    ASSERT_EQ(iki.size(), 2u);
+    EXPECT_EQ(bir.back()->lines.join(u' ') + u' ' + iki.back()->lines.join(u' '), uzunIs + QStringLiteral(" P.K:31441"));
+    EXPECT_EQ(bir.back()->font.pt, iki.back()->font.pt);
+    EXPECT_LT(iki.back()->font.pt, 8);
+}
+
+}  // namespace
+}  // namespace documentstest
