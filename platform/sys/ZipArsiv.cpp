@@ -7,6 +7,7 @@
 #include <functional>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #include <zip.h>
@@ -210,9 +211,12 @@ ZipResult zipFolder(const QString& folder, const QString& mask, const QString& a
     ZipResult r;
     for (const QString& name : names) {
         const int fd = ::openat(from.get(), QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        FILE* file = fd >= 0 ? ::fdopen(fd, "rb") : nullptr;
+        // Its length as it is now: a file cut short while it is packed fails
+        // the archive rather than go into it short.
+        struct stat st {};
+        FILE* file = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fdopen(fd, "rb") : nullptr;
         if (fd >= 0 && !file) ::close(fd);
-        zip_source_t* src = file ? zip_source_filep(z, file, 0, -1) : nullptr;
+        zip_source_t* src = file ? zip_source_filep(z, file, 0, zip_int64_t(st.st_size)) : nullptr;
         if (file && !src) std::fclose(file);
         const QByteArray entry = name.toUtf8();
         zip_int64_t index = src ? zip_file_add(z, entry.constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;

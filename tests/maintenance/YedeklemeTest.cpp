@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <future>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
@@ -616,11 +617,22 @@ TEST_F(YedeklemeTest, AFailedBackupKeepsTheBackupItWasToReplace)
     const QByteArray onceki = readBytes(zip);
     ASSERT_FALSE(onceki.isEmpty());
 
-    // A data file vanishes while the archive is being written.
+    // The disk takes no more while the archive is being written (a write
+    // limit put on this process stops the write part-way, as a full disk
+    // does; the data files are read through descriptors opened before, so
+    // one removed meanwhile would still be packed whole).
     int cagri = 0;
+    rlimit eski {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &eski), 0);
+    const auto eskiSinyal = std::signal(SIGXFSZ, SIG_IGN);
     const maintenance::Sonuc al = maintenance::YedekAl(istek, [&](int) {
-        if (cagri++ == 0) QFile::remove(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+        if (cagri++ != 0) return;
+        rlimit kucuk = eski;
+        kucuk.rlim_cur = 1024;
+        ::setrlimit(RLIMIT_FSIZE, &kucuk);
     });
+    ::setrlimit(RLIMIT_FSIZE, &eski);
+    std::signal(SIGXFSZ, eskiSinyal);
     ASSERT_GT(cagri, 0);
     EXPECT_FALSE(al.ok);
     EXPECT_EQ(readBytes(zip), onceki);
@@ -1778,10 +1790,11 @@ TEST_F(YedeklemeTest, AYearFolderSwappedForALinkMeanwhileGetsNothingOutside)
             if (disaridakiler() != QStringList{QStringLiteral("BASKA.MDB")}) break;
         }
     }
-    if (QFileInfo(yilKlasoru).isSymLink())
+    if (QFileInfo(yilKlasoru).isSymLink()) {
         ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(yilKlasoru).constData(), AT_FDCWD,
                               QFile::encodeName(bag).constData(), RENAME_EXCHANGE),
                   0);
+    }
     QFile::remove(bag);
     EXPECT_EQ(disaridakiler(), QStringList{QStringLiteral("BASKA.MDB")});
     EXPECT_EQ(readBytes(disari.filePath(QStringLiteral("BASKA.MDB"))), QByteArray("baskasinin"));

@@ -243,8 +243,6 @@ TEST_F(UstYilaAktarmaTest, AktarilmayanDurumlar)
     EXPECT_EQ(fotograflar(false, kSonraki), QStringList());
 }
 
-}  // namespace studenttest
-
 // An "UstYilAktarma" beside the next year's file that is a link to a
 // folder elsewhere: the copy of the file is not made there (nor anything
 // else), the link is named and left as it is, and the next year's file is
@@ -272,3 +270,5 @@ TEST_F(UstYilaAktarmaTest, BaglantiOlanAktarmaKlasoruReddedilir)
     EXPECT_EQ(sayi(sonraki(), "SELECT Count(*) FROM Oda"), 0);
     EXPECT_EQ(sayi(sonraki(), "SELECT Count(*) FROM OgrenciGenel"), 0);
 }
+
+}  // namespace studenttest
