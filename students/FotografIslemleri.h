@@ -25,8 +25,9 @@ QImage ResimDosyasiOku(const QString& yol, QString* hata = nullptr);
 inline constexpr qint64 kEnBuyukResimDosyasi = qint64(64) << 20;
 
 // Opens the picture file `yol` into `dosya` for reading, when it is a plain
-// file (a FIFO or a device under the name is never waited on): else false,
-// with a Turkish message naming the file in `hata`.
+// file (a FIFO or a device under the name is never waited on) no larger
+// than kEnBuyukResimDosyasi: else false, with a Turkish message naming the
+// file in `hata`.
 bool ResimDosyasiniAc(const QString& yol, QFile& dosya, QString* hata = nullptr);
 
 // The webcam's temporary capture file: "tmp" + hh_mm_ss + ".bmp" in the
