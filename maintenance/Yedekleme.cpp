@@ -24,6 +24,7 @@
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/ProcessRunner.h"
 #include "platform/sys/TopluYerlestirme.h"
+#include "platform/sys/YerlestirmeDosyalari.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -63,20 +64,24 @@ void logaYaz(const QString& dosya, const QString& satir)
     sys::appendOwnerOnly(yol, (satir + u'\n').toUtf8());
 }
 
+// Renamed in their folders as walked from the data root, never through a
+// link (FileOps.h).
 bool yenidenAdlandir(const QString& from, const QString& to)
 {
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return sys::renameOver(from, to);
 }
 
 // The bytes of `kaynak` in a new owner-only file beside `hedef`; its name,
-// or "" with errno telling why.
+// or "" with errno telling why. Both are reached from the data root down
+// without following a link: a folder swapped for one meanwhile makes the
+// copy fail, never land (or be read) elsewhere.
 QString yaninaKopyala(const QString& kaynak, const QString& hedef)
 {
     const QString gecici = sys::createOwnerOnlyTempFile(hedef);
     if (gecici.isEmpty()) return {};
     if (!sys::copyFileContent(kaynak, gecici)) {
         const int e = errno;
-        QFile::remove(gecici);
+        sys::removePlainFile(gecici);
         errno = e;
         return {};
     }
@@ -436,7 +441,7 @@ Sonuc YedekAl(const YedekIstegi& istek, const sys::ZipProgress& ilerleme, const 
         const QString gecici = yaninaKopyala(sabit, ayarKopyasi);
         if (gecici.isEmpty() || !yenidenAdlandir(gecici, ayarKopyasi)) {
             const int e = errno;
-            if (!gecici.isEmpty()) QFile::remove(gecici);
+            if (!gecici.isEmpty()) sys::removePlainFile(gecici);
             return hata(QStringLiteral("'STARTUP.MDB' dosyası yıl klasörüne kopyalanamadı: %1.").arg(sys::hataNedeni(e)));
         }
     }
@@ -473,7 +478,7 @@ Sonuc YedekAl(const YedekIstegi& istek, const sys::ZipProgress& ilerleme, const 
         const QString gecici = yaninaKopyala(parcalar.files.at(n - 1), yol);
         if (gecici.isEmpty() || !yenidenAdlandir(gecici, yol)) {
             const int e = errno;
-            if (!gecici.isEmpty()) QFile::remove(gecici);
+            if (!gecici.isEmpty()) sys::removePlainFile(gecici);
             return hata(QStringLiteral("%1 Nolu Yedek Disketini Yazarken Hata Oluştu !\r\n'%2' yazılamadı: %3.")
                             .arg(n)
                             .arg(yol, sys::hataNedeni(e)));
@@ -722,8 +727,8 @@ Sonuc GeriYuklemeYerlestir(const YedekCalismasi& calisma, const QStringList& dos
     QList<sys::PlacingStep> adimlar;
     auto geriAl = [&] {
         for (const sys::PlacingStep& a : adimlar) {
-            if (!a.incoming.isEmpty()) QFile::remove(a.incoming);
-            if (!a.previous.isEmpty()) QFile::remove(a.previous);
+            if (!a.incoming.isEmpty()) sys::removePlainFile(a.incoming);
+            if (!a.previous.isEmpty()) sys::removePlainFile(a.previous);
         }
     };
     const QString damga = sys::clock().now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
@@ -743,7 +748,7 @@ Sonuc GeriYuklemeYerlestir(const YedekCalismasi& calisma, const QStringList& dos
                 kopya = a.target + u'.' + damga + u'-' + QString::number(n) + QStringLiteral(".ONCEKI");
             const QString gecici = yaninaKopyala(a.target, kopya);
             if (gecici.isEmpty() || !sys::renameNoReplace(gecici, kopya)) {
-                if (!gecici.isEmpty()) QFile::remove(gecici);
+                if (!gecici.isEmpty()) sys::removePlainFile(gecici);
                 adimlar << a;
                 geriAl();
                 return hata(QStringLiteral("'%1' dosyasının kopyası alınamadı; hiçbir dosya değiştirilmedi.")

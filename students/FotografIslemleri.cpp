@@ -53,6 +53,13 @@ bool jpegSonunaKadarVar(const QByteArray& b)
     return false;
 }
 
+QString buyukDosya(const QString& yol)
+{
+    return QStringLiteral("'%1' dosyası bir fotoğraf için fazla büyük (%2 MB'tan büyük); fotoğraf olarak alınmadı.")
+        .arg(QDir::toNativeSeparators(yol))
+        .arg(kEnBuyukResimDosyasi >> 20);
+}
+
 }  // namespace
 
 bool ResimDosyasiniAc(const QString& yol, QFile& dosya, QString* hata)
@@ -69,6 +76,11 @@ bool ResimDosyasiniAc(const QString& yol, QFile& dosya, QString* hata)
         if (hata) *hata = QStringLiteral("'%1' bir resim dosyası değil.").arg(QDir::toNativeSeparators(yol));
         return false;
     }
+    if (st.st_size > kEnBuyukResimDosyasi) {
+        dosya.close();
+        if (hata) *hata = buyukDosya(yol);
+        return false;
+    }
     return true;
 }
 
@@ -81,7 +93,11 @@ QImage ResimDosyasiOku(const QString& yol, QString* hata)
     if (hata) hata->clear();
     QFile dosya;
     if (!ResimDosyasiniAc(yol, dosya, hata)) return {};
-    const QByteArray veri = dosya.readAll();
+    // Read with a bound: a file far larger than any photo (a picture with
+    // gigabytes after it) would otherwise be taken into memory whole.
+    QByteArray veri = dosya.read(kEnBuyukResimDosyasi + 1);
+    if (veri.size() > kEnBuyukResimDosyasi)
+        return hataVer(buyukDosya(yol));
     QBuffer tampon;
     tampon.setData(veri);
     tampon.open(QIODevice::ReadOnly);

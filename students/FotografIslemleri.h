@@ -19,11 +19,15 @@ namespace students {
 // with a Turkish message naming the file in `hata` when it is no plain file
 // (a FIFO, a device: never waited on) or cannot be read, and when it is a
 // JPEG cut short (its lower part would show grey).
+// A file larger than kEnBuyukResimDosyasi is no photo: it is refused, named,
+// without being read whole.
 QImage ResimDosyasiOku(const QString& yol, QString* hata = nullptr);
+inline constexpr qint64 kEnBuyukResimDosyasi = qint64(64) << 20;
 
 // Opens the picture file `yol` into `dosya` for reading, when it is a plain
-// file (a FIFO or a device under the name is never waited on): else false,
-// with a Turkish message naming the file in `hata`.
+// file (a FIFO or a device under the name is never waited on) no larger
+// than kEnBuyukResimDosyasi: else false, with a Turkish message naming the
+// file in `hata`.
 bool ResimDosyasiniAc(const QString& yol, QFile& dosya, QString* hata = nullptr);
 
 // The webcam's temporary capture file: "tmp" + hh_mm_ss + ".bmp" in the

@@ -12,6 +12,7 @@
 #include "core/Yetki.h"
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/Prompter.h"
@@ -23,6 +24,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 
 namespace students {
@@ -96,10 +98,20 @@ QString OkulAktarmaSorusu()
 
 QString YilDosyasiYedekle(const QString& yol)
 {
-    const QString klasor = sys::makeFolder(QFileInfo(yol).absolutePath() + QStringLiteral("/UstYilAktarma/D_") +
+    // Made from the data root down without following a link (FileOps.h):
+    // an "UstYilAktarma" that is a link puts no copy where it points.
+    const QString ust = QFileInfo(yol).absolutePath() + QStringLiteral("/UstYilAktarma");
+    const QString klasor = sys::makeFolder(ust + QStringLiteral("/D_") +
                                            sys::clock().now().toString(QStringLiteral("yyyyMMdd_HHmmss")));
-    if (klasor.isEmpty())
+    if (klasor.isEmpty()) {
+        const sys::Fd bak(sys::openFolder(sys::resolvePath(ust)));
+        if (!bak.valid() && (errno == ELOOP || errno == ENOTDIR))
+            throw db::Error(db::err::InvalidPath,
+                            QStringLiteral("'%1' bir bağlantı ya da klasör değil (ya da üstündeki bir klasör öyle); "
+                                           "olduğu gibi bırakıldı.")
+                                .arg(QDir::toNativeSeparators(sys::resolvePath(ust))));
         throw db::Error(db::err::InvalidPath, db::errorText(db::err::InvalidPath) + QStringLiteral(" (UstYilAktarma)"));
+    }
     QString hedef = klasor + u'/' + QFileInfo(yol).fileName();
     for (int i = 2; QFileInfo::exists(hedef); ++i)
         hedef = klasor + u'/' + QFileInfo(yol).completeBaseName() + u'_' + QString::number(i) + u'.' +
@@ -390,13 +402,16 @@ UstYilSonucu UstYilaAktar(const KomutBaglami& b, const QString& konaklikNo, cons
         try {
             if (s.yedek.isEmpty()) s.yedek = YilDosyasiYedekle(yol);
             aktar(buYil, sonraki);
-        } catch (const std::exception&) {
+        } catch (const std::exception& e) {
             QString m = QStringLiteral("%1 bilgileri %2 yılına aktarılamadı; öğrenci aktarılmadı.").arg(ne, sonraki);
             if (!s.yedek.isEmpty())
                 m += QStringLiteral(" %1 yılının dosyasının önceki hâli %2 olarak saklandı.")
                          .arg(sonraki, QDir::toNativeSeparators(s.yedek));
             else
                 m += QStringLiteral(" %1 yılının dosyasının kopyası alınamadığından dosya değiştirilmedi.").arg(sonraki);
+            // Why the copy could not be made: a link where its folder goes is named.
+            if (const auto* d = dynamic_cast<const db::Error*>(&e); d && s.yedek.isEmpty() && d->number() == db::err::InvalidPath)
+                m += QStringLiteral("\r\n") + d->description();
             return reddet(m, UstYilDurumu::Hata);
         }
         return std::nullopt;

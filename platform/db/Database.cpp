@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "platform/db/Internal.h"
+#include "platform/sys/HataNedeni.h"
+#include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/text/AppLocale.h"
 #include "platform/db/JetSql.h"
@@ -165,6 +167,9 @@ Database Database::open(const QString& pathIn, const OpenOptions& options)
     if (!known) {
         const QString path = sys::resolvePath(pathIn);
         const QFileInfo fi(path);
+        // A folder this user may not enter hides the file: told as such, not as missing.
+        if (!fi.exists())
+            if (const QString engel = sys::erisimEngeli(path); !engel.isEmpty()) throw Error(err::CannotOpen, engel);
         if (!fi.dir().exists()) throw Error(err::InvalidPath, errorText(err::InvalidPath) + QStringLiteral(" (%1)").arg(pathIn));
         if (!fi.exists()) throw Error(err::FileNotFound, errorText(err::FileNotFound) + QStringLiteral(" (%1)").arg(pathIn));
         if (fi.isDir()) throw damagedFile(pathIn);
@@ -207,7 +212,8 @@ Database Database::create(const QString& pathIn)
         QFile f(path);
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             throw Error(err::Generic, QStringLiteral("Dosya oluşturulamadı: %1").arg(pathIn));
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        f.close();
+        sys::applyOwnerOnly(path);   // or the group's rights, in a folder a group shares
     }
     // An empty file reads as damaged: give it SQLite's header first.
     {
@@ -388,7 +394,7 @@ void Database::backupTo(const QString& target)
     sqlite3_backup_finish(b);
     const int closeRc = sqlite3_close(dst);
     if (rc != SQLITE_DONE || closeRc != SQLITE_OK) throw Error(jetNumberFor(rc, {}), QStringLiteral("Yedek alınamadı: %1").arg(target), rc);
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    sys::applyOwnerOnly(target);   // or the group's rights, in a folder a group shares
 }
 
 qint64 Database::lastInsertId() const

@@ -1,5 +1,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Internal.h"
+#include "platform/sys/HataNedeni.h"
 
 #include <QRegularExpression>
 #include <sqlite3.h>
@@ -30,6 +31,7 @@ QString errorText(int number)
     case err::NotValidPassword: return QStringLiteral("Geçerli bir parola değil.");
     case err::DiskOrNetwork: return QStringLiteral("Disk ya da ağ hatası: dosya okunamadı ya da yazılamadı.");
     case err::InvalidPath: return QStringLiteral("Geçerli bir yol değil.");
+    case err::CannotOpen: return QStringLiteral("Dosya açılamadı.");
     case err::TooFewParameters: return QStringLiteral("Bilinmeyen alan adı: parametreler az.");
     case err::SyntaxError: return QStringLiteral("Sorgu ifadesinde sözdizimi hatası.");
     case err::TableNotFound: return QStringLiteral("Giriş tablosu ya da sorgusu bulunamadı.");
@@ -75,7 +77,9 @@ int jetNumberFor(int code, const QString& message)
         {SQLITE_IOERR, nullptr, err::DiskOrNetwork},
         {SQLITE_NOTADB, nullptr, err::UnrecognizedFormat},
         {SQLITE_CORRUPT, nullptr, err::UnrecognizedFormat},
-        {SQLITE_CANTOPEN, nullptr, err::FileNotFound},
+        // A file that is there and cannot be opened is not a missing one: most
+        // often it is another user's (describeFailure names the owner).
+        {SQLITE_CANTOPEN, nullptr, err::CannotOpen},
         {SQLITE_READONLY, nullptr, err::ReadOnly},
         {SQLITE_ERROR, "no such table", err::TableNotFound},
         {SQLITE_ERROR, "no such column", err::TooFewParameters},
@@ -152,8 +156,10 @@ QString describeFailure(int number, const QString& msg, const QString& file)
         const QString what = unquoted(m.captured(1));
         return with(p.label, p.fields ? fieldList(what) : what);
     }
+    if (number == err::CannotOpen)
+        if (const QString engel = sys::erisimEngeli(file); !engel.isEmpty()) return engel;
     switch (number) {
-    case err::UnrecognizedFormat: case err::FileNotFound: case err::ReadOnly: case err::DiskFull:
+    case err::UnrecognizedFormat: case err::FileNotFound: case err::ReadOnly: case err::DiskFull: case err::CannotOpen:
     case err::DiskOrNetwork: case err::InvalidPath: case err::Generic:
         return with("Dosya", file);
     default:

@@ -23,6 +23,7 @@ constexpr int FileNotFound = 3024;
 constexpr int ReadOnly = 3027;           // recordset or database cannot be updated
 constexpr int NotValidPassword = 3031;   // never raised: there is no password
 constexpr int InvalidPath = 3044;
+constexpr int CannotOpen = 3051;         // the file is there but cannot be opened (no rights to it)
 constexpr int TableExists = 3010;
 constexpr int TooFewParameters = 3061;   // unknown column name in a query
 constexpr int SyntaxError = 3075;

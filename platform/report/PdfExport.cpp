@@ -8,7 +8,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cerrno>
 
@@ -56,23 +55,23 @@ QString writePdf(const Document& doc, QIODevice* device, const ExportInfo& info)
 
 QString writePdf(const Document& doc, const QString& path, const ExportInfo& info)
 {
-    // QSaveFile would write through a link to wherever it points.
-    if (const QString why = sys::replaceRefusal(path); !why.isEmpty()) return why;
-    QSaveFile f(path);
-    errno = 0;
-    if (!f.open(QIODevice::WriteOnly))
-        return sys::hataNedeni(errno ? errno : EACCES);
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Written beside the file through a descriptor of its folder (reached
+    // from the data root without following a link when it lies there) and
+    // renamed over it once whole: never through a link, never elsewhere.
+    sys::NewFileBeside file(path);
+    if (!file.valid()) return sys::hataNedeni(file.error());
+    QFile f;
+    if (!f.open(file.fd(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) return sys::hataNedeni(EIO);
     QString err;
     {
         QPdfWriter w(&f);
         err = paint(doc, w, info);
     }
-    if (!err.isEmpty()) {
-        f.cancelWriting();
-        return err;
-    }
-    return sys::commitSaveFile(f);
+    errno = 0;
+    // QFile buffers: a write error shows at the flush.
+    if (err.isEmpty() && !f.flush()) err = sys::hataNedeni(errno ? errno : EIO);
+    f.close();
+    return err.isEmpty() ? file.place() : err;
 }
 
 int fileErrorNumber(const QString& path)

@@ -38,17 +38,17 @@ Kind kindOf(const QString& path)
 // the program's to delete: it stays and is named in the log. The name is
 // looked at and removed in its folder opened once, and a name goes with
 // its folder's permission: nothing is ever done to a file through a name.
+}  // namespace
+
 bool removePlainFile(const QString& path)
 {
-    const QFileInfo info(path);
     // Inside the data root its folder is reached level by level without
     // following a link; a file of the program's elsewhere (a temporary
     // file) through its folder's path.
-    Fd dir(openFolderWithin(DataRoot::path(), info.path()));
-    if (!dir.valid() && errno == EXDEV)
-        dir = Fd(::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dir.valid()) return errno == ENOENT;
-    const QByteArray name = QFile::encodeName(info.fileName());
+    const EntryPlace at = placeOf(path);
+    if (!at.valid()) return errno == ENOENT;
+    const Fd& dir = at.dir;
+    const QByteArray& name = at.name;
     struct stat st {};
     if (::fstatat(dir.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
     if (S_ISDIR(st.st_mode)) return false;
@@ -58,6 +58,8 @@ bool removePlainFile(const QString& path)
     }
     return ::unlinkat(dir.get(), name.constData(), 0) == 0 || errno == ENOENT;
 }
+
+namespace {
 
 // Sets `mode` on the object open as `fd`, an O_PATH descriptor of the
 // plain file or folder `name` of `dirFd` whose status is `st`: through the
@@ -284,7 +286,7 @@ int openFolderAt(int dirFd, const QByteArray& name)
     return fd;
 }
 
-int openFolderWithin(const QString& root, const QString& path)
+int openFolderWithin(const QString& root, const QString& path, bool make)
 {
     const QString base = QDir::cleanPath(root);
     const QString full = QDir::cleanPath(path);
@@ -302,9 +304,82 @@ int openFolderWithin(const QString& root, const QString& path)
     Fd fd(::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     for (const QString& part : parts) {
         if (!fd.valid()) break;
-        fd = Fd(openFolderAt(fd.get(), QFile::encodeName(part)));
+        const QByteArray name = QFile::encodeName(part);
+        Fd next(openFolderAt(fd.get(), name));
+        if (!next.valid() && errno == ENOENT && make) {
+            // Made in the folder just opened; another copy making it at the
+            // same moment is as good.
+            if (::mkdirat(fd.get(), name.constData(), 0700) == 0) {
+                next = Fd(openFolderAt(fd.get(), name));
+                if (next.valid()) {
+                    ::fchmod(next.get(), newEntryMode(fd.get(), true));
+                    keepFolderGroup(next.get(), fd.get());
+                }
+            } else if (errno == EEXIST) {
+                next = Fd(openFolderAt(fd.get(), name));
+            }
+        }
+        fd = std::move(next);
     }
     return fd.release();
+}
+
+bool insideDataRoot(const QString& path)
+{
+    const QString root = DataRoot::path();
+    if (root.isEmpty() || root == u'/') return false;
+    return path == root || (path.startsWith(root) && path.size() > root.size() && path.at(root.size()) == u'/');
+}
+
+int openFolder(const QString& path, bool make)
+{
+    const QString clean = QDir::cleanPath(path);
+    if (insideDataRoot(clean)) return openFolderWithin(DataRoot::path(), clean, make);
+    if (make) makeOwnerOnlyFolder(clean);
+    int fd;
+    do fd = ::open(QFile::encodeName(clean).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+EntryPlace placeOf(const QString& path, bool makeFolders)
+{
+    EntryPlace at;
+    const QString clean = QDir::cleanPath(path);
+    const qsizetype slash = clean.lastIndexOf(u'/');
+    if (clean.isEmpty() || slash == clean.size() - 1) {
+        errno = ENOENT;
+        return at;
+    }
+    at.name = QFile::encodeName(slash < 0 ? clean : clean.mid(slash + 1));
+    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : clean.left(slash);
+    at.dir = Fd(openFolder(folder, makeFolders));
+    return at;
+}
+
+namespace {
+// A folder a group shares: its group may write into it or it passes its
+// group on to what is made in it, and others have no rights on it.
+bool sharedByGroup(const struct stat& st)
+{
+    return S_ISDIR(st.st_mode) && (st.st_mode & 07) == 0 && (st.st_mode & (S_ISGID | S_IWGRP)) != 0
+        && (st.st_mode & 070) != 0;
+}
+}  // namespace
+
+mode_t newEntryMode(int dirFd, bool folder)
+{
+    struct stat st {};
+    if (::fstat(dirFd, &st) != 0 || !sharedByGroup(st)) return folder ? 0700 : 0600;
+    if (folder) return 0700 | (st.st_mode & (070 | S_ISGID));
+    return 0600 | (st.st_mode & (S_IRGRP | S_IWGRP));
+}
+
+void keepFolderGroup(int fd, int dirFd)
+{
+    struct stat dir {}, own {};
+    if (::fstat(dirFd, &dir) != 0 || !sharedByGroup(dir) || ::fstat(fd, &own) != 0 || own.st_gid == dir.st_gid) return;
+    [[maybe_unused]] const int r = ::fchownat(fd, "", uid_t(-1), dir.st_gid, AT_EMPTY_PATH);
 }
 
 QList<QByteArray> folderEntriesAt(int dirFd)
@@ -326,6 +401,10 @@ QList<QByteArray> folderEntriesAt(int dirFd)
 
 bool changeModeAt(int dirFd, const QByteArray& name, ModeChange change)
 {
+    if (dirFd == AT_FDCWD) {
+        const EntryPlace at = placeOf(QFile::decodeName(name));
+        return at.valid() && changeModeAt(at.dir.get(), at.name, change);
+    }
     Fd fd(::openat(dirFd, name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat st {};
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0) return false;
@@ -337,8 +416,9 @@ bool changeModeAt(int dirFd, const QByteArray& name, ModeChange change)
         errno = EINVAL;
         return false;
     }
-    const mode_t mode = change == ModeChange::OwnerOnly ? (S_ISDIR(st.st_mode) ? 0700 : 0600)
+    const mode_t mode = change == ModeChange::OwnerOnly ? newEntryMode(dirFd, S_ISDIR(st.st_mode))
                                                         : (st.st_mode & 07777) | S_IWUSR;
+    if (change == ModeChange::OwnerOnly) keepFolderGroup(fd.get(), dirFd);
     if ((st.st_mode & 07777) == mode) return true;
     return setModeOf(fd.get(), dirFd, name, st, mode);
 }

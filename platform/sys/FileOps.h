@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <sys/types.h>
+
 namespace sys {
 
 // Without `folderFlag`: true when a file of that name exists and can be
@@ -20,6 +22,11 @@ bool DosyaVarmi(const QString& path, bool folderFlag = false);
 // the name is not deleted and nothing is done through it (named in the
 // log). Every failure (no such file, no permission) is silent.
 void DosyaSil(const QString& path);
+
+// DosyaSil for the exact name `path`: true when no such file is there
+// afterwards (false for a link, an odd file or a folder under it, left as
+// they are).
+bool removePlainFile(const QString& path);
 
 // Makes every missing folder level of `path`. Always true: callers that care
 // test the result with DosyaVarmi(path, true).
@@ -97,8 +104,40 @@ int openFolderAt(int dirFd, const QByteArray& name);
 // a link at any level (the root itself as it is: the data root may be a
 // link the user made); -1 with errno when a level is a link or no folder
 // (ELOOP, ENOTDIR), missing (ENOENT), or `path` is not inside `root`
-// (EXDEV). `path` may be `root` itself.
-int openFolderWithin(const QString& root, const QString& path);
+// (EXDEV). `path` may be `root` itself. With `make`, a missing level is made
+// in its parent's descriptor (with newEntryMode) and opened the same way.
+// The one walk every file operation inside the data root goes through.
+int openFolderWithin(const QString& root, const QString& path, bool make = false);
+
+// Whether `path` lies inside the data root (or is it).
+bool insideDataRoot(const QString& path);
+
+// The folder `path` opened: inside the data root walked down from it
+// (openFolderWithin), elsewhere (a folder the user chose, the system's
+// temporary folder) by its path as given. -1 with errno when not.
+int openFolder(const QString& path, bool make = false);
+
+// Where the entry `path` lies: its folder, opened as openFolder does, and
+// its last name. Everything done to the entry is done in that descriptor
+// (openat, renameat, unlinkat, ... without following a link at the name):
+// a folder above it swapped for a link meanwhile changes nothing outside.
+struct EntryPlace {
+    Fd dir;            // invalid, with errno, when the folder cannot be reached
+    QByteArray name;
+    bool valid() const { return dir.valid(); }
+};
+EntryPlace placeOf(const QString& path, bool makeFolders = false);
+
+// The permissions a new entry of the folder open as `dirFd` gets: the
+// owner's alone (0700 for a folder, 0600 for a file), or, in a folder a
+// group shares (it gives its group write rights or passes its group on to
+// new entries, and gives others nothing), the group's rights on the folder
+// too, and a folder keeps passing its group on. Others get nothing.
+mode_t newEntryMode(int dirFd, bool folder);
+// Gives the entry open as `fd` (an O_PATH descriptor will do) the group of
+// the folder open as `dirFd` when that folder is one a group shares: two
+// clerks of that group then both reach it. Failures are quiet.
+void keepFolderGroup(int fd, int dirFd);
 
 // The names in the folder open as `dirFd`, "." and ".." left out; empty
 // when it cannot be read.
@@ -106,12 +145,13 @@ QList<QByteArray> folderEntriesAt(int dirFd);
 
 // What changeModeAt sets.
 enum class ModeChange {
-    OwnerOnly,   // 0700 for a folder, 0600 for a file
+    OwnerOnly,   // 0700 for a folder, 0600 for a file; in a folder a group shares, newEntryMode
     OwnerWrite,  // the owner's write permission added, the rest kept
 };
 
 // Changes the permissions of the plain file or folder `name` of `dirFd`
-// (AT_FDCWD: a path), never through a link: the entry is opened without
+// (AT_FDCWD: a path, whose folder is reached as placeOf does), never
+// through a link: the entry is opened without
 // following one, checked on that descriptor and changed through it. False
 // with errno ELOOP for a link, EINVAL for an odd file (a FIFO, a device),
 // else the reason.

@@ -7,8 +7,9 @@
 
 #include <QString>
 
+#include "platform/sys/FileOps.h"
+
 class QByteArray;
-class QSaveFile;
 
 namespace sys {
 
@@ -34,10 +35,39 @@ QString replaceRefusal(const QString& path);
 // failure the temporary file is removed and the old file stays. "" or why not.
 QString placeTempFile(const QString& temp, const QString& path);
 
-// Ends a QSaveFile write: flushed (QSaveFile's own commit loses the error of
-// writing out its buffer), waited for on the disk, then renamed over the old
-// file; on any failure the write is cancelled and the old file stays. "" or
-// why not.
-QString commitSaveFile(QSaveFile& file);
+// A new file made whole beside `path` before it takes that name, for a
+// writer that writes through a descriptor of its own (a PDF, a copy): a new
+// empty file under the program's temporary name in the folder of `path`,
+// that folder reached as placeOf (FileOps.h) does, with the permissions
+// newEntryMode gives. place() waits until its bytes are on the disk and
+// renames it over `path` in that same folder; a link or a folder at `path`
+// is refused. Removed unless placed.
+class NewFileBeside {
+public:
+    explicit NewFileBeside(const QString& path, bool makeFolders = false);
+    ~NewFileBeside();
+    NewFileBeside(const NewFileBeside&) = delete;
+    NewFileBeside& operator=(const NewFileBeside&) = delete;
+
+    bool valid() const { return fd_.valid(); }
+    int fd() const { return fd_.get(); }
+    int error() const { return error_; }            // errno of why it could not be made
+    bool existing() const { return existing_; }     // a plain file has the name now
+    mode_t existingMode() const { return existingMode_; }
+    // "" or why not (HataNedeni.h); `replace` false: an entry of that name
+    // made meanwhile is not replaced.
+    QString place(bool replace = true);
+    void drop();
+    // The folder and name the file is for.
+    const EntryPlace& target() const { return place_; }
+
+private:
+    EntryPlace place_;
+    QByteArray temp_;
+    Fd fd_;
+    int error_ = 0;
+    bool existing_ = false;
+    mode_t existingMode_ = 0;
+};
 
 }  // namespace sys

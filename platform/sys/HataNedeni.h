@@ -18,4 +18,12 @@ QString hataNedeni(int e);
 // only) and the error number `e`.
 QString dosyaYazilamadi(const QString& path, int e);
 
+// Why this user cannot open the file `path` to read and write it, when it
+// is for want of rights: the file (or a folder on its way, or its folder
+// for the files written beside it) is another user's and gives this one no
+// such right. Names the file, this user and the owner (and group) of what
+// is in the way, and says that the file is not damaged. "" when rights are
+// not what stands in the way.
+QString erisimEngeli(const QString& path);
+
 }  // namespace sys

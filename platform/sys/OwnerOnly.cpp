@@ -1,6 +1,7 @@
 #include "platform/sys/OwnerOnly.h"
 
 #include "platform/sys/ByteLock.h"
+#include "platform/sys/DataRoot.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/FileReplace.h"
 #include "platform/sys/GeciciDosyalar.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstdio>
@@ -33,6 +33,12 @@ bool makeOwnerOnlyFolder(const QString& folder)
     if (folder.isEmpty())
         return false;
     const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    // Inside the data root every level is made and opened in its parent's
+    // descriptor: a level swapped for a link makes nothing where it points.
+    if (insideDataRoot(clean) && clean != DataRoot::path()) {
+        const Fd made(openFolderWithin(DataRoot::path(), clean, true));
+        return made.valid();
+    }
     if (QFileInfo(clean).isDir())
         return true;
     // Walk down from the first missing level so each new level gets 0700 at birth.
@@ -55,20 +61,24 @@ bool makeOwnerOnlyFolder(const QString& folder)
 bool applyOwnerOnly(const QString& path)
 {
     if (path.isEmpty()) return false;
-    // Never through a link: the name is opened without following one and
-    // changed through that descriptor (FileOps.h).
-    return changeModeAt(AT_FDCWD, QFile::encodeName(QDir::cleanPath(path)), ModeChange::OwnerOnly);
+    // Never through a link: the folder is reached as placeOf does, the name
+    // opened without following one and changed through that descriptor.
+    const EntryPlace at = placeOf(path);
+    return at.valid() && changeModeAt(at.dir.get(), at.name, ModeChange::OwnerOnly);
 }
 
 bool createOwnerOnlyFile(const QString& path)
 {
-    if (QFileInfo::exists(path))
-        return QFileInfo(path).isFile();
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kFile))
-        return QFileInfo(path).isFile();
-    file.close();
-    return true;
+    const EntryPlace at = placeOf(path);
+    if (!at.valid()) return false;
+    const Fd f(::openat(at.dir.get(), at.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (f.valid()) {
+        ::fchmod(f.get(), newEntryMode(at.dir.get(), false));
+        keepFolderGroup(f.get(), at.dir.get());
+        return true;
+    }
+    struct stat st {};
+    return ::fstatat(at.dir.get(), at.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode);
 }
 
 namespace {
@@ -93,57 +103,89 @@ bool writeAll(int fd, const char* data, qint64 size)
     return true;
 }
 
-// A fresh temporary name beside `path`, made by `make` (false with errno
-// EEXIST: taken, try another); "" with errno set when it cannot be made.
+// A fresh temporary name beside `path`, made by `make` in the folder open
+// as `dirFd` (false with errno EEXIST: taken, try another); "" with errno
+// set when it cannot be made.
 template <typename Make>
 QString makeTempName(const QString& path, Make make)
 {
+    const EntryPlace at = placeOf(path);
+    if (!at.valid()) return {};
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = newTempName(path);
-        if (make(QFile::encodeName(name))) return name;
+        if (make(at.dir.get(), QFile::encodeName(QFileInfo(name).fileName()))) return name;
         if (errno != EEXIST) return {};
     }
     return {};
+}
+
+// A new temporary file in the folder open as `dirFd`, for the entry
+// `name`'s content; invalid with errno when it could not be made.
+Fd newTempFileAt(int dirFd, const QString& path, QByteArray* tempName)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *tempName = QFile::encodeName(QFileInfo(newTempName(path)).fileName());
+        Fd f(::openat(dirFd, tempName->constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (f.valid()) {
+            ::fchmod(f.get(), newEntryMode(dirFd, false));   // whatever the umask
+            keepFolderGroup(f.get(), dirFd);
+            return f;
+        }
+        if (errno != EEXIST) return f;
+    }
+    return Fd();
+}
+
+// Copies what is left to read of `in` into `out`.
+bool copyBytes(int in, int out)
+{
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (n == 0) return true;
+        if (!writeAll(out, buffer, n)) return false;
+    }
 }
 
 }  // namespace
 
 QString createOwnerOnlyTempFile(const QString& path)
 {
-    return makeTempName(path, [](const QByteArray& name) {
-        const Fd f(::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    return makeTempName(path, [&](int dirFd, const QByteArray& name) {
+        const Fd f(::openat(dirFd, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!f.valid()) return false;
-        ::fchmod(f.get(), 0600);  // whatever the umask
+        ::fchmod(f.get(), newEntryMode(dirFd, false));  // whatever the umask
+        keepFolderGroup(f.get(), dirFd);
         return true;
     });
 }
 
 QString createOwnerOnlyTempFolder(const QString& path)
 {
-    return makeTempName(path, [](const QByteArray& name) {
-        if (::mkdir(name.constData(), 0700) != 0) return false;
+    return makeTempName(path, [](int dirFd, const QByteArray& name) {
+        if (::mkdirat(dirFd, name.constData(), 0700) != 0) return false;
         // Whatever the umask, on the folder just made, never through a link.
-        changeModeAt(AT_FDCWD, name, ModeChange::OwnerOnly);
+        changeModeAt(dirFd, name, ModeChange::OwnerOnly);
         return true;
     });
 }
 
 bool copyFileContent(const QString& source, const QString& target, bool wait)
 {
-    const Fd in(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+    const EntryPlace from = placeOf(source);
+    if (!from.valid()) return false;
+    // A source inside the data root is never read through a link at its name.
+    const int noFollow = insideDataRoot(QDir::cleanPath(source)) ? O_NOFOLLOW : 0;
+    const Fd in(::openat(from.dir.get(), from.name.constData(), O_RDONLY | noFollow | O_CLOEXEC));
     if (!in.valid()) return false;
-    Fd out(::open(QFile::encodeName(target).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC));
-    if (!out.valid()) return false;
-    char buffer[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) break;
-        if (!writeAll(out.get(), buffer, n)) return false;
-    }
+    const EntryPlace to = placeOf(target);
+    if (!to.valid()) return false;
+    Fd out(::openat(to.dir.get(), to.name.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC));
+    if (!out.valid() || !copyBytes(in.get(), out.get())) return false;
     if (wait && !syncFile(out.get())) return false;
     const int fd = out.release();
     return ::close(fd) == 0;
@@ -161,18 +203,19 @@ bool syncFileSystem(const QString& path)
 
 bool renameNoReplace(const QString& from, const QString& to)
 {
-    const QByteArray f = QFile::encodeName(from);
-    const QByteArray t = QFile::encodeName(to);
+    const EntryPlace f = placeOf(from);
+    const EntryPlace t = placeOf(to);
+    if (!f.valid() || !t.valid()) return false;
     // renameat2 with RENAME_NOREPLACE checks and renames in one step; where
     // the file system lacks it, a hard link does the same (it fails when the
     // name exists).
-    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(f.dir.get(), f.name.constData(), t.dir.get(), t.name.constData(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
-    if (::link(f.constData(), t.constData()) != 0)
+    if (::linkat(f.dir.get(), f.name.constData(), t.dir.get(), t.name.constData(), 0) != 0)
         return false;
-    ::unlink(f.constData());
+    ::unlinkat(f.dir.get(), f.name.constData(), 0);
     return true;
 }
 
@@ -180,11 +223,23 @@ namespace {
 
 QString errnoText(int e) { return hataNedeni(e ? e : EIO); }
 
+// Why the entry `name` of `dirFd` may not be replaced: a symbolic link (a
+// write would land wherever it points) or a folder. "" for a file or no
+// entry at all; `st` gets what is there.
+QString refusalAt(int dirFd, const QByteArray& name, struct stat& st, bool& exists)
+{
+    exists = ::fstatat(dirFd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!exists) return {};
+    if (S_ISLNK(st.st_mode)) return errnoText(ELOOP);
+    if (S_ISDIR(st.st_mode)) return errnoText(EISDIR);
+    return {};
+}
+
 // The old content is kept by growing the file to its new size first: once
 // the blocks are reserved, writing into them cannot run out of room.
-QString writeInPlace(const QString& path, const QByteArray& bytes)
+QString writeInPlace(const EntryPlace& at, const QByteArray& bytes)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::openat(at.dir.get(), at.name.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return errnoText(errno);
     struct stat st {};
     QString why;
@@ -206,72 +261,92 @@ QString writeInPlace(const QString& path, const QByteArray& bytes)
     return why;
 }
 
-// The temporary file takes the target's name only when everything before
-// went well; otherwise it goes, and the target keeps its old bytes.
-QString placeOrDrop(const QByteArray& t, const QString& path, QString why)
-{
-    if (why.isEmpty() && std::rename(t.constData(), QFile::encodeName(path).constData()) != 0)
-        why = errnoText(errno);
-    if (!why.isEmpty()) ::unlink(t.constData());
-    return why;
-}
-
-// Why the file at `path` may not be replaced: a symbolic link (a write
-// would land wherever it points, out of the data root too) or a folder.
-// "" for a file or no entry at all; `st` gets what is there.
-QString refusal(const QString& path, struct stat& st, bool& exists)
-{
-    exists = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
-    if (!exists) return {};
-    if (S_ISLNK(st.st_mode)) return errnoText(ELOOP);
-    if (S_ISDIR(st.st_mode)) return errnoText(EISDIR);
-    return {};
-}
-
 QString replaceContent(const QString& path, const QByteArray& bytes, bool ownerOnly, bool inPlaceFallback)
 {
     if (path.isEmpty()) return errnoText(ENOENT);
-    struct stat old {};
-    bool exists = false;
-    if (const QString why = refusal(path, old, exists); !why.isEmpty()) return why;
-    const QString temp = createOwnerOnlyTempFile(path);
-    if (temp.isEmpty()) {
-        const int e = errno;
+    NewFileBeside file(path);
+    if (!file.valid()) {
+        const int e = file.error();
         // Only where the folder lets no new file be made at all may the file
         // itself be written over; any other failure (a full disk or quota,
         // too many open files) leaves it as it is, for a stop half way
         // through an in-place write would leave it half written.
-        if (inPlaceFallback && exists && S_ISREG(old.st_mode) && (e == EACCES || e == EPERM || e == EROFS))
-            return writeInPlace(path, bytes);
+        if (inPlaceFallback && file.existing() && (e == EACCES || e == EPERM || e == EROFS))
+            return writeInPlace(file.target(), bytes);
         return errnoText(e);
     }
-    const QByteArray t = QFile::encodeName(temp);
-    QString why;
-    const int fd = ::open(t.constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        why = errnoText(errno);
-    } else {
-        // Every write, the flush to the disk and the close are checked: a
-        // full disk often shows only at the flush or the close, and then the
-        // temporary file must not take the name.
-        if (!writeAll(fd, bytes.constData(), bytes.size()))
-            why = errnoText(errno);
-        else if (!ownerOnly && exists && ::fchmod(fd, old.st_mode & 07777) != 0)
-            why = errnoText(errno);
-        else if (!syncFile(fd))
-            why = errnoText(errno);
-        if (::close(fd) != 0 && why.isEmpty()) why = errnoText(errno);
-    }
-    return placeOrDrop(t, path, why);
+    // Every write, the flush to the disk and the close are checked (place()):
+    // a full disk often shows only at the flush or the close, and then the
+    // temporary file must not take the name.
+    if (!writeAll(file.fd(), bytes.constData(), bytes.size())) return errnoText(errno);
+    if (!ownerOnly && file.existing() && ::fchmod(file.fd(), file.existingMode()) != 0) return errnoText(errno);
+    return file.place();
 }
 
 }  // namespace
 
+NewFileBeside::NewFileBeside(const QString& path, bool makeFolders)
+    : place_(placeOf(path, makeFolders))
+{
+    if (!place_.valid()) {
+        error_ = errno ? errno : ENOENT;
+        return;
+    }
+    struct stat st {};
+    if (const QString why = refusalAt(place_.dir.get(), place_.name, st, existing_); !why.isEmpty()) {
+        error_ = S_ISLNK(st.st_mode) ? ELOOP : EISDIR;
+        return;
+    }
+    existingMode_ = st.st_mode & 07777;
+    existing_ = existing_ && S_ISREG(st.st_mode);
+    fd_ = newTempFileAt(place_.dir.get(), path, &temp_);
+    if (!fd_.valid()) {
+        error_ = errno ? errno : EIO;
+        temp_.clear();
+    }
+}
+
+NewFileBeside::~NewFileBeside() { drop(); }
+
+void NewFileBeside::drop()
+{
+    fd_ = Fd();
+    if (!temp_.isEmpty()) ::unlinkat(place_.dir.get(), temp_.constData(), 0);
+    temp_.clear();
+}
+
+QString NewFileBeside::place(bool replace)
+{
+    if (!fd_.valid()) return errnoText(error_);
+    QString why;
+    if (!syncFile(fd_.get())) why = errnoText(errno);
+    const int fd = fd_.release();
+    if (::close(fd) != 0 && why.isEmpty()) why = errnoText(errno);
+    // A link or a folder put at the name meanwhile is not replaced.
+    struct stat st {};
+    bool there = false;
+    if (why.isEmpty()) why = refusalAt(place_.dir.get(), place_.name, st, there);
+    if (why.isEmpty()) {
+        const int r = replace ? ::renameat(place_.dir.get(), temp_.constData(), place_.dir.get(), place_.name.constData())
+                              : ::renameat2(place_.dir.get(), temp_.constData(), place_.dir.get(),
+                                            place_.name.constData(), RENAME_NOREPLACE);
+        if (r != 0) why = errnoText(errno);
+        else temp_.clear();
+    }
+    if (!why.isEmpty()) drop();
+    return why;
+}
+
 QString appendOwnerOnly(const QString& path, const QByteArray& bytes)
 {
     if (path.isEmpty()) return errnoText(ENOENT);
-    if (const QString why = replaceRefusal(path); !why.isEmpty()) return why;
-    const QByteArray p = QFile::encodeName(path);
+    const EntryPlace at = placeOf(path);
+    if (!at.valid()) return errnoText(errno);
+    const int dir = at.dir.get();
+    const char* name = at.name.constData();
+    struct stat seen {};
+    bool exists = false;
+    if (const QString why = refusalAt(dir, at.name, seen, exists); !why.isEmpty()) return why;
     // Every append of the program holds the file's lock while it writes, so
     // that a line that got in only in part is taken back without touching
     // another copy's line: under the lock, all after the end it found is its
@@ -279,12 +354,16 @@ QString appendOwnerOnly(const QString& path, const QByteArray& bytes)
     // waited for the lock meanwhile sees that and opens the path anew.
     for (int attempt = 0; attempt < 3; ++attempt) {
         bool made = false;
-        int fd = ::open(p.constData(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+        int fd = ::openat(dir, name, O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0 && errno == ENOENT) {
-            fd = ::open(p.constData(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            fd = ::openat(dir, name, O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
             made = fd >= 0;
-            if (made) ::fchmod(fd, 0600);
-            else if (errno == EEXIST) continue;
+            if (made) {
+                ::fchmod(fd, newEntryMode(dir, false));
+                keepFolderGroup(fd, dir);
+            } else if (errno == EEXIST) {
+                continue;
+            }
         }
         if (fd < 0) return errnoText(errno);
         ByteLock lock;
@@ -293,8 +372,8 @@ QString appendOwnerOnly(const QString& path, const QByteArray& bytes)
         // Held by another all that time: its line may still be taken back.
         if (!locked && (errno == EAGAIN || errno == EACCES)) return errnoText(EAGAIN);
         struct stat st {}, named {};
-        if (locked && (::fstat(fd, &st) != 0 || ::lstat(p.constData(), &named) != 0 || st.st_dev != named.st_dev
-                       || st.st_ino != named.st_ino))
+        if (locked && (::fstat(fd, &st) != 0 || ::fstatat(dir, name, &named, AT_SYMLINK_NOFOLLOW) != 0
+                       || st.st_dev != named.st_dev || st.st_ino != named.st_ino))
             continue;  // taken back by its maker while this one waited
         if (!locked) {
             // A folder without file locks: one write, so that the line lands
@@ -310,7 +389,7 @@ QString appendOwnerOnly(const QString& path, const QByteArray& bytes)
         if (writeAll(fd, bytes.constData(), bytes.size())) return {};
         const QString why = errnoText(errno);
         if (made && before == 0)
-            ::unlink(p.constData());
+            ::unlinkat(dir, name, 0);
         else
             [[maybe_unused]] const int cut = ::ftruncate(fd, before);
         return why;
@@ -330,17 +409,25 @@ QString replaceFileContent(const QString& path, const QByteArray& bytes)
 
 QString replaceRefusal(const QString& path)
 {
+    const EntryPlace at = placeOf(path);
+    if (!at.valid()) return errno == ENOENT ? QString() : errnoText(errno);
     struct stat st {};
     bool exists = false;
-    return refusal(path, st, exists);
+    return refusalAt(at.dir.get(), at.name, st, exists);
 }
 
 QString placeTempFile(const QString& temp, const QString& path)
 {
-    const QByteArray t = QFile::encodeName(temp);
-    QString why = replaceRefusal(path);
+    const EntryPlace from = placeOf(temp);
+    const EntryPlace to = placeOf(path);
+    if (!from.valid()) return errnoText(errno);
+    QString why;
+    struct stat st {};
+    bool exists = false;
+    if (!to.valid()) why = errnoText(errno);
+    if (why.isEmpty()) why = refusalAt(to.dir.get(), to.name, st, exists);
     if (why.isEmpty()) {
-        const int fd = ::open(t.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = ::openat(from.dir.get(), from.name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0) {
             why = errnoText(errno);
         } else {
@@ -348,29 +435,11 @@ QString placeTempFile(const QString& temp, const QString& path)
             if (::close(fd) != 0 && why.isEmpty()) why = errnoText(errno);
         }
     }
-    return placeOrDrop(t, path, why);
-}
-
-QString commitSaveFile(QSaveFile& file)
-{
-    // QSaveFile buffers small writes and, at commit, loses the error of
-    // writing the buffer out: the flush and the wait for the disk are done
-    // here, where their failure can still stop the rename. QSaveFile writes
-    // through a link to where it points: a link is refused here as well.
-    QString why = replaceRefusal(file.fileName());
-    errno = 0;
-    if (why.isEmpty() && !file.flush())
+    if (why.isEmpty()
+        && ::renameat(from.dir.get(), from.name.constData(), to.dir.get(), to.name.constData()) != 0)
         why = errnoText(errno);
-    else if (why.isEmpty() && file.handle() >= 0 && !syncFile(file.handle()))
-        why = errnoText(errno);
-    if (!why.isEmpty()) {
-        file.cancelWriting();
-        file.commit();   // ends the cancelled write: the temporary file goes, the old file stays
-        return why;
-    }
-    errno = 0;
-    if (!file.commit()) return errnoText(errno);
-    return {};
+    if (!why.isEmpty()) ::unlinkat(from.dir.get(), from.name.constData(), 0);
+    return why;
 }
 
 }  // namespace sys

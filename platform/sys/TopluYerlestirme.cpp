@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/sys/ByteLock.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/OwnerOnly.h"
 
 namespace sys {
@@ -221,7 +222,7 @@ bool writeJournal(const QString& folder, const QList<Entry>& entries, const QJso
         named = (l == JournalLock::None || l == JournalLock::Held) && renameOver(temp, path);
     }
     if (!named) {
-        QFile::remove(temp);
+        removePlainFile(temp);
         journalLock.close();
         return false;
     }
@@ -261,17 +262,17 @@ PlacingReport putBack(const QList<Entry>& entries, PlacingReport r)
         switch (stateOf(e)) {
         case State::Placed:
             if (!e.old.exists()) {
-                if (!QFile::remove(e.step.target) && !missingFile(e.step.target)) r.problem = e.step.target;
+                if (!removePlainFile(e.step.target) && !missingFile(e.step.target)) r.problem = e.step.target;
             } else if (!isRecordedFile(e.step.previous, e.previous, e.live) || !renameOver(e.step.previous, e.step.target)) {
                 r.problem = e.step.target;
             }
             break;
         case State::Pending:
-            QFile::remove(e.step.incoming);
-            if (isRecordedFile(e.step.previous, e.previous, e.live)) QFile::remove(e.step.previous);
+            removePlainFile(e.step.incoming);
+            if (isRecordedFile(e.step.previous, e.previous, e.live)) removePlainFile(e.step.previous);
             break;
         case State::Untouched:
-            if (isRecordedFile(e.step.previous, e.previous, e.live)) QFile::remove(e.step.previous);
+            if (isRecordedFile(e.step.previous, e.previous, e.live)) removePlainFile(e.step.previous);
             break;
         case State::PutBack:
             break;

@@ -14,6 +14,8 @@
 #include <openssl/evp.h>
 
 #include "platform/sys/ByteLock.h"
+#include "platform/sys/DataRoot.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/OwnerOnly.h"
 
 namespace sys {
@@ -32,7 +34,13 @@ bool& linksRefused()
 
 bool lstatOf(const QString& path, struct stat& st)
 {
-    return !path.isEmpty() && ::lstat(enc(path).constData(), &st) == 0;
+    if (path.isEmpty()) return false;
+    // In the data root's own folder (the journal, looked at on every
+    // opening of a file) the name alone is as good as the walk.
+    const QString folder = QFileInfo(path).path();
+    if (!insideDataRoot(folder) || folder == DataRoot::path()) return ::lstat(enc(path).constData(), &st) == 0;
+    const EntryPlace at = placeOf(path);
+    return at.valid() && ::fstatat(at.dir.get(), at.name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 bool missingFile(const QString& path)
@@ -43,7 +51,8 @@ bool missingFile(const QString& path)
 
 QByteArray contentHash(const QString& path)
 {
-    const int fd = ::open(enc(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const EntryPlace at = placeOf(path);
+    const int fd = at.valid() ? ::openat(at.dir.get(), at.name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW) : -1;
     if (fd < 0) return {};
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -125,12 +134,15 @@ bool plainOnDisk(const QString& folder, const QString& rel)
 
 bool renameOver(const QString& from, const QString& to)
 {
-    return std::rename(enc(from).constData(), enc(to).constData()) == 0;
+    const EntryPlace f = placeOf(from), t = placeOf(to);
+    return f.valid() && t.valid()
+        && ::renameat(f.dir.get(), f.name.constData(), t.dir.get(), t.name.constData()) == 0;
 }
 
 bool syncPath(const QString& path)
 {
-    const int fd = ::open(enc(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const EntryPlace at = placeOf(path);
+    const int fd = at.valid() ? ::openat(at.dir.get(), at.name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW) : -1;
     if (fd < 0) return false;
     const bool ok = syncFile(fd);
     ::close(fd);
@@ -146,22 +158,25 @@ bool setHardLinksRefused(bool refused)
 
 bool linkOrCopy(const QString& file, const QString& link)
 {
-    const QByteArray from = enc(file), to = enc(link);
-    if (!linksRefused() && ::link(from.constData(), to.constData()) == 0) return syncFolder(QFileInfo(link).path());
+    const EntryPlace from = placeOf(file), to = placeOf(link);
+    if (!from.valid() || !to.valid()) return false;
+    if (!linksRefused() && ::linkat(from.dir.get(), from.name.constData(), to.dir.get(), to.name.constData(), 0) == 0)
+        return ::fsync(to.dir.get()) == 0;
     const int why = linksRefused() ? EPERM : errno;
     // FAT and exFAT have no hard links (EPERM, or EOPNOTSUPP on some): a
     // complete copy on the disk stands in for the second name.
     if (why != EPERM && why != EOPNOTSUPP && why != ENOSYS) return false;
     struct stat st {};
     if (!lstatOf(file, st) || !S_ISREG(st.st_mode)) return false;
-    const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const int out = ::openat(to.dir.get(), to.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (out < 0) return false;
+    ::fchmod(out, newEntryMode(to.dir.get(), false));
     ::close(out);
     if (!copyFileContent(file, link)) {
-        ::unlink(to.constData());
+        ::unlinkat(to.dir.get(), to.name.constData(), 0);
         return false;
     }
-    return syncFolder(QFileInfo(link).path());
+    return ::fsync(to.dir.get()) == 0;
 }
 
 }  // namespace sys

@@ -7,6 +7,7 @@
 #include <functional>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #include <zip.h>
@@ -31,6 +32,32 @@ ZipResult fail(const QString& error)
 }
 
 QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
+
+// Every byte into `fd` (a short write continued); errno tells why not.
+bool writeAllTo(int fd, const char* data, qint64 size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// The name under which a library that takes a path reaches `name` in the
+// folder open as `dirFd`: the descriptor's own name in /proc, so that the
+// folder cannot be swapped for another between the walk and the library's
+// work. Without /proc, `path` as it is.
+QString throughDescriptor(int dirFd, const QByteArray& name, const QString& path)
+{
+    static const bool proc = QFileInfo(QStringLiteral("/proc/self/fd")).isDir();
+    return proc ? QStringLiteral("/proc/self/fd/%1/").arg(dirFd) + QFile::decodeName(name) : path;
+}
 
 // The cause of a failure libzip reports (its own codes are never shown).
 QString zipCause(const zip_error_t* e)
@@ -68,16 +95,12 @@ void onProgress(zip_t*, double fraction, void* state)
 // that does not unpack to what its header says.
 QString writeEntry(zip_file_t* entry, zip_uint64_t size, const QString& target, const QString& damaged)
 {
-    if (const QString why = replaceRefusal(target); !why.isEmpty()) return why;
-    const QString tmp = createOwnerOnlyTempFile(target);
-    if (tmp.isEmpty()) return hataNedeni(errno);
-    QFile out(tmp);
-    errno = 0;
-    bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    QString why = ok ? QString() : hataNedeni(errno ? errno : EIO);
+    NewFileBeside out(target);
+    if (!out.valid()) return hataNedeni(out.error());
+    QString why;
     QByteArray buffer(1 << 16, Qt::Uninitialized);
     zip_uint64_t done = 0;
-    while (ok) {
+    for (;;) {
         const zip_int64_t n = zip_fread(entry, buffer.data(), static_cast<zip_uint64_t>(buffer.size()));
         if (n < 0) why = damaged;
         if (n <= 0) break;
@@ -86,20 +109,12 @@ QString writeEntry(zip_file_t* entry, zip_uint64_t size, const QString& target, 
             why = damaged;
             break;
         }
-        errno = 0;
-        if (out.write(buffer.constData(), n) != n) why = hataNedeni(errno ? errno : EIO);
+        if (!writeAllTo(out.fd(), buffer.constData(), n)) why = hataNedeni(errno ? errno : EIO);
+        if (!why.isEmpty()) break;
         done += static_cast<zip_uint64_t>(n);
-        ok = why.isEmpty();
     }
     if (why.isEmpty() && done != size) why = damaged;
-    errno = 0;
-    if (why.isEmpty() && !out.flush()) why = hataNedeni(errno ? errno : EIO);
-    out.close();
-    if (!why.isEmpty()) {
-        QFile::remove(tmp);
-        return why;
-    }
-    return placeTempFile(tmp, target);
+    return why.isEmpty() ? out.place() : why;
 }
 
 // The same into the folder open as `dirFd`: the entry is written to a
@@ -173,10 +188,18 @@ ZipResult zipFolder(const QString& folder, const QString& mask, const QString& a
     // older one only when whole: a failed write leaves the older one.
     if (const QString why = replaceRefusal(archive); !why.isEmpty())
         return fail(QStringLiteral("'%1' arşivi oluşturulamadı: %2.").arg(fileName(archive), why));
-    const bool vardi = QFileInfo::exists(archive);
+    // The files are read, and the archive written, in their folders as
+    // walked from the data root (FileOps.h): a folder swapped for a link
+    // meanwhile neither puts another's files into the archive nor the
+    // archive somewhere else.
+    const Fd from(openFolder(source));
+    const EntryPlace to = placeOf(archive);
+    if (!from.valid()) return fail(QStringLiteral("'%1' klasörü okunamadı: %2.").arg(folder, hataNedeni(errno)));
+    if (!to.valid()) return fail(QStringLiteral("'%1' arşivi oluşturulamadı: %2.").arg(fileName(archive), hataNedeni(errno)));
     int err = 0;
     errno = 0;
-    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    zip_t* z = zip_open(QFile::encodeName(throughDescriptor(to.dir.get(), to.name, archive)).constData(),
+                        ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!z) {
         zip_error_t ze;
         zip_error_init_with_code(&ze, err);
@@ -187,8 +210,14 @@ ZipResult zipFolder(const QString& folder, const QString& mask, const QString& a
 
     ZipResult r;
     for (const QString& name : names) {
-        const QString path = source + QLatin1Char('/') + name;
-        zip_source_t* src = zip_source_file(z, QFile::encodeName(path).constData(), 0, -1);
+        const int fd = ::openat(from.get(), QFile::encodeName(name).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        // Its length as it is now: a file cut short while it is packed fails
+        // the archive rather than go into it short.
+        struct stat st {};
+        FILE* file = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fdopen(fd, "rb") : nullptr;
+        if (fd >= 0 && !file) ::close(fd);
+        zip_source_t* src = file ? zip_source_filep(z, file, 0, zip_int64_t(st.st_size)) : nullptr;
+        if (file && !src) std::fclose(file);
         const QByteArray entry = name.toUtf8();
         zip_int64_t index = src ? zip_file_add(z, entry.constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
         if (index < 0) {
@@ -213,7 +242,6 @@ ZipResult zipFolder(const QString& folder, const QString& mask, const QString& a
     if (zip_close(z) != 0) {
         const QString why = zipCause(zip_get_error(z));
         zip_discard(z);
-        if (!vardi) QFile::remove(archive);
         return fail(QStringLiteral("'%1' arşivi yazılamadı: %2.").arg(fileName(archive), why));
     }
     state.report(1.0);
@@ -420,15 +448,8 @@ ZipResult joinVolumes(const QStringList& volumes, const QString& target)
     if (volumes.isEmpty()) return fail(QStringLiteral("Birleştirilecek parça yok."));
     if (const QString why = replaceRefusal(target); !why.isEmpty())
         return fail(QStringLiteral("'%1' dosyası yazılamadı: %2.").arg(fileName(target), why));
-    const QString tmp = createOwnerOnlyTempFile(target);
-    if (tmp.isEmpty()) return fail(dosyaYazilamadi(target, errno));
-    QFile out(tmp);
-    errno = 0;
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        const int e = errno;
-        QFile::remove(tmp);
-        return fail(dosyaYazilamadi(target, e));
-    }
+    NewFileBeside out(target);
+    if (!out.valid()) return fail(dosyaYazilamadi(target, out.error()));
     for (const QString& v : volumes) {
         QFile in(v);
         errno = 0;
@@ -437,29 +458,15 @@ ZipResult joinVolumes(const QStringList& volumes, const QString& target)
         while (ok && !in.atEnd()) {
             errno = 0;
             const QByteArray chunk = in.read(1 << 20);
-            if (chunk.isEmpty()) {
+            if (chunk.isEmpty())
                 why = QStringLiteral("'%1' parçası okunamadı: %2.").arg(fileName(v), hataNedeni(errno ? errno : EIO));
-            } else {
-                errno = 0;
-                if (out.write(chunk) != chunk.size()) why = dosyaYazilamadi(target, errno ? errno : EIO);
-            }
+            else if (!writeAllTo(out.fd(), chunk.constData(), chunk.size()))
+                why = dosyaYazilamadi(target, errno ? errno : EIO);
             ok = why.isEmpty();
         }
-        if (!ok) {
-            out.close();
-            QFile::remove(tmp);
-            return fail(why);
-        }
+        if (!ok) return fail(why);
     }
-    errno = 0;
-    const bool ok = out.flush();
-    const int e = errno ? errno : EIO;
-    out.close();
-    if (!ok) {
-        QFile::remove(tmp);
-        return fail(dosyaYazilamadi(target, e));
-    }
-    if (const QString why = placeTempFile(tmp, target); !why.isEmpty())
+    if (const QString why = out.place(); !why.isEmpty())
         return fail(QStringLiteral("'%1' dosyası yazılamadı: %2.").arg(fileName(target), why));
     ZipResult r;
     r.ok = true;

@@ -10,10 +10,12 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
 #include <future>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
@@ -615,11 +617,22 @@ TEST_F(YedeklemeTest, AFailedBackupKeepsTheBackupItWasToReplace)
     const QByteArray onceki = readBytes(zip);
     ASSERT_FALSE(onceki.isEmpty());
 
-    // A data file vanishes while the archive is being written.
+    // The disk takes no more while the archive is being written (a write
+    // limit put on this process stops the write part-way, as a full disk
+    // does; the data files are read through descriptors opened before, so
+    // one removed meanwhile would still be packed whole).
     int cagri = 0;
+    rlimit eski {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &eski), 0);
+    const auto eskiSinyal = std::signal(SIGXFSZ, SIG_IGN);
     const maintenance::Sonuc al = maintenance::YedekAl(istek, [&](int) {
-        if (cagri++ == 0) QFile::remove(yilDosyasi(QStringLiteral("KONAKLIK.MDB")));
+        if (cagri++ != 0) return;
+        rlimit kucuk = eski;
+        kucuk.rlim_cur = 1024;
+        ::setrlimit(RLIMIT_FSIZE, &kucuk);
     });
+    ::setrlimit(RLIMIT_FSIZE, &eski);
+    std::signal(SIGXFSZ, eskiSinyal);
     ASSERT_GT(cagri, 0);
     EXPECT_FALSE(al.ok);
     EXPECT_EQ(readBytes(zip), onceki);
@@ -1733,4 +1746,58 @@ TEST_F(YedeklemeTest, ALockFileLeftWithoutItsWorkFolderGoes)
     EXPECT_TRUE(QFileInfo::exists(c->klasor() + QStringLiteral(".lck")));
     c.reset();
     EXPECT_EQ(QDir(yedek).entryList({QStringLiteral("*.lck")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+// The year folder swapped for a link to a folder outside, again and again,
+// while backups and restores run: no copy of a database is ever left
+// there (the settings copy a backup makes holds the users' password
+// hashes, a restore keeps the replaced files beside them), and nothing
+// there is read into a backup.
+TEST_F(YedeklemeTest, AYearFolderSwappedForALinkMeanwhileGetsNothingOutside)
+{
+    const QString yedek = maintenance::VarsayilanYedekKlasoru();
+    maintenance::YedekIstegi istek;
+    istek.slot = 4;
+    istek.hedefKlasor = yedek;
+    ASSERT_TRUE(maintenance::YedekAl(istek).ok);
+    const QString zip = yedek + QStringLiteral("/KON42026-2027.ZIP");
+    QTemporaryDir disari;
+    writeBytes(disari.filePath(QStringLiteral("BASKA.MDB")), "baskasinin");
+    const QString bag = yilKlasoru + QStringLiteral("-bag");
+    ASSERT_EQ(::symlink(QFile::encodeName(disari.path()).constData(), QFile::encodeName(bag).constData()), 0);
+    const auto disaridakiler = [&] {
+        return QDir(disari.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    int yedekler = 0, geriYuklemeler = 0;
+    {
+        systest::Swapper swapper(yilKlasoru, bag);
+        const auto son = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+        for (int i = 0; i < 100 && std::chrono::steady_clock::now() < son; ++i) {
+            istek.slot = 5;
+            const maintenance::Sonuc al = maintenance::YedekAl(istek);
+            if (al.ok) {
+                ++yedekler;
+                for (const QString& g : sys::zipEntryNames(yedek + QStringLiteral("/KON52026-2027.ZIP")))
+                    EXPECT_NE(g.toUpper(), QStringLiteral("BASKA.MDB"));
+            }
+            const auto plan = maintenance::GeriYuklemeHazirla(zip, nullptr);
+            if (!plan) continue;
+            const maintenance::Sonuc ac = maintenance::GeriYuklemeAc(*plan);
+            if (ac.ok)
+                geriYuklemeler += maintenance::GeriYuklemeYerlestir(
+                                      *plan, {QStringLiteral("KONAKLIK.MDB"), QStringLiteral("ARSIV.MDB")})
+                                      .ok;
+            if (disaridakiler() != QStringList{QStringLiteral("BASKA.MDB")}) break;
+        }
+    }
+    if (QFileInfo(yilKlasoru).isSymLink()) {
+        ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(yilKlasoru).constData(), AT_FDCWD,
+                              QFile::encodeName(bag).constData(), RENAME_EXCHANGE),
+                  0);
+    }
+    QFile::remove(bag);
+    EXPECT_EQ(disaridakiler(), QStringList{QStringLiteral("BASKA.MDB")});
+    EXPECT_EQ(readBytes(disari.filePath(QStringLiteral("BASKA.MDB"))), QByteArray("baskasinin"));
+    RecordProperty("backups", yedekler);
+    RecordProperty("restores", geriYuklemeler);
 }

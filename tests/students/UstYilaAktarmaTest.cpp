@@ -9,9 +9,13 @@
 #include "tests/support/EskiYilSemasi.h"
 #include "tests/support/TestSupport.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace students;
 
@@ -237,6 +241,34 @@ TEST_F(UstYilaAktarmaTest, AktarilmayanDurumlar)
     EXPECT_EQ(alan(sonraki(), "SELECT Ogr_Adi & ' ' & Ogr_Soyadi & ' ' & Ogr_Numarasi FROM OgrenciGenel"),
               "Başka Öğrenci 2222");
     EXPECT_EQ(fotograflar(false, kSonraki), QStringList());
+}
+
+// An "UstYilAktarma" beside the next year's file that is a link to a
+// folder elsewhere: the copy of the file is not made there (nor anything
+// else), the link is named and left as it is, and the next year's file is
+// not changed, as the photo delete refuses a link.
+TEST_F(UstYilaAktarmaTest, BaglantiOlanAktarmaKlasoruReddedilir)
+{
+    QDir().mkpath(core::KurumVeriKlasoru() + "/" + kSonraki);
+    {
+        db::Database v = core::sema::VeritabaniOlustur(core::KurumVeriKlasoru() + "/" + kSonraki + "/KONAKLIK.MDB",
+                                                       testsupport::EskiYilSemasi());
+        v.execute("INSERT INTO Okul (Okul_No, Okul_Adi) VALUES (3, 'Eski Okul')", {}, db::FailOnError);
+    }
+    db::Engine::closeAll();
+    QTemporaryDir disari;
+    const QString bag = core::KurumVeriKlasoru() + "/" + kSonraki + "/UstYilAktarma";
+    ASSERT_EQ(::symlink(QFile::encodeName(disari.path()).constData(), QFile::encodeName(bag).constData()), 0);
+    p_.answerMessage(sys::vbOK);
+    const UstYilSonucu s = UstYilaAktar(baglam(), "7", kSonraki);
+    EXPECT_EQ(s.durum, UstYilDurumu::Hata) << s.mesaj.toStdString();
+    EXPECT_TRUE(s.mesaj.contains(QDir::toNativeSeparators(bag))) << s.mesaj.toStdString();
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("bağlantı"))) << s.mesaj.toStdString();
+    EXPECT_TRUE(s.yedek.isEmpty());
+    EXPECT_TRUE(QDir(disari.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(QFileInfo(bag).isSymLink());
+    EXPECT_EQ(sayi(sonraki(), "SELECT Count(*) FROM Oda"), 0);
+    EXPECT_EQ(sayi(sonraki(), "SELECT Count(*) FROM OgrenciGenel"), 0);
 }
 
 }  // namespace studenttest

@@ -17,6 +17,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
+#include <pwd.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -1136,4 +1137,68 @@ TEST(Replaced, AfterTheUseLockWasDeletedAndTheFileRestoredNothingOpenedMeanwhile
         kullanim.release();
         Engine::closeAll();
     }
+}
+
+// Two clerks with their own logins on one computer: a file the other keeps
+// to himself (or a folder on its way he keeps so) is not told as damaged or
+// missing, which might lead the clerk to restore a backup over good data,
+// but as a want of rights, naming the file and its owner. Opened as a user
+// without root's rights, in a child process; as another user the files are
+// made unreadable to their own owner instead.
+TEST(Open, AFileWithoutRightsIsToldSoNamingItsOwner)
+{
+    testsupport::ScratchDir dir;
+    const bool root = ::geteuid() == 0;
+    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
+    Database::create(dir.file(u"KONAKLIK.MDB"_qs)).close();
+    ASSERT_TRUE(QDir().mkdir(dir.file(u"kilitli"_qs)));
+    Database::create(dir.file(u"kilitli/ARSIV.MDB"_qs)).close();
+    Engine::closeAll();
+    ::chmod(QFile::encodeName(dir.file(u"KONAKLIK.MDB"_qs)).constData(), root ? 0600 : 0);
+    ::chmod(QFile::encodeName(dir.file(u"kilitli"_qs)).constData(), root ? 0700 : 0);
+    const passwd* me = ::getpwuid(::geteuid());
+    const QString owner = me ? QString::fromLocal8Bit(me->pw_name) : QString::number(::geteuid());
+    const struct {
+        QString file;
+        QString inTheWay;   // named in the text with its owner
+    } cases[] = {
+        {dir.file(u"KONAKLIK.MDB"_qs), dir.file(u"KONAKLIK.MDB"_qs)},
+        {dir.file(u"kilitli/ARSIV.MDB"_qs), dir.file(u"kilitli"_qs)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+            QByteArray out;
+            try {
+                Database::open(c.file);
+                out = "opened";
+            } catch (const Error& e) {
+                out = QByteArray::number(e.number()) + ' ' + e.description().toUtf8();
+            }
+            [[maybe_unused]] const ssize_t n = ::write(fds[1], out.constData(), size_t(out.size()));
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        QByteArray got;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) got.append(buffer, int(n));
+        ::close(fds[0]);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const QString text = QString::fromUtf8(got);
+        EXPECT_TRUE(text.startsWith(u"3051 "_qs)) << got.constData();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(c.file))) << got.constData();
+        EXPECT_TRUE(text.contains(QDir::toNativeSeparators(c.inTheWay))) << got.constData();
+        EXPECT_TRUE(text.contains(u"sahibi: '"_qs + (root ? u"root"_qs : owner))) << got.constData();
+        EXPECT_TRUE(text.contains(u"bozuk değil"_qs)) << got.constData();
+        EXPECT_FALSE(text.contains(errorText(err::UnrecognizedFormat))) << got.constData();
+    }
+    ::chmod(QFile::encodeName(dir.file(u"kilitli"_qs)).constData(), 0700);
 }
