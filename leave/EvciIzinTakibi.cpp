@@ -392,8 +392,68 @@ EvciKayitSonucu EvciBilgileriKaydet(db::Database v, const QString& dugum, const 
     return sonuc;
 }
 
+EvciCikisIslemi EvciCikisIsle(grid::Grid& g, const VarsayilanZamanlar& v)
+{
+    EvciCikisIslemi sonuc;
+    int secili = 0, ayni = 0;
+    QStringList donenler;
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        if (!Isaretli(g, r, Sec))
+            continue;
+        ++secili;
+        if (!Isaretli(g, r, Cikti)) {
+            g.setText(r, Cikti, kBir);
+            EvciTiklamasi(g, r, Cikti, v);
+            ++sonuc.degisen;
+            continue;
+        }
+        if (Isaretli(g, r, Dondu)) {
+            // Taking the leave times again would empty the return.
+            donenler << QStringLiteral("%1 %2").arg(g.text(r, KonaklikNo).trimmed(), g.text(r, AdiSoyadi).trimmed());
+            continue;
+        }
+        const int d = g.text(r, EvciCikis) == QLatin1String("Cuma") ? 0 : 1;
+        if (g.text(r, CikisTarihi).trimmed() == v.tarih[d] && g.text(r, CikisSaati).trimmed() == v.saat[d]) {
+            ++ayni;
+            continue;
+        }
+        EvciTiklamasi(g, r, Cikti, v);
+        ++sonuc.degisen;
+    }
+    QStringList cumleler;
+    if (secili == 0)
+        cumleler << QStringLiteral("Çıkış işlenecek öğrenci seçilmedi. Lütfen öğrencileri işaretleyiniz.");
+    else if (sonuc.degisen == 0 && ayni > 0)
+        cumleler << QStringLiteral("İşaretli öğrencilerin çıkışı zaten üstteki çıkış tarih ve saatiyle işli; "
+                                   "hiçbir şey değiştirilmedi.");
+    if (!donenler.isEmpty())
+        cumleler << QStringLiteral("Şu öğrenciler \"Döndü\" olarak işli; çıkışları ve dönüşleri değiştirilmedi "
+                                   "(çıkışı yeniden işlemek için önce \"Döndü\" işaretini kaldırınız):\r\n") +
+                        donenler.join(QStringLiteral("\r\n"));
+    if (!cumleler.isEmpty())
+        sonuc.mesaj = {cumleler.join(QStringLiteral("\r\n\r\n")), QStringLiteral("EVCİ ÇIKIŞ İŞLEME"),
+                       sys::vbOKOnly | (secili == 0 ? sys::vbExclamation : sys::vbInformation)};
+    return sonuc;
+}
+
+QString IleridekiCikislarMesaji(const QList<IleridekiCikis>& satirlar, const QDate& bugun, bool hicIslenmedi)
+{
+    if (satirlar.isEmpty())
+        return {};
+    QStringList adlar;
+    for (const IleridekiCikis& s : satirlar)
+        adlar << QStringLiteral("%1 %2 (çıkış %3)").arg(s.no).arg(s.adSoyad, core::TarihMetni(s.cikis));
+    const QString bas = hicIslenmedi ? QStringLiteral("Hiçbir öğrencinin devamsızlık bilgisine evci işlenmedi: "
+                                                      "işaretli öğrencilerin çıkış tarihi bugünden (%1) sonra.")
+                                     : QStringLiteral("Şu öğrencilerin çıkış tarihi bugünden (%1) sonra olduğu için "
+                                                      "devamsızlık bilgilerine evci işlenmedi.");
+    return bas.arg(core::TarihMetni(bugun)) + QStringLiteral("\r\n") + adlar.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n\r\nEvci, çıkış günü geldiğinde işlenir. Çıkış tarihi yanlışsa listedeki \"Çıkış "
+                          "Tarihi\" hücresini ya da üstteki çıkış zamanını düzeltip çıkışı yeniden işleyiniz.");
+}
+
 std::optional<EvciIslemi> EvciIslemiKur(const grid::Grid& g, int r, const QDate& aralikBas, const QDate& aralikBit,
-                                        const QDate& bugun)
+                                        const QDate& bugun, QDate* ileridekiCikis)
 {
     const qint64 no = qint64(core::N_TVAL(g.text(r, KonaklikNo)));
     if (no <= 0)
@@ -401,8 +461,11 @@ std::optional<EvciIslemi> EvciIslemiKur(const grid::Grid& g, int r, const QDate&
     const QDate cikis = HucreTarihi(g, r, CikisTarihi);
     if (Isaretli(g, r, Cikti) && cikis.isValid()) {
         // A departure still ahead writes and clears nothing.
-        if (cikis > bugun)
+        if (cikis > bugun) {
+            if (ileridekiCikis)
+                *ileridekiCikis = cikis;
             return std::nullopt;
+        }
         QDate son = bugun;
         const QDate donus = HucreTarihi(g, r, DonusTarihi);
         if (Isaretli(g, r, Dondu) && donus.isValid())

@@ -112,11 +112,36 @@ EvciKayitSonucu EvciBilgileriKaydet(db::Database v, const QString& dugum, const 
                                     const std::optional<ListelenenAralik>& listelenen = std::nullopt,
                                     core::YuklenenDegerler* yuklenen = nullptr);
 
+// "İşaretli Öğrencilere ÇIKIŞ İşle" over the ticked rows, with the leave
+// times shown above the list: a row not yet left gets "Çıktı" and the
+// departure of its weekday; a row that has left and not come back takes that
+// departure again when its own differs (the clerk corrected the leave times
+// after a first press); a row that has come back keeps its departure and
+// return. Answers how many rows changed and what to tell the clerk: why
+// nothing changed, and the rows kept because they have come back (text ""
+// when there is nothing to tell).
+struct EvciCikisIslemi {
+    int degisen = 0;
+    sys::MessageRequest mesaj;
+};
+EvciCikisIslemi EvciCikisIsle(grid::Grid& g, const VarsayilanZamanlar& v);
+
 // The attendance run's arguments of one grid row: a row that has left with
 // a valid departure date marks from it to the return date (when "Döndü" is
 // ticked with a valid date) or to today; any other row clears the range.
-// Nothing for a departure after today, or for a row without a number.
+// Nothing for a departure after today (its date then in `ileridekiCikis`),
+// or for a row without a number.
 std::optional<EvciIslemi> EvciIslemiKur(const grid::Grid& g, int r, const QDate& aralikBas, const QDate& aralikBit,
-                                        const QDate& bugun);
+                                        const QDate& bugun, QDate* ileridekiCikis = nullptr);
+
+// A row the attendance run passed over: its departure is still ahead.
+struct IleridekiCikis {
+    qint64 no = 0;
+    QString adSoyad;
+    QDate cikis;
+};
+// What the clerk is told of them: `hicIslenmedi` when the run had nobody
+// else to mark, so that it wrote nothing at all. "" for none.
+QString IleridekiCikislarMesaji(const QList<IleridekiCikis>& satirlar, const QDate& bugun, bool hicIslenmedi);
 
 }  // namespace leave

@@ -66,6 +66,8 @@ EtutTaramaSonucu EtutTaramasiYap(db::Database& yil, const QString& ogretimYili, 
             continue;
         const int toplam = EtutToplami(kayitlar.value(o.no), pencere);
         const int seviye = settings::UyariSeviyesi(bantlar, toplam);
+        if (seviye == 0 && !eski && BantlarinDisinda(bantlar, toplam))
+            sonuc.sinirDisi.push_back({o.no, o.adi + u' ' + o.soyadi, double(toplam)});
         if (seviye == 0)
             continue;
         ++sonuc.seviyeSayilari[seviye - 1];

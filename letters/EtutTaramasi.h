@@ -52,6 +52,9 @@ struct EtutTaramaSonucu {
     QString mesaj;        // to show, in both cases, when not empty
     QList<EtutTaramaSatiri> satirlar;
     std::array<int, 4> seviyeSayilari{};
+    // New scan: the students walked whose total lies in no band although it
+    // reaches them (BantlarinDisinda), in walk order.
+    std::vector<SinirDisiOgrenci> sinirDisi;
 };
 
 inline constexpr QStringView kTaramaTarihiHatali = u"Tarama tarihi formatı hatalı!";

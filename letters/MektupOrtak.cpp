@@ -4,6 +4,7 @@
 #include "core/KayitPlani.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
+#include "letters/YurtMektubu.h"
 #include "platform/db/Database.h"
 #include "platform/report/PageSteps.h"
 #include "platform/report/Report.h"
@@ -362,18 +363,40 @@ UyariKayitSonucu UyariTarihleriniKaydet(db::Database& yil, QStringView onEk, con
     // A student gone since the scan is passed over and named; the others
     // are saved.
     core::ListePlani liste(plan, okunan, core::Politika::Atla());
+    // Each student saved, his level and his record in the plan (-1: his
+    // dates are as they should be already).
+    QList<std::pair<int, int>> yazilanlar;
     for (const UyariKaydi& k : kayitlar) {
         if (k.seviye < 1 || k.seviye > 4 || !okunan.iceriyor({k.numara})) continue;
         QList<core::YazilacakAlan> alanlar{{onEk.toString() + QString::number(k.seviye), sekiz, {}}};
         for (int ust = k.seviye + 1; ust <= 4; ++ust)
             alanlar.append({onEk.toString() + QString::number(ust), QString(), {}});
         // Only the dates the scan read otherwise are written.
-        liste.duzenle({k.numara}, alanlar, QStringLiteral("%1 numaralı öğrenci").arg(k.numara));
+        yazilanlar.append(
+            {k.seviye, liste.duzenle({k.numara}, alanlar, QStringLiteral("%1 numaralı öğrenci").arg(k.numara))});
     }
     // Nobody is asked: a date another copy stored since the scan is its
     // letter's, and stays ("Hayır").
     const core::KayitSonucu s = plan.kaydet(yil, {});
     sonuc.yazildi = s.tur == core::KayitSonucu::Kaydedildi;
+    if (s.kaydedildi()) {
+        // The students whose date the save holds now: the levels saved, less
+        // the students it passed over (gone since the scan).
+        std::array<int, 4> seviyeler{};
+        int toplam = 0;
+        for (const auto& [seviye, kayit] : yazilanlar) {
+            if (kayit >= 0 && s.atlananlar.contains(kayit)) continue;
+            ++seviyeler[size_t(seviye - 1)];
+            ++toplam;
+        }
+        QStringList parcalar;
+        for (int k = 1; k <= 4; ++k)
+            if (seviyeler[size_t(k - 1)]) parcalar << QStringLiteral("%1. Uyarı: %2").arg(k).arg(seviyeler[size_t(k - 1)]);
+        if (toplam > 0)
+            sonuc.kaydedilen = QStringLiteral("%1 öğrencinin uyarı tarihi %2 olarak öğrenci bilgisine kaydedildi (%3).")
+                                   .arg(toplam)
+                                   .arg(tarih.trimmed(), parcalar.join(QStringLiteral(", ")));
+    }
     sonuc.baskaKopyaninki = s.hayirIleKalan;
     QStringList cumleler;
     if (const QString m = s.mesaj(plan); !m.isEmpty()) cumleler << m;
@@ -391,6 +414,52 @@ QDate SakliUyariTarihi(const QString& saklanan)
     if (m.isEmpty()) return {};
     core::TarihYaziDuzelt(m);
     return core::TarihKontrol(m) ? core::TarihOku(m) : QDate();
+}
+
+sys::MessageRequest UyariKaydiBildirimi(const UyariKayitSonucu& sonuc)
+{
+    QStringList cumleler;
+    if (!sonuc.kaydedilen.isEmpty()) cumleler << sonuc.kaydedilen;
+    if (!sonuc.mesaj.isEmpty()) cumleler << sonuc.mesaj;
+    if (cumleler.isEmpty())
+        cumleler << QStringLiteral("Hiçbir öğrencinin uyarı tarihi kaydedilmedi: listede işaretli öğrenci yok.");
+    return {cumleler.join(QStringLiteral("\r\n\r\n")), QStringLiteral("Uyarı"),
+            sys::vbOKOnly | (sonuc.mesaj.isEmpty() && !sonuc.kaydedilen.isEmpty() ? sys::vbInformation
+                                                                                  : sys::vbExclamation)};
+}
+
+bool BantlarinDisinda(const settings::UyariBantlari& bantlar, double toplam)
+{
+    if (!(toplam > 0) || settings::UyariSeviyesi(bantlar, toplam) != 0) return false;
+    for (const settings::UyariBandi& b : bantlar) {
+        const double bas = b.bas.value_or(0), bit = b.bit.value_or(0);
+        if ((bas != 0 || bit != 0) && bas <= toplam) return true;
+    }
+    return false;
+}
+
+QString SinirDisiMesaji(const std::vector<SinirDisiOgrenci>& ogrenciler, const settings::UyariBantlari& bantlar,
+                        QStringView bolum)
+{
+    if (ogrenciler.empty()) return {};
+    QStringList adlar;
+    for (const SinirDisiOgrenci& o : ogrenciler)
+        adlar << QStringLiteral("%1 %2 (toplam %3)").arg(o.numara).arg(o.adSoyad, ToplamMetni(o.toplam));
+    QStringList sinirlar;
+    for (int k = 1; k <= 4; ++k) {
+        const settings::UyariBandi& b = bantlar[size_t(k - 1)];
+        if (b.bas.value_or(0) != 0 || b.bit.value_or(0) != 0)
+            sinirlar << QStringLiteral("%1. Uyarı %2 - %3")
+                            .arg(k)
+                            .arg(ToplamMetni(b.bas.value_or(0)), ToplamMetni(b.bit.value_or(0)));
+    }
+    return QStringLiteral("Şu öğrencilerin devamsızlık toplamı hiçbir uyarı sınırının içinde değil; listeye "
+                          "alınmadılar ve mektup almayacaklar:\r\n") +
+           adlar.join(QStringLiteral("\r\n")) +
+           QStringLiteral("\r\n\r\nBir öğrenci, toplamı başlangıcı ile bitişi arasında kalan sınırın uyarısını "
+                          "alır. Uyarı sınırları: %1. Sınırlar \"Sabit Bilgiler\" ekranının \"%2\" bölümünden "
+                          "değiştirilir; sonra yeniden tarama yapınız.")
+               .arg(sinirlar.join(QStringLiteral(", ")), bolum);
 }
 
 bool BantlarTanimsiz(const settings::UyariBantlari& bantlar)

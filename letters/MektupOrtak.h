@@ -13,6 +13,7 @@
 // missing (no letter uses it).
 
 #include "core/YuklenenDegerler.h"
+#include "platform/sys/Prompter.h"
 #include "settings/UyariBantlari.h"
 
 #include <QDate>
@@ -232,6 +233,25 @@ QDate SakliUyariTarihi(const QString& saklanan);
 // year, or bands never set): a new scan then lists nobody.
 bool BantlarTanimsiz(const settings::UyariBantlari& bantlar);
 
+// A student a new scan leaves out although his total reaches the bands:
+// it lies in none of them (above the last band's end, or between two
+// bands), and a total in no band is due no letter.
+struct SinirDisiOgrenci {
+    qint64 numara = 0;
+    QString adSoyad;
+    double toplam = 0;
+};
+// Whether `toplam` is such a total: at least the lowest start of a band that
+// is set (not 0 to 0), and in no band.
+bool BantlarinDisinda(const settings::UyariBantlari& bantlar, double toplam);
+// What the scan tells of them, naming each with his total, the bands as
+// they stand and where they are set: the settings screen's tab `bolum`.
+// "" for none.
+QString SinirDisiMesaji(const std::vector<SinirDisiOgrenci>& ogrenciler, const settings::UyariBantlari& bantlar,
+                        QStringView bolum);
+inline constexpr QStringView kYurtBantBolumu = u"Devamsızlık Sınırlamaları";
+inline constexpr QStringView kEtutBantBolumu = u"Etüt Sınırlamaları";
+
 // The distinct stored dates, shown day.month.year: those of level 1 first,
 // then the new ones of levels 2, 3 and 4; not-dates skipped.
 QStringList SakliUyariTarihleri(db::Database& yil, QStringView onEk);
@@ -261,7 +281,14 @@ struct UyariKayitSonucu {
     bool yazildi = false;       // something was written (false also when nothing was left to write)
     int baskaKopyaninki = 0;    // dates kept as another copy stored them since the scan
     QString mesaj;              // "" when there is nothing to tell beyond the save
+    // What is stored now: the date and how many students of each level
+    // hold it (those passed over not counted); "" when nobody was saved.
+    QString kaydedilen;
 };
+// What "Öğrenci Bilgisine Kaydet" tells of a save: what was stored, then
+// what was passed over; with nothing stored and nothing to tell, that no
+// row was ticked.
+sys::MessageRequest UyariKaydiBildirimi(const UyariKayitSonucu& sonuc);
 UyariKayitSonucu UyariTarihleriniKaydet(db::Database& yil, QStringView onEk, const QString& tarih,
                                         const std::vector<UyariKaydi>& kayitlar, core::YuklenenDegerler& okunan);
 

@@ -131,6 +131,8 @@ TaramaSonucu YurtTaramasi(db::Database& yil, const TaramaIstegi& istek, core::Yu
         } else {
             satir.toplam = YurtToplami(sabah, oglen, istek.tamGun);
             satir.seviye = settings::UyariSeviyesi(istek.bantlar, satir.toplam);
+            if (satir.seviye == 0 && BantlarinDisinda(istek.bantlar, satir.toplam))
+                s.sinirDisi.push_back({numara, adi + QLatin1Char(' ') + soyadi, satir.toplam});
             if (satir.seviye == 0 || !sakli[size_t(satir.seviye - 1)].isEmpty()) continue;
             for (int j = 1; j <= 4; ++j) {
                 const QDate d = SakliUyariTarihi(sakli[size_t(j - 1)]);

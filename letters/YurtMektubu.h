@@ -50,6 +50,9 @@ struct TaramaSonucu {
     QString hata;                      // not empty: nothing scanned (the message to show)
     std::vector<TaramaSatiri> satirlar;
     std::array<int, 4> seviyeSayilari{};
+    // New scan: the students walked whose total lies in no band although it
+    // reaches them (BantlarinDisinda), in walk order.
+    std::vector<SinirDisiOgrenci> sinirDisi;
 };
 
 inline const QString kTarihHatasi = QStringLiteral("Tarama tarihi formatı hatalı!");

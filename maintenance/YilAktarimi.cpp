@@ -169,6 +169,23 @@ std::vector<YilAktarimSatiri> YilAktarimListesi(int maxYil)
     return l;
 }
 
+QString SecilemezMesaji(const std::vector<YilAktarimSatiri>& satirlar, int maxYil)
+{
+    if (satirlar.empty()) return {};
+    for (const YilAktarimSatiri& r : satirlar)
+        if (SecilebilirMi(r.kaldigiYil, maxYil)) return {};
+    const QString neden =
+        maxYil <= 0 ? QStringLiteral("\"Sabit Bilgiler\" ekranındaki \"Maksimum Kalınan Yıl\" 0 (boş bırakıldığında 0 "
+                                     "atanır); 0 iken hiçbir öğrenci bir üst yıla aktarılamaz.")
+                    : QStringLiteral("listedeki bütün öğrencilerin Konaklıkta kaldığı yıl, \"Sabit Bilgiler\" "
+                                     "ekranındaki \"Maksimum Kalınan Yıl\" (%1) sayısına ulaşmış.")
+                          .arg(maxYil);
+    return QStringLiteral("Hiçbir öğrenci işaretlenemiyor: ") + neden +
+           QStringLiteral(" Konaklıkta kaldığı yıl bu sayıya ulaşan öğrenci bir üst yıla aktarılmaz.\r\n\r\n"
+                          "\"Maksimum Kalınan Yıl\"ı \"Sabit Bilgiler\" ekranında bu öğretim yılı için "
+                          "girip kaydediniz; sonra bu ekranı yeniden açınız.");
+}
+
 QString SeciliOgrenciYokMesaji()
 {
     return QStringLiteral("Seçili Öğrenci bulunamadı. Öğrenci seçmeniz gerekmektedir.");
@@ -207,7 +224,13 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
     if (hedefYil.isEmpty()) return bitir(YilAktarimDurumu::YilBos);
     int aktarilacak = 0;
     for (const YilAktarimSatiri& r : satirlar) aktarilacak += aktarilir(r, maxYil) ? 1 : 0;
-    if (aktarilacak == 0) return bitir(YilAktarimDurumu::SeciliYok, SeciliOgrenciYokMesaji());
+    if (aktarilacak == 0) {
+        // When no row could be ticked at all, the message says why.
+        const QString neden = SecilemezMesaji(satirlar, maxYil);
+        return bitir(YilAktarimDurumu::SeciliYok,
+                     neden.isEmpty() ? SeciliOgrenciYokMesaji()
+                                     : SeciliOgrenciYokMesaji() + QStringLiteral("\r\n\r\n") + neden);
+    }
     if (hedefYil != students::SonrakiOgretimYili(buYil)) return bitir(YilAktarimDurumu::YilYanlis, YilYanlisMesaji());
 
     const QString kaynakYolu = core::YilDbYolu(QString(), buYil);

@@ -56,6 +56,12 @@ QString SinifOnerisi(const QString& sinif);
 // class. Throws db::Error / sys::SysError when the year file cannot be read.
 std::vector<YilAktarimSatiri> YilAktarimListesi(int maxYil);
 
+// Why no row of the list can be ticked: every student has stayed as many
+// years as the maximum stay allows (the settings' "Maksimum Kalınan Yıl",
+// which is 0 when it was left empty), naming where it is set. "" when a row
+// can be ticked, or the list is empty.
+QString SecilemezMesaji(const std::vector<YilAktarimSatiri>& satirlar, int maxYil);
+
 // Texts the screen shows.
 QString SeciliOgrenciYokMesaji();
 QString YilYanlisMesaji();

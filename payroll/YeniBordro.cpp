@@ -171,4 +171,15 @@ QString OdemeCumlesi(const QString& mutemet)
            QStringLiteral(" numaralı hesaba ödenmesi gerekir ");
 }
 
+QString OkulAdiEksikMesaji(const QString& okulAdi, const QString& ogretimYili)
+{
+    if (!okulAdi.trimmed().isEmpty())
+        return {};
+    return QStringLiteral("Okulun adı girilmemiş: bordroda \"Okulun Adı :\" boş kalır ve tahakkuk cümlesi okulun "
+                          "adı olmadan başlar. Bordro yazdırılmadı.\r\n\r\nOkulun adını \"Sabit Bilgiler\" "
+                          "ekranındaki \"Kurum İsmi\" kutusuna %1 öğretim yılı için girip kaydediniz; sonra "
+                          "bordroyu yeniden alınız.")
+        .arg(ogretimYili.trimmed());
+}
+
 }  // namespace payroll

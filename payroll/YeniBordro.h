@@ -87,4 +87,9 @@ QString TahakkukCumlesi(const QString& okulAdi, const QString& ay, int adet, dou
 // The second: paid by the paying officer into an account of a bank branch.
 QString OdemeCumlesi(const QString& mutemet);
 
+// Why the payroll cannot be printed yet: the school's name of the year's
+// settings is empty (it heads the page and opens the first sentence), told
+// with the field and the screen it is entered on. "" when it is there.
+QString OkulAdiEksikMesaji(const QString& okulAdi, const QString& ogretimYili);
+
 }  // namespace payroll

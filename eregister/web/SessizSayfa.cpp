@@ -1,5 +1,7 @@
 #include "eregister/web/SessizSayfa.h"
 
+#include "platform/http/HttpClient.h"
+
 #include <QCryptographicHash>
 #include <QSslCertificate>
 #include <QWebEngineCertificateError>
@@ -30,6 +32,24 @@ private:
 
 }  // namespace
 
+QString SertifikaReddiSayfasi(const QString& sunucu)
+{
+    const QString neden = http::certificateFailureMessage();
+    return QStringLiteral(
+               "<!DOCTYPE html><html lang=\"tr\"><head><meta charset=\"utf-8\"><title>Güvenli bağlantı kurulamadı"
+               "</title></head><body style=\"font-family:sans-serif;margin:2em;max-width:44em\">"
+               "<h2>Güvenli bağlantı kurulamadı</h2>"
+               "<p><b>%1</b> adresine bağlantı reddedildi: %2. Sayfa güvenli olmayan bir bağlantıyla açılmadı; "
+               "bu siteye hiçbir bilgi gönderilmedi.</p>"
+               "<p>Denetleyiniz:</p><ul>"
+               "<li>Bilgisayarın tarih ve saati doğru mu? Yanlış bir tarih ya da saat, geçerli bir sertifikayı da "
+               "geçersiz gösterir.</li>"
+               "<li>Okulun internet süzgeci (web filtresi) güvenli siteleri kendi sertifikasıyla yeniden imzalıyor "
+               "olabilir. Öyleyse okulun ağ yöneticisinden bu adresi süzgeçten muaf tutmasını isteyiniz.</li>"
+               "</ul><p>Sonra sayfayı yeniden açınız.</p></body></html>")
+        .arg(sunucu.toHtmlEscaped(), neden.toHtmlEscaped());
+}
+
 SessizSayfa::SessizSayfa(QWebEngineProfile* profil, QObject* ebeveyn) : QWebEnginePage(profil, ebeveyn)
 {
     connect(this, &QWebEnginePage::featurePermissionRequested, this,
@@ -41,10 +61,12 @@ SessizSayfa::SessizSayfa(QWebEngineProfile* profil, QObject* ebeveyn) : QWebEngi
         const QList<QSslCertificate> zincir = karar.certificateChain();
         const bool guvenilir = !guvenilen_.isEmpty() && !zincir.isEmpty() && karar.isOverridable() &&
                                zincir.first().digest(QCryptographicHash::Sha256) == guvenilen_;
-        if (guvenilir)
+        if (guvenilir) {
             karar.acceptCertificate();
-        else
+        } else {
             karar.rejectCertificate();
+            emit sertifikaReddedildi(karar.url());
+        }
     });
 }
 

@@ -12,6 +12,7 @@
 #include <QWebEngineView>
 
 #include <memory>
+#include <utility>
 
 namespace eregister {
 
@@ -34,14 +35,34 @@ Tarayici::Tarayici(QWidget* ebeveyn) : QObject(ebeveyn)
     connect(sayfa_, &SessizSayfa::anaCerceveGezintisi, this, [this] {
         for (SayfaBekleme* b : aktif_) b->gezintiIstendi(simdi());
     });
+    connect(sayfa_, &SessizSayfa::sertifikaReddedildi, this, [this](const QUrl& adres) { reddedilen_ = adres; });
     connect(sayfa_, &QWebEnginePage::loadStarted, this, [this] {
+        // The page of a refusal is no page of the site: the waits go on as
+        // the failed load left them.
+        if (reddSayfasi_) return;
+        reddedilenSayfa_.clear();
         yukleniyor_ = true;
         for (SayfaBekleme* b : aktif_) b->yuklemeBasladi();
     });
     connect(sayfa_, &QWebEnginePage::loadFinished, this, [this](bool tamam) {
+        if (reddSayfasi_) {
+            reddSayfasi_ = false;
+            hazirlikOku();
+            return;
+        }
         yukleniyor_ = false;
         sonYuklemeTamam_ = tamam;
         for (SayfaBekleme* b : aktif_) b->yuklemeBitti();
+        // A page refused for its certificate: the clerk reads why, in
+        // Turkish, instead of the engine's English error page. It is shown
+        // under an address of its own, so that no screen takes it for the
+        // site's page it asked for.
+        const QUrl reddedilen = std::exchange(reddedilen_, QUrl());
+        if (!tamam && reddedilen.isValid() && reddedilen.host() == sayfa_->requestedUrl().host()) {
+            reddSayfasi_ = true;
+            reddedilenSayfa_ = sayfa_->requestedUrl();
+            sayfa_->setHtml(SertifikaReddiSayfasi(reddedilen.host()));
+        }
         hazirlikOku();
     });
 }
@@ -148,8 +169,14 @@ QString Tarayici::WebConn(const QString& adres)
 bool Tarayici::yenile()
 {
     ConnOk = false;
-    const bool tamam =
-        bekle(SayfaBekleme::Tur::Gezinti, [&] { sayfa_->triggerAction(QWebEnginePage::ReloadAndBypassCache); });
+    // Under the page of a refusal the site's page is tried again, not that page.
+    const QUrl reddedilen = reddedilenSayfa_;
+    const bool tamam = bekle(SayfaBekleme::Tur::Gezinti, [&] {
+        if (reddedilen.isValid())
+            sayfa_->load(reddedilen);
+        else
+            sayfa_->triggerAction(QWebEnginePage::ReloadAndBypassCache);
+    });
     ConnOk = true;
     return tamam && sonYuklemeTamam_;
 }

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 
 #include <functional>
@@ -103,6 +104,9 @@ private:
     SayfaBekleme::Sonuc son_ = SayfaBekleme::Sonuc::Bitti;
     bool yukleniyor_ = false;
     bool sonYuklemeTamam_ = true;
+    QUrl reddedilen_;            // the address whose certificate was refused last
+    bool reddSayfasi_ = false;   // the page telling of that refusal is loading
+    QUrl reddedilenSayfa_;       // the address that page stands for while it is shown
     QElapsedTimer saat_;
 };
 

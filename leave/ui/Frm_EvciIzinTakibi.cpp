@@ -3,6 +3,7 @@
 #include "attendance/DevamDeposu.h"
 #include "common/KayitKutulari.h"
 #include "common/ListeTarihiKutusu.h"
+#include "core/Degerler.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
@@ -329,8 +330,12 @@ void Frm_EvciIzinTakibi::EvciDevamsizlikKaydet()
     const QDate bit = core::TarihKontrol(bitMetni) ? core::TarihOku(bitMetni) : QDate();
     const QDate bugun = sys::clock().today();
     QList<EvciIslemi> islemler;
+    QList<IleridekiCikis> ileride;
     for (const int r : satirlar) {
-        const std::optional<EvciIslemi> i = EvciIslemiKur(g, r, bas, bit, bugun);
+        QDate ileridekiCikis;
+        const std::optional<EvciIslemi> i = EvciIslemiKur(g, r, bas, bit, bugun, &ileridekiCikis);
+        if (ileridekiCikis.isValid())
+            ileride.append({qint64(core::N_TVAL(g.text(r, KonaklikNo))), g.text(r, AdiSoyadi).trimmed(), ileridekiCikis});
         if (!i)
             continue;
         if (!i->cikti && (!bas.isValid() || !bit.isValid() || bas > bit)) {
@@ -350,13 +355,26 @@ void Frm_EvciIzinTakibi::EvciDevamsizlikKaydet()
         }
         islemler << *i;
     }
+    if (islemler.isEmpty()) {
+        // Nothing to mark or clear: the run writes nothing, and says why.
+        Soyle({IleridekiCikislarMesaji(ileride, bugun, true), QStringLiteral("EVCİ DEVAMSIZLIK İŞLEME"),
+               sys::vbOKOnly | sys::vbExclamation});
+        return;
+    }
     forms::Hourglass kum;
     const core::Oturum& o = core::oturum();
     EvciIsleSonucu sonuc;
-    core::KomutCalistir(QStringLiteral("EVCI_DEVAMSIZLIK_KAYDET"), [&] {
-        sonuc = EvciIsle(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, islemler, o.TamGun, o.OgretimYili,
-                         common::SoruKutusu(this));
-    });
+    if (!core::KomutCalistir(QStringLiteral("EVCI_DEVAMSIZLIK_KAYDET"), [&] {
+            sonuc = EvciIsle(attendance::DevamDeposu::ArsivModuDosyasi(), dugum_, islemler, o.TamGun, o.OgretimYili,
+                             common::SoruKutusu(this));
+        }))
+        return;
+    if (sonuc.kaydedildi && !ileride.isEmpty()) {
+        // The rows passed over are named with what the run has to tell.
+        const QString ileri = IleridekiCikislarMesaji(ileride, bugun, false);
+        sonuc.metin = sonuc.metin.isEmpty() ? ileri : sonuc.metin + QStringLiteral("\r\n\r\n") + ileri;
+        sonuc.stil = sys::vbOKOnly | sys::vbExclamation;
+    }
     common::Bildir(sonuc, this);
 }
 
@@ -373,15 +391,10 @@ void Frm_EvciIzinTakibi::ListeAl()
 
 void Frm_EvciIzinTakibi::CikisIsle()
 {
-    grid::Grid& g = spread();
-    const VarsayilanZamanlar z = varsayilanlar();
-    for (int r = 1; r <= g.maxRows(); ++r) {
-        if (g.text(r, Sec) != QLatin1String("1") || g.text(r, Cikti) == QLatin1String("1"))
-            continue;
-        g.setText(r, Cikti, QStringLiteral("1"));
-        EvciTiklamasi(g, r, Cikti, z);
+    const EvciCikisIslemi i = EvciCikisIsle(spread(), varsayilanlar());
+    if (i.degisen > 0)
         degisiklikVar_ = true;
-    }
+    Soyle(i.mesaj);
 }
 
 void Frm_EvciIzinTakibi::DonusIsle()

@@ -420,7 +420,10 @@ void Frm_Veliye_Devamsizlik_Mektubu::Command3_Click()
         if (s.seviyeSayilari[size_t(k - 1)]) sn.setText(k, 4, QString::number(s.seviyeSayilari[size_t(k - 1)]));
     if (!i.eskiMektup) sonTaramaTarihi_ = i.tarih;
     TumuIsaretsiz();
-    if (s.satirlar.empty())
+    // Students left out although their totals reach the bands are named.
+    if (const QString disi = SinirDisiMesaji(s.sinirDisi, i.bantlar, kYurtBantBolumu); !disi.isEmpty())
+        sys::msgBox(disi, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"), this);
+    else if (s.satirlar.empty())
         sys::msgBox(kTaramaBosMetni.toString(), sys::vbOKOnly | sys::vbInformation, QStringLiteral("Uyarı"), this);
 }
 
@@ -448,8 +451,9 @@ void Frm_Veliye_Devamsizlik_Mektubu::Kayit_Tus_Click()
             sonuc = UyariTarihleriniKaydet(yil_, kYurtTarihOneki, sonTaramaTarihi_, kayitlar, okunan_);
         }))
         return;
-    if (!sonuc.mesaj.isEmpty())
-        sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"), this);
+    sys::MessageRequest bildirim = UyariKaydiBildirimi(sonuc);
+    bildirim.owner = this;
+    sys::prompter().message(bildirim);
 }
 
 void Frm_Veliye_Devamsizlik_Mektubu::cmd_stnmetin_Click()

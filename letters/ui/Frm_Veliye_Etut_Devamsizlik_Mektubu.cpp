@@ -390,8 +390,11 @@ void Frm_Veliye_Etut_Devamsizlik_Mektubu::Command3_Click()
     } else {
         wtarama_tarihi->setFocus();
     }
+    const QString disi = SinirDisiMesaji(sonuc.sinirDisi, bantlar_, kEtutBantBolumu);
     if (!sonuc.mesaj.isEmpty())
         sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"), this);
+    else if (!disi.isEmpty())
+        sys::msgBox(disi, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"), this);
     else if (sonuc.tarandi && sonuc.satirlar.empty())
         sys::msgBox(kTaramaBosMetni.toString(), sys::vbOKOnly | sys::vbInformation, QStringLiteral("Uyarı"), this);
 }
@@ -437,8 +440,9 @@ void Frm_Veliye_Etut_Devamsizlik_Mektubu::Kayit_Tus_Click()
             sonuc = UyariTarihleriniKaydet(yil, kEtutTarihOneki, core::TarihMetni(tarih), kayitlar, okunan_);
         }))
         return;
-    if (!sonuc.mesaj.isEmpty())
-        sys::msgBox(sonuc.mesaj, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"), this);
+    sys::MessageRequest bildirim = UyariKaydiBildirimi(sonuc);
+    bildirim.owner = this;
+    sys::prompter().message(bildirim);
 }
 
 std::unique_ptr<EtutDevamsizlikMektubuRaporu> Frm_Veliye_Etut_Devamsizlik_Mektubu::MektuplariHazirla()

@@ -159,6 +159,11 @@ void frm_yil_aktarimi::spreadClick(grid::ClickEvent* e)
 
 void frm_yil_aktarimi::tumu_Click()
 {
+    // No row can be ticked: the caption stays, and the clerk is told why.
+    if (const QString neden = SecilemezMesaji(satirlar(), maxYilSayisi_); !neden.isEmpty()) {
+        sys::msgBox(neden, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat!"), this);
+        return;
+    }
     tumu_->setText(tumu_->text() == kTumuIsaretsiz ? kTumuIsaretli : kTumuIsaretsiz);
     grid::Grid& g = Spread();
     for (int r = 1; r <= g.maxRows(); ++r) {

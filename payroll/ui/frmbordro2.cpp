@@ -1,6 +1,7 @@
 #include "payroll/ui/frmbordro2.h"
 
 #include "common/IniKutulari.h"
+#include "core/Oturum.h"
 
 #include "payroll/YeniBordro.h"
 #include "payroll/YeniBordroRaporu.h"
@@ -221,6 +222,11 @@ void frmbordro2::ListeAl()
 {
     if (!BilgiYaz())
         return;
+    const core::Oturum& o = core::oturum();
+    if (const QString eksik = OkulAdiEksikMesaji(o.OkulIsmi, o.OgretimYili); !eksik.isEmpty()) {
+        sys::msgBox(eksik, sys::vbOKOnly | sys::vbExclamation, sys::programTitle(), this);
+        return;
+    }
     ToplamlariYaz();
     auto r = rpt::make<YeniBordroRaporu>(izgara(), toplamlar(), ekran());
     rpt::showReport(*r, this);

@@ -85,6 +85,11 @@ Response failure(CURLcode code)
 
 }  // namespace
 
+QString certificateFailureMessage()
+{
+    return QStringLiteral("sunucunun güvenlik sertifikası doğrulanamadı");
+}
+
 QString failureMessage(int curlCode)
 {
     switch (CURLcode(curlCode)) {
@@ -100,7 +105,7 @@ QString failureMessage(int curlCode)
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_ISSUER_ERROR:
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
-    case CURLE_SSL_INVALIDCERTSTATUS: return QStringLiteral("sunucunun güvenlik sertifikası doğrulanamadı");
+    case CURLE_SSL_INVALIDCERTSTATUS: return certificateFailureMessage();
     case CURLE_GOT_NOTHING:
     case CURLE_SEND_ERROR:
     case CURLE_RECV_ERROR:

@@ -48,6 +48,8 @@ struct Response {
 // connection. Empty when the exchange completed, and when it was cancelled:
 // a cancel the user asked for needs no message.
 QString failureMessage(int curlCode);
+// Its words for a server certificate that was refused.
+QString certificateFailureMessage();
 
 struct Limits {
     int connectSeconds = 15;

@@ -1,6 +1,7 @@
 #include "tests/eregister/web/TarayiciFixture.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QTimer>
 
 using eregister::SayfaBekleme;
@@ -30,6 +31,37 @@ TEST_F(TarayiciTesti, RefusesACertificateNobodyTrusts)
     kendi.setSureSiniri(10000);
     EXPECT_EQ(kendi.WebConn(site_->adres(QStringLiteral("/hedef.html"))), QString());
     EXPECT_EQ(kendi.sonBekleme(), SayfaBekleme::Sonuc::Bitti);
+}
+
+// A secure site whose certificate the system does not trust (a school's
+// filter that re-signs secure sites, a wrong clock) is refused, and the
+// clerk reads in Turkish what was refused and what to check, never the
+// engine's English error page; the page is no page of the site.
+TEST_F(TarayiciTesti, ARefusedCertificateIsToldInTurkish)
+{
+    QWidget pencere;
+    eregister::Tarayici kendi(&pencere);
+    kendi.setSureSiniri(10000);
+    const QString adres = site_->adres(QStringLiteral("/hedef.html"));
+    EXPECT_EQ(kendi.WebConn(adres), QString());
+    QString metin;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            metin = kendi.betik(QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+            return metin.contains(QStringLiteral("Güvenli bağlantı kurulamadı"));
+        },
+        10000))
+        << qPrintable(metin);
+    EXPECT_TRUE(metin.contains(QStringLiteral("127.0.0.1 adresine bağlantı reddedildi: sunucunun güvenlik "
+                                              "sertifikası doğrulanamadı")))
+        << qPrintable(metin);
+    EXPECT_TRUE(metin.contains(QStringLiteral("tarih ve saati"))) << qPrintable(metin);
+    EXPECT_TRUE(metin.contains(QStringLiteral("web filtresi"))) << qPrintable(metin);
+    EXPECT_FALSE(metin.contains(QStringLiteral("ERR_CERT"))) << qPrintable(metin);
+    EXPECT_NE(kendi.adres(), adres);
+    // The waits that follow see the browser as the refusal left it.
+    EXPECT_FALSE(kendi.yenile());
+    EXPECT_EQ(kendi.WebConn(adres), QString());
 }
 
 TEST_F(TarayiciTesti, AClickWaitsForTheNavigationItStarts)

@@ -290,3 +290,110 @@ TEST_F(Frm_EvciIzinTakibiTest, KapanirkenSorarDurumSecenekleri)
 }
 
 }  // namespace
+
+namespace {
+
+// The clerk's Alt and the access letter of `dugme`, typed where the focus is.
+void altIle(QPushButton* dugme)
+{
+    const QChar harf = forms::accessKeyOf(forms::accessLetter(dugme->text()));
+    ASSERT_FALSE(harf.isNull()) << qPrintable(dugme->text());
+    // As a keyboard gives it: the key and the letter it types.
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(harf.unicode()), QString(harf.toLower()),
+                        Qt::AltModifier);
+    // The toolkit presses a button by its key a moment later, as a click shows.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dugme->isDown(); }, 2000));
+}
+
+// The weekend's departure days in the leave times above the list.
+void cikisGunleri(Frm_EvciIzinTakibi& f, const QString& cuma, const QString& cumartesi)
+{
+    f.SPR_TARIH->grid()->setText(1, 2, cuma);
+    f.SPR_TARIH->grid()->setText(1, 3, cumartesi);
+}
+
+// The departures typed a week ahead: the attendance run passes them over
+// and says so; the leave times corrected, "ÇIKIŞ İşle" takes them again and
+// the run marks the weekend; pressed once more it says why nothing changed.
+TEST_F(Frm_EvciIzinTakibiTest, IleridekiCikisSoylenirDuzeltilenCikisYenidenIslenir)
+{
+    Frm_EvciIzinTakibi f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.panel->cmb_binano_katno[0]->setEditText("A");
+    f.panel->Cmd_Goster->click();
+    grid::Grid& g = f.spread();
+    g.setText(satir(f, 100), Sec, "1");
+    g.setText(satir(f, 107), Sec, "1");
+    f.panel->spread->setFocus();
+    cikisGunleri(f, "18.12.2026", "19.12.2026");
+    altIle(f.CMD_CIKIS_ISLE);
+    EXPECT_EQ(g.text(satir(f, 100), CikisTarihi), "18.12.2026");
+    EXPECT_EQ(g.text(satir(f, 107), CikisTarihi), "19.12.2026");
+
+    p_.clear();
+    p_.answerMessage(sys::vbNo);   // save the change? no
+    p_.answerMessage(sys::vbYes);  // the run's question
+    p_.answerMessage(sys::vbOK);
+    altIle(f.Cmd_Kaydet_Devamsizlik);
+    EXPECT_EQ(p_.pending(), 0);
+    ASSERT_EQ(p_.count(), 3);
+    EXPECT_TRUE(p_.last().text.contains("Hiçbir öğrencinin devamsızlık bilgisine evci işlenmedi"))
+        << qPrintable(p_.last().text);
+    EXPECT_TRUE(p_.last().text.contains("100 Bora Ak (çıkış 18.12.2026)")) << qPrintable(p_.last().text);
+    EXPECT_TRUE(p_.last().text.contains("107 Ilgın İnce (çıkış 19.12.2026)")) << qPrintable(p_.last().text);
+    EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciDevamsizlik"), 0);
+
+    // The leave times corrected to the weekend gone by: the ticked rows take them.
+    cikisGunleri(f, "11.12.2026", "12.12.2026");
+    p_.clear();
+    f.panel->spread->setFocus();
+    altIle(f.CMD_CIKIS_ISLE);
+    EXPECT_EQ(p_.count(), 0);
+    EXPECT_EQ(g.text(satir(f, 100), CikisTarihi), "11.12.2026");
+    EXPECT_EQ(g.text(satir(f, 107), CikisTarihi), "12.12.2026");
+    EXPECT_TRUE(f.degisiklikVar());
+    // Once more: nothing to change, and it says so.
+    p_.answerMessage(sys::vbOK);
+    altIle(f.CMD_CIKIS_ISLE);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.contains("zaten")) << qPrintable(p_.last().text);
+
+    p_.clear();
+    p_.answerMessage(sys::vbNo);   // save the change? no
+    p_.answerMessage(sys::vbYes);  // the run's question
+    altIle(f.Cmd_Kaydet_Devamsizlik);
+    EXPECT_EQ(p_.pending(), 0);
+    EXPECT_EQ(attendance::GunKodu(sabah(100), S(QDate(2026, 12, 11))), "e");
+    EXPECT_EQ(attendance::GunKodu(sabah(100), S(QDate(2026, 12, 13))), "E");
+    EXPECT_EQ(attendance::GunKodu(sabah(107), S(QDate(2026, 12, 12))), "e");
+}
+
+// A row that has come back keeps its departure and return, and is named;
+// nobody ticked is said too.
+TEST_F(Frm_EvciIzinTakibiTest, CikisIsleDonenleriVeSecilmeyeniSoyler)
+{
+    Frm_EvciIzinTakibi f;
+    f.panel->cmb_binano_katno[0]->setEditText("A");
+    f.panel->Cmd_Goster->click();
+    grid::Grid& g = f.spread();
+    p_.answerMessage(sys::vbOK);
+    f.CMD_CIKIS_ISLE->click();
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.contains("seçilmedi")) << qPrintable(p_.last().text);
+    g.setText(satir(f, 100), Sec, "1");
+    f.CMD_CIKIS_ISLE->click();
+    f.CMD_DONUS_ISLE->click();
+    ASSERT_EQ(g.text(satir(f, 100), DonusTarihi), "13.12.2026");
+    cikisGunleri(f, "04.12.2026", "05.12.2026");
+    p_.clear();
+    p_.answerMessage(sys::vbOK);
+    f.CMD_CIKIS_ISLE->click();
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.contains("100 Bora Ak")) << qPrintable(p_.last().text);
+    EXPECT_EQ(g.text(satir(f, 100), CikisTarihi), "11.12.2026");
+    EXPECT_EQ(g.text(satir(f, 100), DonusTarihi), "13.12.2026");
+}
+
+}  // namespace

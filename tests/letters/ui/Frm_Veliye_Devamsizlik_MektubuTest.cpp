@@ -7,6 +7,7 @@
 #include "letters/ui/MektupEkranlari.h"
 
 #include "core/VeriDosyalari.h"
+#include "platform/forms/AccessKeys.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
 #include "platform/report/Report.h"
@@ -113,7 +114,8 @@ TEST_F(MektupEkraniTest, ScanSaveScanAgainAndReprint)
     EXPECT_EQ(sakli(2, 1), "15032027");
     EXPECT_EQ(sakli(3, 2), "15032027");
     EXPECT_EQ(sakli(6, 3), "");
-    EXPECT_EQ(p_.count(), 0);
+    ASSERT_EQ(p_.count(), 1);   // what was stored is said
+    EXPECT_TRUE(p_.last().text.startsWith("4 öğrencinin uyarı tarihi 15.03.2027")) << qPrintable(p_.last().text);
 
     // Scanned again: the saved levels are gone, the unticked one stays.
     f.wtarama_tarihi->setEditText("15.03.2027");
@@ -333,6 +335,62 @@ TEST_F(MektupEkraniTest, AYearOfFiveHundredBoarders)
     ASSERT_TRUE(mektup);
     pdf(*mektup, "mektuplar");
     EXPECT_EQ(mektup->pages().count(), ilk);
+}
+
+}  // namespace
+
+namespace {
+
+// The clerk's Alt and the access letter of `dugme`, typed where the focus is.
+void altIle(QPushButton* dugme)
+{
+    const QChar harf = forms::accessKeyOf(forms::accessLetter(dugme->text()));
+    ASSERT_FALSE(harf.isNull()) << qPrintable(dugme->text());
+    // As a keyboard gives it: the key and the letter it types.
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(harf.unicode()), QString(harf.toLower()),
+                        Qt::AltModifier);
+    // The toolkit presses a button by its key a moment later, as a click shows.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dugme->isDown(); }, 2000));
+}
+
+// The two worst students of the class, above the last band's end: the scan
+// names them with their totals, the bands and where the bands are set; the
+// save then says how many dates it stored, per level.
+TEST_F(MektupEkraniTest, TotalsAboveTheLastBandAreNamedAndTheSaveSaysWhatItStored)
+{
+    ogrenci(7, 35);
+    ogrenci(8, 42);
+    Frm_Veliye_Devamsizlik_Mektubu f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "15.03.2027");
+    p_.answerMessage(sys::vbOK);
+    altIle(f.Command3);
+    EXPECT_EQ(sutun(f.ogrenciler(), 2), (QStringList{"2", "3", "4", "5", "6"}));
+    ASSERT_EQ(p_.count(), 1);
+    const QString m = p_.last().text;
+    EXPECT_TRUE(m.contains("7 Ad7 Soyad (toplam 35)")) << qPrintable(m);
+    EXPECT_TRUE(m.contains("8 Ad8 Soyad (toplam 42)")) << qPrintable(m);
+    EXPECT_TRUE(m.contains("4. Uyarı 20 - 30")) << qPrintable(m);
+    EXPECT_TRUE(m.contains("\"Sabit Bilgiler\" ekranının \"Devamsızlık Sınırlamaları\"")) << qPrintable(m);
+    EXPECT_FALSE(m.contains("1 Ad1")) << qPrintable(m);   // below the first band: no letter due
+
+    f.ogrenciler().setText(5, 1, "0");   // student 6 unticked
+    p_.answerMessage(sys::vbOK);
+    altIle(f.Kayit_Tus);
+    ASSERT_EQ(p_.count(), 2);
+    EXPECT_EQ(p_.last().text, "4 öğrencinin uyarı tarihi 15.03.2027 olarak öğrenci bilgisine kaydedildi "
+                              "(1. Uyarı: 1, 2. Uyarı: 2, 3. Uyarı: 1).");
+    EXPECT_EQ(p_.last().icon, sys::vbInformation);
+    EXPECT_EQ(sakli(5, 3), "15032027");
+    // Nobody ticked: nothing stored, and said so.
+    for (int r = 1; r <= f.ogrenciler().maxRows(); ++r) f.ogrenciler().setText(r, 1, "0");
+    p_.answerMessage(sys::vbOK);
+    altIle(f.Kayit_Tus);
+    ASSERT_EQ(p_.count(), 3);
+    EXPECT_TRUE(p_.last().text.contains("işaretli öğrenci yok")) << qPrintable(p_.last().text);
 }
 
 }  // namespace

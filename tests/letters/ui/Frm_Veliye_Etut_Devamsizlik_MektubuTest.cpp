@@ -12,6 +12,7 @@
 #include "letters/EtutDevamsizlikMektubuRaporu.h"
 #include "letters/MektupOrtak.h"
 #include "letters/ui/MektupEkranlari.h"
+#include "platform/forms/AccessKeys.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/Exporters.h"
@@ -204,7 +205,9 @@ TEST_F(EtutMektupEkrani, ScanSaveScanAgainPrintAndReprintOldLetters)
     f.wtarama_tarihi->setEditText("21.01.2027");
     const int sorular = soru_.count();
     f.Kayit_Tus_Click();
-    EXPECT_EQ(soru_.count(), sorular);   // no message
+    ASSERT_EQ(soru_.count(), sorular + 1);   // what was stored is said
+    EXPECT_EQ(soru_.last().text, "2 öğrencinin uyarı tarihi 20.01.2027 olarak öğrenci bilgisine kaydedildi "
+                                 "(2. Uyarı: 1, 4. Uyarı: 1).");
     EXPECT_EQ(tarihler(102), (QStringList{"", "", "", ""}));
     EXPECT_EQ(tarihler(103), (QStringList{"", "20012027", "", ""}));
     EXPECT_EQ(tarihler(104), (QStringList{"", "", "", "20012027"}));
@@ -380,6 +383,40 @@ TEST_F(EtutMektupEkrani, ClosingWithAnUnprintedEditAsksFirst)
     g.reject();
     EXPECT_EQ(soru_.count(), once);
     EXPECT_FALSE(g.isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// A student above the last band's end is named by the scan, with his total
+// and where the bands are set; the list keeps those in the bands.
+TEST_F(EtutMektupEkrani, ATotalAboveTheLastBandIsNamed)
+{
+    {
+        db::Transaction tx(yil_);
+        ogrenci(105, "Eda", "Yıldız", "12-A", "Kültür Mah.");
+        gunler(105, "20261001", 35);
+        tx.commit();
+    }
+    Frm_Veliye_Etut_Devamsizlik_Mektubu f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const QChar harf = forms::accessKeyOf(forms::accessLetter(f.Command3->text()));
+    ASSERT_FALSE(harf.isNull());
+    soru_.answerMessage(sys::vbOK);
+    // As a keyboard gives it: the key and the letter it types.
+    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(harf.unicode()), QString(harf.toLower()),
+                        Qt::AltModifier);
+    // The toolkit presses a button by its key a moment later, as a click shows.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Command3->isDown(); }, 2000));
+    EXPECT_EQ(f.ogrenciler().maxRows(), 3);
+    ASSERT_EQ(soru_.count(), 1);
+    const QString m = soru_.last().text;
+    EXPECT_TRUE(m.contains("105 Eda Yıldız (toplam 35)")) << qPrintable(m);
+    EXPECT_TRUE(m.contains("\"Etüt Sınırlamaları\"")) << qPrintable(m);
+    EXPECT_FALSE(m.contains("101")) << qPrintable(m);   // below the first band
 }
 
 }  // namespace

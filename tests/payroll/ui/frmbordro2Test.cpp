@@ -6,6 +6,7 @@
 #include "payroll/ui/frmbordro2.h"
 
 #include "core/Degerler.h"
+#include "core/Oturum.h"
 #include "payroll/YeniBordro.h"
 #include "payroll/ui/BordroEkranlari.h"
 #include "platform/forms/MaskedEdit.h"
@@ -41,6 +42,7 @@ protected:
         ogrenciEkle(yil_, {122, "Zeynep", "Çelik", "9-A", "B'", "1", "11", {{"A_Ogr_Diger_Giderler", 1000}}});
         ogrenciEkle(yil_, {123, "Can", "Akın", "11-B", "A", "1", "101", {{"A_Ogr_Harclik", 0}}});  // no expenses
         ogrenciEkle(yil_, {124, "Ece", "Tan", "9-B", "A", "1", "101"});
+        core::oturum().OkulIsmi = QStringLiteral("Atatürk Anadolu Lisesi");
     }
     static QStringList kolon(const grid::Grid& g, int k)
     {
@@ -154,6 +156,27 @@ TEST_F(frmbordro2Test, BordroIniBoxesAndTheLayoutOpens)
     EXPECT_EQ(g.MaskEdBox1->text(), "0.007");
     EXPECT_EQ(g.txtbirimamiri->text(), "Ayşe Demir");
     EXPECT_EQ(g.TXT_bordro_ayi->text(), "Kasım 2026");
+}
+
+// Before the school's name is in "Sabit Bilgiler" the payroll would print
+// "Okulun Adı :" blank and its sentence would begin with "yatılı": it is not
+// printed, and the clerk is told the field and the screen to enter it on.
+TEST_F(frmbordro2Test, WithoutTheSchoolsNameNothingIsPrintedAndTheFieldIsNamed)
+{
+    core::oturum().OkulIsmi.clear();
+    frmbordro2 f;
+    f.TXT_bordro_ayi->setText("Aralık 2026");
+    f.Cmd_Goster->click();
+    ASSERT_GT(f.izgara().maxRows(), 0);
+    p_.clear();
+    p_.answerMessage(sys::vbOK);
+    EXPECT_FALSE(payrolltest::OnizlemeyiKapat(f, *f.Cmd_Liste, "frmbordro2_okuladi"));
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_TRUE(p_.last().text.contains("\"Sabit Bilgiler\" ekranındaki \"Kurum İsmi\"")) << qPrintable(p_.last().text);
+    EXPECT_TRUE(p_.last().text.contains("Bordro yazdırılmadı")) << qPrintable(p_.last().text);
+    // With the name entered the payroll opens.
+    core::oturum().OkulIsmi = QStringLiteral("Atatürk Anadolu Lisesi");
+    EXPECT_TRUE(payrolltest::OnizlemeyiKapat(f, *f.Cmd_Liste, "frmbordro2_okuladi"));
 }
 
 // The list's columns are fitted to what a listing brings (a long name
