@@ -10,25 +10,35 @@
 #include <QSet>
 
 #include <array>
+#include <optional>
 
 namespace attendance {
 
 namespace {
 
-const QString kOku = QStringLiteral("SELECT D_Sabah, D_Oglen FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?");
+const QString& OkumaSorgusu()
+{
+    // The row's identity first: a row another copy deletes and makes again
+    // under the number is another row to the save.
+    static const QString sorgu =
+        QStringLiteral("SELECT %1, D_Sabah, D_Oglen FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?")
+            .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("OgrenciDevamsizlik")));
+    return sorgu;
+}
 
 GunDizisi Oku(const db::Value& v)
 {
     return v.isNull() ? GunDizisi() : GunDizisi(v.asString());
 }
 
-// Which of `numaralar` are students of the file: one statement for a class,
-// the numbers bound as one list, not one query a student. The number is read
-// as an expression, not as the column: the answer needs none of the student
-// table's field descriptions.
-QSet<qint64> OgrenciOlanlar(db::Database& v, const QList<qint64>& numaralar)
+// Which of `numaralar` are students of the file, each with the identity of
+// his OgrenciGenel row (the smallest, should a number be there twice): one
+// statement for a class, the numbers bound as one list, not one query a
+// student. The number is read as an expression, not as the column: the
+// answer needs none of the student table's field descriptions.
+QHash<qint64, qint64> OgrenciOlanlar(db::Database& v, const QList<qint64>& numaralar)
 {
-    QSet<qint64> var;
+    QHash<qint64, qint64> var;
     if (numaralar.isEmpty())
         return var;
     QString liste(u'[');
@@ -39,11 +49,15 @@ QSet<qint64> OgrenciOlanlar(db::Database& v, const QList<qint64>& numaralar)
     }
     liste += u']';
     var.reserve(numaralar.size());
-    for (db::Recordset rs = v.query(QStringLiteral("SELECT n.value FROM json_each(?) AS n WHERE EXISTS "
-                                                   "(SELECT 1 FROM OgrenciGenel WHERE Ogr_Konaklik_No=n.value)"),
-                                    {liste});
-         !rs.eof(); rs.moveNext())
-        var.insert(rs.fields(0).asInt());
+    static const QString sorgu =
+        QStringLiteral("SELECT n.value, %1 FROM json_each(?) AS n JOIN OgrenciGenel AS g ON g.Ogr_Konaklik_No=n.value")
+            .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("g")));
+    for (db::Recordset rs = v.query(sorgu, {liste}); !rs.eof(); rs.moveNext()) {
+        const qint64 kimlik = rs.fields(1).asInt();
+        qint64& k = var[rs.fields(0).asInt()];
+        if (k == 0 || kimlik < k)
+            k = kimlik;
+    }
     return var;
 }
 
@@ -59,7 +73,12 @@ db::Database DevamDeposu::ArsivModuDosyasi()
 
 db::Database DevamDeposu::KonaklikDosyasi() { return core::YilVeritabaniAc(QString()); }
 
-DevamDeposu::DevamDeposu(db::Database dosya, QString dugum) : dosya_(std::move(dosya)), dugum_(std::move(dugum)) {}
+DevamDeposu::DevamDeposu(db::Database dosya, QString dugum)
+    : dosya_(std::move(dosya)),
+      dugum_(std::move(dugum)),
+      yuklenen_(QStringLiteral("OgrenciDevamsizlik"), {QStringLiteral("D_Ogr_Konaklik_No")})
+{
+}
 
 QString DevamDeposu::dosyaAdi() const { return QFileInfo(dosya_.path()).fileName(); }
 
@@ -67,6 +86,7 @@ void DevamDeposu::bosalt()
 {
     sira_.clear();
     satirlar_.clear();
+    yuklenen_.temizle();
 }
 
 void DevamDeposu::yukle(const QList<qint64>& numaralar, Duzenlenen duzenlenen)
@@ -88,14 +108,17 @@ DevamDeposu::Satir DevamDeposu::oku(qint64 no)
 {
     Satir s;
     s.no = no;
-    db::Recordset rs = dosya_.query(kOku, {no});
+    db::Recordset rs = dosya_.query(OkumaSorgusu(), {no});
     if (!rs.eof()) {
         s.satirVar = true;
         s.ogrenciVardi = true;
-        s.sabah = Oku(rs.fields(0).value());
-        s.oglen = Oku(rs.fields(1).value());
+        s.sabah = Oku(rs.fields(1).value());
+        s.oglen = Oku(rs.fields(2).value());
+        // Only the identity: the strings are the Satir's, compared from there.
+        yuklenen_.hatirla({no}, {}, rs.fields(0).asInt());
     } else {
         s.ogrenciSorulacak = true;
+        yuklenen_.unut({no});
     }
     s.yukluSabah = s.sabah;
     s.yukluOglen = s.oglen;
@@ -103,8 +126,8 @@ DevamDeposu::Satir DevamDeposu::oku(qint64 no)
 }
 
 // For the students just read without a row: whether a save that makes his
-// row finds him gone, or never here. Read in the load's own transaction, one
-// statement for all of them.
+// row finds him gone, or never here, and which student he was. Read in the
+// load's own transaction, one statement for all of them.
 void DevamDeposu::ogrenciligiOku()
 {
     QList<qint64> satirsiz;
@@ -113,12 +136,22 @@ void DevamDeposu::ogrenciligiOku()
             satirsiz.append(s.no);
     if (satirsiz.isEmpty())
         return;
-    const QSet<qint64> var = OgrenciOlanlar(dosya_, satirsiz);
+    const QHash<qint64, qint64> var = OgrenciOlanlar(dosya_, satirsiz);
     for (Satir& s : satirlar_) {
         if (!s.ogrenciSorulacak)
             continue;
-        s.ogrenciVardi = var.contains(s.no);
+        s.ogrenciKimlik = var.value(s.no);
+        s.ogrenciVardi = s.ogrenciKimlik != 0;
         s.ogrenciSorulacak = false;
+    }
+}
+
+void DevamDeposu::cikar(const QList<qint64>& numaralar)
+{
+    for (const qint64 no : numaralar) {
+        satirlar_.remove(no);
+        sira_.removeOne(no);
+        yuklenen_.unut({no});
     }
 }
 
@@ -184,46 +217,44 @@ DevamsizlikToplamlari DevamDeposu::toplam(qint64 no, bool tamGun, const SayimKur
 
 core::KayitBildirimi DevamDeposu::kaydet(const core::DegisiklikSorucu& sor) { return kaydet({}, sor); }
 
-core::KayitBildirimi DevamDeposu::kaydet(const std::function<void(db::Database&)>& ek,
-                                         const core::DegisiklikSorucu& sor)
-{
-    gidenler_.clear();
-    const bool sabahYaz = SabahYazilir(duzenlenen_);
-    const bool oglenYaz = OglenYazilir(duzenlenen_);
-    const QString dosya = dosyaAdi();
-    const auto kayitliDegilMetni = [&](qint64 no) {
-        return QStringLiteral("%1 numaralı öğrenci %2 dosyasında kayıtlı değil; devamsızlıklar kaydedilmedi.")
-            .arg(no)
-            .arg(dosya);
-    };
-    const auto ogrenciVar = [&](qint64 no) {
-        return dosya_.scalar(QStringLiteral("SELECT Count(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {no})
-                   .asInt()
-            != 0;
-    };
-    const QString bos = GunDizisi().metin();
-    // A student without a row at the load whose days the clerk changed: his
-    // row is made by the save.
-    const auto satirYapilir = [&](const Satir& s) {
-        return !s.satirVar && ((sabahYaz && s.sabah.metin() != bos) || (oglenYaz && s.oglen.metin() != bos));
-    };
-    if (!degisti() && !ek)
-        return core::KayitBildirimi::Kaydedildi();     // nothing of the clerk's
-    if (!core::YazmaHakkiVar(dugum_))
-        return core::KayitBildirimi::YetkiYok();
+// One save of the store, as its steps; each step leaves what it found for
+// the next.
+class DevamDeposu::Kaydedis {
+public:
+    Kaydedis(DevamDeposu& depo, const std::function<void(db::Database&)>& ek)
+        : d_(depo), ek_(ek), sabahYaz_(SabahYazilir(depo.duzenlenen_)), oglenYaz_(OglenYazilir(depo.duzenlenen_)),
+          dosya_(depo.dosyaAdi()), gunAdlari_{core::oturum().OgretimYili, !core::oturum().TamGun}
+    {
+    }
 
-    // Each student's day-strings, compared, asked about and merged day by
-    // day: a student with a row edits it, one without makes it (the row
-    // another copy made meanwhile takes the clerk's days over its blanks); a
-    // loaded row another copy deleted is passed over, the others saved.
-    const QString sabahSutun = QStringLiteral("D_Sabah"), oglenSutun = QStringLiteral("D_Oglen");
-    const QString yil = core::oturum().OgretimYili;
-    // In morning-and-noon mode the question names the roll-call as the
-    // screen's options do ("Sabah", "Öğlen"); whole-day mode has one.
-    const bool ikiYoklama = !core::oturum().TamGun;
+    core::KayitBildirimi calis(const core::DegisiklikSorucu& sor)
+    {
+        degisenleriBul();
+        if (degisenler_.isEmpty() && !ek_)
+            return core::KayitBildirimi::Kaydedildi();     // nothing of the clerk's
+        if (!core::YazmaHakkiVar(d_.dugum_))
+            return core::KayitBildirimi::YetkiYok();
+        try {
+            if (std::optional<core::KayitBildirimi> red = yapilacaklariDenetle())
+                return *red;
+            planla();
+            if (std::optional<core::KayitBildirimi> red = yaz(sor))
+                return *red;
+            atlananlariAyir();
+            degismediyseOku();
+        } catch (const db::Error& e) {
+            return hataBildirimi(e);
+        }
+        kopyalariGuncelle();
+        return bildirim();
+    }
+
+private:
     // A day's name is made only for a question; each student's namer holds
     // no more than his number and roll-call beside this, so that making
-    // one for every changed student allocates nothing.
+    // one for every changed student allocates nothing. In morning-and-noon
+    // mode the question names the roll-call as the screen's options do
+    // ("Sabah", "Öğlen"); whole-day mode has one.
     struct GunAdlari {
         QString yil;
         bool ikiYoklama;
@@ -239,182 +270,270 @@ core::KayitBildirimi DevamDeposu::kaydet(const std::function<void(db::Database&)
                               : QStringLiteral("%1 numaralı öğrenci, %2").arg(no).arg(tarih);
         }
     };
-    const GunAdlari gunAdlari{yil, ikiYoklama};
-    const auto gunAdi = [adlar = &gunAdlari](qint64 no, bool sabah) {
-        const qint64 kod = no * 2 + (sabah ? 1 : 0);
-        return [adlar, kod](int parca) { return adlar->ad(kod >> 1, (kod & 1) != 0, parca); };
-    };
-    core::YuklenenDegerler yuklenen(QStringLiteral("OgrenciDevamsizlik"), {QStringLiteral("D_Ogr_Konaklik_No")});
-    core::KayitPlani plan;
-    // Every row is looked at through the same few lists and pointers: a
-    // class whose days the clerk left costs no copy. A stored row: the
-    // string(s) the load was made for. A row made: both strings, the one
-    // not edited blank, as both were loaded.
-    db::Params anahtar{db::Value(qint64(0))};
-    QList<core::ParcaliAlan> duzenlenen;
-    if (sabahYaz)
-        duzenlenen.append({sabahSutun, 1, {}});
-    if (oglenYaz)
-        duzenlenen.append({oglenSutun, 1, {}});
-    const QList<core::ParcaliAlan> eklenen{{sabahSutun, 1, {}}, {oglenSutun, 1, {}}};
-    std::array<core::ListePlani::ParcaliMetin, 2> metinler{};
-    // Names a record made, from its key: one namer for every row.
-    const std::function<void(core::PlanKaydi&)> adlandir = [&](core::PlanKaydi& k) {
-        const qint64 no = k.anahtar.at(0).asInt();
-        k.ad = QString::number(no) + QStringLiteral(" numaralı öğrenci");
-        for (core::ParcaliAlan& p : k.parcali)
-            p.ad = gunAdi(no, p.sutun == sabahSutun);
-    };
-    QList<qint64> kayitlar;     // the student of each record of the plan
-    QSet<qint64> gidenOgrenciler;   // students no longer in the file: passed over
-    QSet<qint64> gidenSatirlar;     // students whose loaded row another copy deleted
 
-    qint64 hataliNo = 0;
-    core::KayitSonucu sonuc;
-    try {
-        // A row is made only for a student of this file. One who was a
-        // student of it at the load and has left since is passed over; a
-        // number that never was one is the clerk's to correct.
-        QList<qint64> yapilacak;
-        for (const Satir& s : satirlar_)
-            if (satirYapilir(s))
-                yapilacak.append(s.no);
-        if (!yapilacak.isEmpty()) {
-            // In the screen's order, so that the first number refused is
-            // the first the clerk sees.
-            if (yapilacak.size() > 1) {
-                QSet<qint64> yapilir(yapilacak.cbegin(), yapilacak.cend());
-                yapilacak.clear();
-                for (const qint64 no : std::as_const(sira_))
-                    if (yapilir.contains(no))
-                        yapilacak.append(no);
-            }
-            db::Transaction okuma(dosya_, db::Transaction::Read);
-            const QSet<qint64> ogrenciler = OgrenciOlanlar(dosya_, yapilacak);
-            for (const qint64 no : std::as_const(yapilacak)) {
-                if (ogrenciler.contains(no))
-                    continue;
-                hataliNo = no;
-                if (!dosya_.query(kOku, {no}).eof())
-                    continue;
-                if (!satir(no)->ogrenciVardi) {
-                    okuma.commit();
-                    return core::KayitBildirimi::Kaydedilmedi(kayitliDegilMetni(no));
-                }
-                gidenOgrenciler.insert(no);
-            }
-            okuma.commit();
-            hataliNo = 0;
+    // The students whose days the clerk changed, in the screen's order:
+    // each student's strings compared once, here. A student with a row:
+    // the string(s) the load was made for; one without: a string edited
+    // that is no longer blank (his row is made by the save).
+    void degisenleriBul()
+    {
+        for (const qint64 no : std::as_const(d_.sira_)) {
+            const Satir& s = *d_.satirlar_.constFind(no);
+            const bool degisti = s.satirVar
+                ? (sabahYaz_ && s.sabah != s.yukluSabah) || (oglenYaz_ && s.oglen != s.yukluOglen)
+                : (sabahYaz_ && s.sabah.metin() != bos_) || (oglenYaz_ && s.oglen.metin() != bos_);
+            if (degisti)
+                degisenler_.append(&s);
         }
+    }
 
-        core::ListePlani liste(plan, yuklenen,
-                               {core::Politika::Gitmisse::Atla, core::Politika::Eklenmisse::BosuDoldurSor});
-        for (const qint64 no : sira_) {
-            if (!gidenOgrenciler.isEmpty() && gidenOgrenciler.contains(no))
+    // A row is made only for a student of this file, and only for the
+    // student loaded. One who was a student of it at the load and has left
+    // since, or whose number another student was registered under since, is
+    // passed over; a number that never was one is the clerk's to correct.
+    std::optional<core::KayitBildirimi> yapilacaklariDenetle()
+    {
+        QList<qint64> yapilacak;    // in the screen's order: the first refused is the first the clerk sees
+        for (const Satir* s : std::as_const(degisenler_))
+            if (!s->satirVar)
+                yapilacak.append(s->no);
+        if (yapilacak.isEmpty())
+            return std::nullopt;
+        db::Transaction okuma(d_.dosya_, db::Transaction::Read);
+        const QHash<qint64, qint64> ogrenciler = OgrenciOlanlar(d_.dosya_, yapilacak);
+        for (const qint64 no : std::as_const(yapilacak)) {
+            const Satir& s = *d_.satir(no);
+            if (const qint64 kimlik = ogrenciler.value(no); kimlik != 0) {
+                (kimlik == s.ogrenciKimlik ? ayniOgrenciler_ : yeniKayitlilar_).insert(no);
                 continue;
-            const Satir& s = *satirlar_.constFind(no);
+            }
+            hataliNo_ = no;
+            if (!d_.dosya_.query(OkumaSorgusu(), {no}).eof())
+                continue;
+            if (!s.ogrenciVardi) {
+                okuma.commit();
+                return core::KayitBildirimi::Kaydedilmedi(kayitliDegilMetni(no));
+            }
+            gidenOgrenciler_.insert(no);
+        }
+        okuma.commit();
+        hataliNo_ = 0;
+        return std::nullopt;
+    }
+
+    // Each changed student's day-strings, compared, asked about and merged
+    // day by day: a student with a row edits the row loaded (by its
+    // identity), one without makes it (the row another copy made meanwhile
+    // takes the clerk's days over its blanks, while he is still the student
+    // loaded); a loaded row another copy deleted is passed over, the others
+    // saved.
+    void planla()
+    {
+        const QString sabahSutun = QStringLiteral("D_Sabah"), oglenSutun = QStringLiteral("D_Oglen");
+        // A stored row: the string(s) the load was made for. A row made:
+        // both strings, the one not edited blank, as both were loaded.
+        QList<core::ParcaliAlan> duzenlenen;
+        if (sabahYaz_)
+            duzenlenen.append({sabahSutun, 1, {}});
+        if (oglenYaz_)
+            duzenlenen.append({oglenSutun, 1, {}});
+        const QList<core::ParcaliAlan> eklenen{{sabahSutun, 1, {}}, {oglenSutun, 1, {}}};
+        std::array<core::ListePlani::ParcaliMetin, 2> metinler{};
+        // Names a record made, from its key: one namer for every row.
+        const GunAdlari* adlar = &gunAdlari_;
+        const std::function<void(core::PlanKaydi&)> adlandir = [&](core::PlanKaydi& k) {
+            const qint64 no = k.anahtar.at(0).asInt();
+            k.ad = QString::number(no) + QStringLiteral(" numaralı öğrenci");
+            // Two words held, number and roll-call in one: no allocation.
+            for (core::ParcaliAlan& p : k.parcali)
+                p.ad = [adlar, kod = no * 2 + (p.sutun == sabahSutun ? 1 : 0)](int parca) {
+                    return adlar->ad(kod >> 1, (kod & 1) != 0, parca);
+                };
+        };
+        core::ListePlani liste(plan_, d_.yuklenen_,
+                               {core::Politika::Gitmisse::Atla, core::Politika::Eklenmisse::BosuDoldurSor});
+        db::Params anahtar{db::Value(qint64(0))};
+        for (const Satir* s : std::as_const(degisenler_)) {
+            if (gidenOgrenciler_.contains(s->no) || yeniKayitlilar_.contains(s->no))
+                continue;
             const auto anahtarYap = [&]() -> const db::Params& {
-                anahtar[0] = db::Value(no);
+                anahtar[0] = db::Value(s->no);
                 return anahtar;
             };
             int i = -1;
-            if (s.satirVar) {
+            if (s->satirVar) {
                 size_t n = 0;
-                if (sabahYaz)
-                    metinler[n++] = {&s.sabah.metin(), &s.yukluSabah.metin()};
-                if (oglenYaz)
-                    metinler[n++] = {&s.oglen.metin(), &s.yukluOglen.metin()};
+                if (sabahYaz_)
+                    metinler[n++] = {&s->sabah.metin(), &s->yukluSabah.metin()};
+                if (oglenYaz_)
+                    metinler[n++] = {&s->oglen.metin(), &s->yukluOglen.metin()};
                 i = liste.parcaliSatir(anahtarYap, true, duzenlenen, {metinler.data(), n}, adlandir);
             } else {
-                metinler[0] = {sabahYaz ? &s.sabah.metin() : &bos, &bos};
-                metinler[1] = {oglenYaz ? &s.oglen.metin() : &bos, &bos};
+                metinler[0] = {sabahYaz_ ? &s->sabah.metin() : &bos_, &bos_};
+                metinler[1] = {oglenYaz_ ? &s->oglen.metin() : &bos_, &bos_};
                 i = liste.parcaliSatir(anahtarYap, false, eklenen, metinler, adlandir);
+                if (i >= 0 && ayniOgrenciler_.contains(s->no))
+                    ogrenciKalsin(*s);
             }
             if (i >= 0)
-                kayitlar.append(no);
+                kayitlar_.append(s->no);
         }
-        if (ek)
-            plan.ekYazim(ek, core::KayitPlani::EkYazimZamani::HerZaman);
-        if (!plan.bos() || ek) {
-            sonuc = plan.kaydet(dosya_, sor);
-            if (!sonuc.kaydedildi())
-                return core::KayitBildirimi::Kaydedilmedi(sonuc.mesaj(plan));
-        }
-        if (!sonuc.atlananlar.isEmpty()) {
-            // A row gone with its student says more as the student gone
-            // from the file.
-            db::Transaction okuma(dosya_, db::Transaction::Read);
-            for (const int i : std::as_const(sonuc.atlananlar)) {
-                const qint64 no = kayitlar.value(i);
-                hataliNo = no;
-                (ogrenciVar(no) ? gidenSatirlar : gidenOgrenciler).insert(no);
-            }
-            okuma.commit();
-            hataliNo = 0;
-        }
-        if (sonuc.tur == core::KayitSonucu::Degismedi && !ek && !plan.bos()) {
-            // Nothing written (every day kept as another copy stored it):
-            // the copies take what is stored.
-            db::Transaction okuma(dosya_, db::Transaction::Read);
-            for (const qint64 no : kayitlar)
-                yuklenen.oku(dosya_, {no});
-            okuma.commit();
-        }
-    } catch (const db::Error& e) {
-        // A busy file is no student's fault: the one sentence of a busy save.
-        if (core::MesgulMu(e))
-            return core::KayitBildirimi::Kaydedilmedi(core::MesgulMesaji(dosya));
-        if (plan.hataliKayit() >= 0)
-            hataliNo = kayitlar.value(plan.hataliKayit());
-        const QString ne = hataliNo > 0 ? QStringLiteral("%1 numaralı öğrencinin devamsızlıkları").arg(hataliNo)
-                                        : QStringLiteral("Devamsızlıklar");
-        return core::KayitBildirimi::Kaydedilmedi(
-            QStringLiteral("%1 %2 dosyasına yazılamadı; hiçbir değişiklik kaydedilmedi.").arg(ne, dosya),
-            sys::vbCritical);
+        if (ek_)
+            plan_.ekYazim(ek_, core::KayitPlani::EkYazimZamani::HerZaman);
     }
+
+    // A row made for a student is made only while he is the student loaded:
+    // checked inside the write, so that a student deleted and another
+    // registered under his number meanwhile gets nothing of his.
+    void ogrenciKalsin(const Satir& s)
+    {
+        static const QString sorgu =
+            QStringLiteral("SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM (SELECT %1 FROM OgrenciGenel AS g "
+                           "WHERE g.Ogr_Konaklik_No=?) WHERE kimlik_=?)")
+                .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("g")));
+        plan_.kosulEkle({QString::number(s.no) + QStringLiteral(" numaralı öğrenci"), QStringLiteral("silinmiş"), sorgu,
+                         {s.no, s.ogrenciKimlik}});
+    }
+
+    std::optional<core::KayitBildirimi> yaz(const core::DegisiklikSorucu& sor)
+    {
+        if (plan_.bos() && !ek_)
+            return std::nullopt;
+        sonuc_ = plan_.kaydet(d_.dosya_, sor);
+        if (!sonuc_.kaydedildi())
+            return core::KayitBildirimi::Kaydedilmedi(sonuc_.mesaj(plan_));
+        return std::nullopt;
+    }
+
+    // A row passed over because it went with its student says more as the
+    // student gone from the file.
+    void atlananlariAyir()
+    {
+        if (sonuc_.atlananlar.isEmpty())
+            return;
+        db::Transaction okuma(d_.dosya_, db::Transaction::Read);
+        for (const int i : std::as_const(sonuc_.atlananlar)) {
+            const qint64 no = kayitlar_.value(i);
+            hataliNo_ = no;
+            const bool ogrenciVar =
+                d_.dosya_.scalar(QStringLiteral("SELECT Count(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {no})
+                    .asInt()
+                != 0;
+            (ogrenciVar ? gidenSatirlar_ : gidenOgrenciler_).insert(no);
+        }
+        okuma.commit();
+        hataliNo_ = 0;
+    }
+
+    bool okundu() const { return sonuc_.tur == core::KayitSonucu::Degismedi && !ek_ && !plan_.bos(); }
+
+    // Nothing written (every day kept as another copy stored it): the
+    // copies take what is stored.
+    void degismediyseOku()
+    {
+        if (!okundu())
+            return;
+        db::Transaction okuma(d_.dosya_, db::Transaction::Read);
+        for (const qint64 no : std::as_const(kayitlar_))
+            d_.yuklenen_.oku(d_.dosya_, {no});
+        okuma.commit();
+    }
+
     // The copies hold what was stored.
-    const bool okundu = sonuc.tur == core::KayitSonucu::Degismedi && !ek;
-    for (int i = 0; i < kayitlar.size(); ++i) {
-        const qint64 no = kayitlar.at(i);
-        const QHash<QString, db::Value>* okunan = okundu ? yuklenen.degerler({no}) : nullptr;
-        const QHash<QString, db::Value> kayitli = okundu ? (okunan ? *okunan : QHash<QString, db::Value>())
-                                                         : plan.kayitliSatir(i);
-        if (kayitli.isEmpty())
-            continue;
-        Satir& s = satirlar_[no];
-        s.satirVar = true;
-        s.ogrenciVardi = true;
-        if (sabahYaz)
-            s.sabah = s.yukluSabah = Oku(kayitli.value(QStringLiteral("d_sabah")));
-        if (oglenYaz)
-            s.oglen = s.yukluOglen = Oku(kayitli.value(QStringLiteral("d_oglen")));
+    void kopyalariGuncelle()
+    {
+        const bool okundu = this->okundu();
+        for (int i = 0; i < kayitlar_.size(); ++i) {
+            const qint64 no = kayitlar_.at(i);
+            const QHash<QString, db::Value>* okunan = okundu ? d_.yuklenen_.degerler({no}) : nullptr;
+            const QHash<QString, db::Value> kayitli = okundu ? (okunan ? *okunan : QHash<QString, db::Value>())
+                                                             : plan_.kayitliSatir(i);
+            if (kayitli.isEmpty())
+                continue;
+            Satir& s = d_.satirlar_[no];
+            s.satirVar = true;
+            s.ogrenciVardi = true;
+            if (sabahYaz_)
+                s.sabah = s.yukluSabah = Oku(kayitli.value(QStringLiteral("d_sabah")));
+            if (oglenYaz_)
+                s.oglen = s.yukluOglen = Oku(kayitli.value(QStringLiteral("d_oglen")));
+        }
     }
-    if (gidenOgrenciler.isEmpty() && gidenSatirlar.isEmpty())
-        return core::KayitBildirimi::Kaydedildi(sonuc.mesaj(plan));
 
     // The students gone leave the store, and the screen with it; each is
-    // named: one gone from the file by the store's sentence, one whose row
-    // went by the plan's.
-    QStringList cumleler;
-    for (const qint64 no : std::as_const(sira_))
-        if (gidenOgrenciler.contains(no) || gidenSatirlar.contains(no)) {
-            gidenler_.append(no);
-            if (gidenOgrenciler.contains(no))
+    // named: one gone from the file, or whose number another student now
+    // holds, by the store's sentence, one whose row went by the plan's.
+    core::KayitBildirimi bildirim()
+    {
+        if (gidenOgrenciler_.isEmpty() && gidenSatirlar_.isEmpty() && yeniKayitlilar_.isEmpty())
+            return core::KayitBildirimi::Kaydedildi(sonuc_.mesaj(plan_));
+        QStringList cumleler;
+        for (const qint64 no : std::as_const(d_.sira_)) {
+            if (gidenOgrenciler_.contains(no))
                 cumleler << kayitliDegilMetni(no);
+            else if (yeniKayitlilar_.contains(no))
+                cumleler << QStringLiteral("%1 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden silinmiş; "
+                                           "bu numarayla kaydedilen öğrenciye devamsızlıkları yazılmadı.")
+                                .arg(no);
+            else if (!gidenSatirlar_.contains(no))
+                continue;
+            d_.gidenler_.append(no);
         }
-    for (const qint64 no : std::as_const(gidenler_)) {
-        satirlar_.remove(no);
-        sira_.removeOne(no);
+        d_.cikar(d_.gidenler_);
+        core::KayitSonucu satirlarinki = sonuc_;
+        satirlarinki.atlananlar.removeIf([&](int i) { return !gidenSatirlar_.contains(kayitlar_.value(i)); });
+        if (const QString m = satirlarinki.mesaj(plan_); !m.isEmpty())
+            cumleler << m;      // it ends with the others saved, when any were
+        else if (sonuc_.tur == core::KayitSonucu::Kaydedildi)
+            cumleler << QStringLiteral("Diğer değişiklikler kaydedildi.");
+        core::KayitBildirimi b = core::KayitBildirimi::Kaydedildi(cumleler.join(u'\n'));
+        b.stil = sys::vbOKOnly | sys::vbExclamation;
+        return b;
     }
-    core::KayitSonucu satirlarinki = sonuc;
-    satirlarinki.atlananlar.removeIf([&](int i) { return !gidenSatirlar.contains(kayitlar.value(i)); });
-    if (const QString m = satirlarinki.mesaj(plan); !m.isEmpty())
-        cumleler << m;      // it ends with the others saved, when any were
-    else if (sonuc.tur == core::KayitSonucu::Kaydedildi)
-        cumleler << QStringLiteral("Diğer değişiklikler kaydedildi.");
-    core::KayitBildirimi b = core::KayitBildirimi::Kaydedildi(cumleler.join(u'\n'));
-    b.stil = sys::vbOKOnly | sys::vbExclamation;
-    return b;
+
+    core::KayitBildirimi hataBildirimi(const db::Error& e)
+    {
+        // A busy file is no student's fault: the one sentence of a busy save.
+        if (core::MesgulMu(e))
+            return core::KayitBildirimi::Kaydedilmedi(core::MesgulMesaji(dosya_));
+        if (plan_.hataliKayit() >= 0)
+            hataliNo_ = kayitlar_.value(plan_.hataliKayit());
+        const QString ne = hataliNo_ > 0 ? QStringLiteral("%1 numaralı öğrencinin devamsızlıkları").arg(hataliNo_)
+                                         : QStringLiteral("Devamsızlıklar");
+        return core::KayitBildirimi::Kaydedilmedi(
+            QStringLiteral("%1 %2 dosyasına yazılamadı; hiçbir değişiklik kaydedilmedi.").arg(ne, dosya_),
+            sys::vbCritical);
+    }
+
+    QString kayitliDegilMetni(qint64 no) const
+    {
+        return QStringLiteral("%1 numaralı öğrenci %2 dosyasında kayıtlı değil; devamsızlıklar kaydedilmedi.")
+            .arg(no)
+            .arg(dosya_);
+    }
+
+    DevamDeposu& d_;
+    const std::function<void(db::Database&)>& ek_;
+    const bool sabahYaz_, oglenYaz_;
+    const QString dosya_;
+    const QString bos_ = GunDizisi().metin();
+    const GunAdlari gunAdlari_;
+    QList<const Satir*> degisenler_;    // into the store's rows, which stay put until the copies are updated
+    QSet<qint64> ayniOgrenciler_;       // without a row, still the student loaded
+    QSet<qint64> yeniKayitlilar_;       // without a row, another student under the number now: passed over
+    QSet<qint64> gidenOgrenciler_;      // students no longer in the file: passed over
+    QSet<qint64> gidenSatirlar_;        // students whose loaded row another copy deleted
+    core::KayitPlani plan_;
+    QList<qint64> kayitlar_;            // the student of each record of the plan
+    core::KayitSonucu sonuc_;
+    qint64 hataliNo_ = 0;
+};
+
+core::KayitBildirimi DevamDeposu::kaydet(const std::function<void(db::Database&)>& ek,
+                                         const core::DegisiklikSorucu& sor)
+{
+    gidenler_.clear();
+    return Kaydedis(*this, ek).calis(sor);
 }
 
 }  // namespace attendance

@@ -27,6 +27,10 @@
 // naming the row and the file (the screen shows it), writes nothing and
 // keeps the edits; a number that was no student of the file even at the
 // load is refused so. After a save the copies hold what was stored.
+// Each row is loaded with its identity (and a student without a row, with
+// his): a student deleted and another registered under his number since
+// the load is another student, named as gone, and nothing of the clerk's
+// for the first is written onto the second.
 
 #include "attendance/GunDizisi.h"
 #include "core/KayitBildirimi.h"
@@ -51,6 +55,7 @@ public:
         bool satirVar = false;   // a row existed when loaded
         bool ogrenciVardi = false;   // ... or at least the student (OgrenciGenel)
         bool ogrenciSorulacak = false;   // read without a row; the load asks OgrenciGenel next
+        qint64 ogrenciKimlik = 0;   // without a row: the identity of his OgrenciGenel row (0: none)
         GunDizisi sabah, oglen;  // the working copies
         GunDizisi yukluSabah, yukluOglen;  // as loaded (or as last saved)
         bool degisti() const { return sabah != yukluSabah || oglen != yukluOglen; }
@@ -109,15 +114,25 @@ public:
     QString dosyaAdi() const;
 
 private:
-    // One student's row as stored (inside the caller's read transaction).
+    // One save's steps (DevamDeposu.cpp).
+    class Kaydedis;
+    friend class Kaydedis;
+
+    // One student's row as stored (inside the caller's read transaction),
+    // its identity remembered.
     Satir oku(qint64 no);
     void ogrenciligiOku();
+    // Takes the students gone from the store.
+    void cikar(const QList<qint64>& numaralar);
 
     db::Database dosya_;
     QString dugum_;
     Duzenlenen duzenlenen_ = Duzenlenen::Sabah;
     QList<qint64> sira_;
     QHash<qint64, Satir> satirlar_;
+    // The identity of each student's row as loaded (or as the last save
+    // left it); the day-strings themselves are in the Satir.
+    core::YuklenenDegerler yuklenen_;
     QList<qint64> gidenler_;
 };
 

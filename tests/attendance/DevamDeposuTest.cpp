@@ -1,6 +1,7 @@
 #include "attendance/DevamDeposu.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "students/ArsivTasima.h"
+#include "students/OgrenciServisi.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/BaskaKopya.h"
 #include "tests/support/Sorucular.h"
@@ -459,4 +460,118 @@ TEST_F(DevamDeposuTest, BaskaKopyaninSildigiSatirGeriEklenmez)
         EXPECT_EQ(p_.count(), once + 1);
         EXPECT_EQ(satirSayisi(yil_), 1);
     }
+}
+
+namespace {
+
+// Another copy deletes student 1 and registers another student under his
+// number, whose registration makes the new student's (blank) roll-call row.
+bool BaskaOgrenciKaydeder(const QString& yol)
+{
+    return testsupport::BaskaKopya([&] {
+        db::Database b = db::Database::open(yol);
+        db::Transaction tx(b);
+        b.execute("DELETE FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=1", {}, db::FailOnError);
+        b.execute("DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=1", {}, db::FailOnError);
+        b.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi) VALUES (1, 'Yeni', 'Öğrenci')", {},
+                  db::FailOnError);
+        students::DevamsizlikSatiriEkle(b, 1);
+        tx.commit();
+        return true;
+    });
+}
+
+}  // namespace
+
+// The class was listed; then another copy deleted student 1 and registered
+// another student under his number. The clerk's days for the first are not
+// the second's: he is named as gone and leaves the store, the new student's
+// row stays as his registration made it, the other students are saved.
+// Whether the first had a row at the listing or not (his would have been
+// made by the save).
+TEST_F(DevamDeposuTest, SilinipNumarasinaBaskasiKaydedilenOgrenciyeYazilmaz)
+{
+    struct Durum {
+        const char* ad;
+        bool satirVardi;
+        Duzenlenen duzenlenen;
+    };
+    const Durum durumlar[] = {
+        {"with a row, morning", true, Duzenlenen::Sabah},
+        {"with a row, both roll-calls", true, Duzenlenen::Ikisi},
+        {"without a row, morning", false, Duzenlenen::Sabah},
+        {"without a row, noon", false, Duzenlenen::Oglen},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM OgrenciDevamsizlik", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        ogrenci(yil_, 1, b372, b372, d.satirVardi);
+        ogrenci(yil_, 2, b372, b372);
+        DevamDeposu a(yil_, "D3");
+        a.yukle({1, 2}, d.duzenlenen);
+        ASSERT_TRUE(BaskaOgrenciKaydeder(yil_.path()));
+        const DevamDeposu::Dizi hangi = d.duzenlenen == Duzenlenen::Oglen ? DevamDeposu::Dizi::Oglen : DevamDeposu::Dizi::Sabah;
+        a.dizi(1, hangi)->yaz(5, "i");
+        a.dizi(2, hangi)->yaz(5, "d");
+        const int once = p_.count();
+        EXPECT_TRUE(testsupport::Bildir(a.kaydet(testsupport::SorulmamaliSorucu())));
+        ASSERT_EQ(p_.count(), once + 1);
+        EXPECT_TRUE(p_.last().text.startsWith("1 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden silinmiş"))
+            << qPrintable(p_.last().text);
+        EXPECT_TRUE(p_.last().text.endsWith("Diğer değişiklikler kaydedildi.")) << qPrintable(p_.last().text);
+        const char* kolon = hangi == DevamDeposu::Dizi::Oglen ? "D_Oglen" : "D_Sabah";
+        EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString(), b372);     // the new student's row as registered
+        EXPECT_EQ(sakli(yil_, 1, "D_Oglen").asString(), b372);
+        EXPECT_EQ(sakli(yil_, 2, kolon).asString().mid(4, 1), "d");
+        EXPECT_EQ(a.gidenler(), QList<qint64>{1});
+        EXPECT_EQ(a.numaralar(), QList<qint64>{2});
+        EXPECT_FALSE(a.degisti());
+        // Listed again, the new student is the one shown and saved.
+        a.tazele({1});
+        a.dizi(1, hangi)->yaz(7, "r");
+        EXPECT_TRUE(testsupport::Bildir(a.kaydet(testsupport::SorulmamaliSorucu())));
+        EXPECT_EQ(sakli(yil_, 1, kolon).asString().mid(6, 1), "r");
+    }
+}
+
+// The same while the clerk is asked about another student's day: the
+// student without a row is still the one loaded when the save compares, and
+// is deleted and his number given to another during the question. The row
+// is made only while he is the student loaded, checked inside the write:
+// nothing is written, he is named, and the clerk's days stay on screen.
+TEST_F(DevamDeposuTest, SoruSirasindaNumarasinaBaskasiKaydedilenOgrenciyeYazilmaz)
+{
+    yil_.execute("DELETE FROM OgrenciDevamsizlik", {}, db::FailOnError);
+    yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+    ogrenci(yil_, 1, b372, b372, false);
+    ogrenci(yil_, 2, b372, b372);
+    DevamDeposu a(yil_, "D3");
+    a.yukle({1, 2}, Duzenlenen::Sabah);
+    const QString yol = yil_.path();
+    // Another copy's day for student 2, where the clerk writes another.
+    ASSERT_TRUE(testsupport::BaskaKopya([&] {
+        db::Database b = db::Database::open(yol);
+        b.execute("UPDATE OgrenciDevamsizlik SET D_Sabah=? WHERE D_Ogr_Konaklik_No=2", {"    r" + QString(367, u' ')},
+                  db::FailOnError);
+        return true;
+    }));
+    a.dizi(1, Dizi::Sabah)->yaz(5, "i");
+    a.dizi(2, Dizi::Sabah)->yaz(5, "d");
+    int soruldu = 0;
+    const core::KayitBildirimi b = a.kaydet([&](const QList<core::DegisenAlan>&) {
+        if (++soruldu == 1) {
+            EXPECT_TRUE(BaskaOgrenciKaydeder(yol));
+        }
+        return true;
+    });
+    EXPECT_GE(soruldu, 1);
+    const int once = p_.count();
+    EXPECT_FALSE(testsupport::Bildir(b));
+    ASSERT_EQ(p_.count(), once + 1);
+    EXPECT_TRUE(p_.last().text.startsWith("1 numaralı öğrenci, siz çalışırken başka bir yerden silinmiş"))
+        << qPrintable(p_.last().text);
+    EXPECT_EQ(sakli(yil_, 1, "D_Sabah").asString(), b372);
+    EXPECT_EQ(sakli(yil_, 2, "D_Sabah").asString().mid(4, 1), "r");
+    EXPECT_TRUE(a.degisti());
 }
