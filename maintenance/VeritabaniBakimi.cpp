@@ -11,6 +11,7 @@
 #include "core/VeriDosyalari.h"
 #include "maintenance/Yedekleme.h"
 #include "platform/db/Internal.h"
+#include "platform/db/Schema.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileReplace.h"
 #include "platform/sys/OwnerOnly.h"
@@ -102,11 +103,27 @@ QString yenidenKur(const QString& yol)
         hedef.calistir("BEGIN");
         for (int i = 0; i < tablolar.size(); ++i) {
             hedef.calistir(tanimlar.at(i).toUtf8());
-            // A table whose pages are lost keeps whatever rows came before them.
-            hedef.calistir("INSERT INTO main." + tirnakla(tablolar.at(i)) + " SELECT * FROM eski." + tirnakla(tablolar.at(i)));
+            // A table whose pages are lost keeps whatever rows came before
+            // them, each under its own number: a record is known by it (a
+            // copy of the program still open saves by it).
+            const QByteArray t = tirnakla(tablolar.at(i));
+            QByteArray kolonlar;
+            for (const QString& k : kaynak.sutun("SELECT name FROM pragma_table_info('" + tablolar.at(i).toUtf8().replace('\'', "''")
+                                                 + "')"))
+                kolonlar += (kolonlar.isEmpty() ? "" : ",") + tirnakla(k);
+            if (kolonlar.isEmpty()
+                || !hedef.calistir("INSERT INTO main." + t + " (rowid," + kolonlar + ") SELECT rowid," + kolonlar + " FROM eski." + t))
+                hedef.calistir("INSERT INTO main." + t + " SELECT * FROM eski." + t);
         }
-        for (const QString& sql :
-             kaynak.sutun("SELECT sql FROM sqlite_master WHERE type IN ('index','view','trigger') AND sql IS NOT NULL"))
+        // The largest number each table ever gave stays given (its newest
+        // rows may have been deleted before the damage).
+        hedef.calistir("UPDATE main.sqlite_sequence SET seq = max(seq, coalesce((SELECT e.seq FROM eski.sqlite_sequence e "
+                       "WHERE e.name = main.sqlite_sequence.name), 0))");
+        hedef.calistir("INSERT INTO main.sqlite_sequence(name, seq) SELECT e.name, e.seq FROM eski.sqlite_sequence e "
+                       "WHERE NOT EXISTS (SELECT 1 FROM main.sqlite_sequence m WHERE m.name = e.name) "
+                       "AND EXISTS (SELECT 1 FROM main.sqlite_master t WHERE t.type='table' AND t.name = e.name)");
+        // The program makes no views or triggers: only the indexes go over.
+        for (const QString& sql : kaynak.sutun("SELECT sql FROM sqlite_master WHERE type='index' AND sql IS NOT NULL"))
             hedef.calistir(sql.toUtf8());
         hedef.calistir("COMMIT");
         hedef.calistir("DETACH DATABASE eski");
@@ -164,19 +181,12 @@ OnarimSonucu DosyayiOnar(const QString& yol)
     return s;
 }
 
-bool TablolariKarsilastir(const QString& yol, const QString& sablon)
+bool TablolariKarsilastir(const QString& yol, const QString& sablon, QString* neden)
 {
     if (!QFileInfo(sablon).isFile() || !QFileInfo(yol).isFile()) return false;
-    Dosya d(yol, SQLITE_OPEN_READONLY);
-    Dosya s(sablon, SQLITE_OPEN_READONLY);
-    bool ok1 = false, ok2 = false;
-    const QByteArray sql = "SELECT upper(name) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'";
-    const QStringList var = d.sutun(sql, &ok1);
-    const QStringList gereken = s.sutun(sql, &ok2);
-    if (!ok1 || !ok2) return false;
-    for (const QString& t : gereken)
-        if (!var.contains(t)) return false;
-    return true;
+    const QString fark = db::shapeDifference(yol, sablon);
+    if (neden) *neden = fark;
+    return fark.isEmpty();
 }
 
 QList<BakimYedegi> BakimYedekleri(const BakimDosyasi& dosya)

@@ -35,9 +35,12 @@ struct OnarimSonucu {
 // replaces the damaged one (kept as "<name>.<yyyyMMdd-HHmmss>.BOZUK").
 OnarimSonucu DosyayiOnar(const QString& yol);
 
-// True when every table of the template exists in the file (letter case
-// ignored). A file that is no database, or a missing template, gives false.
-bool TablolariKarsilastir(const QString& yol, const QString& sablon);
+// True when the file has the shape of the template: every table of it with
+// its columns and keys, nothing of its own the program never makes (a
+// trigger, a view), a layout this build opens (db::shapeDifference, the
+// check the database layer makes at every opening). A file that is no
+// database, or a missing template, gives false; `neden`: the difference.
+bool TablolariKarsilastir(const QString& yol, const QString& sablon, QString* neden = nullptr);
 
 // True when SQLite opens the file and finds it sound (integrity check),
 // read only; an empty file, a text or a damaged database gives false.

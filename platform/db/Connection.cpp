@@ -1,4 +1,5 @@
 #include "platform/db/Internal.h"
+#include "platform/db/SqlTokens.h"
 
 #include <optional>
 
@@ -565,34 +566,6 @@ void configureSqlite()
     (void)done;
 }
 
-namespace {
-// The layer's tables and SQLite's: their rows are no records.
-bool internalName(const char* t)
-{
-    return std::strncmp(t, "__jet_", 6) == 0 || std::strncmp(t, "sqlite_", 7) == 0;
-}
-// SQLite empties a whole table at once, without telling the update hook of
-// its rows: a table's rows are deleted one by one instead, so that the
-// newest number deleted is kept (see "Row ids"). Asked only while a
-// statement is prepared. A table dropped is asked about as a deletion too,
-// right after its drop, which must go on as asked.
-int authorizeRowids(void* self, int action, const char* table, const char*, const char*, const char*)
-{
-    int& previous = static_cast<Connection*>(self)->lastAuthorized;
-    const int before = std::exchange(previous, action);
-    if (action != SQLITE_DELETE || !table || internalName(table)) return SQLITE_OK;
-    switch (before) {
-    case SQLITE_DROP_TABLE:
-    case SQLITE_DROP_TEMP_TABLE:
-    case SQLITE_DROP_VIEW:
-    case SQLITE_DROP_TEMP_VIEW:
-        return SQLITE_OK;
-    default:
-        return SQLITE_IGNORE;
-    }
-}
-}  // namespace
-
 void Connection::openPhysical()
 {
     configureSqlite();
@@ -622,7 +595,6 @@ void Connection::openPhysical()
     sqlite3_busy_timeout(db, 5000);
     registerFunctions(db);
     sqlite3_update_hook(db, &Connection::updateHook, this);
-    sqlite3_set_authorizer(db, &authorizeRowids, this);
     db_ = db;
     try {
         // SQLite's own page cache is 2 MB, which a year file outgrows at about
@@ -646,6 +618,14 @@ void Connection::openPhysical()
     }
     // Whatever was remembered was of the file before (if any).
     shapeEpoch_.advance();
+    // A file this build cannot keep sound is refused before anything in it
+    // is written (a newer layout, objects of its own, crafted numbers).
+    if (const QString fault = layoutFault(db_, path_); !fault.isEmpty()) {
+        emptyCache();
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw Error(err::UnknownLayout, fault);
+    }
     if (hasJetMeta()) {
         Stmt s = prepare(QStringLiteral("SELECT value FROM __jet_meta WHERE key='collation_version'"), false);
         if (sqlite3_step(s) == SQLITE_ROW && sqlite3_column_int(s, 0) != kCollationVersion && !sqlite3_db_readonly(db_, "main")) {
@@ -653,8 +633,14 @@ void Connection::openPhysical()
             exec(QStringLiteral("REINDEX; UPDATE __jet_meta SET value='%1' WHERE key='collation_version'").arg(kCollationVersion));
         }
         s = Stmt();
-        // A file of an earlier layout gets the table of row-id marks.
-        ensureRowidTable();
+        try {
+            upgradeLayout();
+        } catch (...) {
+            emptyCache();
+            sqlite3_close_v2(db_);
+            db_ = nullptr;
+            throw;
+        }
     }
     if (known) {
         // Where inode numbers change at a reopen, the file's generation
@@ -791,8 +777,6 @@ void Connection::closePhysical()
     if (depth_ > 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
     depth_ = 0;
     lost_.reset();
-    forgetRowidStates();
-    mainHasRowidTable_ = false;
     wsEnlisted = 0;
     sqlite3_close_v2(db_);
     db_ = nullptr;
@@ -827,6 +811,32 @@ bool Connection::isDateColumn(QStringView column)
     return known->contains(asciiLower(column));
 }
 
+// "INSERT INTO t VALUES (…)" / "INSERT INTO t SELECT …" name no columns:
+// SQLite then wants a value for each, the hidden identity too. The table's
+// fields are named, so that the values go where Jet puts them and SQLite
+// numbers the row.
+QString Connection::withColumnList(QStringView jet)
+{
+    std::vector<Tok> t;
+    try {
+        t = tokenize(jet);
+    } catch (const Error&) {
+        return jet.toString();   // the rewrite says what is wrong
+    }
+    size_t i = 0;
+    while (i < t.size() && !t[i].is("into")) ++i;
+    const size_t name = i + 1;
+    if (t.empty() || !t[0].is("insert") || name + 1 >= t.size() || t[name + 1].kind == Tk::LParen
+        || t[name + 1].kind == Tk::Dot || (t[name].kind != Tk::Word && t[name].kind != Tk::Ident))
+        return jet.toString();
+    const auto meta = table(t[name].kind == Tk::Ident ? t[name].value : t[name].text);
+    if (!meta || !meta->hiddenIdentity) return jet.toString();
+    QStringList cols;
+    for (const FieldInfo& f : meta->fields) cols << u'[' + f.name + u']';
+    t.insert(t.begin() + qsizetype(name) + 1, Tok{Tk::Word, u'(' + cols.join(u',') + u')', QStringLiteral(" "), {}});
+    return joinTokens(t).trimmed();
+}
+
 [[gnu::hot]] Connection::SqlPlan& Connection::plan(QStringView jetSql, int flags)
 {
     const int k = flags & ShimOrIgnore ? 1 : 0;
@@ -845,7 +855,12 @@ bool Connection::isDateColumn(QStringView column)
         return known->second;
     }
     SqlPlan p;
-    p.r = rewriteJetSql(jetSql, flags, [this](QStringView, QStringView column) { return isDateColumn(column); });
+    const auto dates = [this](QStringView, QStringView column) { return isDateColumn(column); };
+    p.r = rewriteJetSql(jetSql, flags, dates);
+    if (p.r.kind == StmtKind::Insert) {
+        const QString named = withColumnList(jetSql);
+        if (named != jetSql) p.r = rewriteJetSql(named, flags, dates);
+    }
     lastPlan_[k] = &cache.putEntry(jetSql.toString(), std::move(p));
     return lastPlan_[k]->second;
 }
@@ -1001,6 +1016,8 @@ void Connection::ensureJetMeta()
         "CREATE TABLE IF NOT EXISTS __jet_indexes(tbl TEXT COLLATE NOCASE, name TEXT COLLATE NOCASE, physical TEXT,"
         " is_primary INTEGER, is_unique INTEGER, required INTEGER, ignore_nulls INTEGER, columns TEXT, PRIMARY KEY(tbl, name));"
         "CREATE TABLE IF NOT EXISTS __jet_relations(name TEXT PRIMARY KEY, tbl TEXT, ftbl TEXT, fields TEXT, ffields TEXT, attributes INTEGER);"
+        // The earlier layout's marks: kept (empty), so that a computer still
+        // running the previous release finds them and leaves the version.
         "CREATE TABLE IF NOT EXISTS __jet_rowids(tbl TEXT PRIMARY KEY, n INTEGER NOT NULL);"
         "INSERT OR REPLACE INTO __jet_meta VALUES('layer_version','%1');"
         "INSERT OR REPLACE INTO __jet_meta VALUES('collation_version','%2');")
@@ -1013,7 +1030,6 @@ void Connection::ensureJetMeta()
 
 void Connection::schemaChanged()
 {
-    ++rowidGen_;   // SQLite's names of tables may be at other addresses now
     // The tables' metadata, the result shapes, the plans, the date columns.
     shapeEpoch_.advance();
     ++global_;
@@ -1128,9 +1144,17 @@ std::shared_ptr<const TableMeta> Connection::table(QStringView nameIn)
         Stmt s = prepare(QStringLiteral("SELECT name, type, \"notnull\", dflt_value, pk FROM pragma_table_info(?1)"));
         bindValue(s, 1, Value(meta->name));
         int ord = 0;
+        int place = 0;
         while (nextRow(s)) {
+            const char* column = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            ++place;
+            if (isInternalColumn(column)) {   // the hidden identity
+                meta->hiddenIdentity = true;
+                continue;
+            }
+            meta->fieldColumns.push_back(place - 1);
             FieldInfo f;
-            f.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+            f.name = QString::fromUtf8(column);
             const QString decl = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)));
             if (auto it = jetCols.constFind(asciiLower(f.name)); it != jetCols.constEnd()) {
                 f.type = it->type;
@@ -1212,29 +1236,30 @@ std::shared_ptr<const TableMeta> Connection::table(QStringView nameIn)
     }
     {
         // What reading the table by its columns' places sees.
-        Stmt s = prepare(everyColumnSql(meta->name));
+        Stmt s = prepare(everyColumnSql(*meta));
         nextRow(s);
         meta->columns = ResultColumns::of(s);
     }
+    if (!meta->hiddenIdentity) meta->fieldColumns.clear();
     tables_.put(std::move(key), meta);
     return meta;
 }
 
-QString Connection::rowByIdSql(const QString& table)
+QString Connection::rowByIdSql(const TableMeta& table)
 {
-    return QStringLiteral("SELECT * FROM %1 WHERE rowid=?1").arg(quoteIdent(table));
+    return QStringLiteral("SELECT * FROM %1 WHERE rowid=?1").arg(quoteIdent(table.name));
 }
 
-QString Connection::everyColumnSql(const QString& table)
+QString Connection::everyColumnSql(const TableMeta& table)
 {
-    return QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(quoteIdent(table));
+    return QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(quoteIdent(table.name));
 }
 
 std::shared_ptr<const TableMeta> Connection::checkedTable(QStringView name)
 {
     auto meta = table(name);
     if (!meta) return meta;
-    const QString sql = everyColumnSql(meta->name);
+    const QString sql = everyColumnSql(*meta);
     Stmt s = prepare(sql);
     const int rc = sqlite3_step(s);   // sees a change of another program
     if (rc != SQLITE_DONE) raise(rc, sql);
@@ -1243,208 +1268,246 @@ std::shared_ptr<const TableMeta> Connection::checkedTable(QStringView name)
     return table(name);   // looked at again (shapeFits forgot the old)
 }
 
-void Connection::updateHook(void* self, int op, const char* dbName, const char* table, long long rowid)
+void Connection::updateHook(void* self, int, const char*, const char* table, long long)
 {
     auto* c = static_cast<Connection*>(self);
     std::string k(table);
     for (char& ch : k) if (ch >= 'A' && ch <= 'Z') ch = char(ch + 32);
     ++c->changes_[k];
-    if (op != SQLITE_UPDATE) c->noteRowid(op, dbName, k.c_str(), rowid, table);
 }
 
-// ---------------------------------------------------------------- Row ids
+// ---------------------------------------------------------------- Identity
 //
 // A record is known by its row id: a screen loads it with its values, and a
 // save finds the row by it, so that a record deleted and made again under
-// the same key is another record. SQLite gives a new row the largest row id
-// stored plus one: once the newest row is deleted, its number would be given
-// to the next row made, which would then pass for the deleted one. So the
-// file keeps, per table, a mark (__jet_rowids): the number of the newest row
-// deleted while it was the newest. A row given a number up to the mark is
-// moved above every number given, in the statement's own transaction,
-// before anything else sees it; the statement's last insert row id is the
-// row's number after the move. Only the newest row's deletion is written
-// down, and a table's largest row id and mark are read once a transaction:
-// a loop of additions or deletions pays nothing more per row than the
-// update hook's note. A table whose INTEGER PRIMARY KEY AUTOINCREMENT gives
-// its numbers never gives one twice by itself, and a value given to it is
-// the caller's key: it is left alone.
+// the same key is another record. SQLite itself keeps the number from being
+// given twice, whoever writes (an earlier build of this program, the sqlite3
+// shell, a repair or a compaction): every table's row id is an INTEGER
+// PRIMARY KEY AUTOINCREMENT column, its own AutoNumber or the hidden
+// identity column, whose largest number given SQLite keeps in
+// sqlite_sequence and VACUUM leaves alone. A file of an earlier layout gets
+// them once, at its opening: every table is made again with its rows under
+// their numbers, the counter of each starting above its largest number and
+// above the mark an earlier layout kept for it (its newest row deleted), all
+// in one transaction.
+
+bool isInternalColumn(const char* name)
+{
+    return std::strncmp(name, "__jet_", 6) == 0;
+}
 
 namespace {
-constexpr const char* kRowidTable = "__jet_rowids";
-QString qualifiedName(const std::string& db, const std::string& table)
+
+QString textAt(sqlite3_stmt* s, int col)
 {
-    return quoteIdent(QString::fromStdString(db)) + u'.' + quoteIdent(QString::fromStdString(table));
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, col)));
 }
+
+// The parts of a stored CREATE TABLE text between its parentheses (column
+// definitions and table constraints): where each starts, the name it starts
+// with, and where a "PRIMARY KEY" in it ends (with its order), or -1. Read
+// as SQLite reads it: quoted names and texts are passed over whole.
+struct SqlPart {
+    qsizetype from = 0;
+    QString name;
+    qsizetype afterKey = -1;
+};
+std::vector<SqlPart> definitionParts(const QString& sql)
+{
+    std::vector<SqlPart> parts;
+    struct Word { QString text; qsizetype end; bool quoted; };
+    std::vector<Word> words;   // of the current part
+    int depth = 0;
+    const auto close = [&](qsizetype at) {
+        SqlPart& p = parts.back();
+        if (!words.empty()) p.name = words.front().text;
+        for (size_t i = 0; i + 1 < words.size(); ++i) {
+            if (words[i].quoted || words[i + 1].quoted || words[i].text.compare(QLatin1String("PRIMARY"), Qt::CaseInsensitive) != 0
+                || words[i + 1].text.compare(QLatin1String("KEY"), Qt::CaseInsensitive) != 0)
+                continue;
+            p.afterKey = words[i + 1].end;
+            if (i + 2 < words.size() && !words[i + 2].quoted
+                && (words[i + 2].text.compare(QLatin1String("ASC"), Qt::CaseInsensitive) == 0
+                    || words[i + 2].text.compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0))
+                p.afterKey = words[i + 2].end;
+            break;
+        }
+        words.clear();
+        if (at >= 0) parts.push_back({at + 1, {}, -1});
+    };
+    for (qsizetype i = 0; i < sql.size(); ++i) {
+        const QChar c = sql[i];
+        if (c == u'"' || c == u'\'' || c == u'`' || c == u'[') {
+            const QChar end = c == u'[' ? QChar(u']') : c;
+            qsizetype j = i + 1;
+            QString text;
+            for (; j < sql.size(); ++j) {
+                if (sql[j] != end) { text += sql[j]; continue; }
+                if (end != u']' && j + 1 < sql.size() && sql[j + 1] == end) { text += end; ++j; continue; }
+                break;
+            }
+            if (j >= sql.size()) return {};
+            if (depth == 1) words.push_back({text, j + 1, c == u'\''});
+            i = j;
+            continue;
+        }
+        if (c == u'(') {
+            if (++depth == 1) parts.push_back({i + 1, {}, -1});
+            continue;
+        }
+        if (c == u')') {
+            if (--depth == 0) {
+                close(-1);
+                return parts;
+            }
+            continue;
+        }
+        if (depth == 1 && c == u',') { close(i); continue; }
+        if (depth == 1 && (c.isLetterOrNumber() || c == u'_')) {
+            qsizetype j = i;
+            while (j < sql.size() && (sql[j].isLetterOrNumber() || sql[j] == u'_' || sql[j] == u'$')) ++j;
+            words.push_back({sql.mid(i, j - i), j, false});
+            i = j - 1;
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
-void Connection::noteRowid(int op, const char* dbName, const char* table, long long rowid, const char* sqliteTable)
+void Connection::upgradeLayout()
 {
-    if (settlingRowids_) return;
-    RowidEvents* e = nullptr;
-    // The rows of one statement are nearly always of one table: the last.
-    for (size_t i = rowidEventCount_; i-- > 0 && !e;) {
-        RowidEvents& x = rowidEvents_[i];
-        if (x.tablePtr == sqliteTable && x.dbPtr == dbName) e = &x;
-    }
-    if (!e) {
-        if (rowidEventCount_ == rowidEvents_.size()) rowidEvents_.emplace_back();
-        e = &rowidEvents_[rowidEventCount_];
-        // The slot's table of the statement before, when it is this one.
-        if (e->tablePtr != sqliteTable || e->dbPtr != dbName || e->gen != rowidGen_) {
-            if (internalName(table) || std::strcmp(dbName, "temp") == 0) return;
-            e->db = dbName;
-            e->table = table;
-            e->dbPtr = dbName;
-            e->tablePtr = sqliteTable;
-            e->gen = rowidGen_;
-            e->state = size_t(-1);
+    if (sqlite3_db_readonly(db_, "main") == 1) return;
+    // The layer's version, and the tables not yet numbered by SQLite (also
+    // one made since by a writer that makes plain tables, the shell).
+    const auto version = [&] {
+        Stmt s = prepare(QStringLiteral("SELECT value FROM __jet_meta WHERE key='layer_version'"), false);
+        return nextRow(s) ? sqlite3_column_int(s, 0) : 0;
+    };
+    const auto pending = [&] {
+        QStringList out;
+        Stmt s = prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND ") + QLatin1String(kUserTableSql)
+                             + QStringLiteral(" AND instr(upper(sql), 'AUTOINCREMENT') = 0 AND instr(upper(sql), 'WITHOUT ROWID') = 0"
+                                              " ORDER BY rowid"),
+                         false);
+        while (nextRow(s)) out << textAt(s, 0);
+        return out;
+    };
+    if (version() >= kLayerVersion && pending().isEmpty()) return;
+    // A table is made again under its name: its rows must not count as
+    // deleted meanwhile for the tables that refer to it.
+    exec(QStringLiteral("PRAGMA foreign_keys=OFF"));
+    try {
+        begin(true);
+        try {
+            // Looked at again under the write lock: another program may
+            // have done it meanwhile.
+            const int v = version();
+            const QStringList tables = pending();
+            // The earlier layout's table of marks stays (empty in a new
+            // file): the previous release, finding it, leaves the version.
+            exec(QStringLiteral("CREATE TABLE IF NOT EXISTS __jet_rowids(tbl TEXT PRIMARY KEY, n INTEGER NOT NULL)"));
+            QHash<QString, qint64> marks;
+            Stmt m = prepare(QStringLiteral("SELECT tbl, n FROM __jet_rowids WHERE typeof(n)='integer'"), false);
+            while (nextRow(m)) marks.insert(asciiLower(textAt(m, 0)), sqlite3_column_int64(m, 1));
+            m = Stmt();
+            for (const QString& t : tables) upgradeTable(t, marks.value(asciiLower(t)));
+            // Never lowered: a later build's number stays.
+            if (v < kLayerVersion)
+                exec(QStringLiteral("INSERT OR REPLACE INTO __jet_meta VALUES('layer_version','%1')").arg(kLayerVersion));
+            commit();
+        } catch (...) {
+            try { rollback(); } catch (...) {}
+            throw;
         }
-        ++rowidEventCount_;
-        e->maxDeleted = 0;
-        e->inserted.clear();
+    } catch (...) {
+        sqlite3_exec(db_, "PRAGMA foreign_keys=ON", nullptr, nullptr, nullptr);
+        schemaChanged();
+        throw;
     }
-    if (op == SQLITE_DELETE) e->maxDeleted = std::max<qint64>(e->maxDeleted, rowid);
-    else e->inserted.push_back(rowid);
+    exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    schemaChanged();
 }
 
-bool Connection::rowidTableIn(const std::string& db)
+void Connection::upgradeTable(const QString& table, qint64 mark)
 {
-    if (db == "main" && mainHasRowidTable_) return true;
-    const auto known = rowidTables_.find(db);
-    if (known != rowidTables_.end()) return known->second;
-    Stmt s = prepare(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type='table' AND name='%2'")
-                         .arg(quoteIdent(QString::fromStdString(db)), QLatin1String(kRowidTable)));
-    const bool has = nextRow(s) && sqlite3_column_int(s, 0) > 0;
-    rowidTables_[db] = has;
-    if (has && db == "main") mainHasRowidTable_ = true;
-    return has;
-}
-
-Connection::RowidState& Connection::rowidState(const RowidEvents& e)
-{
-    for (RowidState& st : rowidStates_)
-        if (st.table == e.table && st.db == e.db) return st;
-    RowidState st;
-    st.db = e.db;
-    st.table = e.table;
-    int autoinc = 0;
-    if (sqlite3_table_column_metadata(db_, e.db.c_str(), e.table.c_str(), "rowid", nullptr, nullptr, nullptr, nullptr,
-                                      &autoinc) == SQLITE_OK)
-        st.own = autoinc != 0;
-    if (!st.own) {
-        const QString t = qualifiedName(e.db, e.table);
-        const bool marks = rowidTableIn(e.db);
-        Stmt s = prepare(marks ? QStringLiteral("SELECT (SELECT max(rowid) FROM %1), (SELECT n FROM %2.%3 WHERE tbl=?1)")
-                                     .arg(t, quoteIdent(QString::fromStdString(e.db)), QLatin1String(kRowidTable))
-                               : QStringLiteral("SELECT (SELECT max(rowid) FROM %1), NULL").arg(t));
-        if (marks) sqlite3_bind_text(s, 1, e.table.data(), int(e.table.size()), SQLITE_TRANSIENT);
-        if (!nextRow(s)) raise(sqlite3_errcode(db_));
-        st.knownMax = sqlite3_column_int64(s, 0);
-        st.mark = sqlite3_column_int64(s, 1);
+    const QString file = QDir::toNativeSeparators(path_);
+    QString sql;
+    {
+        Stmt s = prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='table' AND name=?1"), false);
+        bindValue(s, 1, Value(table));
+        if (!nextRow(s)) return;
+        sql = textAt(s, 0);
     }
-    rowidStates_.push_back(std::move(st));
-    return rowidStates_.back();
-}
-
-void Connection::settleRowidsNow()
-{
-    if (settlingRowids_) return;
-    if (depth_ == 0 || !db_) {   // committed already: nothing can be put right in it
-        rowidEventCount_ = 0;
-        return;
-    }
-    // The hook notes nothing meanwhile: the entries stay as they are.
-    settlingRowids_ = true;
-    struct Done {
-        bool& flag;
-        size_t& count;
-        ~Done() { flag = false; count = 0; }
-    } done{settlingRowids_, rowidEventCount_};
-    const sqlite3_int64 lastId = sqlite3_last_insert_rowid(db_);
-    sqlite3_int64 newLastId = lastId;
-    bool wrote = false;
-    for (size_t i = 0; i < rowidEventCount_; ++i) {
-        RowidEvents& e = rowidEvents_[i];
-        if (e.gen != rowidGen_ || e.state >= rowidStates_.size()) {
-            rowidState(e);
-            e.state = rowidStates_.size() - 1;
-            for (size_t k = 0; k < rowidStates_.size(); ++k)
-                if (rowidStates_[k].table == e.table && rowidStates_[k].db == e.db) e.state = k;
-            e.gen = rowidGen_;
+    QStringList columns;
+    QString key;   // an INTEGER PRIMARY KEY of its own
+    int keys = 0;
+    {
+        Stmt s = prepare(QStringLiteral("SELECT name, type, pk FROM pragma_table_info(?1)"), false);
+        bindValue(s, 1, Value(table));
+        while (nextRow(s)) {
+            columns << quoteIdent(textAt(s, 0));
+            if (sqlite3_column_int(s, 2) == 0) continue;
+            ++keys;
+            if (textAt(s, 1).compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0) key = textAt(s, 0);
         }
-        RowidState& st = rowidStates_[e.state];
-        if (st.own) continue;
-        const auto t = [&] { return qualifiedName(e.db, e.table); };
-        // The newest row may be gone: when it is, its number is the mark.
-        if (e.maxDeleted > 0 && e.maxDeleted >= st.knownMax) {
-            Stmt s = prepare(QStringLiteral("SELECT max(rowid) FROM %1").arg(t()));
-            if (!nextRow(s)) raise(sqlite3_errcode(db_));
-            st.knownMax = sqlite3_column_int64(s, 0);
-            s = Stmt();
-            if (e.maxDeleted > st.knownMax && e.maxDeleted > st.mark) {
-                const QString dbName = quoteIdent(QString::fromStdString(e.db));
-                if (!rowidTableIn(e.db)) {
-                    exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.%2(tbl TEXT PRIMARY KEY, n INTEGER NOT NULL)")
-                             .arg(dbName, QLatin1String(kRowidTable)));
-                    rowidTables_[e.db] = true;
-                }
-                Stmt w = prepare(QStringLiteral("INSERT OR REPLACE INTO %1.%2(tbl, n) VALUES (?1, ?2)")
-                                     .arg(dbName, QLatin1String(kRowidTable)));
-                sqlite3_bind_text(w, 1, e.table.data(), int(e.table.size()), SQLITE_TRANSIENT);
-                sqlite3_bind_int64(w, 2, e.maxDeleted);
-                const int rc = sqlite3_step(w);
-                if (rc != SQLITE_DONE) raise(rc);
-                st.mark = e.maxDeleted;
-                wrote = true;
-            }
-        }
-        if (e.inserted.empty()) continue;
-        qint64 top = st.knownMax;
-        for (const qint64 r : e.inserted) top = std::max(top, r);
-        for (const qint64 r : e.inserted) {
-            if (r > st.mark) continue;
-            // A number given before: the row moves above every number given.
-            const qint64 to = std::max(top, st.mark) + 1;
-            Stmt m = prepare(QStringLiteral("UPDATE %1 SET rowid=?1 WHERE rowid=?2").arg(t()));
-            sqlite3_bind_int64(m, 1, to);
-            sqlite3_bind_int64(m, 2, r);
-            const int rc = sqlite3_step(m);
-            if (rc != SQLITE_DONE) raise(rc);
-            if (r == lastId) newLastId = to;
-            top = to;
-        }
-        st.knownMax = top;
     }
-    // The statement's, not that of a mark written.
-    if (wrote || newLastId != lastId) sqlite3_set_last_insert_rowid(db_, newLastId);
-}
-
-void Connection::forgetRowidStates()
-{
-    rowidEventCount_ = 0;
-    rowidStates_.clear();
-    ++rowidGen_;
-    rowidTables_.clear();
-}
-
-void Connection::ensureRowidTable()
-{
-    if (!db_ || mainHasRowidTable_ || sqlite3_db_readonly(db_, "main") == 1 || depth_ > 0) return;
-    if (rowidTableIn("main")) return;
-    rowidTables_.clear();
-    // Two programs opening the file at once both try; the second finds it made.
-    const int rc = sqlite3_exec(db_,
-                                "BEGIN IMMEDIATE;"
-                                "CREATE TABLE IF NOT EXISTS __jet_rowids(tbl TEXT PRIMARY KEY, n INTEGER NOT NULL);"
-                                "INSERT OR REPLACE INTO __jet_meta VALUES('layer_version','2');"
-                                "COMMIT;",
-                                nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        return;   // made at the first deletion of a newest row instead
+    if (keys != 1) key.clear();
+    // The definition as stored, under a temporary name, with the identity:
+    // the hidden column first, or AUTOINCREMENT on the table's own key.
+    const std::vector<SqlPart> parts = definitionParts(sql);
+    if (parts.empty())
+        throw Error(err::UnknownLayout, QStringLiteral("%1 dosyasındaki %2 tablosunun tanımı okunamadı; dosya açılmadı, "
+                                                       "hiçbir şey değiştirilmedi.").arg(file, table));
+    const qsizetype open = parts.front().from - 1;   // its "("
+    const QString tmp = QStringLiteral("__jet_rebuild_") + table;
+    QString body = sql.mid(open + 1);
+    if (key.isEmpty()) {
+        body.prepend(QStringLiteral("%1 INTEGER PRIMARY KEY AUTOINCREMENT, ").arg(quoteIdent(QString::fromLatin1(kIdentityColumn))));
+    } else {
+        // The key's own definition; a key declared apart from its column
+        // (PRIMARY KEY(No)) cannot take AUTOINCREMENT: the table keeps the
+        // caller's keys as given, as it does anyway.
+        qsizetype place = -1;
+        for (const SqlPart& p : parts)
+            if (p.name.compare(key, Qt::CaseInsensitive) == 0) place = p.afterKey;
+        if (place < 0) return;
+        body = sql.mid(open + 1, place - open - 1) + QStringLiteral(" AUTOINCREMENT") + sql.mid(place);
     }
-    mainHasRowidTable_ = true;
+    QStringList indexes;
+    {
+        Stmt s = prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name=?1 AND sql IS NOT NULL"), false);
+        bindValue(s, 1, Value(table));
+        while (nextRow(s)) indexes << textAt(s, 0);
+    }
+    qint64 top = 0;
+    {
+        Stmt s = prepare(QStringLiteral("SELECT max(rowid) FROM %1").arg(quoteIdent(table)), false);
+        if (nextRow(s)) top = sqlite3_column_int64(s, 0);
+    }
+    top = std::max<qint64>({top, mark, 0});
+    if (top >= kIdentityLimit)
+        throw Error(err::UnknownLayout,
+                    QStringLiteral("%1 dosyasındaki %2 tablosunun satır numaraları bu programın verebileceği numaraların "
+                                   "sonuna ulaşmış; dosya açılmadı, hiçbir şey değiştirilmedi.").arg(file, table));
+    exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(quoteIdent(tmp)));
+    exec(QStringLiteral("CREATE TABLE %1 (%2").arg(quoteIdent(tmp), body));
+    const QString list = columns.join(u',');
+    exec(key.isEmpty() ? QStringLiteral("INSERT INTO %1 (%2, %3) SELECT rowid, %3 FROM %4")
+                             .arg(quoteIdent(tmp), quoteIdent(QString::fromLatin1(kIdentityColumn)), list, quoteIdent(table))
+                       : QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(quoteIdent(tmp), list, quoteIdent(table)));
+    {
+        Stmt s = prepare(QStringLiteral("DELETE FROM sqlite_sequence WHERE name=?1"), false);
+        bindValue(s, 1, Value(tmp));
+        if (const int rc = sqlite3_step(s); rc != SQLITE_DONE) raise(rc);
+        s = prepare(QStringLiteral("INSERT INTO sqlite_sequence(name, seq) VALUES (?1, ?2)"), false);
+        bindValue(s, 1, Value(tmp));
+        sqlite3_bind_int64(s, 2, top);
+        if (const int rc = sqlite3_step(s); rc != SQLITE_DONE) raise(rc);
+    }
+    exec(QStringLiteral("DROP TABLE %1").arg(quoteIdent(table)));
+    exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteIdent(tmp), quoteIdent(table)));
+    for (const QString& ix : indexes) exec(ix);
 }
 
 [[gnu::hot]] quint64 Connection::changeCount(const QString& table)
@@ -1468,7 +1531,6 @@ quint64 Connection::dataVersion()
 void Connection::begin(bool write)
 {
     if (depth_ == 0) {
-        forgetRowidStates();
         exec(write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
         ++readEpoch_;   // no fit seen before it holds in it
     } else {
@@ -1480,17 +1542,14 @@ void Connection::begin(bool write)
 void Connection::commit()
 {
     if (depth_ <= 0) return;
-    settleRowids();   // rows a statement outside the layer's own paths added
     if (depth_ == 1) exec(QStringLiteral("COMMIT"));
     else exec(QStringLiteral("RELEASE jet_sp%1").arg(depth_ - 1));
-    if (--depth_ == 0) forgetRowidStates();
+    --depth_;
 }
 
 void Connection::rollback()
 {
     if (pendingRows) finishPending();
-    // What a transaction knew of its tables' row ids may be taken back too.
-    forgetRowidStates();
     if (depth_ <= 0) return;
     if (!db_) { depth_ = 0; lost_.reset(); return; }
     // The failure this rollback met itself, raised here once the levels are

@@ -304,10 +304,6 @@ qint64 Database::execute(const Str& jetSql, const Params& paramsIn, int flags)
         return 0;
     }
     const QString& sql = r.sql;
-    // Rows added or deleted: their row ids are settled in the statement's
-    // transaction (Connection::settleRowids).
-    std::optional<RowWrite> rows;
-    if (r.kind == StmtKind::Insert || r.kind == StmtKind::Delete) rows.emplace(c);
     Stmt s = prepareBound(c, sql, paramsIn);
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {}
@@ -317,7 +313,6 @@ qint64 Database::execute(const Str& jetSql, const Params& paramsIn, int flags)
     }
     p.lastAffected = sqlite3_changes64(c.handle());
     s = Stmt();
-    if (rows) rows->done();
     if (r.kind == StmtKind::Delete) c.bumpAll();
     return p.lastAffected;
 }

@@ -47,6 +47,7 @@ QString errorText(int number)
     case err::RequiredIsNull: return QStringLiteral("Gerekli alan boş (Null) bırakılamaz.");
     case err::ZeroLengthNotAllowed: return QStringLiteral("Bu alana sıfır uzunluklu metin girilemez.");
     case err::UnrecognizedFormat: return QStringLiteral("Tanınmayan veritabanı biçimi: dosya bozuk ya da bir veritabanı değil.");
+    case err::UnknownLayout: return QStringLiteral("Dosya bu programın tanımadığı bir biçimde; açılmadı.");
     case err::OpenedExclusively: return QStringLiteral("Veritabanı başka bir kullanıcı tarafından kullanılıyor.");
     case err::ReplacedElsewhere: return QStringLiteral("Veriler başka bir program tarafından değiştirildi.");
     case err::ConversionError: return QStringLiteral("Veri türü dönüştürme hatası.");

@@ -40,6 +40,10 @@ constexpr int IndexExists = 3284;
 constexpr int RequiredIsNull = 3314;
 constexpr int ZeroLengthNotAllowed = 3315;
 constexpr int UnrecognizedFormat = 3343;
+// A file this build must not open: a newer layout, objects of its own the
+// program never makes, numbers at their end. Not a damaged file (3343): a
+// backup put over it would lose good data.
+constexpr int UnknownLayout = 3447;
 constexpr int OpenedExclusively = 3356;
 constexpr int ConversionError = 3421;
 constexpr int TypeMismatchInCriteria = 3464;

@@ -60,7 +60,16 @@ Error damagedFile(const QString& path);
 bool emptyOrForeign(const QString& path);
 
 inline constexpr int kCollationVersion = 1;
-inline constexpr int kLayerVersion = 2;   // 2: the table of row-id marks
+// 2: the table of row-id marks; 3: every table's rows numbered by SQLite
+// itself (an INTEGER PRIMARY KEY AUTOINCREMENT column of its own, or the
+// hidden identity column), so that no writer gives a number twice.
+inline constexpr int kLayerVersion = 3;
+// The hidden identity column of a table without an AUTOINCREMENT key of its
+// own: the table's row id, never shown as a field (isInternalColumn).
+inline constexpr const char* kIdentityColumn = "__jet_id";
+// No row is numbered from here on: a file whose numbers reach it was made so
+// on purpose (SQLite's next number would overflow), and is refused.
+inline constexpr qint64 kIdentityLimit = qint64(1) << 62;
 
 // What SQLite says of a statement's result columns (name, declared type,
 // table and column of origin), as a remembered result shape was made of
@@ -79,6 +88,8 @@ struct TableMeta {
     QStringList physicalIndexNames;     // parallel to indexes
     QHash<QString, int> byName;         // ASCII-lowered name → ordinal
     bool hasRowid = true;
+    bool hiddenIdentity = false;        // has the layer's hidden identity column
+    std::vector<int> fieldColumns;      // with it: each field's column in "SELECT *"
     ResultColumns columns;              // of "SELECT * FROM" the table
 
     int fieldIndex(QStringView name) const;   // -1 when missing
@@ -276,8 +287,9 @@ public:
     // the table's columns by their places.
     std::shared_ptr<const TableMeta> checkedTable(QStringView name);
     // "SELECT * FROM table WHERE rowid=?1", "SELECT * FROM table LIMIT 0"
-    static QString rowByIdSql(const QString& table);
-    static QString everyColumnSql(const QString& table);
+    // (with the hidden identity: TableMeta::fieldColumns)
+    static QString rowByIdSql(const TableMeta& table);
+    static QString everyColumnSql(const TableMeta& table);
     QStringList tableNames();
     void schemaChanged();
     bool hasJetMeta();
@@ -297,26 +309,11 @@ public:
     void ensureWorkspace();
     int wsEnlisted = 0;
 
-    // Row ids are never given twice in a table of the file (see "Row ids" in
-    // Connection.cpp): after a statement that may have added or deleted rows
-    // of a table, inside the statement's transaction, its row ids are put
-    // right (a new row that took a number given before moves above every
-    // number given) and the numbers of the newest rows deleted are kept.
-    // The last insert row id and a statement's count of changes stay the
-    // statement's. Outside a transaction there is nothing to settle in: the
-    // layer runs such statements in one of their own (RowWrite).
-    void settleRowids()
-    {
-        if (rowidEventCount_ != 0) settleRowidsNow();
-    }
-    // The statement that added or deleted them failed: SQLite took it back.
-    void forgetRowidEvents() { rowidEventCount_ = 0; }
-    // The file's table of row-id marks, made when missing (best effort: a
-    // file that cannot be written now gets it at its first deletion).
-    void ensureRowidTable();
+    // Brings a file of an earlier layout to the current one, once, whole
+    // or not at all (see "Identity" in Connection.cpp).
+    void upgradeLayout();
 
     qint64 lastChanges = 0;
-    int lastAuthorized = 0;     // the action SQLite last asked about (Connection.cpp)
 
 private:
     // Moves on as ShapeCache.h says; declared before every cache bound to it.
@@ -345,6 +342,7 @@ public:
     SqlPlan& plan(QStringView jetSql, int flags);
     Rewritten rewrite(QStringView jetSql, int flags) { return plan(jetSql, flags).r; }
     bool isDateColumn(QStringView column);
+    QString withColumnList(QStringView jetInsert);
 
 private:
     static int reprepares(sqlite3_stmt* s) { return sqlite3_stmt_status(s, SQLITE_STMTSTATUS_REPREPARE, 0); }
@@ -359,44 +357,7 @@ private:
     // Finalizes the cached statements; one still lent out is retired instead.
     void emptyCache();
     static void updateHook(void* self, int op, const char* dbName, const char* table, long long rowid);
-
-    // Rows of user tables added and deleted by the statement being run
-    // (update hook), settled after it (settleRowids).
-    struct RowidEvents {
-        std::string db, table;          // as SQLite names them (table lowered for the marks)
-        qint64 maxDeleted = 0;
-        std::vector<qint64> inserted;   // in the order added
-        // SQLite's own names of the table, which stay where they are while
-        // its schema does: within one generation (one transaction, no
-        // change of the schema) the same address is the same table, whose
-        // name and state need not be looked at again.
-        const void* dbPtr = nullptr;
-        const void* tablePtr = nullptr;
-        quint64 gen = 0;
-        size_t state = size_t(-1);      // in rowidStates_, of generation `gen`
-    };
-    // What a transaction knows of a table's row ids: the largest stored (as
-    // far as this transaction's own changes go) and the mark kept for it.
-    struct RowidState {
-        std::string db, table;
-        bool own = false;       // an INTEGER PRIMARY KEY AUTOINCREMENT gives its own, never twice
-        qint64 knownMax = 0;
-        qint64 mark = 0;
-    };
-    void noteRowid(int op, const char* dbName, const char* table, long long rowid, const char* sqliteTable);
-    quint64 rowidGen_ = 1;
-    void settleRowidsNow();
-    RowidState& rowidState(const RowidEvents& e);
-    bool rowidTableIn(const std::string& db);
-    void forgetRowidStates();
-    // The first rowidEventCount_ are the statement's; the rest are kept for
-    // their buffers, so that a loop of statements allocates nothing.
-    std::vector<RowidEvents> rowidEvents_;
-    size_t rowidEventCount_ = 0;
-    std::vector<RowidState> rowidStates_;                          // this transaction's: few tables
-    std::unordered_map<std::string, bool> rowidTables_;           // this transaction's: db → has the marks
-    bool mainHasRowidTable_ = false;                               // seen, while the file is open
-    bool settlingRowids_ = false;
+    void upgradeTable(const QString& table, qint64 mark);
 
     QString path_;
     sqlite3* db_ = nullptr;
@@ -428,43 +389,16 @@ private:
     EpochValue<QSet<QString>> dateColumns_{shapeEpoch_};   // lowered names
 };
 
-// A statement that may add or delete rows, run where its row ids can be
-// settled: in the caller's transaction, or in one of its own when there is
-// none (one lock and one commit, as the statement alone would take).
-//   RowWrite w(c); …step…; w.done();
-class RowWrite {
-public:
-    explicit RowWrite(Connection& c) : c_(c), own_(c.depth() == 0)
-    {
-        if (own_) c_.begin(true);
-    }
-    ~RowWrite()
-    {
-        if (!finished_) {
-            c_.forgetRowidEvents();
-            if (own_) try { c_.rollback(); } catch (...) {}
-        }
-    }
-    RowWrite(const RowWrite&) = delete;
-    RowWrite& operator=(const RowWrite&) = delete;
-    // After the statement's last step.
-    void done()
-    {
-        c_.settleRowids();
-        if (own_) c_.commit();
-        finished_ = true;
-    }
-
-private:
-    Connection& c_;
-    bool own_;
-    bool finished_ = false;
-};
-
 // The layer's own tables (metadata, a rebuild's temporary) and SQLite's:
 // never listed, never found as a table. The SQL condition is the same test
 // for "name" in a query on sqlite_master.
 bool isInternalTable(QStringView name);
+// The layer's own columns (the hidden identity): never a field.
+bool isInternalColumn(const char* name);
+// What keeps a file from being opened as one of the program's: a layout
+// newer than this build knows, a trigger or view of its own, the layer's
+// tables in another shape, numbers at their end. "" when nothing does.
+QString layoutFault(sqlite3* db, const QString& path);
 inline constexpr const char* kUserTableSql =
     "lower(substr(name, 1, 7)) <> 'sqlite_' AND lower(substr(name, 1, 6)) <> '__jet_'";
 

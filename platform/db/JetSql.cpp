@@ -768,6 +768,59 @@ StmtKind kindOf(const Toks& t)
     throw Error(err::SyntaxError, QStringLiteral("Sorgu ifadesinde sözdizimi hatası: tanınmayan komut '%1'.").arg(f.text));
 }
 
+// A row id named in a select list ("rowid", "t.rowid") keeps that name as
+// its result's name: SQLite would name it after the table's identity column
+// (the hidden one, which a recordset does not show as a field).
+bool isRowidWord(const Tok& t)
+{
+    const QString n = t.kind == Tk::Ident ? t.value : t.kind == Tk::Word ? t.text : QString();
+    return n.compare(QLatin1String("rowid"), Qt::CaseInsensitive) == 0 || n.compare(QLatin1String("_rowid_"), Qt::CaseInsensitive) == 0
+           || n.compare(QLatin1String("oid"), Qt::CaseInsensitive) == 0;
+}
+
+void nameRowidColumns(Toks& t)
+{
+    // Paren depths at which a select list is open.
+    std::vector<int> lists;
+    int depth = 0;
+    bool itemStart = false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const bool inList = !lists.empty() && lists.back() == depth;
+        if (t[i].kind == Tk::LParen) { ++depth; itemStart = false; continue; }
+        if (t[i].kind == Tk::RParen) {
+            if (!lists.empty() && lists.back() == depth) lists.pop_back();
+            --depth;
+            itemStart = false;
+            continue;
+        }
+        if (t[i].is("select")) {
+            if (inList) lists.pop_back();
+            lists.push_back(depth);
+            itemStart = true;
+            continue;
+        }
+        if (!inList) continue;
+        if (t[i].is("from")) { lists.pop_back(); itemStart = false; continue; }
+        if (itemStart && (t[i].is("distinct") || t[i].is("all"))) continue;
+        if (t[i].kind == Tk::Comma) { itemStart = true; continue; }
+        if (itemStart) {
+            // [name .] rowid, then the item's end.
+            size_t k = i;
+            if (k + 2 < t.size() && t[k + 1].kind == Tk::Dot) k += 2;
+            const bool ends = k + 1 >= t.size() || t[k + 1].kind == Tk::Comma || t[k + 1].is("from");
+            if (isRowidWord(t[k]) && ends) {
+                const Tok& w = t[k];
+                Toks alias{mk(Tk::Word, QStringLiteral("AS"), QStringLiteral(" ")),
+                           mk(Tk::Ident, u'"' + (w.kind == Tk::Ident ? w.value : w.text) + u'"', QStringLiteral(" "))};
+                alias[1].value = w.kind == Tk::Ident ? w.value : w.text;
+                t.insert(t.begin() + qsizetype(k) + 1, alias.begin(), alias.end());
+                i = k + 2;
+            }
+            itemStart = false;
+        }
+    }
+}
+
 Rewritten rewriteUncached(QStringView jet, int flags, const DateColumnTest& isDate)
 {
     Toks t = detail::tokenize(jet);
@@ -848,6 +901,7 @@ Rewritten rewriteUncached(QStringView jet, int flags, const DateColumnTest& isDa
     if (isDate) wrapDateLiterals(t, isDate);
     addCollations(t, out.kind);                                                    // R12
     collateTextCalls(t);
+    if (out.kind == StmtKind::Select || out.kind == StmtKind::Insert) nameRowidColumns(t);
     if (out.kind == StmtKind::Select) appendOrderBy(t);                            // R13
     if ((flags & ShimOrIgnore) && (out.kind == StmtKind::Insert || out.kind == StmtKind::Update)) {   // R14
         if (t.size() > 1 && !t[1].is("or")) t.insert(t.begin() + 1, mk(Tk::Word, QStringLiteral("OR IGNORE"), QStringLiteral(" ")));

@@ -113,6 +113,10 @@ struct NameEntry {
 struct QueryShape {
     std::vector<FieldInfo> fields;
     std::vector<int> baseCol;                // column ordinal in the base table, -1 for an expression
+    // The statement's column of each field where the result holds the
+    // layer's hidden columns (a table's identity, of "*"); empty: field i
+    // is the statement's column i (after the row id a dynaset puts first).
+    std::vector<int> stmtCols;
     // Field names, ASCII case-insensitive, found without allocating.
     std::vector<NameEntry> names;
     std::vector<int> nameSlots;              // open addressing into names; -1 empty
@@ -449,6 +453,8 @@ public:
     std::shared_ptr<const QueryShape> shape;   // set by every way of opening
     const std::vector<FieldInfo>& fields() const { return shape->fields; }
     const std::vector<int>& baseCol() const { return shape->baseCol; }
+    // The statement's column of field i (past the leading row id, if any).
+    int stmtCol(int i) const { return shape->stmtCols.empty() ? i : shape->stmtCols[size_t(i)]; }
     QString rowSql;           // table-type: the row by rowid
     std::string baseKey;      // lowered base table, for the change counter
     QHash<QByteArray, QString> writeSql;   // INSERT/UPDATE text by assigned-field mask
@@ -519,7 +525,7 @@ public:
     Value& readPendingFrom(sqlite3_stmt* s, int ordinal)
     {
         Value& v = rows.cell(0, size_t(ordinal));
-        v = readColumn(s, ordinal, fields()[size_t(ordinal)].type);
+        v = readColumn(s, stmtCol(ordinal), fields()[size_t(ordinal)].type);
         unread &= ~(quint64(1) << ordinal);
         return v;
     }
@@ -646,7 +652,11 @@ public:
         const bool every = all || std::find(hot.begin(), hot.end(), 0) == hot.end();
         const QString* sql = nullptr;
         if (every) {
-            if (rowSql.isEmpty()) rowSql = Connection::rowByIdSql(baseTable);
+            if (rowSql.isEmpty()) {
+                const auto meta = conn->table(baseTable);
+                if (!meta) throw tableChangedError();
+                rowSql = Connection::rowByIdSql(*meta);
+            }
             sql = &rowSql;
         } else if (lastHotSql && hot == lastHot) {
             sql = lastHotSql;
@@ -673,7 +683,7 @@ public:
         int col = 0;
         for (size_t i = 0; i < n; ++i) {
             if (!every && !hot[i]) { current[i] = Value(); continue; }
-            current[i] = readColumn(s, col++, fields()[i].type);
+            current[i] = readColumn(s, every ? stmtCol(int(i)) : col++, fields()[i].type);
             loaded[i] = 1;
         }
         allLoaded = every;
@@ -767,13 +777,15 @@ public:
     // Appends the statement's rows from the current one (`rc` its step) and
     // returns the last step's code. `first`: a row id column before the
     // fields. `typed`: which columns have a declared type (nullptr: all).
-    int readRows(sqlite3_stmt* s, int rc, int first, int n, const std::vector<FieldInfo>& fs, const std::vector<bool>* typed);
+    // `cols`: the statement's column of each field (empty: `first` on).
+    int readRows(sqlite3_stmt* s, int rc, int first, int n, const std::vector<FieldInfo>& fs, const std::vector<bool>* typed,
+                 const std::vector<int>& cols);
     void stepStream() { takeStreamStep(sqlite3_step(stream)); }
     void takeStreamStep(int rc)
     {
         if (rc == SQLITE_ROW) {
             current.clear();
-            for (size_t i = 0; i < fields().size(); ++i) current.push_back(readColumn(stream, int(i), fields()[i].type));
+            for (size_t i = 0; i < fields().size(); ++i) current.push_back(readColumn(stream, stmtCol(int(i)), fields()[i].type));
         } else {
             streamDone = true;
             current.clear();
@@ -855,12 +867,35 @@ QString singleBaseTable(const QString& sql)
 
 }  // namespace
 
+namespace {
+// The statement's columns from `first` on that are fields: all but the
+// layer's hidden identity of a table, as "*" brings it (unnamed by the
+// query: asked for by name, "rowid", it carries that name). Empty when
+// every column is one.
+std::vector<int> shownColumns(sqlite3_stmt* s, int first)
+{
+    std::vector<int> cols;
+    const int count = sqlite3_column_count(s);
+    bool hidden = false;
+    for (int c = first; c < count; ++c) {
+        const char* origin = sqlite3_column_origin_name(s, c);
+        if (origin && isInternalColumn(origin) && std::strcmp(origin, sqlite3_column_name(s, c)) == 0) {
+            hidden = true;
+            continue;
+        }
+        cols.push_back(c);
+    }
+    if (!hidden) cols.clear();
+    return cols;
+}
+}  // namespace
+
 int RecordsetPrivate::readRows(sqlite3_stmt* s, int rc, int first, int n, const std::vector<FieldInfo>& fs,
-                               const std::vector<bool>* typed)
+                               const std::vector<bool>* typed, const std::vector<int>& cols)
 {
     for (; rc == SQLITE_ROW; rc = sqlite3_step(s)) {
         for (int i = 0; i < n; ++i) {
-            sqlite3_value* c = sqlite3_column_value(s, i + first);
+            sqlite3_value* c = sqlite3_column_value(s, cols.empty() ? i + first : cols[size_t(i)]);
             const int t = sqlite3_value_type(c);
             const DaoType ft = (!typed || (*typed)[size_t(i)]) ? fs[size_t(i)].type : DaoType::Memo;
             if (t == SQLITE_TEXT) rows.appendText(reinterpret_cast<const char*>(sqlite3_value_text(c)), sqlite3_value_bytes(c));
@@ -885,7 +920,7 @@ void RecordsetPrivate::finishRows() noexcept
         int rc = sqlite3_step(s);
         if (rc == SQLITE_ROW) {
             rows.setFirstRowAside();
-            rc = readRows(s, rc, 0, int(fs.size()), fs, nullptr);
+            rc = readRows(s, rc, 0, int(fs.size()), fs, nullptr, shape->stmtCols);
         }
         if (rc != SQLITE_DONE) conn->raise(rc, sql);
     } catch (const Error& e) {
@@ -923,7 +958,7 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     int rc = sqlite3_step(s);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) conn->raise(rc, run);   // before anything else runs
     const int first = withRowid ? 1 : 0;
-    const int n = sqlite3_column_count(s) - first;
+    int n = sqlite3_column_count(s) - first;
     // Columns with a declared type; a known shape has them all.
     std::vector<bool> typed;
     const QueryShape* cached = nullptr;   // the known shape, then held by `shape`
@@ -944,15 +979,18 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
     std::shared_ptr<QueryShape> sh;
     if (cached) {
         setBaseKey();
+        n = int(cached->fields.size());
     } else {
         sh = std::make_shared<QueryShape>();
         sh->columns = ResultColumns::of(s);
+        sh->stmtCols = shownColumns(s, first);
+        if (!sh->stmtCols.empty()) n = int(sh->stmtCols.size());
         typed.assign(size_t(n), true);
     }
     std::shared_ptr<const TableMeta> base = (cached || baseTable.isEmpty()) ? nullptr : conn->table(baseTable);
     int exprCount = 0;
     for (int i = 0; i < n && !cached; ++i) {
-        const int col = i + first;
+        const int col = sh->stmtCols.empty() ? i + first : sh->stmtCols[size_t(i)];
         FieldInfo f;
         f.name = QString::fromUtf8(sqlite3_column_name(s, col));
         const char* tbl = sqlite3_column_table_name(s, col);
@@ -992,7 +1030,7 @@ void RecordsetPrivate::materialise(std::shared_ptr<const void> hint, Connection:
         leaveWaiting(std::move(s), n);
         return;
     }
-    rc = readRows(s, rc, first, n, fs, cached ? nullptr : &typed);
+    rc = readRows(s, rc, first, n, fs, cached ? nullptr : &typed, cached ? cached->stmtCols : sh->stmtCols);
     if (rc != SQLITE_DONE) conn->raise(rc, run);
     if (!cached) {
         // An expression column takes its type from its first value.
@@ -1074,9 +1112,11 @@ void RecordsetPrivate::openStream(std::shared_ptr<const void> hint, Connection::
     } else {
         auto sh = std::make_shared<QueryShape>();
         sh->columns = ResultColumns::of(stream);
-        const int n = sqlite3_column_count(stream);
+        sh->stmtCols = shownColumns(stream, 0);
+        const int n = sh->stmtCols.empty() ? sqlite3_column_count(stream) : int(sh->stmtCols.size());
         int exprCount = 0;
-        for (int i = 0; i < n; ++i) {
+        for (int k = 0; k < n; ++k) {
+            const int i = sh->stmtCols.empty() ? k : sh->stmtCols[size_t(k)];
             FieldInfo f;
             f.name = QString::fromUtf8(sqlite3_column_name(stream, i));
             const char* tbl = sqlite3_column_table_name(stream, i);
@@ -1094,7 +1134,7 @@ void RecordsetPrivate::openStream(std::shared_ptr<const void> hint, Connection::
                 if (decl) typeFromDecl(QString::fromUtf8(decl), f.type, f.size);
                 else f.type = DaoType::Memo;
             }
-            f.ordinalPosition = i;
+            f.ordinalPosition = k;
             sh->fields.push_back(f);
             sh->baseCol.push_back(-1);
         }
@@ -1125,6 +1165,7 @@ void RecordsetPrivate::openStream(std::shared_ptr<const void> hint, Connection::
         auto sh = std::make_shared<QueryShape>();
         sh->columns = meta->columns;
         sh->fields = meta->fields;
+        sh->stmtCols = meta->fieldColumns;
         for (size_t i = 0; i < meta->fields.size(); ++i) sh->baseCol.push_back(int(i));
         d->setShape(sh);
         d->updatable = !readOnlyHandle && meta->hasRowid;
@@ -1188,7 +1229,7 @@ const FieldInfo& Field::info() const { return d_->fields()[size_t(ordinal_)]; }
 sqlite3_value* Field::waiting() const
 {
     if (d_->isUnread(ordinal_) && d_->open && !d_->finishFailed && d_->mode == EditMode::None)
-        return sqlite3_column_value(d_->pending, ordinal_);
+        return sqlite3_column_value(d_->pending, d_->stmtCol(ordinal_));
     return nullptr;
 }
 
@@ -1558,13 +1599,11 @@ void Recordset::update()
         }
     }
     if (p.mode == EditMode::Add) {
-        RowWrite w(c);
         Stmt s = c.prepare(sql);
         for (size_t i = 0; i < vals.size(); ++i) bindValue(s, int(i) + 1, *vals[i]);
         const int rc = sqlite3_step(s);
         if (rc != SQLITE_DONE) c.raise(rc, sql);
         s = Stmt();
-        w.done();   // the row's number is settled (never one given before)
         const qint64 rowid = sqlite3_last_insert_rowid(c.handle());
         p.lastModified = rowid;
         p.mode = EditMode::None;
@@ -1619,14 +1658,12 @@ void Recordset::deleteRecord()
     c.refuseIfReplacedSince(p.fileStamp);
     const qint64 rowid = p.currentRowidOf();
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(quoteIdent(p.baseTable));
-    RowWrite w(c);
     Stmt s = c.prepare(sql);
     sqlite3_bind_int64(s, 1, rowid);
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE) c.raise(rc, sql);
     if (sqlite3_changes(c.handle()) == 0) throw Error(err::RecordDeleted);
     s = Stmt();
-    w.done();   // the newest row's number is kept from being given again
     if (p.type == RsType::Table) {
         p.order.erase(p.order.begin() + p.pos);
         p.orderChange = c.changeCount(p.baseKey);

@@ -5,7 +5,12 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/SqlTokens.h"
 
+#include <QDir>
 #include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace db {
@@ -143,6 +148,11 @@ QString createTableSql(Connection& c, const QString& name, const std::vector<Fie
 {
     const QString relTable = relationTable.isEmpty() ? name : relationTable;
     QStringList parts;
+    // The rows' identity: SQLite's own numbering, never giving a number
+    // twice (see "Identity" in Connection.cpp); a table with an AutoNumber
+    // has it in that column.
+    if (std::none_of(fields.begin(), fields.end(), [](const FieldDef& f) { return f.autoIncrement && f.type == DaoType::Long; }))
+        parts << QStringLiteral("%1 INTEGER PRIMARY KEY AUTOINCREMENT").arg(quoteIdent(QString::fromLatin1(kIdentityColumn)));
     for (const FieldDef& f : fields) parts << columnSql(f);
     for (const RelationDef& r : readRelations(c)) {
         if (r.foreignTable.compare(relTable, Qt::CaseInsensitive) != 0) continue;
@@ -197,6 +207,24 @@ void rebuildStaleChildren(Connection& c, const QString& table, const std::vector
         auto child = c.table(r.foreignTable);
         if (child) rebuild(c, *child, currentColumns(*child), child->indexes);
     }
+}
+
+// The largest number the table `from` ever gave stays given in `to`, which
+// takes its place (its newest rows may have been deleted).
+void carrySequence(Connection& c, const QString& from, const QString& to)
+{
+    Stmt s = c.prepare(QStringLiteral("SELECT max(seq) FROM sqlite_sequence WHERE name IN (?1, ?2)"), false);
+    bindValue(s, 1, Value(from));
+    bindValue(s, 2, Value(to));
+    if (!c.nextRow(s) || sqlite3_column_type(s, 0) == SQLITE_NULL) return;
+    const qint64 seq = sqlite3_column_int64(s, 0);
+    s = c.prepare(QStringLiteral("DELETE FROM sqlite_sequence WHERE name=?1"), false);
+    bindValue(s, 1, Value(to));
+    if (const int rc = sqlite3_step(s); rc != SQLITE_DONE) c.raise(rc);
+    s = c.prepare(QStringLiteral("INSERT INTO sqlite_sequence(name, seq) VALUES (?1, ?2)"), false);
+    bindValue(s, 1, Value(to));
+    sqlite3_bind_int64(s, 2, seq);
+    if (const int rc = sqlite3_step(s); rc != SQLITE_DONE) c.raise(rc);
 }
 
 // Rebuilds a table in one transaction: new column list, values copied with
@@ -265,6 +293,9 @@ void rebuild(Connection& c, const TableMeta& old, const std::vector<Column>& col
             }
             if (rc != SQLITE_DONE) c.raise(rc);
         }
+        // The largest number the table ever gave stays given (its newest
+        // rows may have been deleted).
+        carrySequence(c, old.name, tmp);
         c.exec(QStringLiteral("DROP TABLE %1").arg(quoteIdent(old.name)));
         c.exec(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(quoteIdent(tmp), quoteIdent(old.name)));
         {
@@ -997,5 +1028,181 @@ void executeJetDdl(const std::shared_ptr<Connection>& conn, StmtKind kind, const
 }
 
 }  // namespace detail
+
+}  // namespace db
+
+// ---------------------------------------------------------------- the layout of a file
+
+namespace db {
+
+namespace {
+
+// A statement on a plain handle: the rows of its first columns as texts.
+// False on any failure (a damaged file: its own check says so).
+bool rowsOf(sqlite3* db, const char* sql, const QString& arg, std::vector<QStringList>& out, int columns)
+{
+    out.clear();
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK) return false;
+    if (!arg.isNull()) {
+        const QByteArray a = arg.toUtf8();
+        sqlite3_bind_text(s, 1, a.constData(), int(a.size()), SQLITE_TRANSIENT);
+    }
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        QStringList row;
+        for (int i = 0; i < columns; ++i) row << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)));
+        out.push_back(row);
+    }
+    sqlite3_finalize(s);
+    return rc == SQLITE_DONE;
+}
+
+// The layer's own tables and their columns, as this build makes them.
+struct OwnTable {
+    const char* name;
+    const char* columns;
+};
+constexpr OwnTable kOwnTables[] = {
+    {"__jet_meta", "key,value"},
+    {"__jet_columns", "tbl,col,dao_type,size,azl,required,autoinc,default_value"},
+    {"__jet_indexes", "tbl,name,physical,is_primary,is_unique,required,ignore_nulls,columns"},
+    {"__jet_relations", "name,tbl,ftbl,fields,ffields,attributes"},
+    {"__jet_rowids", "tbl,n"},
+};
+
+QString notOpened(const QString& file, const QString& cause)
+{
+    return QStringLiteral("%1 dosyası açılmadı: %2 Dosyada hiçbir şey değiştirilmedi.").arg(file, cause);
+}
+
+}  // namespace
+
+namespace detail {
+
+QString layoutFault(sqlite3* db, const QString& path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    std::vector<QStringList> rows;
+    // Objects the program never makes: a trigger acts on every writer's
+    // rows behind the program's back (a save told done that is not in the
+    // file); a view may stand where a table of the layer belongs.
+    if (!rowsOf(db, "SELECT type, name FROM sqlite_master WHERE type IN ('trigger','view') ORDER BY rowid", {}, rows, 2))
+        return {};
+    if (!rows.empty())
+        return notOpened(file, QStringLiteral("içinde bu programın yapmadığı bir %1 var (%2).")
+                                   .arg(rows[0][0] == u"view" ? QStringLiteral("görünüm") : QStringLiteral("tetikleyici"),
+                                        rows[0][1]));
+    for (const OwnTable& own : kOwnTables) {
+        const QString name = QLatin1String(own.name);
+        if (!rowsOf(db, "SELECT name FROM pragma_table_info(?1)", name, rows, 1)) return {};
+        QStringList columns;
+        for (const QStringList& r : rows) columns << r[0].toLower();
+        if (!columns.isEmpty() && columns.join(u',') != QLatin1String(own.columns))
+            return notOpened(file, QStringLiteral("programın kendi %1 tablosu beklenen biçimde değil.").arg(name));
+    }
+    // A layout newer than this build knows: its rules are not these.
+    if (rowsOf(db, "SELECT value FROM __jet_meta WHERE key='layer_version'", {}, rows, 1) && !rows.empty()) {
+        bool number = false;
+        const int version = rows[0][0].toInt(&number);
+        if (!number || version > kLayerVersion)
+            return notOpened(file, QStringLiteral("programın daha yeni bir sürümünün biçiminde (%1. biçim; bu sürüm %2. "
+                                                  "biçime kadar açabilir). Programın yeni sürümünü kurunuz.")
+                                       .arg(rows[0][0]).arg(kLayerVersion));
+    }
+    // Numbers at their end: SQLite would give the next row none, and every
+    // addition would fail.
+    const QByteArray limit = QByteArray::number(kIdentityLimit);
+    if (rowsOf(db, "SELECT name FROM sqlite_sequence WHERE seq >= " + limit + " OR typeof(seq) <> 'integer'", {}, rows, 1)
+        && !rows.empty())
+        return notOpened(file, QStringLiteral("%1 tablosunun satır numaraları bu programın verebileceği numaraların "
+                                              "sonuna ulaşmış.").arg(rows[0][0]));
+    if (rowsOf(db, "SELECT tbl FROM __jet_rowids WHERE n >= " + limit, {}, rows, 1) && !rows.empty())
+        return notOpened(file, QStringLiteral("%1 tablosunun satır numaraları bu programın verebileceği numaraların "
+                                              "sonuna ulaşmış.").arg(rows[0][0]));
+    return {};
+}
+
+}  // namespace detail
+
+namespace {
+
+// One read-only handle on a file, closed with the scope.
+struct ReadHandle {
+    sqlite3* db = nullptr;
+    explicit ReadHandle(const QString& path)
+    {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            db = nullptr;
+        }
+    }
+    ~ReadHandle() { sqlite3_close(db); }
+    ReadHandle(const ReadHandle&) = delete;
+    ReadHandle& operator=(const ReadHandle&) = delete;
+};
+
+// A table's columns (name → declared type without its size, both
+// upper-cased: the schema code widens a text on its own), without the
+// hidden identity, and its keys (the columns of each unique index).
+struct Shape {
+    QMap<QString, QString> columns;
+    QSet<QString> keys;
+};
+
+bool shapeOf(sqlite3* db, const QString& table, Shape& out)
+{
+    std::vector<QStringList> rows;
+    if (!rowsOf(db, "SELECT name, type FROM pragma_table_info(?1)", table, rows, 2)) return false;
+    for (const QStringList& r : rows)
+        if (!r[0].startsWith(QLatin1String("__jet_"), Qt::CaseInsensitive)) out.columns.insert(r[0].toUpper(), r[1].section(u'(', 0, 0).trimmed().toUpper());
+    std::vector<QStringList> indexes;
+    if (!rowsOf(db, "SELECT name FROM pragma_index_list(?1) WHERE \"unique\"", table, indexes, 1)) return false;
+    for (const QStringList& ix : indexes) {
+        if (!rowsOf(db, "SELECT name FROM pragma_index_info(?1) ORDER BY seqno", ix[0], rows, 1)) return false;
+        QStringList key;
+        for (const QStringList& r : rows) key << r[0].toUpper();
+        out.keys.insert(key.join(u','));
+    }
+    return true;
+}
+
+}  // namespace
+
+QString shapeDifference(const QString& path, const QString& reference)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    ReadHandle f(path), r(reference);
+    std::vector<QStringList> mine, wanted;
+    const char* tables = "SELECT name FROM sqlite_master WHERE type='table' AND lower(substr(name, 1, 7)) <> 'sqlite_' "
+                         "AND lower(substr(name, 1, 6)) <> '__jet_'";
+    if (!f.db || !rowsOf(f.db, tables, {}, mine, 1))
+        return QStringLiteral("%1 dosyası bir veritabanı olarak okunamadı.").arg(file);
+    if (!r.db || !rowsOf(r.db, tables, {}, wanted, 1))
+        return QStringLiteral("%1 dosyasının karşılaştırılacağı şablon okunamadı.").arg(file);
+    if (const QString fault = detail::layoutFault(f.db, path); !fault.isEmpty()) return fault;
+    QHash<QString, QString> names;   // upper-cased → as stored
+    for (const QStringList& t : mine) names.insert(t[0].toUpper(), t[0]);
+    for (const QStringList& t : wanted) {
+        const QString table = t[0];
+        const auto it = names.constFind(table.toUpper());
+        if (it == names.constEnd()) return QStringLiteral("%1 dosyasında %2 tablosu yok.").arg(file, table);
+        Shape have, need;
+        if (!shapeOf(f.db, *it, have) || !shapeOf(r.db, table, need))
+            return QStringLiteral("%1 dosyasının %2 tablosu okunamadı.").arg(file, table);
+        for (auto c = need.columns.constBegin(); c != need.columns.constEnd(); ++c) {
+            const auto h = have.columns.constFind(c.key());
+            if (h == have.columns.constEnd())
+                return QStringLiteral("%1 dosyasının %2 tablosunda %3 alanı yok.").arg(file, table, c.key());
+            if (*h != *c)
+                return QStringLiteral("%1 dosyasının %2 tablosundaki %3 alanının türü farklı (%4; olması gereken %5).")
+                    .arg(file, table, c.key(), *h, *c);
+        }
+        for (const QString& key : std::as_const(need.keys))
+            if (!key.startsWith(QLatin1String("__JET_")) && !have.keys.contains(key))
+                return QStringLiteral("%1 dosyasının %2 tablosunda (%3) anahtarı yok.").arg(file, table, key);
+    }
+    return {};
+}
 
 }  // namespace db

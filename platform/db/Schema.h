@@ -117,4 +117,14 @@ private:
     bool guarded_ = false;   // made from a handle (not the layer's own use)
 };
 
+// Why the file at `path` is not one of the program's files shaped as the
+// file `reference` (the template the schema code made of it): its first
+// difference in Turkish, naming the file; "" when there is none. Every table
+// of the reference is in the file with its columns (of the same declared
+// types) and its keys, the file has no trigger or view, and the layer's
+// own tables, layout and numbers are ones this build opens. The same test
+// the layer makes at every opening, and a restore or repair before it puts
+// a file in place.
+QString shapeDifference(const QString& path, const QString& reference);
+
 }  // namespace db

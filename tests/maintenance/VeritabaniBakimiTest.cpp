@@ -10,6 +10,7 @@
 
 #include "core/VeriDosyalari.h"
 #include "maintenance/Yedekleme.h"
+#include "platform/db/Internal.h"
 #include "platform/sys/DosWildcard.h"
 #include "platform/sys/PathResolver.h"
 #include "tests/students/OgrenciFixture.h"
@@ -181,6 +182,73 @@ TEST_F(BakimTest, BackupsOfTheFilesYearAreOfferedNewestFirstAndPutItBack)
     const QString m = maintenance::YedektenYukle(dosya, y[0].yol);
     EXPECT_TRUE(m.contains(QStringLiteral("KONAKLIK.MDB"))) << m.toStdString();
     EXPECT_EQ(readBytes(konaklik()), simdi);
+}
+
+// The check of the maintenance screen and of a restore compares each
+// table's shape with the template, not only its name: a column gone, a key
+// gone, a trigger or view of the file's own, a newer layout are each told,
+// naming the file.
+TEST_F(BakimTest, TheCheckComparesEachTablesShapeNotOnlyItsName)
+{
+    const QString sablon = core::YilSablonunuHazirla();
+    const QByteArray saglam = readBytes(konaklik());
+    EXPECT_TRUE(maintenance::TablolariKarsilastir(konaklik(), sablon));
+    struct Durum {
+        const char* ad;
+        const char* sql;
+    };
+    const Durum durumlar[] = {
+        {"a column renamed", "ALTER TABLE Oda RENAME COLUMN ODA_Oda_No TO ODA_Baska"},
+        {"a key gone", "DROP INDEX Oda__PrimaryKey"},
+        {"a trigger", "CREATE TRIGGER t AFTER INSERT ON Oda BEGIN SELECT 1; END"},
+        {"a view", "CREATE VIEW Gorunum AS SELECT 1 AS x"},
+        {"a newer layout", "UPDATE __jet_meta SET value='9' WHERE key='layer_version'"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        writeBytes(konaklik(), saglam);
+        // Through SQLite as a program with the file's collation has it.
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(konaklik()).constData(), &db), SQLITE_OK);
+        db::detail::registerFunctions(db);
+        EXPECT_EQ(sqlite3_exec(db, d.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        QString neden;
+        EXPECT_FALSE(maintenance::TablolariKarsilastir(konaklik(), sablon, &neden));
+        EXPECT_TRUE(neden.contains(QStringLiteral("KONAKLIK.MDB"))) << neden.toStdString();
+        EXPECT_FALSE(maintenance::GeriYuklenecekDosyayiDenetle(konaklik(), QStringLiteral("KONAKLIK.MDB")).isEmpty());
+    }
+}
+
+// A repaired file keeps every row under its number, and each table's count
+// of the numbers it gave: a copy of the program still open saves by them.
+TEST_F(BakimTest, RepairKeepsEveryRowsNumber)
+{
+    const QString yol = core::oturum().ProgramKlasoru + QStringLiteral("/DENEME.MDB");
+    sql(yol, "PRAGMA page_size=1024; CREATE TABLE B (z TEXT); CREATE TABLE C (k INTEGER PRIMARY KEY AUTOINCREMENT, v TEXT);"
+             "INSERT INTO B (rowid, z) VALUES (1, 'a'), (3, 'b'), (5, 'c');"
+             "INSERT INTO C (v) VALUES ('1'), ('2'), ('3'); DELETE FROM C WHERE k=3;"
+             "CREATE TABLE A (x INTEGER PRIMARY KEY, y TEXT);"
+             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<2000) "
+             "INSERT INTO A SELECT i, printf('satir %05d', i) FROM n; CREATE INDEX ix ON A(y);");
+    QByteArray bayt = readBytes(yol);
+    for (int i = bayt.size() - 6 * 1024; i < bayt.size() - 2 * 1024; ++i) bayt[i] = static_cast<char>(0xA5);
+    writeBytes(yol, bayt);
+    ASSERT_FALSE(maintenance::DosyaSaglam(yol));
+
+    const maintenance::OnarimSonucu o = maintenance::DosyayiOnar(yol);
+    ASSERT_TRUE(o.tamam) << o.mesaj.toStdString();
+    ASSERT_TRUE(o.yeniden);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(yol).constData(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT (SELECT group_concat(rowid || z) FROM B), (SELECT seq FROM sqlite_sequence WHERE name='C')",
+                       -1, &st, nullptr);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "1a,3b,5c");
+    EXPECT_EQ(sqlite3_column_int(st, 1), 3);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
 }
 
 }  // namespace

@@ -537,9 +537,9 @@ static void storeLastToFirst(Database& d)
         ters.push_back(p);
     }
     d.execute(u"DELETE FROM OgrenciGenel"_qs, {}, FailOnError);
-    // A file of another history: its row numbers start again from 1 (the
-    // file keeps no mark of the rows deleted).
-    d.execute(u"DELETE FROM __jet_rowids"_qs, {}, FailOnError);
+    // A file of another history: its row numbers start again from 1 (its
+    // count of the numbers given starts again).
+    d.execute(u"DELETE FROM sqlite_sequence"_qs, {}, FailOnError);
     Transaction tx(d);
     for (const Params& p : ters)
         d.execute(u"INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Numarasi) "

@@ -178,7 +178,7 @@ TEST(RowId, FileOfTheEarlierLayoutIsUpgradedOnOpening)
     }
     Database d = Database::open(yol);
     EXPECT_EQ(d.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name='__jet_rowids'")).asInt(), 1);
-    EXPECT_EQ(d.scalar(QStringLiteral("SELECT value FROM __jet_meta WHERE key='layer_version'")).asString(), "2");
+    EXPECT_EQ(d.scalar(QStringLiteral("SELECT value FROM __jet_meta WHERE key='layer_version'")).asString(), "3");
     EXPECT_FALSE(d.schema().tables().contains(QStringLiteral("__jet_rowids")));
     d.close();
     Engine::closeAll();
