@@ -51,6 +51,13 @@ QString GitmisKayitMesaji(const QString& ad, bool arsive)
         .arg(kim, arsive ? QStringLiteral("arşive taşınmış") : QStringLiteral("silinmiş"));
 }
 
+QString YenidenYapilmisKayitMesaji(const QString& ad)
+{
+    return QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş. Yerine yeniden kaydedilen, "
+                          "başka bir kayıttır; ona yazılmadı.\nDeğişiklikleriniz kaydedilmedi; ekrandaki değerler duruyor.")
+        .arg(ad.isEmpty() ? QStringLiteral("Bu kayıt") : ad);
+}
+
 QString EklenmisKayitMesaji(const QString& ad)
 {
     const QString kim = ad.isEmpty() ? QStringLiteral("Bu kayıt") : ad;
@@ -110,6 +117,9 @@ QString KayitSonucu::mesaj(const KayitPlani& plan) const
     };
     switch (tur) {
     case Gitmis:
+        // Deleted and made again under its key: the cause told too.
+        if (baskaKayitlar.contains(kayit))
+            return YenidenYapilmisKayitMesaji(adi(kayit));
         return GitmisKayitMesaji(kayit >= 0 && kayit < plan.boyut() ? plan.kayit(kayit).ad : QString());
     case Eklenmis:
         return EklenmisKayitMesaji(kayit >= 0 && kayit < plan.boyut() ? plan.kayit(kayit).ad : QString());
@@ -126,14 +136,21 @@ QString KayitSonucu::mesaj(const KayitPlani& plan) const
     }
     // Each name once: records of one thing (a user's rows, one a program)
     // share it.
-    TekAdlar gidenler, gelenler, yenidenYapilanlar;
+    TekAdlar gidenler, gelenler, yenidenYapilanlar, yenidenYapilanDuzenlemeler;
     const QSet<int> eklenmis(eklenmisler.cbegin(), eklenmisler.cend());
+    QSet<int> baska;
+    if (!baskaKayitlar.isEmpty())
+        baska = QSet<int>(baskaKayitlar.cbegin(), baskaKayitlar.cend());
     for (const int i : atlananlar)
-        (eklenmis.contains(i) ? gelenler : gidenler).ekle(adi(i));
+        (eklenmis.contains(i) ? gelenler : baska.contains(i) ? yenidenYapilanDuzenlemeler : gidenler).ekle(adi(i));
     QStringList cumleler;
     if (!gidenler.bos())
         cumleler << QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.")
                         .arg(gidenler.metin());
+    if (!yenidenYapilanDuzenlemeler.bos())
+        cumleler << QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinip yeniden kaydedilmiş; "
+                                   "yeniden kaydedilene yazılmadı.")
+                        .arg(yenidenYapilanDuzenlemeler.metin());
     if (!gelenler.bos())
         cumleler << QStringLiteral("%1, siz girerken başka bir yerden kaydedilmiş; üzerine yazılmadı.")
                         .arg(gelenler.metin());

@@ -239,6 +239,9 @@ struct KayitSonucu {
 // `arsive`: the other copy moved it to the archive rather than deleting it.
 QString GitmisKayitMesaji(const QString& ad, bool arsive = false);
 QString EklenmisKayitMesaji(const QString& ad);
+// The sentence of a record the save stopped on because another copy deleted
+// it and made another under its key.
+QString YenidenYapilmisKayitMesaji(const QString& ad);
 // The sentence of a deletion whose record another copy deleted first.
 QString ZatenSilinmisMesaji(const QString& ad);
 // Its notice: what the clerk wanted is so, told as a warning.

@@ -840,7 +840,11 @@ TEST_F(KayitPlaniTest, TheSentenceNamesEachRecordOnce)
             plan.ekle(std::move(k));
         }
         const QString mesaj = plan.kaydet(v, {}).mesaj(plan);
-        EXPECT_EQ(mesaj.count(QStringLiteral("'nöbetçi' kullanıcısı")), 1) << mesaj.toStdString();
+        // Once for each cause: deleted, or deleted and made again.
+        const QStringList cumleler = mesaj.split(u'\n');
+        ASSERT_EQ(cumleler.size(), islem == PlanKaydi::Sil ? 1 : 2) << mesaj.toStdString();
+        for (const QString& c : cumleler)
+            EXPECT_EQ(c.count(QStringLiteral("'nöbetçi' kullanıcısı")), 1) << c.toStdString();
     }
     EXPECT_EQ(v.scalar(QStringLiteral("SELECT COUNT(*) FROM Gorevli WHERE G_Tel='555'")).asInt(), 20);
 }
