@@ -23,6 +23,24 @@ namespace {
 // before it gives up without writing.
 constexpr int kEnFazlaTur = 5;
 
+// Names of records, each once, in the order first met.
+class TekAdlar {
+public:
+    void ekle(const QString& ad)
+    {
+        if (!gorulen_.contains(ad)) {
+            gorulen_.insert(ad);
+            adlar_ << ad;
+        }
+    }
+    bool bos() const { return adlar_.isEmpty(); }
+    QString metin() const { return adlar_.join(QStringLiteral(", ")); }
+
+private:
+    QStringList adlar_;
+    QSet<QString> gorulen_;
+};
+
 }  // namespace
 
 QString GitmisKayitMesaji(const QString& ad, bool arsive)
@@ -31,6 +49,13 @@ QString GitmisKayitMesaji(const QString& ad, bool arsive)
     return QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden %2.\n"
                           "Değişiklikleriniz kaydedilmedi; ekrandaki değerler duruyor.")
         .arg(kim, arsive ? QStringLiteral("arşive taşınmış") : QStringLiteral("silinmiş"));
+}
+
+QString YenidenYapilmisKayitMesaji(const QString& ad)
+{
+    return QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş. Yerine yeniden kaydedilen, "
+                          "başka bir kayıttır; ona yazılmadı.\nDeğişiklikleriniz kaydedilmedi; ekrandaki değerler duruyor.")
+        .arg(ad.isEmpty() ? QStringLiteral("Bu kayıt") : ad);
 }
 
 QString EklenmisKayitMesaji(const QString& ad)
@@ -92,6 +117,9 @@ QString KayitSonucu::mesaj(const KayitPlani& plan) const
     };
     switch (tur) {
     case Gitmis:
+        // Deleted and made again under its key: the cause told too.
+        if (baskaKayitlar.contains(kayit))
+            return YenidenYapilmisKayitMesaji(adi(kayit));
         return GitmisKayitMesaji(kayit >= 0 && kayit < plan.boyut() ? plan.kayit(kayit).ad : QString());
     case Eklenmis:
         return EklenmisKayitMesaji(kayit >= 0 && kayit < plan.boyut() ? plan.kayit(kayit).ad : QString());
@@ -106,26 +134,35 @@ QString KayitSonucu::mesaj(const KayitPlani& plan) const
     case Reddedildi:
         break;
     }
-    QStringList gidenler, gelenler;
+    // Each name once: records of one thing (a user's rows, one a program)
+    // share it.
+    TekAdlar gidenler, gelenler, yenidenYapilanlar, yenidenYapilanDuzenlemeler;
+    const QSet<int> eklenmis(eklenmisler.cbegin(), eklenmisler.cend());
+    QSet<int> baska;
+    if (!baskaKayitlar.isEmpty())
+        baska = QSet<int>(baskaKayitlar.cbegin(), baskaKayitlar.cend());
     for (const int i : atlananlar)
-        (eklenmisler.contains(i) ? gelenler : gidenler) << adi(i);
+        (eklenmis.contains(i) ? gelenler : baska.contains(i) ? yenidenYapilanDuzenlemeler : gidenler).ekle(adi(i));
     QStringList cumleler;
-    if (!gidenler.isEmpty())
+    if (!gidenler.bos())
         cumleler << QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.")
-                        .arg(gidenler.join(QStringLiteral(", ")));
-    if (!gelenler.isEmpty())
+                        .arg(gidenler.metin());
+    if (!yenidenYapilanDuzenlemeler.bos())
+        cumleler << QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinip yeniden kaydedilmiş; "
+                                   "yeniden kaydedilene yazılmadı.")
+                        .arg(yenidenYapilanDuzenlemeler.metin());
+    if (!gelenler.bos())
         cumleler << QStringLiteral("%1, siz girerken başka bir yerden kaydedilmiş; üzerine yazılmadı.")
-                        .arg(gelenler.join(QStringLiteral(", ")));
+                        .arg(gelenler.metin());
     // A deletion whose record another copy deleted and made again under its
     // key: the record made again is not the clerk's to delete.
-    QStringList yenidenYapilanlar;
     for (const int i : baskaKayitlar)
         if (i >= 0 && i < plan.boyut() && plan.kayit(i).islem == PlanKaydi::Sil)
-            yenidenYapilanlar << adi(i);
-    if (!yenidenYapilanlar.isEmpty())
+            yenidenYapilanlar.ekle(adi(i));
+    if (!yenidenYapilanlar.bos())
         cumleler << QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinip yeniden kaydedilmiş; "
                                    "yeniden kaydedilen silinmedi.")
-                        .arg(yenidenYapilanlar.join(QStringLiteral(", ")));
+                        .arg(yenidenYapilanlar.metin());
     if (!cumleler.isEmpty() && tur == Kaydedildi)
         cumleler << QStringLiteral("Diğer değişiklikler kaydedildi.");
     return cumleler.join(u'\n');
@@ -193,9 +230,54 @@ int KayitPlani::ekle(PlanKaydi kayit)
 int KayitPlani::ekle(PlanKaydi&& kayit, YuklenenDegerler::Isaret isaret)
 {
     Q_ASSERT(kayit.yuklenen);
+    tasimaSilmeDenetimi_.denetle(kayitlar_, kayit);
     kayitlar_.append(std::move(kayit));
     isaretler_.append(isaret);
     return int(kayitlar_.size()) - 1;
+}
+
+namespace {
+
+QString TabloluImza(const PlanKaydi& k, const db::Params& anahtar)
+{
+    return k.yuklenen->tablo() + u'\x1e' + YuklenenDegerler::imza(anahtar);
+}
+
+}  // namespace
+
+void KayitPlani::TasimaSilmeDenetimi::denetle(const QList<PlanKaydi>& oncekiler, const PlanKaydi& k)
+{
+    const bool sil = k.islem == PlanKaydi::Sil;
+    if (!sil && !Tasinir(k))
+        return;
+    // The keys are looked at only once a plan holds both kinds: most plans
+    // hold one, or none.
+    if (!kumeler_ && (sil ? tasimaVar_ : silmeVar_)) {
+        for (const PlanKaydi& o : oncekiler) {
+            if (o.islem == PlanKaydi::Sil)
+                silinecek_.insert(TabloluImza(o, o.anahtar));
+            else if (Tasinir(o))
+                hedef_.insert(TabloluImza(o, o.yeniAnahtar));
+        }
+        kumeler_ = true;
+    }
+    (sil ? silmeVar_ : tasimaVar_) = true;
+    if (!kumeler_)
+        return;
+    const QString imza = TabloluImza(k, sil ? k.anahtar : k.yeniAnahtar);
+    // The move would take the fields onto the row the same plan deletes
+    // (or leave its own row for it): both would be lost.
+    if ((sil ? hedef_ : silinecek_).contains(imza)) {
+        const QString ad = k.ad.isEmpty() ? QStringLiteral("Bir kayıt") : k.ad;
+        throw db::Error(db::err::Generic,
+                        sil ? QStringLiteral("%1, aynı kayıtta başka bir kaydın taşındığı yerden silinemez; hiçbir şey "
+                                             "kaydedilmedi.")
+                                  .arg(ad)
+                            : QStringLiteral("%1, aynı kayıtta silinen bir kaydın yerine taşınamaz; hiçbir şey "
+                                             "kaydedilmedi.")
+                                  .arg(ad));
+    }
+    (sil ? silinecek_ : hedef_).insert(imza);
 }
 
 int KayitPlani::kosulEkle(PlanKosulu kosul)
@@ -375,6 +457,20 @@ int KayitPlani::hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int
     return kalan;
 }
 
+bool KayitPlani::yazacakVar(const QList<Durum>& durumlar, const QSet<int>& haric) const
+{
+    for (int i = 0; i < kayitlar_.size(); ++i) {
+        const Durum& d = durumlar.at(i);
+        if (d.atlandi || (!haric.isEmpty() && haric.contains(i)))
+            continue;
+        const PlanKaydi::Islem islem = kayitlar_.at(i).islem;
+        if ((islem == PlanKaydi::Sil && d.vardi) || (islem == PlanKaydi::Ekle && !d.vardi) || d.tasinir
+            || !d.yazilacak.isEmpty())
+            return true;
+    }
+    return false;
+}
+
 KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
 {
     islenen_ = -1;
@@ -431,15 +527,7 @@ KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
                 sonuc.hayirIleKalan = hayirIleKalsin(durumlar, sorulanlar);
         }
 
-        bool yazilacakVar = false;
-        for (int i = 0; i < kayitlar_.size() && !yazilacakVar; ++i) {
-            const Durum& d = durumlar.at(i);
-            if (d.atlandi)
-                continue;
-            const PlanKaydi::Islem islem = kayitlar_.at(i).islem;
-            yazilacakVar = (islem == PlanKaydi::Sil && d.vardi) || (islem == PlanKaydi::Ekle && !d.vardi)
-                || d.tasinir || !d.yazilacak.isEmpty();
-        }
+        const bool yazilacakVar = yazacakVar(durumlar);
         if (!yazilacakVar && !(ekYazim_ && ekYazimHerZaman_)) {
             sonuc.tur = KayitSonucu::Degismedi;
             return sonuc;
@@ -449,7 +537,12 @@ KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
             for (const int i : yenidenYapilanlar_)
                 if (!sonuc.baskaKayitlar.contains(i))
                     sonuc.baskaKayitlar << i;
-            sonuc.tur = yazilacakVar ? KayitSonucu::Kaydedildi : KayitSonucu::Degismedi;
+            // Deletions that met a record made again wrote nothing: a save of
+            // nothing else is not told as saved.
+            const bool yazildi = yazilacakVar
+                && (yenidenYapilanlar_.isEmpty()
+                    || yazacakVar(durumlar, QSet<int>(yenidenYapilanlar_.cbegin(), yenidenYapilanlar_.cend())));
+            sonuc.tur = yazildi ? KayitSonucu::Kaydedildi : KayitSonucu::Degismedi;
             return sonuc;
         }
         if (bozulanKosul_ >= 0) {

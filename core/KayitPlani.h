@@ -182,7 +182,8 @@ struct PlanKaydi {
     // says whether the save stops, the record is passed over, or the fields
     // are asked about against that row instead, which then takes the
     // clerk's values while the row moved from goes. No two records of a plan end on
-    // one key, and a move onto a key the same plan deletes is not supported.
+    // one key; a move onto a key the same plan deletes is refused as the
+    // plan is built (KayitPlani::ekle throws db::Error).
     db::Params yeniAnahtar = {};
     // Fields of `alanlar` compared part by part (see ParcaliAlan).
     QList<ParcaliAlan> parcali = {};
@@ -238,6 +239,9 @@ struct KayitSonucu {
 // `arsive`: the other copy moved it to the archive rather than deleting it.
 QString GitmisKayitMesaji(const QString& ad, bool arsive = false);
 QString EklenmisKayitMesaji(const QString& ad);
+// The sentence of a record the save stopped on because another copy deleted
+// it and made another under its key.
+QString YenidenYapilmisKayitMesaji(const QString& ad);
 // The sentence of a deletion whose record another copy deleted first.
 QString ZatenSilinmisMesaji(const QString& ad);
 // Its notice: what the clerk wanted is so, told as a warning.
@@ -321,6 +325,8 @@ private:
                       QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc);
     bool yazmayiDene(db::Database& v, const QList<Durum>& durumlar, const db::Database::ContentStamp& damga);
     int hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int, int>>& sorulanlar) const;
+    // Whether a record (but those of `haric`) has something to write as compared.
+    bool yazacakVar(const QList<Durum>& durumlar, const QSet<int>& haric = {}) const;
 
     QList<PlanKaydi> kayitlar_;
     // Each record's loaded values as last found (see YuklenenDegerler::Isaret):
@@ -335,6 +341,18 @@ private:
     int bozulanKosul_ = -1;     // the condition that stopped the last writing attempt
     QList<int> silinenler_;
     QList<int> yenidenYapilanlar_;  // deletions that met a record made again while asked
+    // A record that moves onto a key the same plan deletes is refused as it
+    // is added (the move would merge onto the row the deletion then takes):
+    // the keys deleted and moved onto, kept once a plan holds both kinds.
+    class TasimaSilmeDenetimi {
+    public:
+        // Throws db::Error, naming `k`, when `k` and an earlier record meet.
+        void denetle(const QList<PlanKaydi>& oncekiler, const PlanKaydi& k);
+
+    private:
+        bool silmeVar_ = false, tasimaVar_ = false, kumeler_ = false;
+        QSet<QString> silinecek_, hedef_;
+    } tasimaSilmeDenetimi_;
 };
 
 // Builds the records of a list's save from the rows the list loaded and

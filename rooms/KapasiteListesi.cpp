@@ -41,6 +41,10 @@ std::vector<KapasiteSatiri> KapasiteOku(db::Database& v)
         s.dolu = dolu.value(anahtar(s.bina, s.kat, s.oda));
         out.push_back(std::move(s));
     }
+    rs.close();
+    // Ended, not rolled back: a rollback makes the connection forget what it
+    // worked out for its statements, and the room shown next reads again.
+    okuma.commit();
     return out;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/text/TurkishText.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <array>
 
@@ -235,80 +237,131 @@ core::KayitBildirimi OdaTanimlama::YenidenAdlandir(Seviye seviye, const QString&
 {
     const QString y = yeni.trimmed();
     if (y.isEmpty()) return Eksik();
-    QString odaSql, ogrSql, kosul;
-    db::Params p;
-    switch (seviye) {
-    case Seviye::Bina:
-        odaSql = QStringLiteral("UPDATE Oda SET ODA_Bina_No=? WHERE ODA_Bina_No=?");
-        ogrSql = QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Bina_No=? WHERE A_Ogr_Bina_No=?");
-        kosul = QStringLiteral("ODA_Bina_No=?");
-        p = {y, bina.trimmed()};
-        break;
-    case Seviye::Kat:
-        odaSql = QStringLiteral("UPDATE Oda SET ODA_Kat_No=? WHERE ODA_Bina_No=? AND ODA_Kat_No=?");
-        ogrSql = QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Kat_No=? WHERE A_Ogr_Bina_No=? AND A_Ogr_Kat_No=?");
-        kosul = QStringLiteral("ODA_Bina_No=? AND ODA_Kat_No=?");
-        p = {y, bina.trimmed(), kat.trimmed()};
-        break;
-    case Seviye::Oda:
-        odaSql = QStringLiteral("UPDATE Oda SET ODA_Oda_No=? WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?");
-        ogrSql = QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Oda_No=? "
-                                "WHERE A_Ogr_Bina_No=? AND A_Ogr_Kat_No=? AND A_Ogr_Oda_No=?");
-        kosul = QStringLiteral("ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?");
-        p = {y, bina.trimmed(), kat.trimmed(), oda.trimmed()};
-        break;
+    const int sira = int(seviye);
+    static const std::array<QString, 3> odaSutunlari{QStringLiteral("ODA_Bina_No"), QStringLiteral("ODA_Kat_No"),
+                                                     QStringLiteral("ODA_Oda_No")};
+    static const std::array<QString, 3> ogrenciSutunlari{
+        QStringLiteral("A_Ogr_Bina_No"), QStringLiteral("A_Ogr_Kat_No"), QStringLiteral("A_Ogr_Oda_No")};
+    static const std::array<QString, 3> etiketler{QStringLiteral("Bina No"), QStringLiteral("Kat No"),
+                                                  QStringLiteral("Oda No")};
+    // The place, by its key texts (building; building, floor; or all three).
+    const std::array<QString, 3> adlar{bina.trimmed(), kat.trimmed(), oda.trimmed()};
+    db::Params yer;
+    QStringList kosullar, ogrenciKosullari;
+    for (int i = 0; i <= sira; ++i) {
+        yer.push_back(adlar.at(size_t(i)));
+        kosullar << odaSutunlari.at(size_t(i)) + QStringLiteral("=?");
+        ogrenciKosullari << ogrenciSutunlari.at(size_t(i)) + QStringLiteral("=?");
     }
-    const db::Params yer(p.begin() + 1, p.end());
-    std::optional<db::Transaction> tx(std::in_place, v_);
-    // The rooms renamed, as stored: their loaded values go with them.
-    QList<db::Params> anahtarlar;
-    {
-        db::Recordset rs = v_.query(
-            QStringLiteral("SELECT ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda WHERE %1").arg(kosul), yer);
-        for (; !rs.eof(); rs.moveNext())
-            anahtarlar.append({core::Metin(rs.fields(0).value()), core::Metin(rs.fields(1).value()), core::Metin(rs.fields(2).value())});
-    }
-    // A place another copy deleted meanwhile is not made again under the
-    // new name; the sentence looks for it under another name, with the
-    // write lock given back.
-    if (anahtarlar.isEmpty()) {
-        tx.reset();
-        return core::KayitBildirimi::Kaydedilmedi(GitmisMesaji(seviye, bina, kat, oda), sys::vbExclamation, {},
-                                                  core::KayitTuru::Gitmis);
-    }
-    // The new name must still be free here, under the write lock: a name
-    // another copy gave a building, floor or room meanwhile is not merged
-    // into (only the letter case of the place's own name may change).
-    QString bosKosul;
-    switch (seviye) {
-    case Seviye::Bina: bosKosul = QStringLiteral("ODA_Bina_No=? AND ODA_Bina_No<>?"); break;
-    case Seviye::Kat: bosKosul = QStringLiteral("ODA_Kat_No=? AND ODA_Bina_No=? AND ODA_Kat_No<>?"); break;
-    case Seviye::Oda:
-        bosKosul = QStringLiteral("ODA_Oda_No=? AND ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No<>?");
-        break;
-    }
+    const QString kosul = kosullar.join(QStringLiteral(" AND "));
+    db::Params yeniYer = yer;
+    yeniYer.back() = y;
     const QString yeniAd = seviye == Seviye::Bina ? QStringLiteral("%1 nolu bina").arg(y)
                            : seviye == Seviye::Kat ? QStringLiteral("%1 nolu kat").arg(y)
                                                    : OdaAdi(y);
-    if (v_.scalar(QStringLiteral("SELECT COUNT(*) FROM Oda WHERE %1").arg(bosKosul), p).asInt() > 0)
+
+    // The rooms of the place as stored now, each with its identity. A room
+    // the screen listed is renamed only while it is the room listed: one
+    // deleted, or deleted and made again under its key, stops the rename.
+    QList<db::Params> anahtarlar;
+    QSet<qint64> kimlikler;
+    {
+        db::Transaction okuma(v_, db::Transaction::Read);
+        db::Recordset rs = v_.query(QStringLiteral("SELECT %1, ODA_Bina_No, ODA_Kat_No, ODA_Oda_No FROM Oda WHERE %2")
+                                        .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("Oda")), kosul),
+                                    yer);
+        for (; !rs.eof(); rs.moveNext()) {
+            kimlikler.insert(rs.fields(0).asInt());
+            anahtarlar.append({core::Metin(rs.fields(1).value()), core::Metin(rs.fields(2).value()),
+                               core::Metin(rs.fields(3).value())});
+        }
+        okuma.commit();
+    }
+    QSet<QString> okunan;
+    for (const db::Params& a : anahtarlar) okunan.insert(core::YuklenenDegerler::imza(a));
+    for (const db::Params& a : listelenen_) {
+        bool yerde = true;
+        for (int i = 0; i <= sira; ++i) yerde = yerde && text::turkishEquals(a.at(size_t(i)).asString(), yer.at(size_t(i)).asString());
+        if (yerde && yuklenen_.iceriyor(a) && !okunan.contains(core::YuklenenDegerler::imza(a))) {
+            okunan.insert(core::YuklenenDegerler::imza(a));
+            anahtarlar.append(a);
+        }
+    }
+    // A place another copy deleted meanwhile is not made again under the
+    // new name.
+    if (anahtarlar.isEmpty())
+        return core::KayitBildirimi::Kaydedilmedi(GitmisMesaji(seviye, bina, kat, oda), sys::vbExclamation, {},
+                                                  core::KayitTuru::Gitmis);
+    // The new name must still be free: a name another copy gave a building,
+    // floor or room is not merged into (only the letter case of the place's
+    // own name may change).
+    QString bosKosul = odaSutunlari.at(size_t(sira)) + QStringLiteral("=?");
+    for (int i = 0; i < sira; ++i) bosKosul += QStringLiteral(" AND ") + kosullar.at(i);
+    bosKosul += QStringLiteral(" AND ") + odaSutunlari.at(size_t(sira)) + QStringLiteral("<>?");
+    db::Params bos{y};
+    bos.insert(bos.end(), yer.begin(), yer.end() - 1);
+    bos.push_back(yer.back());
+    if (v_.scalar(QStringLiteral("SELECT COUNT(*) FROM Oda WHERE %1").arg(bosKosul), bos).asInt() > 0)
         return KayitliAnahtar(yeniAd);
+
+    // Each room renamed in its own row, by its identity.
+    core::KayitPlani plan;
+    QList<bool> listeli;
+    for (const db::Params& a : anahtarlar) {
+        listeli << yuklenen_.iceriyor(a);
+        plan.ekle({&yuklenen_, a, {{odaSutunlari.at(size_t(sira)), y, etiketler.at(size_t(sira))}},
+                   core::PlanKaydi::Duzenle, {}, OdaAdi(a.at(2).asString())});
+    }
+    // Inside the write, the old and the new place hold only the rooms read
+    // here: a room another copy put there meanwhile would be merged into,
+    // or left behind under the old name.
+    const auto baskaOda = [kimlikler](const db::Recordset& rs) { return !kimlikler.contains(rs.fields(0).asInt()); };
+    const QString odaKimlikleri = QStringLiteral("SELECT %1 FROM Oda WHERE %2")
+                                      .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("Oda")), kosul);
+    plan.kosulEkle({yeniAd, QStringLiteral("kaydedilmiş"), odaKimlikleri, yeniYer, baskaOda});
+    plan.kosulEkle({yeniAd, QStringLiteral("kaydedilmiş"), odaKimlikleri, yer, baskaOda});
+    // The students placed in the place go with it.
+    plan.ekYazim([&](db::Database& v) {
+        db::Params p{y};
+        p.insert(p.end(), yer.begin(), yer.end());
+        v.execute(QStringLiteral("UPDATE OgrenciKonaklik SET %1=? WHERE %2")
+                      .arg(ogrenciSutunlari.at(size_t(sira)), ogrenciKosullari.join(QStringLiteral(" AND "))),
+                  p, db::FailOnError);
+    });
+    core::KayitSonucu s;
     try {
-        v_.execute(odaSql, p, db::FailOnError);
+        s = plan.kaydet(v_, {});
     } catch (const db::Error& e) {
         if (e.number() == db::err::DuplicateKey) return KayitliAnahtar(yeniAd);
         throw;
     }
-    v_.execute(ogrSql, p, db::FailOnError);
-    tx->commit();
-    const int yeniSira = seviye == Seviye::Bina ? 0 : seviye == Seviye::Kat ? 1 : 2;
-    for (const db::Params& eski : anahtarlar) {
-        const QHash<QString, db::Value>* d = yuklenen_.degerler(eski);
-        if (!d) continue;
+    switch (s.tur) {
+    case core::KayitSonucu::Gitmis:
+        return core::KayitBildirimi::Kaydedilmedi(GitmisMesaji(seviye, bina, kat, oda), sys::vbExclamation, {},
+                                                  core::KayitTuru::Gitmis);
+    case core::KayitSonucu::KosulBozuk:
+        return KayitliAnahtar(yeniAd);
+    case core::KayitSonucu::Kaydedildi:
+    case core::KayitSonucu::Degismedi:
+        break;
+    case core::KayitSonucu::Eklenmis:
+    case core::KayitSonucu::TekrarDegisti:
+    case core::KayitSonucu::Reddedildi:
+        return s.bildirim(plan);
+    }
+    // The rooms' loaded values move to their new keys with their identity;
+    // those the screen had not listed are not kept.
+    for (int i = 0; i < anahtarlar.size(); ++i) {
+        const db::Params& eski = anahtarlar.at(i);
+        const QHash<QString, db::Value>* d = listeli.at(i) ? yuklenen_.degerler(eski) : nullptr;
+        if (!d) {
+            yuklenen_.unut(eski);
+            continue;
+        }
         QHash<QString, db::Value> tasinan = *d;
         db::Params yeniAnahtar = eski;
-        yeniAnahtar[yeniSira] = y;
-        tasinan.insert(yuklenen_.anahtarKolonlari().at(yeniSira).toLower(), y);
-        // The same row under its new name: its identity goes with it.
+        yeniAnahtar[size_t(sira)] = y;
+        tasinan.insert(core::KucukAd(odaSutunlari.at(size_t(sira))), y);
         const qint64 kimlik = yuklenen_.kimlik(eski);
         yuklenen_.unut(eski);
         yuklenen_.hatirla(yeniAnahtar, tasinan, kimlik);

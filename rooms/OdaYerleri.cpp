@@ -261,12 +261,14 @@ bool OdaYerleri::SpredeGetir(int satir)
     y.setMaxRows(n);
     tutulan_.assign(size_t(n), 0);
 
+    // The read is ended, not rolled back: a rollback makes the connection
+    // forget what it worked out for its statements, which the save would
+    // then work out again.
     db::Transaction okuma(v_, db::Transaction::Read);
     static const QString sorgu = QString::fromUtf8(kOdaOgrencileri);
-    db::Recordset rs = v_.query(sorgu, {bina_, kat_, oda_});
     bool okundu = false;
     y.beginUpdate();
-    for (; !rs.eof(); rs.moveNext()) {
+    for (db::Recordset rs = v_.query(sorgu, {bina_, kat_, oda_}); !rs.eof(); rs.moveNext()) {
         okundu = true;
         bool gecerli = false;
         const qint64 yatak = core::SayiOku(core::Metin(rs.fields(1).value()), &gecerli);
@@ -288,6 +290,7 @@ bool OdaYerleri::SpredeGetir(int satir)
         }
     }
     y.endUpdate();
+    okuma.commit();
     return okundu;
 }
 
@@ -344,15 +347,21 @@ bool OdaYerleri::OgrenciGetir(qint64& no, int satir, bool elle)
         }
     }
     db::Transaction okuma(v_, db::Transaction::Read);
-    db::Recordset rs = v_.query(QString::fromUtf8(kYatakOgrencisi) +
-                                    QStringLiteral("WHERE OgrenciKonaklik.A_Ogr_Konaklik_No=?"),
-                                {no});
-    if (rs.eof()) return false;
-    ogrenciyiYaz(y, satir, rs);
+    {
+        db::Recordset rs = v_.query(QString::fromUtf8(kYatakOgrencisi) +
+                                        QStringLiteral("WHERE OgrenciKonaklik.A_Ogr_Konaklik_No=?"),
+                                    {no});
+        if (rs.eof()) {
+            okuma.commit();
+            return false;
+        }
+        ogrenciyiYaz(y, satir, rs);
+    }
     tutulan_[size_t(satir - 1)] = no;
     // His placement as it was when he came into the grid: the save writes
     // only what the clerk changed of it.
     if (!yerler_.iceriyor({no})) yerler_.oku(v_, {no});
+    okuma.commit();
     degisti_ = true;
     return true;
 }
@@ -456,7 +465,18 @@ QString OdaYerleri::KayitKontrol()
     // Each number's first row, for the rows below it: one pass over the beds.
     QHash<qint64, int> ilkSatir;
     ilkSatir.reserve(y.maxRows());
-    std::optional<db::Transaction> okuma;   // only for a number read from the file
+    // Only for a number read from the file; ended, not rolled back (see
+    // SpredeGetir), whichever way the check ends.
+    struct Okuma {
+        std::optional<db::Transaction> tx;
+        ~Okuma()
+        {
+            if (tx) try {
+                    tx->commit();
+                } catch (...) {
+                }
+        }
+    } okuma;
     for (int r = 1; r <= y.maxRows(); ++r) {
         const QString t = y.text(r, kYsNo).trimmed();
         if (t.isEmpty()) continue;
@@ -475,7 +495,7 @@ QString OdaYerleri::KayitKontrol()
         // A student the grid loaded is the plan's to find gone (its one
         // sentence says so); only a number typed without a look-up is read.
         if (yerler_.iceriyor({no})) continue;
-        if (!okuma) okuma.emplace(v_, db::Transaction::Read);
+        if (!okuma.tx) okuma.tx.emplace(v_, db::Transaction::Read);
         if (v_.scalar(QStringLiteral("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"), {no}).asInt() == 0)
             return QStringLiteral("%1. satırdaki %2 numarasında bir öğrenci kayıtlı değil. Bilgiler kaydedilmedi.")
                 .arg(r)

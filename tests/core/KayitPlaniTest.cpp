@@ -762,6 +762,131 @@ TEST_F(KayitPlaniTest, ADeletionsOutcome)
     }
 }
 
+// A deletion whose record another copy deletes and makes again while the
+// clerk is asked about its change: the record made again stays, and the
+// save says only that; "the other changes were saved" only when the plan
+// held another change, and it was written.
+TEST_F(KayitPlaniTest, ADeletionThatMetARecordMadeAgainDuringTheQuestionTellsOnlyWhatIsSo)
+{
+    const QString basari = QStringLiteral("Kayıt İşlemi Tamamlandı.");
+    const QString yenidenYap = QStringLiteral("DELETE FROM Gorevli WHERE G_Sicil_No=6; "
+                                              "INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '999')");
+    const QString diger = QStringLiteral("Diğer değişiklikler kaydedildi.");
+    for (const bool duzenleme : {false, true}) {
+        SCOPED_TRACE(duzenleme ? "with an edit of 7" : "the deletion alone");
+        v.execute(QStringLiteral("DELETE FROM Gorevli"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '555')"));
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Ali Veli', 'Müdür Yardımcısı', '444')"));
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(7)}));
+        ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("UPDATE Gorevli SET G_Tel='999' WHERE G_Sicil_No=6")));
+        KayitPlani plan;
+        plan.ekle({&yuklenen, {db::Value(6)}, {}, PlanKaydi::Sil, {}, QStringLiteral("6 sicil numaralı görevli")});
+        if (duzenleme)
+            plan.ekle(Duzenleme(7, {{QStringLiteral("G_Tel"), QStringLiteral("222"), {}}}));
+        int soruldu = 0;
+        const KayitSonucu s = plan.kaydet(v, [&](const auto&) {
+            if (++soruldu == 1) {
+                EXPECT_TRUE(BaskaKopya(yol, yenidenYap));
+            }
+            return true;
+        });
+        EXPECT_EQ(soruldu, 1);
+        EXPECT_EQ(v.scalar(QStringLiteral("SELECT G_Tel FROM Gorevli WHERE G_Sicil_No=6")).asString(), "999");
+        EXPECT_EQ(Kayitli(7, "G_Tel").asString(), duzenleme ? QStringLiteral("222") : QStringLiteral("444"));
+        EXPECT_EQ(s.tur, duzenleme ? KayitSonucu::Kaydedildi : KayitSonucu::Degismedi);
+        const QString mesaj = s.mesaj(plan);
+        EXPECT_TRUE(mesaj.startsWith(QStringLiteral("6 sicil numaralı görevli, ekrana getirildikten sonra başka bir "
+                                                    "yerden silinip yeniden kaydedilmiş; yeniden kaydedilen silinmedi.")))
+            << mesaj.toStdString();
+        EXPECT_EQ(mesaj.contains(diger), duzenleme) << mesaj.toStdString();
+        const core::KayitBildirimi b = s.bildirim(plan, basari);
+        EXPECT_EQ(b.metin.contains(basari), duzenleme) << b.metin.toStdString();
+        if (!duzenleme) {
+            // As the one record the plan deletes: refused, told why.
+            const core::KayitBildirimi sb = s.silmeBildirimi(plan, QStringLiteral("6 sicil numaralı görevli"));
+            EXPECT_FALSE(sb.kaydedildi);
+            EXPECT_EQ(sb.metin, mesaj);
+        }
+    }
+}
+
+// Records of one thing share its name (a user's rows, one a program): the
+// sentence names it once, whatever number of its rows were passed over or
+// met a record made again.
+TEST_F(KayitPlaniTest, TheSentenceNamesEachRecordOnce)
+{
+    v.execute(QStringLiteral("DELETE FROM Gorevli"));
+    QList<qint64> numaralar;
+    for (qint64 no = 10; no < 40; ++no) {
+        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (?, 'Nöbetçi', 'Belletmen', '555')"), {db::Value(no)});
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(no)}));
+        numaralar << no;
+    }
+    // Rows 10..19 deleted, 20..39 deleted and made again by another copy.
+    ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("DELETE FROM Gorevli WHERE G_Sicil_No < 20; "
+                                               "UPDATE Gorevli SET G_Sicil_No = G_Sicil_No + 100; "
+                                               "INSERT INTO Gorevli SELECT G_Sicil_No - 100, G_Adi, G_Gorevi, G_Tel "
+                                               "FROM Gorevli WHERE G_Sicil_No >= 100; "
+                                               "DELETE FROM Gorevli WHERE G_Sicil_No >= 100")));
+    for (const PlanKaydi::Islem islem : {PlanKaydi::Sil, PlanKaydi::Duzenle}) {
+        SCOPED_TRACE(islem == PlanKaydi::Sil ? "deletions" : "edits");
+        KayitPlani plan;
+        for (const qint64 no : numaralar) {
+            PlanKaydi k{&yuklenen, {db::Value(no)}, {}, islem, {}, QStringLiteral("'nöbetçi' kullanıcısı")};
+            if (islem == PlanKaydi::Duzenle)
+                k.alanlar = {{QStringLiteral("G_Tel"), QStringLiteral("111"), {}}};
+            k.politika = Politika::Atla();
+            plan.ekle(std::move(k));
+        }
+        const QString mesaj = plan.kaydet(v, {}).mesaj(plan);
+        // Once for each cause: deleted, or deleted and made again.
+        const QStringList cumleler = mesaj.split(u'\n');
+        ASSERT_EQ(cumleler.size(), islem == PlanKaydi::Sil ? 1 : 2) << mesaj.toStdString();
+        for (const QString& c : cumleler)
+            EXPECT_EQ(c.count(QStringLiteral("'nöbetçi' kullanıcısı")), 1) << c.toStdString();
+    }
+    EXPECT_EQ(v.scalar(QStringLiteral("SELECT COUNT(*) FROM Gorevli WHERE G_Tel='555'")).asInt(), 20);
+}
+
+// A move onto a key the same plan deletes would put the moved record's
+// fields on the row the deletion then takes, and lose both: the plan
+// refuses it as it is built, in either order, and nothing is written.
+TEST_F(KayitPlaniTest, AMoveOntoAKeyThePlanDeletesIsRefusedAsThePlanIsBuilt)
+{
+    const PlanKaydi tasi = [&] {
+        PlanKaydi k = Duzenleme(6, {{QStringLiteral("G_Adi"), QStringLiteral("Ayşe Yıldız"), {}}});
+        k.yeniAnahtar = {db::Value(7)};
+        k.politika = {Politika::Gitmisse::Durdur, Politika::Eklenmisse::Sor};
+        return k;
+    }();
+    const PlanKaydi sil{&yuklenen, {db::Value(7)}, {}, PlanKaydi::Sil, {}, QStringLiteral("7 sicil numaralı görevli")};
+    ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
+    ASSERT_TRUE(yuklenen.oku(v, {db::Value(7)}));
+    for (const bool tasimaOnce : {true, false}) {
+        SCOPED_TRACE(tasimaOnce ? "the move first" : "the deletion first");
+        KayitPlani plan;
+        plan.ekle(Duzenleme(8, {}));
+        plan.ekle(tasimaOnce ? tasi : sil);
+        try {
+            plan.ekle(tasimaOnce ? sil : tasi);
+            ADD_FAILURE() << "the plan took both";
+        } catch (const db::Error& e) {
+            EXPECT_TRUE(e.description().contains(tasimaOnce ? QStringLiteral("7 sicil numaralı görevli")
+                                                            : QStringLiteral("6 sicil numaralı görevli")))
+                << e.description().toStdString();
+        }
+    }
+    // Moves and deletions of other keys go together.
+    KayitPlani plan;
+    plan.ekle(tasi);
+    PlanKaydi baska = sil;
+    baska.anahtar = {db::Value(5)};
+    EXPECT_NO_THROW(plan.ekle(baska));
+    EXPECT_EQ(Kayitli(6, "G_Adi").asString(), "Ayşe Kaya");
+    EXPECT_EQ(Kayitli(7, "G_Adi").asString(), "Ali Veli ");
+}
+
 // What the screen tells of a save: the success sentence only when something
 // of the clerk's was written, never after every change was kept on "Hayır".
 TEST_F(KayitPlaniTest, ASaveThatWroteNothingOfTheClerksNeverTellsItsSuccess)

@@ -10,6 +10,7 @@
 #include "tests/rooms/OdaFixture.h"
 #include "tests/support/BaskaKopya.h"
 #include "tests/support/BildirimBeklentisi.h"
+#include "tests/support/YenidenYapilanKayit.h"
 
 #include <functional>
 
@@ -385,6 +386,192 @@ TEST_F(OdaIkiKopya, ARenameOntoANameAnotherCopyJustMadeIsRefused)
         // The student follows his room only when the rename went through.
         const QString bina = alan("SELECT A_Ogr_Bina_No || '/' || A_Ogr_Kat_No FROM OgrenciKonaklik");
         EXPECT_EQ(bina, kaydedildi ? odalar.last().section(u'/', 0, 1) : QStringLiteral("A/1"));
+    }
+}
+
+// The definition screen lists the rooms of building A, floor 1; another
+// copy deletes room 101 and makes it again, alike, under its number: a room
+// the screen did not list. Renaming the room, its floor or its building is
+// refused, nothing renamed and the students left where they are; with 101
+// left as listed, the same renames go through, the students with them.
+TEST_F(OdaIkiKopya, ARenameNeverTakesARoomMadeAgainForTheOneListed)
+{
+    struct Durum {
+        const char* ad;
+        Seviye seviye;
+        const char* kat;
+        const char* oda;
+        const char* yeni;
+        const char* sonra;      // rooms, sorted, after a rename that went through
+    };
+    const Durum durumlar[] = {
+        {"room", Seviye::Oda, "1", "101", "105", "A/1/102 A/1/105 A/2/201"},
+        {"floor", Seviye::Kat, "1", "", "3", "A/2/201 A/3/101 A/3/102"},
+        {"building", Seviye::Bina, "", "", "B", "B/1/101 B/1/102 B/2/201"},
+    };
+    const auto odalar = [&] {
+        QStringList l;
+        for (db::Recordset rs = v_.query("SELECT ODA_Bina_No || '/' || ODA_Kat_No || '/' || ODA_Oda_No FROM Oda");
+             !rs.eof(); rs.moveNext())
+            l << rs.fields(0).asString();
+        l.sort();
+        return l.join(u' ');
+    };
+    for (const Durum& d : durumlar) {
+        for (const bool yenidenYapildi : {true, false}) {
+            SCOPED_TRACE(std::string(d.ad) + (yenidenYapildi ? ", room 101 made again" : ", as listed"));
+            for (const char* tablo : {"Oda", "OgrenciKonaklik", "OgrenciGenel"})
+                v_.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tablo), {}, db::FailOnError);
+            oda("A", "1", "101");
+            oda("A", "1", "102");
+            oda("A", "2", "201");
+            ogrenci(1, "A", "1", "101", "1");
+            OdaTanimlama t(v_);
+            ASSERT_EQ(t.Odalar("A", "1").size(), 2u);
+            if (yenidenYapildi) {
+                ASSERT_TRUE(testsupport::BaskaKopyaYenidenYapar(yol_, QStringLiteral("Oda"),
+                                                                QStringLiteral("ODA_Oda_No='101'")));
+            }
+            const core::KayitBildirimi b = t.YenidenAdlandir(d.seviye, "A", d.kat, d.oda, d.yeni);
+            if (yenidenYapildi) {
+                EXPECT_TRUE(testsupport::Bildirim(b, false, core::KayitTuru::Gitmis, "başka bir yerden silinmiş"));
+                EXPECT_EQ(odalar(), "A/1/101 A/1/102 A/2/201");
+                EXPECT_EQ(alan("SELECT A_Ogr_Bina_No || '/' || A_Ogr_Kat_No || '/' || A_Ogr_Oda_No FROM "
+                               "OgrenciKonaklik"),
+                          "A/1/101");
+            } else {
+                EXPECT_TRUE(testsupport::Bildirim(b, true, core::KayitTuru::Kaydedildi, nullptr));
+                EXPECT_EQ(odalar().toStdString(), d.sonra);
+                EXPECT_EQ(sayi("SELECT COUNT(*) FROM OgrenciKonaklik o INNER JOIN Oda r ON o.A_Ogr_Bina_No=r.ODA_Bina_No "
+                               "AND o.A_Ogr_Kat_No=r.ODA_Kat_No AND o.A_Ogr_Oda_No=r.ODA_Oda_No"),
+                          1)
+                    << "the student did not follow his room";
+            }
+        }
+    }
+}
+
+// The room change moves student 1 from room 101 into bed 3 of room 102;
+// another copy deletes him, or deletes him and registers him again alike,
+// before the save or while the clerk is asked about its own move of him.
+// Nothing is written, and the clerk is told which student and why.
+TEST_F(OdaIkiKopya, ARoomChangeOfAStudentAnotherCopyDeletedNamesHimAndTheCause)
+{
+    const QString sil = QStringLiteral("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1");
+    const QString tasi =
+        QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='103', A_Ogr_Yatak_No='1' WHERE A_Ogr_Konaklik_No=1");
+    struct Durum {
+        const char* ad;
+        bool yenidenYap;        // deleted and made again, else deleted
+        bool soruSirasinda;     // while the clerk is asked about the other copy's move
+        bool evet;
+        const char* mesajda;
+    };
+    const char* silinmis = "1 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden silinmiş.\n";
+    const char* yenidenYapilmis = "1 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden silinmiş. Yerine "
+                                  "yeniden kaydedilen, başka bir kayıttır; ona yazılmadı.\n";
+    const Durum durumlar[] = {
+        {"deleted", false, false, true, silinmis},
+        {"deleted and made again", true, false, true, yenidenYapilmis},
+        {"deleted during the question", false, true, true, silinmis},
+        {"made again during the question", true, true, true, yenidenYapilmis},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const char* tablo : {"Oda", "OgrenciKonaklik", "OgrenciGenel"})
+            v_.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tablo), {}, db::FailOnError);
+        oda("A", "1", "101", "Y", 3);
+        oda("A", "1", "102", "Y", 3);
+        oda("A", "1", "103", "Y", 3);
+        ogrenci(1, "A", "1", "101", "1", "1");
+        ogrenci(2, "A", "1", "102", "1", "2");
+        OdaDegistirme od(v_);
+        OdaDegistirmeModeli m;
+        od.OdaYukle(m, kBirinciOda, "A", "1", "101");
+        od.OdaYukle(m, kIkinciOda, "A", "1", "102");
+        od.OdasizlariYukle(m);
+        ASSERT_EQ(m.Birak(kBirinciOda, 1, kIkinciOda, 3), TasimaSonucu::Tasindi);
+        const auto arkadan = [&] {
+            if (!d.yenidenYap) return testsupport::BaskaKopyaYazar(yol_, sil);
+            return testsupport::BaskaKopyaYenidenYapar(yol_, QStringLiteral("OgrenciKonaklik"),
+                                                       QStringLiteral("A_Ogr_Konaklik_No=1"));
+        };
+        if (d.soruSirasinda) {
+            ASSERT_TRUE(testsupport::BaskaKopyaYazar(yol_, tasi));
+        } else {
+            ASSERT_TRUE(arkadan());
+        }
+        int soruldu = 0;
+        QString neden;
+        const bool kaydedildi = od.Kaydet(m, &neden, [&](const QList<core::DegisenAlan>&) {
+            if (++soruldu == 1 && d.soruSirasinda) {
+                EXPECT_TRUE(arkadan());
+            }
+            return d.evet;
+        });
+        EXPECT_FALSE(kaydedildi);
+        EXPECT_EQ(soruldu, d.soruSirasinda ? 1 : 0);
+        EXPECT_TRUE(neden.contains(QString::fromUtf8(d.mesajda))) << qPrintable(neden);
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Oda_No='102'"), 1) << "a move was written";
+    }
+}
+
+// The gender screen gives room 101 to girls; another copy deletes the room,
+// or deletes it and makes it again alike, before the save or while the
+// clerk is asked about its own change of the room's code. The room is never
+// written or added back, and the clerk is told which room and why.
+TEST_F(OdaIkiKopya, AGenderForARoomAnotherCopyDeletedIsToldNotDropped)
+{
+    struct Durum {
+        const char* ad;
+        bool yenidenYap;
+        bool soruSirasinda;
+        bool evet;
+        const char* mesajda;
+    };
+    const char* silinmis = "101 nolu oda, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.";
+    const char* yenidenYapilmis = "101 nolu oda, ekrana getirildikten sonra başka bir yerden silinip yeniden "
+                                  "kaydedilmiş; yeniden kaydedilene yazılmadı.";
+    const Durum durumlar[] = {
+        {"deleted", false, false, true, silinmis},
+        {"deleted and made again", true, false, true, yenidenYapilmis},
+        {"deleted during the question", false, true, true, silinmis},
+        {"made again during the question", true, true, true, yenidenYapilmis},
+    };
+    int n = 0;
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString kat = QString::number(++n);
+        oda("G", kat, "101", "Y", 4, 4, 0);
+        oda("G", kat, "102", "Y", 2, 2, 0);
+        OdaCinsiyet c(v_);
+        auto odalar = c.Odalar("G", kat);
+        ASSERT_EQ(odalar.size(), 2u);
+        const QString yer = QStringLiteral(" AND ODA_Bina_No='G' AND ODA_Kat_No='%1'").arg(kat);
+        const auto arkadan = [&] {
+            if (!d.yenidenYap)
+                return testsupport::BaskaKopyaYazar(yol_, QStringLiteral("DELETE FROM Oda WHERE ODA_Oda_No='101'") + yer);
+            return testsupport::BaskaKopyaYenidenYapar(yol_, QStringLiteral("Oda"), QStringLiteral("ODA_Oda_No='101'") + yer);
+        };
+        if (d.soruSirasinda) {
+            ASSERT_TRUE(testsupport::BaskaKopyaYazar(yol_, QStringLiteral("UPDATE Oda SET ODA_CINSIYET=1 WHERE ODA_Oda_No='101'") + yer));
+        } else {
+            ASSERT_TRUE(arkadan());
+        }
+        odalar[0].kod = 2;
+        int soruldu = 0;
+        QString mesaj;
+        c.Kaydet("G", kat, odalar,
+                 [&](const QList<core::DegisenAlan>&) {
+                     if (++soruldu == 1 && d.soruSirasinda) {
+                         EXPECT_TRUE(arkadan());
+                     }
+                     return d.evet;
+                 },
+                 &mesaj);
+        EXPECT_EQ(soruldu, d.soruSirasinda ? 1 : 0);
+        EXPECT_EQ(mesaj, QString::fromUtf8(d.mesajda));
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_CINSIYET=2 AND ODA_Kat_No=?", {kat}), 0) << "written";
     }
 }
 
