@@ -286,25 +286,41 @@ int openFolderAt(int dirFd, const QByteArray& name)
     return fd;
 }
 
+namespace {
+// QDir::cleanPath, skipped for a path that is clean already (every file
+// operation of the data root walks its path: most are).
+QString cleaned(const QString& path)
+{
+    const bool clean = !path.isEmpty() && !path.contains(QLatin1String("//")) && !path.contains(QLatin1String("/./"))
+        && !path.contains(QLatin1String("/../")) && !path.endsWith(u'/') && !path.endsWith(QLatin1String("/."))
+        && !path.endsWith(QLatin1String("/..")) && !path.contains(u'\\');
+    return clean || path == u'/' ? path : QDir::cleanPath(path);
+}
+}  // namespace
+
 int openFolderWithin(const QString& root, const QString& path, bool make)
 {
-    const QString base = QDir::cleanPath(root);
-    const QString full = QDir::cleanPath(path);
+    const QString base = cleaned(root);
+    const QString full = cleaned(path);
     if (base.isEmpty() || (full != base && !full.startsWith(base == u'/' ? base : base + u'/'))) {
         errno = EXDEV;
         return -1;
     }
-    const QStringList parts = full.mid(base.size()).split(u'/', Qt::SkipEmptyParts);
-    if (parts.contains(QStringLiteral(".."))) {
-        errno = EXDEV;
-        return -1;
-    }
+    // The levels below the root, as their bytes on the disk.
+    const QByteArray below = QFile::encodeName(full.mid(base.size()));
     // The data root as it is (it may be a link the user made); below it,
     // no link is followed.
     Fd fd(::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    for (const QString& part : parts) {
-        if (!fd.valid()) break;
-        const QByteArray name = QFile::encodeName(part);
+    for (qsizetype at = 0; fd.valid() && at < below.size();) {
+        qsizetype end = below.indexOf('/', at);
+        if (end < 0) end = below.size();
+        const QByteArray name = below.mid(at, end - at);
+        at = end + 1;
+        if (name.isEmpty()) continue;
+        if (name == "..") {
+            errno = EXDEV;
+            return -1;
+        }
         Fd next(openFolderAt(fd.get(), name));
         if (!next.valid() && errno == ENOENT && make) {
             // Made in the folder just opened; another copy making it at the
@@ -333,7 +349,7 @@ bool insideDataRoot(const QString& path)
 
 int openFolder(const QString& path, bool make)
 {
-    const QString clean = QDir::cleanPath(path);
+    const QString clean = cleaned(path);
     if (insideDataRoot(clean)) return openFolderWithin(DataRoot::path(), clean, make);
     if (make) makeOwnerOnlyFolder(clean);
     int fd;
@@ -345,7 +361,7 @@ int openFolder(const QString& path, bool make)
 EntryPlace placeOf(const QString& path, bool makeFolders)
 {
     EntryPlace at;
-    const QString clean = QDir::cleanPath(path);
+    const QString clean = cleaned(path);
     const qsizetype slash = clean.lastIndexOf(u'/');
     if (clean.isEmpty() || slash == clean.size() - 1) {
         errno = ENOENT;
