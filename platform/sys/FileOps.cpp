@@ -291,10 +291,20 @@ namespace {
 // operation of the data root walks its path: most are).
 QString cleaned(const QString& path)
 {
-    const bool clean = !path.isEmpty() && !path.contains(QLatin1String("//")) && !path.contains(QLatin1String("/./"))
-        && !path.contains(QLatin1String("/../")) && !path.endsWith(u'/') && !path.endsWith(QLatin1String("/."))
-        && !path.endsWith(QLatin1String("/..")) && !path.contains(u'\\');
-    return clean || path == u'/' ? path : QDir::cleanPath(path);
+    // One pass over the characters: no "//", "/./", "/../", final "/",
+    // "/." or "/.." and no backslash.
+    const QChar* c = path.constData();
+    const qsizetype n = path.size();
+    bool clean = n > 0 && (n == 1 || c[n - 1] != u'/');
+    for (qsizetype i = 0; clean && i < n; ++i) {
+        if (c[i] == u'\\') clean = false;
+        if (c[i] != u'/' || i + 1 >= n) continue;
+        const QChar next = c[i + 1];
+        if (next == u'/') clean = false;
+        else if (next == u'.')
+            clean = !(i + 2 == n || c[i + 2] == u'/' || (c[i + 2] == u'.' && (i + 3 == n || c[i + 3] == u'/')));
+    }
+    return clean ? path : QDir::cleanPath(path);
 }
 }  // namespace
 
