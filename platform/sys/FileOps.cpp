@@ -286,25 +286,51 @@ int openFolderAt(int dirFd, const QByteArray& name)
     return fd;
 }
 
+namespace {
+// QDir::cleanPath, skipped for a path that is clean already (every file
+// operation of the data root walks its path: most are).
+QString cleaned(const QString& path)
+{
+    // One pass over the characters: no "//", "/./", "/../", final "/",
+    // "/." or "/.." and no backslash.
+    const QChar* c = path.constData();
+    const qsizetype n = path.size();
+    bool clean = n > 0 && (n == 1 || c[n - 1] != u'/');
+    for (qsizetype i = 0; clean && i < n; ++i) {
+        if (c[i] == u'\\') clean = false;
+        if (c[i] != u'/' || i + 1 >= n) continue;
+        const QChar next = c[i + 1];
+        if (next == u'/') clean = false;
+        else if (next == u'.')
+            clean = !(i + 2 == n || c[i + 2] == u'/' || (c[i + 2] == u'.' && (i + 3 == n || c[i + 3] == u'/')));
+    }
+    return clean ? path : QDir::cleanPath(path);
+}
+}  // namespace
+
 int openFolderWithin(const QString& root, const QString& path, bool make)
 {
-    const QString base = QDir::cleanPath(root);
-    const QString full = QDir::cleanPath(path);
+    const QString base = cleaned(root);
+    const QString full = cleaned(path);
     if (base.isEmpty() || (full != base && !full.startsWith(base == u'/' ? base : base + u'/'))) {
         errno = EXDEV;
         return -1;
     }
-    const QStringList parts = full.mid(base.size()).split(u'/', Qt::SkipEmptyParts);
-    if (parts.contains(QStringLiteral(".."))) {
-        errno = EXDEV;
-        return -1;
-    }
+    // The levels below the root, as their bytes on the disk.
+    const QByteArray below = QFile::encodeName(full.mid(base.size()));
     // The data root as it is (it may be a link the user made); below it,
     // no link is followed.
     Fd fd(::open(QFile::encodeName(base).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    for (const QString& part : parts) {
-        if (!fd.valid()) break;
-        const QByteArray name = QFile::encodeName(part);
+    for (qsizetype at = 0; fd.valid() && at < below.size();) {
+        qsizetype end = below.indexOf('/', at);
+        if (end < 0) end = below.size();
+        const QByteArray name = below.mid(at, end - at);
+        at = end + 1;
+        if (name.isEmpty()) continue;
+        if (name == "..") {
+            errno = EXDEV;
+            return -1;
+        }
         Fd next(openFolderAt(fd.get(), name));
         if (!next.valid() && errno == ENOENT && make) {
             // Made in the folder just opened; another copy making it at the
@@ -333,7 +359,7 @@ bool insideDataRoot(const QString& path)
 
 int openFolder(const QString& path, bool make)
 {
-    const QString clean = QDir::cleanPath(path);
+    const QString clean = cleaned(path);
     if (insideDataRoot(clean)) return openFolderWithin(DataRoot::path(), clean, make);
     if (make) makeOwnerOnlyFolder(clean);
     int fd;
@@ -345,7 +371,7 @@ int openFolder(const QString& path, bool make)
 EntryPlace placeOf(const QString& path, bool makeFolders)
 {
     EntryPlace at;
-    const QString clean = QDir::cleanPath(path);
+    const QString clean = cleaned(path);
     const qsizetype slash = clean.lastIndexOf(u'/');
     if (clean.isEmpty() || slash == clean.size() - 1) {
         errno = ENOENT;
