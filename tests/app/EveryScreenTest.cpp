@@ -836,19 +836,31 @@ TEST_F(EveryScreen, OneTabGoesFromEveryRangesFirstBoxToItsLast)
             const QString t = yalin(l);
             if (t.startsWith(QStringLiteral("Başlangıç")) || t.startsWith(QStringLiteral("Baş.")))
                 ilkler << l;
-            else if (t.startsWith(QStringLiteral("Bitiş")))
+            else if (t.startsWith(QStringLiteral("Bitiş")) || t.startsWith(QStringLiteral("Bit.")))
                 sonlar << l;
         }
+        // What a caption names after its first word ("Kons. No").
+        const auto ne = [&](const QLabel* l) { return yalin(l).section(u' ', 1); };
         for (QLabel* ilk : ilkler) {
+            // Its end: the one of its parent naming the same, else the nearest.
             QLabel* son = nullptr;
             int uzak = std::numeric_limits<int>::max();
             for (QLabel* s : sonlar) {
-                const int d = (yer(s).topLeft() - yer(ilk).topLeft()).manhattanLength();
+                const int d = (yer(s).topLeft() - yer(ilk).topLeft()).manhattanLength()
+                              + (ne(s) == ne(ilk) ? 0 : 1000000);
                 if (s->parentWidget() == ilk->parentWidget() && d < uzak) {
                     uzak = d;
                     son = s;
                 }
             }
+            // A date typed in several boxes (day, month, year) is walked box by box.
+            int satirdakiler = 0;
+            for (QWidget* k : ilk->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (k->isVisible() && (qobject_cast<QLineEdit*>(k) || qobject_cast<QComboBox*>(k))
+                    && yer(k).center().y() >= yer(ilk).top() && yer(k).center().y() <= yer(ilk).bottom())
+                    ++satirdakiler;
+            if (satirdakiler > 1)
+                continue;
             QPointer<QWidget> a = kutusu(ilk), b = son ? kutusu(son) : nullptr;
             if (!a || !b || !a->isEnabled() || !b->isEnabled() || !bakilan_)
                 continue;
