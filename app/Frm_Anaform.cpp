@@ -1063,11 +1063,10 @@ void Frm_Anaform::Mnu_Yedeleri_Geriye_Yukle_Click()
 
 void Frm_Anaform::Image2_Click()
 {
-    Frm_KurumListesi kurum(this);
-    if (kurum.exec() != QDialog::Accepted) {
-        programiBitir();
-        return;
-    }
+    // Leaving the list (Escape, "Çı&kış") comes back here with the
+    // institution the program had; a name edited and stored meanwhile shows.
+    Frm_KurumListesi kurum(this, Frm_KurumListesi::Acilis::AnaPencere);
+    kurum.exec();
     Lbl_Kurum->setText(core::oturum().KurumAdi);
     durumCubugunuYenile();
 }

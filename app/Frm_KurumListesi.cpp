@@ -58,7 +58,7 @@ void SonKurumKoduYaz(int kod)
     ini::writeValue(sys::resolvePath(dosya), kSonKurumBolumu, kSonKurumAnahtari, QString::number(kod));
 }
 
-Frm_KurumListesi::Frm_KurumListesi(QWidget* parent) : QDialog(parent)
+Frm_KurumListesi::Frm_KurumListesi(QWidget* parent, Acilis acilis) : QDialog(parent), acilis_(acilis)
 {
     setObjectName(QStringLiteral("Frm_KurumListesi"));
     setWindowTitle(QStringLiteral("Kurum Seçimi"));
@@ -239,6 +239,11 @@ bool Frm_KurumListesi::kaydet()
     liste_.kaydedildi(kaydedilen);
     gridiDoldur();
     yuklenen_ = kaydedilen;
+    // The institution worked on keeps its code; a new name of it shows.
+    core::Oturum& o = core::oturum();
+    for (const Kurum& k : kaydedilen)
+        if (o.KurumKodu > 0 && k.Kurum_Kodu == o.KurumKodu)
+            o.KurumAdi = k.Kurum_Adi.trimmed().left(100);
     if (const QString m = KodDegisenKurumlarMesaji(kayit, kaydedilen); !m.isEmpty())
         sys::prompter().message({m, windowTitle(), sys::vbInformation, this});
     return true;
@@ -246,7 +251,8 @@ bool Frm_KurumListesi::kaydet()
 
 void Frm_KurumListesi::reject()
 {
-    // Leaving the list (and with it the program) offers the edited names first.
+    // Leaving the list (at the start, the program with it) offers the edited
+    // names first.
     if (forms::offerToSave(this, degisti(), {}, [this] { return kaydet(); }))
         QDialog::reject();
 }
@@ -308,8 +314,14 @@ void Frm_KurumListesi::klasorleriHazirla()
 
 void Frm_KurumListesi::cmdIptal_Click()
 {
-    Frm_Cikis cikis(this);
-    cikis.exec();
+    // Opened from the main window the list only goes back to it: the program
+    // goes on with the institution it had. At the start, leaving the list
+    // leaves the program: "HAYIR" keeps the clerk on the list.
+    if (acilis_ == Acilis::ProgramBasi) {
+        Frm_Cikis cikis(this);
+        if (cikis.exec() != QDialog::Accepted)
+            return;
+    }
     reject();
 }
 

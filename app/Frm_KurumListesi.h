@@ -1,8 +1,11 @@
 #pragma once
 // "Kurum Seçimi": the institutions of Kurumlar; OK stores the edited rows
 // and makes the active row's institution the one the program works on.
-// exec() returns Accepted after OK, Rejected after "Çı&kış" (the caller
-// ends the program).
+// exec() returns Accepted after OK. At the program's start (the list is its
+// first window) "Çı&kış" asks whether to leave the program: Rejected after
+// "EVET" (the caller ends the program), the list stays after "HAYIR".
+// Opened from the main window, Escape and "Çı&kış" go back to it with the
+// institution unchanged (Rejected); the program goes on.
 
 #include "app/Institutions.h"
 
@@ -25,7 +28,8 @@ void SonKurumKoduYaz(int kod);
 class Frm_KurumListesi : public QDialog {
     Q_OBJECT
 public:
-    explicit Frm_KurumListesi(QWidget* parent = nullptr);
+    enum class Acilis { ProgramBasi, AnaPencere };
+    explicit Frm_KurumListesi(QWidget* parent = nullptr, Acilis acilis = Acilis::ProgramBasi);
 
     QTableWidget* spKurum;
     QPushButton* CmdKurumEkle;
@@ -48,6 +52,7 @@ private:
     void gridiOku();
     void klasorleriHazirla();
 
+    Acilis acilis_;
     KurumListesi liste_;
     QList<Kurum> yuklenen_;
 };

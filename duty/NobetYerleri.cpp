@@ -1,4 +1,5 @@
 #include "duty/NobetYerleri.h"
+#include "platform/db/Schema.h"
 
 #include "platform/text/TurkishText.h"
 #include "rooms/OdaTablosu.h"
@@ -388,6 +389,29 @@ core::YuklenenDegerler YuklenenNobetZamanlari()
     return core::YuklenenDegerler(QStringLiteral("NobetZaman"), {QStringLiteral("NB_No")});
 }
 
+int NobetZamaniGenisligi(const db::Database& v)
+{
+    int boyut = 0;
+    try {
+        boyut = v.schema().field(QStringLiteral("NobetZaman"), QStringLiteral("NB_Zamani")).size;
+    } catch (const std::exception&) {
+        boyut = 0;   // a file without the column: the one the program makes
+    }
+    return boyut > 0 ? boyut : kNobetZamaniUzunlugu;
+}
+
+QString NobetZamaniUzunlukHatasi(const QString& zamani, int genislik)
+{
+    const qsizetype n = zamani.trimmed().size();
+    if (n <= genislik)
+        return {};
+    return QStringLiteral("Nöbet Zamanı en çok %1 karakter olabilir; \"%2\" %3 karakterdir. Daha kısa yazınız "
+                          "(örneğin \"17-24\").")
+        .arg(genislik)
+        .arg(zamani.trimmed())
+        .arg(n);
+}
+
 core::KayitBildirimi NobetZamaniKaydet(db::Database& v, qint64 no, const QString& zamani, qint64 yeriNo,
                                        core::YuklenenDegerler* yuklenen, const core::DegisiklikSorucu& sor)
 {
@@ -396,8 +420,8 @@ core::KayitBildirimi NobetZamaniKaydet(db::Database& v, qint64 no, const QString
     };
     if (no < 1 || no > kEnBuyukNobetNo)
         return reddet(QStringLiteral("Nöbet No 1 ile 999 arasında bir tam sayı olmalıdır."));
-    if (zamani.trimmed().size() > kNobetZamaniUzunlugu)
-        return reddet(QStringLiteral("Nöbet Zamanı en çok 10 karakter olabilir."));
+    if (const QString uzun = NobetZamaniUzunlukHatasi(zamani, NobetZamaniGenisligi(v)); !uzun.isEmpty())
+        return reddet(uzun);
     if (yeriNo < 1 || v.scalar(QStringLiteral("SELECT COUNT(*) FROM GorevYeri WHERE GY_No=?"), {yeriNo}).asInt() == 0)
         return reddet(QStringLiteral("Nöbet yeri ve numarasını boş geçemezsiniz!  "));
     // A slot the screen read is edited; a number it did not read is a new

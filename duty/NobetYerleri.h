@@ -105,6 +105,11 @@ core::KayitBildirimi GorevYeriSil(db::Database& v, qint64 no, core::YuklenenDege
 
 inline constexpr qint64 kEnBuyukNobetNo = 999;
 inline constexpr int kNobetZamaniUzunlugu = 10;
+// How many characters the slot time column of the file holds (a file made
+// with a wider column than kNobetZamaniUzunlugu takes what it holds).
+int NobetZamaniGenisligi(const db::Database& v);
+// The refusal of a slot time longer than the column holds; empty when it fits.
+QString NobetZamaniUzunlukHatasi(const QString& zamani, int genislik);
 
 // One slot as the slot grid shows it: the place number as stored ("" for
 // Null) and its name looked up in the place list ("" when not there).

@@ -129,9 +129,10 @@ frm_sabit_bilgiler::frm_sabit_bilgiler(const QString& dugumKodu, QWidget* parent
         // name to the hour and on to the next period's name.
         g.setEnterAction(grid::EnterAction::Right);
     }
-    SSTab1->addTab(SP_devamsiz, QStringLiteral("Devamsızlık Sınırlamaları"));
-    SSTab1->addTab(SprEtutSaatleri, QStringLiteral("Etüt Saatleri"));
-    SSTab1->addTab(Sp_EtutDev, QStringLiteral("Etüt Sınırlamaları"));
+    // Each page is reached by its key too, the keyboard then in its grid.
+    SSTab1->addTab(SP_devamsiz, QStringLiteral("&Devamsızlık Sınırlamaları"));
+    SSTab1->addTab(SprEtutSaatleri, QStringLiteral("&Etüt Saatleri"));
+    SSTab1->addTab(Sp_EtutDev, QStringLiteral("Etüt Sı&nırlamaları"));
     sag->addWidget(SSTab1);
     auto* kapasite = new QGroupBox(QStringLiteral(" Konaklik Fiziki Kapasitesi "), cerceve);
     auto* k = new QHBoxLayout(kapasite);

@@ -51,8 +51,13 @@ Frm_Nobet_zamanlari_girisi::Frm_Nobet_zamanlari_girisi(QWidget* sahip) : forms::
     txt[0]->setMaxLength(3);
     // Slot numbers are whole numbers: digits only.
     txt[0]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), txt[0]));
+    // The time box cuts nothing: a time longer than the file's column holds
+    // is refused on saving, named, with the box holding all of it.
     txt[1] = new QLineEdit(frm_nobet_zamanlari);
-    txt[1]->setMaxLength(kNobetZamaniUzunlugu);
+    core::KomutCalistir(QStringLiteral("Form:Load"), [this] {
+        const db::Database v = yilDosyasi();
+        zamanGenisligi_ = NobetZamaniGenisligi(v);
+    });
     cmb_gorevyeri = new QComboBox(frm_nobet_zamanlari);
     placeTwips(txt[0], 1740, 120, 1200, 330);
     placeTwips(txt[1], 1740, 540, 1800, 330);
@@ -193,6 +198,11 @@ bool Frm_Nobet_zamanlari_girisi::kaydet()
     if (!no || cmb_gorevyeri->currentIndex() < 0 || yer == 0) {
         sys::msgBox(kBosMesaji, sys::vbCritical);
         reddedilenKutuya(no ? static_cast<QWidget*>(cmb_gorevyeri) : txt[0]);
+        return false;
+    }
+    if (const QString uzun = NobetZamaniUzunlukHatasi(txt[1]->text(), zamanGenisligi_); !uzun.isEmpty()) {
+        sys::msgBox(uzun, sys::vbExclamation);
+        reddedilenKutuya(txt[1]);
         return false;
     }
     core::KayitBildirimi s;

@@ -69,6 +69,7 @@ private:
     core::YuklenenDegerler yuklenen_ = YuklenenNobetZamanlari();
     bool degisti_ = false;
     bool yukleniyor_ = false;
+    int zamanGenisligi_ = kNobetZamaniUzunlugu;   // what the file's slot time column holds
     bool kapaniyor_ = false;
 };
 

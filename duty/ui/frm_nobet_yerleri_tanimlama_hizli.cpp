@@ -52,14 +52,13 @@ frm_nobet_yerleri_tanimlama_hizli::frm_nobet_yerleri_tanimlama_hizli(QString dug
     placeTwips(Command2, 12540, 7700, 1500, 480);
     setEscapeButton(Command2);
 
-    setTabOrder(msk_tarih, Command4);
-    setTabOrder(Command4, Command5);
-    setTabOrder(Command5, cmd_save);
-    setTabOrder(cmd_save, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, sp1_);
-    setTabOrder(sp1_, Cmd_Liste);
-    setTabOrder(Cmd_Liste, Command3);
+    // The clerk's order: the date, "Getir", the rows it fetched, the row and
+    // save commands under them, "Çıkış" last.
+    {
+        const QList<QWidget*> sira = {msk_tarih, Command1, sp1_,     Command4, Command5,
+                                      cmd_save,  Command3, Cmd_Liste, Command2};
+        for (qsizetype i = 1; i < sira.size(); ++i) setTabOrder(sira[i - 1], sira[i]);
+    }
 
     // The quick entry always works on KONAKLIK.MDB, whatever the archive mode.
     core::KomutCalistir(QStringLiteral("Form:Load"), [&] {
@@ -121,6 +120,13 @@ void frm_nobet_yerleri_tanimlama_hizli::SatirEkle()
     giris_->SatirEkle(sp1(), msk_tarih->vbText());
     degisti_ = true;
     cmd_save->setEnabled(true);
+    // The new row is typed into next: the keyboard goes to its first box
+    // after the date it was given.
+    const int r = sp1().maxRows();
+    const auto ilk = sp1().nextEntryCell(r, hizli::Tarih);
+    sp1_->setFocus(Qt::OtherFocusReason);
+    sp1().setActiveCell(r, ilk && ilk->first == r ? ilk->second : hizli::Tur);
+    sp1_->ensureVisible(r, sp1().activeCol());
 }
 
 void frm_nobet_yerleri_tanimlama_hizli::SatirSil()

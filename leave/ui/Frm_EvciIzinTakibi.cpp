@@ -141,14 +141,15 @@ Frm_EvciIzinTakibi::Frm_EvciIzinTakibi(QString dugum, QWidget* parent) : forms::
     setEscapeCloses(true);
 
     // The keyboard walks the window in the clerk's order: the panel's boxes
-    // and its show button, the student grid, then the commands under it
+    // (one Tab from the first number to the last, as on every range of
+    // numbers) and its buttons, the student grid, then the commands under it
     // (Ctrl+Tab from the grid thus reaches the commands, not the top of the
     // window); the state, the dates and the leave times come last, so that
     // Tab from the panel does not have to walk the leave times' cells.
     {
         QList<QWidget*> sira;
         for (QComboBox* k : panel->cmb_binano_katno) sira << k;
-        sira << panel->w_baslangic << panel->Cmd_Bas_Goster << panel->w_bitis << panel->Cmd_Bit_Goster
+        sira << panel->w_baslangic << panel->w_bitis << panel->Cmd_Bas_Goster << panel->Cmd_Bit_Goster
              << panel->Cmd_Goster << panel->spread << picSelect << picDeselect << CMD_CIKIS_ISLE << CMD_DONUS_ISLE
              << Cmd_Kaydet << liste_al << Cmd_Cikis << Cmd_Kaydet_Devamsizlik;
         for (QRadioButton* r : Opt_Durum) sira << r;

@@ -45,6 +45,8 @@ frmsinifbordrosu::frmsinifbordrosu(const QString&, QWidget* parent)
     cmbogrencibordrosu->setEditable(true);
     placeTwips(cmbogrencibordrosu, 120, 620, 2200, 330);
     setTabOrder(cmbogrencibordrosu, w_baslangic);
+    // One Tab from the first number to the last, as on every range.
+    setTabOrder(w_baslangic, w_bitis);
 
     MaskEdBox1 = new forms::MaskedEdit(QStringLiteral("#.###"), Frame5);
     kutulariKur(MaskEdBox1);

@@ -1,5 +1,6 @@
 #include "platform/forms/AccessKeys.h"
 
+#include "platform/forms/Placement.h"
 #include "platform/text/TurkishText.h"
 
 #include <QAbstractButton>
@@ -26,6 +27,16 @@
 #include <QTabBar>
 
 namespace forms {
+
+namespace {
+
+// The key that closes a screen: "Çı&kış" holds it on every one. The main
+// window, under every screen, gives it to none of its controls (a caption
+// there that brings it loses it), so that an Alt+K pressed once too often
+// while closing screens does nothing there.
+constexpr QChar kCloseKey = QChar(u'K');
+
+}  // namespace
 
 QChar accessLetter(const QString& caption)
 {
@@ -92,19 +103,29 @@ bool keyable(QChar c)
 
 namespace {
 
+// A small letter whose descender or cedilla hides the underline under it:
+// the key it would carry does not show.
+bool markHidden(QChar c)
+{
+    static const QString hidden = QStringLiteral("gğjpqyçş");
+    return hidden.contains(c);
+}
+
 // The places of `caption` an access key may stand on, in the order they are
 // tried: the first letter of a word first, then any other letter or digit,
-// in reading order; one place per key.
+// in reading order, a letter whose underline would not show last; one
+// place per key.
 QList<qsizetype> keyPlaces(const QString& caption)
 {
     QList<qsizetype> order;
     // The keys met so far, one bit each (A to Z, then 0 to 9): the window's
     // keys are given again on every Alt key.
     quint64 keys = 0;
-    for (int pass = 0; pass < 2; ++pass)
+    for (int pass = 0; pass < 3; ++pass)
         for (qsizetype i = 0; i < caption.size(); ++i) {
             const bool start = i == 0 || !caption.at(i - 1).isLetterOrNumber();
-            if (start != (pass == 0) || !keyable(caption.at(i)) || caption.at(i) == QLatin1Char('&'))
+            const int passOf = markHidden(caption.at(i)) ? 2 : start ? 0 : 1;
+            if (passOf != pass || !keyable(caption.at(i)) || caption.at(i) == QLatin1Char('&'))
                 continue;
             if (i > 0 && caption.at(i - 1) == QLatin1Char('&'))
                 continue;  // "&&" is a plain ampersand: no key after it
@@ -634,7 +655,10 @@ void giveAccessKeys(QWidget* window)
         }
     }
     QList<Keyed> served;
-    QSet<QChar> taken = giveSetKeys(sets, 0, {}, served);
+    QSet<QChar> reserved;
+    if (window == mainWindow())
+        reserved.insert(kCloseKey);
+    QSet<QChar> taken = giveSetKeys(sets, 0, reserved, served);
     // A window with more captioned controls than letters: the controls
     // left without one are pressed with a digit too.
     QList<DigitKeyed> unmatched;
@@ -693,6 +717,21 @@ QWidget* firstFocusableIn(QWidget* box)
             return w;
     }
     return nullptr;
+}
+
+// A tab shown by its key takes the keyboard into its page, as a click on a
+// box of the page would: the page itself when it is a control (a grid), else
+// its first box. A focus already on the page stays where it is.
+void focusPage(QTabBar* bar, int tab)
+{
+    auto* tabs = qobject_cast<QTabWidget*>(bar->parentWidget());
+    QWidget* page = tabs ? tabs->widget(tab) : nullptr;
+    QWidget* now = QApplication::focusWidget();
+    if (!page || (now && (now == page || page->isAncestorOf(now))))
+        return;
+    QWidget* box = usable(page) && (page->focusPolicy() & Qt::TabFocus) ? page : firstFocusableIn(page);
+    if (box)
+        box->setFocus(Qt::ShortcutFocusReason);
 }
 
 QList<Target> targets(QWidget* window, QChar letter)
@@ -760,6 +799,17 @@ protected:
             return false;
         }
         if (event->type() == QEvent::Shortcut) {
+            // A tab's own key, which the toolkit fires: its page shows with
+            // the keyboard in it.
+            auto* se = static_cast<QShortcutEvent*>(event);
+            if (auto* bar = qobject_cast<QTabBar*>(watched); bar && !se->isAmbiguous())
+                for (int i = 0; i < bar->count(); ++i)
+                    if (bar->isTabEnabled(i) && bar->isTabVisible(i)
+                        && QKeySequence::mnemonic(bar->tabText(i)) == se->key()) {
+                        bar->setCurrentIndex(i);
+                        focusPage(bar, i);
+                        return true;
+                    }
             // The toolkit presses a button by its access key without moving
             // the focus: the box being typed into (a grid cell) would not
             // have finished its text when the button acts. The focus goes to
@@ -841,6 +891,7 @@ bool fireAccessKey(QWidget* window, QChar letter)
     QPointer<QWidget> w(t.widget);
     if (t.tabs) {
         t.tabs->setCurrentIndex(t.tab);
+        focusPage(t.tabs, t.tab);
         return true;
     }
     if (t.bar) {

@@ -819,6 +819,7 @@ void Grid::setColWidth(int c, double w)
         for (int k = 1; k <= maxCols(); ++k) d->cols[k].width = w;
     else if (c <= maxCols())
         d->cols[c].width = w;
+    clampCursors();
     notifyStructure();
 }
 bool Grid::isColHidden(int c) const { return (c >= 0 && c <= maxCols()) ? d->cols[c].hidden : true; }
@@ -826,6 +827,7 @@ void Grid::setColHidden(int c, bool on)
 {
     if (c < 0 || c > maxCols()) return;
     d->cols[c].hidden = on;
+    clampCursors();
     notifyStructure();
 }
 double Grid::rowHeight(int r) const
@@ -873,9 +875,28 @@ int Grid::activeCol() const { return rt->activeCol; }
 
 bool Grid::setActiveCell(int r, int c) { return moveActive(r, c); }
 
+namespace {
+
+// The caret never rests on a hidden column: a list whose hidden key column
+// is its first would take the keys with no caret to show. Column `c`, or
+// the shown column nearest it (to its right first) when it is hidden; `c`
+// when no column shows.
+int shownColNear(const Grid& g, int c)
+{
+    if (c < 1 || c > g.maxCols() || g.isColVisible(c)) return c;
+    for (int k = c + 1; k <= g.maxCols(); ++k)
+        if (g.isColVisible(k)) return k;
+    for (int k = c - 1; k >= 1; --k)
+        if (g.isColVisible(k)) return k;
+    return c;
+}
+
+}  // namespace
+
 bool Grid::moveActive(int r, int c)
 {
     if (r < 1 || r > maxRows() || c < 0 || c > maxCols()) return false;
+    c = shownColNear(*this, c);
     if (rt->inLeaveCell) {  // a move made by a LeaveCell handler runs after it returns
         rt->pendingMove = std::make_pair(r, c);
         return true;
@@ -937,6 +958,9 @@ void Grid::clampCursors()
 {
     if (rt->activeRow > maxRows()) rt->activeRow = std::max(1, maxRows());
     if (rt->activeCol > maxCols()) rt->activeCol = std::max(1, maxCols());
+    // A column hidden under the caret hands it to the nearest shown one (an
+    // open edit keeps its cell until it ends).
+    if (!rt->editing) rt->activeCol = shownColNear(*this, rt->activeCol);
     if (rt->editing && (rt->editRow > maxRows() || rt->editCol > maxCols())) cancelEdit();
 }
 

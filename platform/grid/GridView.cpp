@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDrag>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -68,6 +69,21 @@ protected:
         if (o == view() && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)) {
             const int k = static_cast<QKeyEvent*>(e)->key();
             if (k == Qt::Key_Return || k == Qt::Key_Enter) enter_ = true;
+        }
+        // The list of a cell not filled yet opens with no item chosen, though
+        // the list makes its first item current as it takes the keyboard: the
+        // first arrow chooses that item, not the one after it.
+        if (o == view() && e->type() == QEvent::KeyPress && currentIndex() < 0
+            && !view()->selectionModel()->hasSelection()) {
+            const auto* ke = static_cast<QKeyEvent*>(e);
+            if ((ke->key() == Qt::Key_Down || ke->key() == Qt::Key_Up) && !(ke->modifiers() & Qt::AltModifier)) {
+                QModelIndex i = view()->currentIndex();
+                if (!i.isValid()) i = model()->index(0, modelColumn(), rootModelIndex());
+                if (i.isValid()) {
+                    view()->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+                    return true;
+                }
+            }
         }
         // The list's window closed some other way (a box of the screen
         // came up over it): closed all the same.

@@ -57,6 +57,9 @@ using namespace app;
 
 namespace {
 
+// Alt+K: "Çı&kış" on every screen.
+constexpr QChar kKapatmaTusu = QChar(u'K');
+
 void kullaniciEkle(const QString& ad, const QString& sifre, const QHash<QString, Tick>& ticks)
 {
     EXPECT_TRUE(store().kullaniciKaydet(QString(), ad, rowsForSave(ad, hashPassword(sifre), ticks)));
@@ -833,10 +836,11 @@ TEST_F(AppFixture, UsersAndInstitutionsAskBeforeClosingWithEdits)
     Frm_KurumListesi k;
     k.show();
     k.spKurum->item(0, 0)->setText("Merkez Yurdu");
-    Closer closer;   // answers the program's own exit question
+    ModalDriver cikis;   // the program's own exit question, answered "EVET"
+    cikis.expect(QStringLiteral("Frm_Cikis"), [](QWidget* c) { static_cast<QDialog*>(c)->accept(); });
     prompter.answerMessage(sys::vbYes);
     EkraniKapat(k, k.cmdIptal, Kapanis::Cikis);
-    EXPECT_EQ(closer.opened.value(0).section(u'|', 0, 0), QStringLiteral("Frm_Cikis"));
+    EXPECT_TRUE(cikis.done());
     EXPECT_FALSE(k.isVisible());
     EXPECT_EQ(store().kurumlar().at(0).Kurum_Adi, QStringLiteral("Merkez Yurdu"));
 }
@@ -1295,6 +1299,120 @@ TEST_F(AppFixture, KeysTypedWhileAScreenOpensReachIt)
     }
 }
 
+// Alt+K is "Çı&kış" on every screen. On the main window it opens nothing:
+// one too many while closing screens must not reach the institution list.
+// The list opened from the main window goes back to it on Escape and on its
+// "Çı&kış" (Alt+K), asking nothing, with the institution and the program as
+// they were. At the program's start, where the list is the first window, its
+// "Çı&kış" asks: "HAYIR" (Enter, preselected) keeps the clerk on the list,
+// "EVET" leaves.
+TEST_F(AppFixture, AltKNeverLeavesTheProgramFromTheMainWindowOrItsInstitutionList)
+{
+    store().kurumlarTablosunuOlustur();
+    store().kurumlariKaydet({{1, "Merkez"}, {2, "Şube"}});
+    kullaniciEkle("tam", "1", hepsi());
+    oturumAc("tam");
+    core::oturum().KurumKodu = 1;
+    core::oturum().KurumAdi = QStringLiteral("Merkez");
+    ender.setThrows(false);
+    // A button answers its access key as a click does, a moment later.
+    const auto bas = [](Qt::Key tus, Qt::KeyboardModifiers ile) {
+        QWidget* odak = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        ASSERT_NE(odak, nullptr);
+        QTest::keyClick(odak, tus, ile);
+    };
+    // Any other window a key opened is recorded and closed as its close box
+    // does (an exit question so answers "HAYIR"); the list is closed so only
+    // when it stayed open after its key.
+    QStringList acilan;
+    QTimer kapatici;
+    kapatici.setInterval(5);
+    QElapsedTimer listeAcik;
+    bool listeBekleniyor = false;
+    QObject::connect(&kapatici, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible())
+            return;
+        if (d->objectName() == u"Frm_KurumListesi" && listeBekleniyor
+            && (!listeAcik.isValid() || listeAcik.elapsed() < 2000))
+            return;
+        acilan << d->objectName();
+        d->done(QDialog::Rejected);
+    });
+    Frm_Anaform w;
+    w.show();
+    QApplication::setActiveWindow(&w);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    kapatici.start();
+    bas(Qt::Key_K, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_TRUE(acilan.isEmpty()) << acilan.join(u',').toStdString();
+    EXPECT_FALSE(ender.ended());
+
+    struct Cikis {
+        const char* ne;
+        Qt::Key tus;
+        Qt::KeyboardModifiers ile;
+    };
+    for (const Cikis& c : {Cikis{"Escape", Qt::Key_Escape, Qt::NoModifier}, Cikis{"Alt+K", Qt::Key_K, Qt::AltModifier}}) {
+        SCOPED_TRACE(c.ne);
+        acilan.clear();
+        listeBekleniyor = true;
+        ModalDriver d;
+        d.expect(QStringLiteral("Frm_KurumListesi"), [&](QWidget* liste) {
+            auto* k = static_cast<Frm_KurumListesi*>(liste);
+            QApplication::setActiveWindow(liste);
+            // The clerk moved to another institution, then changed his mind.
+            k->spKurum->setFocus();
+            k->spKurum->setCurrentCell(1, 0);
+            listeAcik.start();
+            bas(c.tus, c.ile);
+        });
+        auto* kurumSecimi = w.findChild<QAbstractButton*>(QStringLiteral("Image2"));
+        ASSERT_NE(kurumSecimi, nullptr);
+        kurumSecimi->click();
+        listeAcik.invalidate();
+        listeBekleniyor = false;
+        EXPECT_TRUE(d.done());
+        EXPECT_TRUE(acilan.isEmpty()) << "stayed or asked: " << acilan.join(u',').toStdString();
+        EXPECT_FALSE(ender.ended());
+        EXPECT_EQ(core::oturum().KurumKodu, 1);
+        EXPECT_EQ(core::oturum().KurumAdi, QStringLiteral("Merkez"));
+        EXPECT_TRUE(w.isVisible());
+    }
+    kapatici.stop();
+
+    Frm_KurumListesi k;
+    k.show();
+    QApplication::setActiveWindow(&k);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&k));
+    k.spKurum->setFocus();
+    {
+        ModalDriver d;
+        d.expect(QStringLiteral("Frm_Cikis"), [&](QWidget* soru) {
+            QApplication::setActiveWindow(soru);
+            bas(Qt::Key_Return, Qt::NoModifier);
+        });
+        bas(Qt::Key_K, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.done(); }, 2000));
+        QApplication::processEvents();
+        EXPECT_TRUE(k.isVisible()) << "HAYIR left the list";
+    }
+    {
+        ModalDriver d;
+        d.expect(QStringLiteral("Frm_Cikis"), [&](QWidget* soru) {
+            QApplication::setActiveWindow(soru);
+            bas(Qt::Key_E, Qt::AltModifier);
+        });
+        QApplication::setActiveWindow(&k);
+        k.spKurum->setFocus();
+        bas(Qt::Key_K, Qt::AltModifier);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.done(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !k.isVisible(); }, 2000));
+        EXPECT_EQ(k.result(), QDialog::Rejected);
+    }
+}
+
 // Every command of the main window is reached by a key of its own: the
 // institution, the backup and the exit buttons, the nine categories and the
 // menu titles, none sharing one. A category's key opens its tree with the
@@ -1316,6 +1434,12 @@ TEST_F(AppFixture, TheMainWindowsCommandsAndCategoriesHaveKeysOfTheirOwn)
         const QChar t = forms::accessKeyOf(harf);
         EXPECT_FALSE(tuslar.contains(t)) << qPrintable(metin) << " shares Alt+" << qPrintable(QString(t)) << " with "
                                          << qPrintable(tuslar.value(t));
+        // Alt+K closes the screens: one too many lands here.
+        EXPECT_NE(t, kKapatmaTusu) << qPrintable(metin) << " holds the key that closes every screen";
+        // The key's underline shows: not under a descender or a cedilla.
+        const qsizetype at = metin.indexOf(u'&');
+        EXPECT_FALSE(at >= 0 && QStringLiteral("gğjpqyçş").contains(metin.at(at + 1)))
+            << qPrintable(metin) << ": the underline of its key does not show";
         tuslar.insert(t, metin);
         return t;
     };

@@ -1,6 +1,7 @@
 #include "EkranDenetimi.h"
 
 #include "platform/forms/AccessKeys.h"
+#include "platform/forms/Placement.h"
 #include "platform/forms/TextFit.h"
 #include "platform/grid/GridPainter.h"
 #include "platform/grid/GridView.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QLocale>
 #include <QPointer>
@@ -39,6 +41,9 @@
 namespace ekrandenetimi {
 
 namespace {
+
+// Alt+K: "Çı&kış" on every screen.
+constexpr QChar kKapatmaTusu = QChar(u'K');
 
 QString mnemoniksiz(const QString& t) { return forms::withoutMnemonic(t); }
 
@@ -707,6 +712,18 @@ void erisimTuslari(QStringList& out, const QString& ekran, QWidget* pencere)
     for (auto it = tuslar.cbegin(); it != tuslar.cend(); ++it)
         if (it.value().size() > 1)
             out << QStringLiteral("%1: Alt+%2 is the access key of %3").arg(ekran, it.key(), it.value().join(QStringLiteral(", ")));
+    // The main window stays under every screen: Alt+K, the screens' close
+    // key, pressed once too often there must do nothing.
+    if (pencere == forms::mainWindow()) {
+        QStringList kapatan = tuslar.value(kKapatmaTusu);
+        for (QMenuBar* m : pencere->findChildren<QMenuBar*>())
+            for (QAction* a : m->actions())
+                if (forms::accessKeyOf(forms::accessLetter(a->text())) == kKapatmaTusu)
+                    kapatan << QStringLiteral("menu \"") + tekSatir(a->text()) + u'"';
+        if (!kapatan.isEmpty())
+            out << QStringLiteral("%1: Alt+%2, the key that closes every screen, is the access key of %3 on the main window")
+                       .arg(ekran, kKapatmaTusu, kapatan.join(QStringLiteral(", ")));
+    }
 
     // Every button, option and tool-bar command shown is reached by a key:
     // an access key of its own, a label's that leads to it, or a key of its

@@ -46,6 +46,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <limits>
+
 using namespace app;
 
 namespace {
@@ -861,6 +863,119 @@ TEST_F(EveryScreen, NoKeyEndsTheProgramOrLosesTheTypingInAnyGrid)
     EXPECT_GT(basilan, 2000);
     EXPECT_GT(yazilirken, 200);
     EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " keys:\n" << satirlar(bulgular).toStdString();
+// Every grid of every window that holds rows has its caret on a column that
+// shows: a list whose first column is a hidden key takes the keyboard with a
+// caret the clerk can see.
+TEST_F(EveryScreen, NoGridsCaretStandsOnAHiddenColumn)
+{
+    Frm_Anaform ana;
+    QStringList bulgular;
+    int izgaralar = 0;
+    const auto bak = [&](QWidget* w, const QString& ad) {
+        for (grid::GridView* v : w->findChildren<grid::GridView*>()) {
+            if (v->window() != w || !v->isVisible())
+                continue;
+            const grid::Grid* g = v->grid();
+            bool gorunen = false;
+            for (int c = 1; c <= g->maxCols() && !gorunen; ++c)
+                gorunen = g->isColVisible(c);
+            if (g->maxRows() < 1 || !gorunen)
+                continue;
+            ++izgaralar;
+            if (!g->isColVisible(g->activeCol()))
+                bulgular << ad + QStringLiteral(": the caret of ") + ekrandenetimi::KontrolAdi(v)
+                                + QStringLiteral(" stands on hidden column %1").arg(g->activeCol());
+        }
+    };
+    herPencereyeBak(ana, bak);
+    EXPECT_GT(izgaralar, 30);
+    EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " grids:\n" << satirlar(bulgular).toStdString();
+}
+
+// A range of two boxes, "Başlangıç …" (or "Baş. …") and "Bitiş …", is walked
+// with one Tab from its first box to its last on every screen, so that a
+// clerk's habit from one screen lands the number in the right box on another.
+TEST_F(EveryScreen, OneTabGoesFromEveryRangesFirstBoxToItsLast)
+{
+    Frm_Anaform ana;
+    QStringList bulgular;
+    int araliklar = 0;
+    const auto yalin = [](const QLabel* l) { return l->text().remove(u'&').trimmed(); };
+    const auto yer = [](const QWidget* k) { return QRect(k->mapTo(k->window(), QPoint(0, 0)), k->size()); };
+    // The box of a label: its buddy, else the nearest box on its line to its right.
+    const auto kutusu = [&](QLabel* l) -> QWidget* {
+        if (l->buddy())
+            return l->buddy();
+        const QRect e = yer(l);
+        QWidget* en = nullptr;
+        int uzak = std::numeric_limits<int>::max();
+        for (QWidget* k : l->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!k->isVisible() || !(qobject_cast<QLineEdit*>(k) || qobject_cast<QComboBox*>(k)))
+                continue;
+            const QRect r = yer(k);
+            if (r.center().y() < e.top() || r.center().y() > e.bottom() || r.left() < e.left())
+                continue;
+            if (r.left() - e.right() < uzak) {
+                uzak = r.left() - e.right();
+                en = k;
+            }
+        }
+        return en;
+    };
+    const auto bak = [&](QWidget* w, const QString& ad) {
+        QList<QLabel*> ilkler, sonlar;
+        for (QLabel* l : w->findChildren<QLabel*>()) {
+            if (l->window() != w || !l->isVisible())
+                continue;
+            const QString t = yalin(l);
+            if (t.startsWith(QStringLiteral("Başlangıç")) || t.startsWith(QStringLiteral("Baş.")))
+                ilkler << l;
+            else if (t.startsWith(QStringLiteral("Bitiş")) || t.startsWith(QStringLiteral("Bit.")))
+                sonlar << l;
+        }
+        // What a caption names after its first word ("Kons. No").
+        const auto ne = [&](const QLabel* l) { return yalin(l).section(u' ', 1); };
+        for (QLabel* ilk : ilkler) {
+            // Its end: the one of its parent naming the same, else the nearest.
+            QLabel* son = nullptr;
+            int uzak = std::numeric_limits<int>::max();
+            for (QLabel* s : sonlar) {
+                const int d = (yer(s).topLeft() - yer(ilk).topLeft()).manhattanLength()
+                              + (ne(s) == ne(ilk) ? 0 : 1000000);
+                if (s->parentWidget() == ilk->parentWidget() && d < uzak) {
+                    uzak = d;
+                    son = s;
+                }
+            }
+            // A date typed in several boxes (day, month, year) is walked box by box.
+            int satirdakiler = 0;
+            for (QWidget* k : ilk->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (k->isVisible() && (qobject_cast<QLineEdit*>(k) || qobject_cast<QComboBox*>(k))
+                    && yer(k).center().y() >= yer(ilk).top() && yer(k).center().y() <= yer(ilk).bottom())
+                    ++satirdakiler;
+            if (satirdakiler > 1)
+                continue;
+            QPointer<QWidget> a = kutusu(ilk), b = son ? kutusu(son) : nullptr;
+            if (!a || !b || !a->isEnabled() || !b->isEnabled() || !bakilan_)
+                continue;
+            ++araliklar;
+            a->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            if (QWidget* odak = QApplication::focusWidget())
+                QTest::keyClick(odak, Qt::Key_Tab);
+            QApplication::processEvents();
+            if (!a || !b || !bakilan_)
+                continue;
+            QWidget* sonra = QApplication::focusWidget();
+            if (!sonra || (sonra != b && !b->isAncestorOf(sonra)))
+                bulgular << ad + QStringLiteral(": Tab from \"") + yalin(ilk) + QStringLiteral("\" goes to ")
+                                + (sonra ? ekrandenetimi::KontrolAdi(sonra) : QStringLiteral("nothing"))
+                                + QStringLiteral(", not to \"") + yalin(son) + u'"';
+        }
+    };
+    herPencereyeBak(ana, bak);
+    EXPECT_GE(araliklar, 5);
+    EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " ranges:\n" << satirlar(bulgular).toStdString();
 }
 
 TEST_F(EveryScreen, TheReportPreviewFitsTheScreen)

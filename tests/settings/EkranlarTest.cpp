@@ -177,6 +177,39 @@ TEST_F(Ekran, ATabClickedTakesTheFocusAndTheDeleteQuestionPreselectsNo)
     EXPECT_EQ(d.Text1[0]->text(), "Atatürk Anadolu Lisesi");
 }
 
+// Every page of the tabs is reached by keys as by the mouse: its key (Alt+D,
+// Alt+E, Alt+N) shows it with the keyboard in its grid, the caret on a
+// column that shows, so that the period typed next lands in its name.
+TEST_F(Ekran, EveryTabPageIsReachedByItsKeyWithTheKeyboardInItsGrid)
+{
+    frm_sabit_bilgiler d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    struct Sayfa {
+        Qt::Key tus;
+        grid::GridView* izgara;
+        int sekme;
+    };
+    for (const Sayfa& s : {Sayfa{Qt::Key_E, d.SprEtutSaatleri, 1}, Sayfa{Qt::Key_N, d.Sp_EtutDev, 2},
+                           Sayfa{Qt::Key_D, d.SP_devamsiz, 0}}) {
+        SCOPED_TRACE(s.sekme);
+        d.Text1[0]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), s.tus, Qt::AltModifier);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(d.SSTab1->currentIndex(), s.sekme);
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_NE(odak, nullptr);
+        EXPECT_TRUE(odak == s.izgara || s.izgara->isAncestorOf(odak)) << qPrintable(odak->objectName());
+        EXPECT_TRUE(s.izgara->grid()->isColVisible(s.izgara->grid()->activeCol()));
+    }
+    d.SprEtutSaatleri->grid()->setActiveCell(1, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::AltModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "AKSAM");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(Hucre(d.SprEtutSaatleri, 1, 2), "AKSAM");
+}
+
 TEST_F(Ekran, ModeSwitchCancelledKeepsTheOptions)
 {
     frm_sabit_bilgiler d;

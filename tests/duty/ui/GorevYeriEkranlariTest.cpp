@@ -5,6 +5,7 @@
 #include "duty/ui/Frm_Nobet_zamanlari_girisi.h"
 #include "duty/ui/NobetEkranlari.h"
 #include "duty/ui/frm_gorevyerleri_tanimlama.h"
+#include "platform/db/Schema.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/ScriptedPrompter.h"
@@ -352,6 +353,43 @@ TEST_F(GorevYeriEkranlari, SlotSaveRewritesAndARefusalKeepsTheEntry)
     EXPECT_EQ(alan(yil_, "SELECT GROUP_CONCAT(NB_No || ':' || NB_Zamani || ':' || NB_Yeri_No, ' ') FROM "
                          "(SELECT * FROM NobetZaman ORDER BY NB_No)"),
               "5:07-08:5 9:gece:5");
+}
+
+// "17:00-24:00" is eleven characters. The time box takes every one typed. A
+// file whose column holds ten says so on saving, with nothing stored and the
+// keyboard back in the time box; a file whose column holds eleven stores it
+// whole.
+TEST_F(GorevYeriEkranlari, ATimeLongerThanItsColumnIsToldNeverCut)
+{
+    for (const int genislik : {10, 11}) {
+        SCOPED_TRACE(genislik);
+        if (genislik == 11)
+            yil_.schema().alterField(QStringLiteral("NobetZaman"), QStringLiteral("NB_Zamani"),
+                                     db::FieldDef::text(QStringLiteral("NB_Zamani"), 11));
+        Frm_Nobet_zamanlari_girisi f;
+        goster(f);
+        testsupport::klavyeyleYaz(f.txt[0], "9");
+        testsupport::klavyeyleYaz(f.txt[1], "17:00-24:00");
+        EXPECT_EQ(f.txt[1]->text(), "17:00-24:00");
+        sec(f.cmb_gorevyeri, "Kapı");
+        p_.clear();
+        p_.answerMessage(sys::vbOK);
+        const bool kaydedildi = f.Kayit();
+        if (genislik == 10) {
+            EXPECT_FALSE(kaydedildi);
+            ASSERT_EQ(p_.count(), 1);
+            EXPECT_TRUE(p_.last().text.startsWith(
+                QStringLiteral("Nöbet Zamanı en çok 10 karakter olabilir; \"17:00-24:00\" 11 karakterdir.")))
+                << qPrintable(p_.last().text);
+            EXPECT_EQ(QApplication::focusWidget(), f.txt[1]);
+            EXPECT_EQ(f.txt[1]->text(), "17:00-24:00");
+            EXPECT_EQ(alan(yil_, "SELECT COUNT(*) FROM NobetZaman WHERE NB_No=9"), "0");
+        } else {
+            EXPECT_TRUE(kaydedildi);
+            EXPECT_EQ(alan(yil_, "SELECT NB_Zamani FROM NobetZaman WHERE NB_No=9"), "17:00-24:00");
+        }
+        f.hide();
+    }
 }
 
 TEST_F(GorevYeriEkranlari, SlotDeleteRefusedWhileDutiesNameIt)

@@ -125,6 +125,42 @@ TEST_F(HizliNobetEkraniTest, GetirEkleKaydetVeDugmeler)
     f.hide();
 }
 
+// Keys only: from the date Tab reaches "Getir", Enter fetches, the next Tab
+// goes on to the rows fetched (not to "Çıkış"); "Satır Ekle" leaves the
+// keyboard in the new row, on its first box after the date it was given.
+TEST_F(HizliNobetEkraniTest, TabFromGetirGoesToTheRowsAndANewRowTakesTheKeyboard)
+{
+    nobet(yil_, QDate(2026, 12, 14), "G", 1, 100, 1, 8);
+    frm_nobet_yerleri_tanimlama_hizli f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.msk_tarih->setFocus();
+    const auto bas = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+        QTest::keyClick(QApplication::focusWidget(), k, m);
+        QApplication::processEvents();
+    };
+    const auto izgarada = [&f] {
+        QWidget* odak = QApplication::focusWidget();
+        return odak && (odak == f.sp1View() || f.sp1View()->isAncestorOf(odak));
+    };
+    bas(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), f.Command1);
+    bas(Qt::Key_Return);
+    ASSERT_EQ(f.sp1().maxRows(), 1);
+    bas(Qt::Key_Tab);
+    EXPECT_TRUE(izgarada()) << qPrintable(QApplication::focusWidget()->objectName());
+    // The clerk reaches "Satır Ekle" and presses it with Enter.
+    f.Command4->setFocus(Qt::TabFocusReason);
+    bas(Qt::Key_Return);
+    ASSERT_EQ(f.sp1().maxRows(), 2);
+    EXPECT_TRUE(izgarada()) << "the keyboard stayed on the button";
+    EXPECT_EQ(f.sp1().activeRow(), 2);
+    EXPECT_EQ(f.sp1().activeCol(), int(Tur));
+    EXPECT_EQ(f.sp1().text(2, Tarih), "14.12.2026");
+    f.hide();
+}
+
 TEST_F(HizliNobetEkraniTest, KapanirkenSorarArsivdeDeYilDosyasi)
 {
     nobet(yil_, QDate(2026, 12, 14), "G", 1, 100, 1, 8);

@@ -335,6 +335,10 @@ TEST(AccessKeys, ACaptionWithoutAKeyGetsAFreeOne)
         {">>", "", ">>"},                     // nothing to put a key on
         {"AB", "AB", "AB"},                   // every key taken
         {"Tom && Jerry", "T", "Tom && &Jerry"},
+        // A letter whose descender or cedilla hides the underline comes last.
+        {"Mesaj İşlemleri", "MESAI", "Mesaj İş&lemleri"},
+        {"Kapak Listesi", "KAL", "Kapak L&istesi"},
+        {"Yaş", "YA", "Ya&ş"},                // no other letter: it shows so
     };
     for (const Row& r : rows) {
         QSet<QChar> taken;
@@ -372,7 +376,7 @@ TEST(AccessKeys, EveryButtonAndOptionOfAWindowGetsAKeyOfItsOwn)
     forms::giveAccessKeys(&d);
     EXPECT_EQ(listeAl->text(), QStringLiteral("L&iste Al"));      // L and A are held
     EXPECT_EQ(secenek->text(), QStringLiteral("Sınıfa &Göre"));   // S is the frame's
-    EXPECT_EQ(isaret->text(), QStringLiteral("A&yrılanlar"));
+    EXPECT_EQ(isaret->text(), QStringLiteral("Ay&rılanlar"));   // not under the y's descender
     EXPECT_EQ(kayit->text(), QStringLiteral("K&ayıt"));
     // The shown "Sınıf Listesi" is served before the hidden "Sınıf Sil".
     EXPECT_EQ(gorunen->text(), QStringLiteral("Sı&nıf Listesi"));

@@ -724,6 +724,31 @@ TEST(GridKeys, DefaultMovesSkipInvisibleColumnsAndEnterActions)
     }
 }
 
+// The caret never rests on a hidden column, where it would take the keys
+// unseen: a grid whose first column is a hidden key starts on the next one, a
+// move onto a hidden column and a column hidden under the caret put it on the
+// nearest shown column (to the right first). With none shown it stays.
+TEST(GridKeys, TheCaretNeverRestsOnAHiddenColumn)
+{
+    const auto at = [](const Grid& g) { return std::make_pair(g.activeRow(), g.activeCol()); };
+    auto g = makeGrid(3, 4);
+    g->setColHidden(1, true);
+    EXPECT_EQ(at(*g), std::make_pair(1, 2));
+    g->key(40);
+    EXPECT_EQ(at(*g), std::make_pair(2, 2));
+    g->setActiveCell(3, 1);
+    EXPECT_EQ(at(*g), std::make_pair(3, 2));
+    g->setColWidth(4, 0);
+    g->setActiveCell(1, 4);
+    EXPECT_EQ(at(*g), std::make_pair(1, 3));
+    g->setColHidden(3, true);
+    EXPECT_EQ(at(*g), std::make_pair(1, 2));
+    g->setColWidth(-1, 0);
+    EXPECT_EQ(at(*g), std::make_pair(1, 2));
+    g->setColWidth(4, 5);
+    EXPECT_EQ(at(*g), std::make_pair(1, 4));
+}
+
 TEST(GridKeys, HandlerMovingTheCaretMakesTheDefaultStartThere)
 {
     auto g = makeGrid(10, 5);

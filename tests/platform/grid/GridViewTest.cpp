@@ -1122,6 +1122,27 @@ TEST(GridView, EnterInACellsListTakesTheItemAndMovesOn)
     EXPECT_NE(f.g->text(1, 2), QString::fromUtf16(u"DİĞER"));
 }
 
+// The list of a cell not filled yet opens with nothing chosen: the first
+// Down chooses its first item, as the clerk sees it, not the second.
+TEST(GridView, TheFirstDownInAnEmptyCellsListChoosesTheFirstItem)
+{
+    for (const Qt::Key ac : {Qt::Key_F4, Qt::Key_Down}) {
+        Fixture f(2, 3);
+        f.g->setKind(-1, 2, CellKind::Combo);
+        f.g->setItems(-1, 2, {"YATAKHANE", "ETÜT SALONU", "DİĞER"});
+        f.g->setText(1, 2, QString());
+        f.g->setActiveCell(1, 2);
+        f.key(ac, ac == Qt::Key_Down ? Qt::AltModifier : Qt::NoModifier);
+        auto* cb = qobject_cast<QComboBox*>(f.view->editorWidget());
+        ASSERT_NE(cb, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([cb] { return cb->view()->isVisible(); }, 1000));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_EQ(f.g->text(1, 2), QStringLiteral("YATAKHANE"));
+    }
+}
+
 // A cell's list hangs at its own cell, under it (or over it where the screen
 // ends), on any row and whatever item is chosen: never beside the rows above,
 // as a style that lays the list over the box, its chosen item on the cell,
