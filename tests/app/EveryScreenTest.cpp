@@ -863,6 +863,8 @@ TEST_F(EveryScreen, NoKeyEndsTheProgramOrLosesTheTypingInAnyGrid)
     EXPECT_GT(basilan, 2000);
     EXPECT_GT(yazilirken, 200);
     EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " keys:\n" << satirlar(bulgular).toStdString();
+}
+
 // Every grid of every window that holds rows has its caret on a column that
 // shows: a list whose first column is a hidden key takes the keyboard with a
 // caret the clerk can see.
