@@ -423,7 +423,7 @@ bool appendColumnText(Connection& c, const TableMeta& t, const FieldDef& f)
         // The text must read back as the table with one more column.
         Stmt n = c.prepare(QStringLiteral("SELECT count(*) FROM pragma_table_info(?1)"), false);
         bindValue(n, 1, Value(t.name));
-        if (sqlite3_step(n) != SQLITE_ROW || sqlite3_column_int64(n, 0) != qint64(t.fields.size()) + 1) return false;
+        if (sqlite3_step(n) != SQLITE_ROW || sqlite3_column_int64(n, 0) != qint64(t.fields.size()) + (t.hiddenIdentity ? 1 : 0) + 1) return false;
     } catch (const Error&) {
         sqlite3_exec(c.handle(), "PRAGMA writable_schema=OFF", nullptr, nullptr, nullptr);
         return false;   // the savepoint is rolled back; the ordinary way follows
