@@ -1385,12 +1385,19 @@ void Connection::upgradeLayout()
         return nextRow(s) ? sqlite3_column_int(s, 0) : 0;
     };
     const auto pending = [&] {
+        // Asked of SQLite's parsed schema (a table's texts are long).
         QStringList out;
         Stmt s = prepare(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND ") + QLatin1String(kUserTableSql)
-                             + QStringLiteral(" AND instr(upper(sql), 'AUTOINCREMENT') = 0 AND instr(upper(sql), 'WITHOUT ROWID') = 0"
-                                              " ORDER BY rowid"),
+                             + QStringLiteral(" ORDER BY rowid"),
                          false);
-        while (nextRow(s)) out << textAt(s, 0);
+        while (nextRow(s)) {
+            const char* name = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            int autoinc = 0;
+            // A WITHOUT ROWID table has no row id to ask about: left alone.
+            if (sqlite3_table_column_metadata(db_, "main", name, "rowid", nullptr, nullptr, nullptr, nullptr, &autoinc)
+                    == SQLITE_OK && !autoinc)
+                out << QString::fromUtf8(name);
+        }
         return out;
     };
     if (version() >= kLayerVersion && pending().isEmpty()) return;

@@ -423,7 +423,7 @@ bool appendColumnText(Connection& c, const TableMeta& t, const FieldDef& f)
         // The text must read back as the table with one more column.
         Stmt n = c.prepare(QStringLiteral("SELECT count(*) FROM pragma_table_info(?1)"), false);
         bindValue(n, 1, Value(t.name));
-        if (sqlite3_step(n) != SQLITE_ROW || sqlite3_column_int64(n, 0) != qint64(t.fields.size()) + 1) return false;
+        if (sqlite3_step(n) != SQLITE_ROW || sqlite3_column_int64(n, 0) != qint64(t.fields.size()) + (t.hiddenIdentity ? 1 : 0) + 1) return false;
     } catch (const Error&) {
         sqlite3_exec(c.handle(), "PRAGMA writable_schema=OFF", nullptr, nullptr, nullptr);
         return false;   // the savepoint is rolled back; the ordinary way follows
@@ -1084,10 +1084,13 @@ QString layoutFault(sqlite3* db, const QString& path)
 {
     const QString file = QDir::toNativeSeparators(path);
     std::vector<QStringList> rows;
-    // Objects the program never makes: a trigger acts on every writer's
-    // rows behind the program's back (a save told done that is not in the
-    // file); a view may stand where a table of the layer belongs.
-    if (!rowsOf(db, "SELECT type, name FROM sqlite_master WHERE type IN ('trigger','view') ORDER BY rowid", {}, rows, 2))
+    // Objects the program never makes on its own tables: a trigger there
+    // acts behind the layer's back (a save told done that is not in the
+    // file); a view may stand where a table of the layer belongs. (Any
+    // trigger or view of a data file is told by the shape check.)
+    if (!rowsOf(db, "SELECT type, name FROM sqlite_master WHERE type IN ('trigger','view') AND "
+                    "(lower(substr(tbl_name, 1, 6)) = '__jet_' OR lower(substr(tbl_name, 1, 7)) = 'sqlite_') ORDER BY rowid",
+                {}, rows, 2))
         return {};
     if (!rows.empty())
         return notOpened(file, QStringLiteral("içinde bu programın yapmadığı bir %1 var (%2).")
@@ -1181,6 +1184,14 @@ QString shapeDifference(const QString& path, const QString& reference)
     if (!r.db || !rowsOf(r.db, tables, {}, wanted, 1))
         return QStringLiteral("%1 dosyasının karşılaştırılacağı şablon okunamadı.").arg(file);
     if (const QString fault = detail::layoutFault(f.db, path); !fault.isEmpty()) return fault;
+    // The program makes no triggers or views: one acts on the rows, or
+    // stands for a table, behind its back.
+    if (!rowsOf(f.db, "SELECT type, name FROM sqlite_master WHERE type IN ('trigger','view') ORDER BY rowid", {}, mine, 2))
+        return QStringLiteral("%1 dosyası bir veritabanı olarak okunamadı.").arg(file);
+    if (!mine.empty())
+        return QStringLiteral("%1 dosyasında bu programın yapmadığı bir %2 var (%3).")
+            .arg(file, mine[0][0] == u"view" ? QStringLiteral("görünüm") : QStringLiteral("tetikleyici"), mine[0][1]);
+    if (!rowsOf(f.db, tables, {}, mine, 1)) return QStringLiteral("%1 dosyası bir veritabanı olarak okunamadı.").arg(file);
     QHash<QString, QString> names;   // upper-cased → as stored
     for (const QStringList& t : mine) names.insert(t[0].toUpper(), t[0]);
     for (const QStringList& t : wanted) {
