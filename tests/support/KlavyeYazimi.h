@@ -4,8 +4,11 @@
 // character is a key press. The test keyboard has no Turkish letters: those
 // are inserted into a line box. A list is picked from as the mouse does.
 
+#include "platform/forms/AccessKeys.h"
+
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -59,6 +62,20 @@ inline void klavyeyleBas(const QString& tuslar)
         }
         QCoreApplication::processEvents();
     }
+}
+
+// Alt and the access letter of `dugme` (its caption's, or the one its
+// window gave it), as a keyboard gives them to the control with the focus.
+// The toolkit presses a button by its key a moment later, as a click shows:
+// this returns when it has.
+inline void erisimTusunaBas(QAbstractButton* dugme)
+{
+    const QChar harf = forms::accessKeyOf(forms::accessLetter(dugme->text()));
+    ASSERT_FALSE(harf.isNull()) << qPrintable(dugme->text());
+    QWidget* odak = QApplication::focusWidget();
+    ASSERT_NE(odak, nullptr);
+    QTest::sendKeyEvent(QTest::Click, odak, Qt::Key(harf.unicode()), QString(harf.toLower()), Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dugme->isDown(); }, 2000));
 }
 
 // Picks `metin` from the list: the item is selected and `activated` sent,

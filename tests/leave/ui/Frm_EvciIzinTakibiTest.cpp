@@ -11,6 +11,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/leave/EvciFixture.h"
 #include "tests/support/OnizlemeYakala.h"
+#include "tests/support/KlavyeYazimi.h"
 #include "tests/support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -293,18 +294,6 @@ TEST_F(Frm_EvciIzinTakibiTest, KapanirkenSorarDurumSecenekleri)
 
 namespace {
 
-// The clerk's Alt and the access letter of `dugme`, typed where the focus is.
-void altIle(QPushButton* dugme)
-{
-    const QChar harf = forms::accessKeyOf(forms::accessLetter(dugme->text()));
-    ASSERT_FALSE(harf.isNull()) << qPrintable(dugme->text());
-    // As a keyboard gives it: the key and the letter it types.
-    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(harf.unicode()), QString(harf.toLower()),
-                        Qt::AltModifier);
-    // The toolkit presses a button by its key a moment later, as a click shows.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dugme->isDown(); }, 2000));
-}
-
 // The weekend's departure days in the leave times above the list.
 void cikisGunleri(Frm_EvciIzinTakibi& f, const QString& cuma, const QString& cumartesi)
 {
@@ -328,7 +317,7 @@ TEST_F(Frm_EvciIzinTakibiTest, IleridekiCikisSoylenirDuzeltilenCikisYenidenIslen
     g.setText(satir(f, 107), Sec, "1");
     f.panel->spread->setFocus();
     cikisGunleri(f, "18.12.2026", "19.12.2026");
-    altIle(f.CMD_CIKIS_ISLE);
+    testsupport::erisimTusunaBas(f.CMD_CIKIS_ISLE);
     EXPECT_EQ(g.text(satir(f, 100), CikisTarihi), "18.12.2026");
     EXPECT_EQ(g.text(satir(f, 107), CikisTarihi), "19.12.2026");
 
@@ -336,7 +325,7 @@ TEST_F(Frm_EvciIzinTakibiTest, IleridekiCikisSoylenirDuzeltilenCikisYenidenIslen
     p_.answerMessage(sys::vbNo);   // save the change? no
     p_.answerMessage(sys::vbYes);  // the run's question
     p_.answerMessage(sys::vbOK);
-    altIle(f.Cmd_Kaydet_Devamsizlik);
+    testsupport::erisimTusunaBas(f.Cmd_Kaydet_Devamsizlik);
     EXPECT_EQ(p_.pending(), 0);
     ASSERT_EQ(p_.count(), 3);
     EXPECT_TRUE(p_.last().text.contains("Hiçbir öğrencinin devamsızlık bilgisine evci işlenmedi"))
@@ -349,21 +338,21 @@ TEST_F(Frm_EvciIzinTakibiTest, IleridekiCikisSoylenirDuzeltilenCikisYenidenIslen
     cikisGunleri(f, "11.12.2026", "12.12.2026");
     p_.clear();
     f.panel->spread->setFocus();
-    altIle(f.CMD_CIKIS_ISLE);
+    testsupport::erisimTusunaBas(f.CMD_CIKIS_ISLE);
     EXPECT_EQ(p_.count(), 0);
     EXPECT_EQ(g.text(satir(f, 100), CikisTarihi), "11.12.2026");
     EXPECT_EQ(g.text(satir(f, 107), CikisTarihi), "12.12.2026");
     EXPECT_TRUE(f.degisiklikVar());
     // Once more: nothing to change, and it says so.
     p_.answerMessage(sys::vbOK);
-    altIle(f.CMD_CIKIS_ISLE);
+    testsupport::erisimTusunaBas(f.CMD_CIKIS_ISLE);
     ASSERT_EQ(p_.count(), 1);
     EXPECT_TRUE(p_.last().text.contains("zaten")) << qPrintable(p_.last().text);
 
     p_.clear();
     p_.answerMessage(sys::vbNo);   // save the change? no
     p_.answerMessage(sys::vbYes);  // the run's question
-    altIle(f.Cmd_Kaydet_Devamsizlik);
+    testsupport::erisimTusunaBas(f.Cmd_Kaydet_Devamsizlik);
     EXPECT_EQ(p_.pending(), 0);
     EXPECT_EQ(attendance::GunKodu(sabah(100), S(QDate(2026, 12, 11))), "e");
     EXPECT_EQ(attendance::GunKodu(sabah(100), S(QDate(2026, 12, 13))), "E");

@@ -7,13 +7,13 @@
 #include "letters/ui/MektupEkranlari.h"
 
 #include "core/VeriDosyalari.h"
-#include "platform/forms/AccessKeys.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
 #include "platform/report/Report.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "settings/SabitBilgiler.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/KlavyeYazimi.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -341,18 +341,6 @@ TEST_F(MektupEkraniTest, AYearOfFiveHundredBoarders)
 
 namespace {
 
-// The clerk's Alt and the access letter of `dugme`, typed where the focus is.
-void altIle(QPushButton* dugme)
-{
-    const QChar harf = forms::accessKeyOf(forms::accessLetter(dugme->text()));
-    ASSERT_FALSE(harf.isNull()) << qPrintable(dugme->text());
-    // As a keyboard gives it: the key and the letter it types.
-    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(harf.unicode()), QString(harf.toLower()),
-                        Qt::AltModifier);
-    // The toolkit presses a button by its key a moment later, as a click shows.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !dugme->isDown(); }, 2000));
-}
-
 // The two worst students of the class, above the last band's end: the scan
 // names them with their totals, the bands and where the bands are set; the
 // save then says how many dates it stored, per level.
@@ -367,7 +355,7 @@ TEST_F(MektupEkraniTest, TotalsAboveTheLastBandAreNamedAndTheSaveSaysWhatItStore
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), "15.03.2027");
     p_.answerMessage(sys::vbOK);
-    altIle(f.Command3);
+    testsupport::erisimTusunaBas(f.Command3);
     EXPECT_EQ(sutun(f.ogrenciler(), 2), (QStringList{"2", "3", "4", "5", "6"}));
     ASSERT_EQ(p_.count(), 1);
     const QString m = p_.last().text;
@@ -379,7 +367,7 @@ TEST_F(MektupEkraniTest, TotalsAboveTheLastBandAreNamedAndTheSaveSaysWhatItStore
 
     f.ogrenciler().setText(5, 1, "0");   // student 6 unticked
     p_.answerMessage(sys::vbOK);
-    altIle(f.Kayit_Tus);
+    testsupport::erisimTusunaBas(f.Kayit_Tus);
     ASSERT_EQ(p_.count(), 2);
     EXPECT_EQ(p_.last().text, "4 öğrencinin uyarı tarihi 15.03.2027 olarak öğrenci bilgisine kaydedildi "
                               "(1. Uyarı: 1, 2. Uyarı: 2, 3. Uyarı: 1).");
@@ -388,7 +376,7 @@ TEST_F(MektupEkraniTest, TotalsAboveTheLastBandAreNamedAndTheSaveSaysWhatItStore
     // Nobody ticked: nothing stored, and said so.
     for (int r = 1; r <= f.ogrenciler().maxRows(); ++r) f.ogrenciler().setText(r, 1, "0");
     p_.answerMessage(sys::vbOK);
-    altIle(f.Kayit_Tus);
+    testsupport::erisimTusunaBas(f.Kayit_Tus);
     ASSERT_EQ(p_.count(), 3);
     EXPECT_TRUE(p_.last().text.contains("işaretli öğrenci yok")) << qPrintable(p_.last().text);
 }

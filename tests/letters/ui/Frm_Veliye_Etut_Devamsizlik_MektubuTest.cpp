@@ -12,7 +12,6 @@
 #include "letters/EtutDevamsizlikMektubuRaporu.h"
 #include "letters/MektupOrtak.h"
 #include "letters/ui/MektupEkranlari.h"
-#include "platform/forms/AccessKeys.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/Exporters.h"
@@ -20,6 +19,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "settings/SabitBilgiler.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/KlavyeYazimi.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -403,14 +403,8 @@ TEST_F(EtutMektupEkrani, ATotalAboveTheLastBandIsNamed)
     f.show();
     QApplication::setActiveWindow(&f);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    const QChar harf = forms::accessKeyOf(forms::accessLetter(f.Command3->text()));
-    ASSERT_FALSE(harf.isNull());
     soru_.answerMessage(sys::vbOK);
-    // As a keyboard gives it: the key and the letter it types.
-    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(harf.unicode()), QString(harf.toLower()),
-                        Qt::AltModifier);
-    // The toolkit presses a button by its key a moment later, as a click shows.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.Command3->isDown(); }, 2000));
+    testsupport::erisimTusunaBas(f.Command3);
     EXPECT_EQ(f.ogrenciler().maxRows(), 3);
     ASSERT_EQ(soru_.count(), 1);
     const QString m = soru_.last().text;

@@ -7,11 +7,11 @@
 #include "tests/students/PanelFixture.h"
 
 #include "core/VeriDosyalari.h"
-#include "platform/forms/AccessKeys.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridPainter.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "tests/support/KlavyeYazimi.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -142,26 +142,17 @@ TEST_F(YilAktarimiEkranTest, SifirMaksimumKalisNedeniSoylenir)
     f.show();
     QApplication::setActiveWindow(&f);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    const auto altIle = [](QPushButton* d) {
-        const QChar harf = forms::accessKeyOf(forms::accessLetter(d->text()));
-        ASSERT_FALSE(harf.isNull()) << qPrintable(d->text());
-        // As a keyboard gives it: the key and the letter it types.
-    QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(harf.unicode()), QString(harf.toLower()),
-                        Qt::AltModifier);
-    // The toolkit presses a button by its key a moment later, as a click shows.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !d->isDown(); }, 2000));
-    };
     grid::Grid& g = f.Spread();
     ASSERT_EQ(g.maxRows(), kOgrenci);
     const QString baslik = f.tumu()->text();
     p_.answerMessage(sys::vbOK);
-    altIle(f.tumu());
+    testsupport::erisimTusunaBas(f.tumu());
     EXPECT_EQ(f.tumu()->text(), baslik);
     ASSERT_EQ(p_.count(), 1);
     EXPECT_TRUE(p_.last().text.contains("\"Sabit Bilgiler\" ekranındaki \"Maksimum Kalınan Yıl\" 0"))
         << qPrintable(p_.last().text);
     p_.answerMessage(sys::vbOK);
-    altIle(f.CmdAktar());
+    testsupport::erisimTusunaBas(f.CmdAktar());
     ASSERT_EQ(p_.count(), 2);
     EXPECT_TRUE(p_.last().text.startsWith(SeciliOgrenciYokMesaji())) << qPrintable(p_.last().text);
     EXPECT_TRUE(p_.last().text.contains("Maksimum Kalınan Yıl")) << qPrintable(p_.last().text);
