@@ -7,6 +7,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
+#include "platform/sys/FileOps.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -160,6 +161,31 @@ bool FileLock::stillAtPath() const { return lock_.isOpen() && !file_.isEmpty() &
 
 QStringList FileLock::otherLines() const { return lock_.isOpen() ? lockedLines(lock_) : QStringList(); }
 
+namespace {
+// The sidecar is opened for writing, made when missing. Made in a folder a
+// group shares, it gets that group and the group's rights as every file the
+// program makes there, so the other clerk of the group takes its locks too.
+int openSidecar(const QByteArray& p)
+{
+    int fd = ::open(p.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0 || errno != ENOENT) return fd;
+    const qsizetype slash = p.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : p.left(slash);
+    const int dir = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const mode_t mode = dir >= 0 ? sys::newEntryMode(dir, false) : mode_t(0600);
+    fd = ::open(p.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd >= 0 && dir >= 0) {
+        // The umask may have taken the group's rights off.
+        [[maybe_unused]] const int r = ::fchmod(fd, mode);
+        sys::keepFolderGroup(fd, dir);
+    } else if (fd < 0 && errno == EEXIST) {
+        fd = ::open(p.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);   // another copy made it meanwhile
+    }
+    if (dir >= 0) ::close(dir);
+    return fd;
+}
+}  // namespace
+
 bool FileLock::take(const QByteArray& p, bool exclusive)
 {
     release();
@@ -172,7 +198,7 @@ bool FileLock::take(const QByteArray& p, bool exclusive)
     bool writable = true;
     for (int pause = 2000;; pause = std::min(pause * 2, 50000)) {
         writable = true;
-        int fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        int fd = openSidecar(p);
         if (fd < 0) {
             fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
             writable = false;
