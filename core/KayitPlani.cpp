@@ -148,8 +148,8 @@ QString KayitSonucu::mesaj(const KayitPlani& plan) const
         cumleler << QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.")
                         .arg(gidenler.metin());
     if (!yenidenYapilanDuzenlemeler.bos())
-        cumleler << QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinip yeniden kaydedilmiş; "
-                                   "yeniden kaydedilene yazılmadı.")
+        cumleler << QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi. "
+                                   "Yerine yeniden kaydedilen, başka bir kayıttır; ona yazılmadı.")
                         .arg(yenidenYapilanDuzenlemeler.metin());
     if (!gelenler.bos())
         cumleler << QStringLiteral("%1, siz girerken başka bir yerden kaydedilmiş; üzerine yazılmadı.")
