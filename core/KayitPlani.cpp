@@ -230,7 +230,9 @@ int KayitPlani::ekle(PlanKaydi kayit)
 int KayitPlani::ekle(PlanKaydi&& kayit, YuklenenDegerler::Isaret isaret)
 {
     Q_ASSERT(kayit.yuklenen);
-    tasimaSilmeDenetimi_.denetle(kayitlar_, kayit);
+    // Only a deletion or a move can meet another (most records are neither).
+    if (kayit.islem == PlanKaydi::Sil || !kayit.yeniAnahtar.empty())
+        tasimaSilmeDenetimi_.denetle(kayitlar_, kayit);
     kayitlar_.append(std::move(kayit));
     isaretler_.append(isaret);
     return int(kayitlar_.size()) - 1;
