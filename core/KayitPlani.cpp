@@ -148,8 +148,8 @@ QString KayitSonucu::mesaj(const KayitPlani& plan) const
         cumleler << QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.")
                         .arg(gidenler.metin());
     if (!yenidenYapilanDuzenlemeler.bos())
-        cumleler << QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinip yeniden kaydedilmiş; "
-                                   "yeniden kaydedilene yazılmadı.")
+        cumleler << QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi. "
+                                   "Yerine yeniden kaydedilen, başka bir kayıttır; ona yazılmadı.")
                         .arg(yenidenYapilanDuzenlemeler.metin());
     if (!gelenler.bos())
         cumleler << QStringLiteral("%1, siz girerken başka bir yerden kaydedilmiş; üzerine yazılmadı.")
@@ -230,7 +230,9 @@ int KayitPlani::ekle(PlanKaydi kayit)
 int KayitPlani::ekle(PlanKaydi&& kayit, YuklenenDegerler::Isaret isaret)
 {
     Q_ASSERT(kayit.yuklenen);
-    tasimaSilmeDenetimi_.denetle(kayitlar_, kayit);
+    // Only a deletion or a move can meet another (most records are neither).
+    if (kayit.islem == PlanKaydi::Sil || !kayit.yeniAnahtar.empty())
+        tasimaSilmeDenetimi_.denetle(kayitlar_, kayit);
     kayitlar_.append(std::move(kayit));
     isaretler_.append(isaret);
     return int(kayitlar_.size()) - 1;

@@ -530,8 +530,8 @@ TEST_F(OdaIkiKopya, AGenderForARoomAnotherCopyDeletedIsToldNotDropped)
         const char* mesajda;
     };
     const char* silinmis = "101 nolu oda, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.";
-    const char* yenidenYapilmis = "101 nolu oda, ekrana getirildikten sonra başka bir yerden silinip yeniden "
-                                  "kaydedilmiş; yeniden kaydedilene yazılmadı.";
+    const char* yenidenYapilmis = "101 nolu oda, ekrana getirildikten sonra başka bir yerden silinmiş; geri "
+                                  "eklenmedi. Yerine yeniden kaydedilen, başka bir kayıttır; ona yazılmadı.";
     const Durum durumlar[] = {
         {"deleted", false, false, true, silinmis},
         {"deleted and made again", true, false, true, yenidenYapilmis},
@@ -570,7 +570,7 @@ TEST_F(OdaIkiKopya, AGenderForARoomAnotherCopyDeletedIsToldNotDropped)
                  },
                  &mesaj);
         EXPECT_EQ(soruldu, d.soruSirasinda ? 1 : 0);
-        EXPECT_EQ(mesaj, QString::fromUtf8(d.mesajda));
+        EXPECT_EQ(mesaj.toStdString(), std::string(d.mesajda));
         EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_CINSIYET=2 AND ODA_Kat_No=?", {kat}), 0) << "written";
     }
 }
