@@ -20,6 +20,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
+#include "students/AdresPaketi.h"
 #include "tests/documents/BelgeFixture.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/support/CizgiPayi.h"
@@ -34,12 +35,8 @@ namespace {
 
 using namespace documents;
 
-QString Form(std::initializer_list<const char*> satirlar)
-{
-    QString s;
-    for (const char* satir : satirlar) s += QString::fromUtf8(satir).leftJustified(30, u' ', true);
-    return s;
-}
+// An address as the form stores it: each line padded to 30, the lines joined.
+QString Form(const QStringList& satirlar) { return students::AdresPaketle(satirlar); }
 
 // One student's addresses as stored, and as every page prints them.
 struct Adresler {
@@ -73,11 +70,7 @@ protected:
     void SetUp() override
     {
         BelgeFixture::SetUp();
-        core::Oturum& o = core::oturum();
-        o.OkulIsmi = QStringLiteral("Kırıkhan Anadolu Lisesi");
-        o.Sehir = QStringLiteral("HATAY");
-        o.Ilce = QStringLiteral("KIRIKHAN");
-        okul(yil_, 1, "Kırıkhan Anadolu Lisesi");
+        kirikhanOkulu(yil_);
         for (int i = 0; i < kDurumSayisi; ++i) {
             const Adresler& a = Durum(i);
             const QMap<QString, QVariant> d = {
@@ -123,6 +116,14 @@ protected:
         for (int s = 0; s < r.pages().count(); ++s) l << testsupport::metinler(r.pages().page(s), ad);
         return l;
     }
+    // A layout made, run and page-checked.
+    template <class L, class... A> static std::unique_ptr<L> calistir(A&&... args)
+    {
+        auto r = rpt::make<L>(std::forward<A>(args)...);
+        r->run();
+        sayfalariDenetle(*r, qPrintable(r->name()));
+        return r;
+    }
     static void sayfalariDenetle(const rpt::Report& r, const char* sayfa)
     {
         const QString hata = goldens::layoutFaults(r.name(), r.pages());
@@ -148,9 +149,7 @@ TEST_F(AdresSayfalariTest, HerSayfaAdresiTekBicimdeBasar)
          [&] {
              grid::Grid g;
              kayitlar(g, KayitFormuTuru::KayitZarfi);
-             auto r = rpt::make<KayitZarifRaporu>(g);
-             r->run();
-             sayfalariDenetle(*r, "Act_KayitZarif");
+             auto r = calistir<KayitZarifRaporu>(g);
              QStringList l;
              const QStringList is = basilan(*r, "Field36"), ev = basilan(*r, "Field37");
              for (qsizetype i = 0; i < is.size(); ++i) l << (is.at(i) == ev.value(i) ? is.at(i) : is.at(i) + " ≠ " + ev.value(i));
@@ -162,9 +161,7 @@ TEST_F(AdresSayfalariTest, HerSayfaAdresiTekBicimdeBasar)
          [&] {
              grid::Grid g;
              kayitlar(g, KayitFormuTuru::KayitZarfi);
-             auto r = rpt::make<KayitZarif2560Raporu>(g, true);
-             r->run();
-             sayfalariDenetle(*r, "Act_KayitZarif2560");
+             auto r = calistir<KayitZarif2560Raporu>(g, true);
              return basilan(*r, "Field37");
          },
          veli},
@@ -172,9 +169,7 @@ TEST_F(AdresSayfalariTest, HerSayfaAdresiTekBicimdeBasar)
          [&] {
              grid::Grid g;
              kayitlar(g, KayitFormuTuru::KayitZarfi);
-             auto r = rpt::make<YurtKartiRaporu>(g);
-             r->run();
-             sayfalariDenetle(*r, "Act_YurtKarti");
+             auto r = calistir<YurtKartiRaporu>(g);
              return basilan(*r, "fldEvAdresi");
          },
          [](const Adresler& a) { return a.ogrenciBasilan + QStringLiteral(" P.K:31440 Kırıkhan Hatay"); }},
@@ -194,9 +189,7 @@ TEST_F(AdresSayfalariTest, HerSayfaAdresiTekBicimdeBasar)
          [&] {
              grid::Grid g;
              kayitlar(g, KayitFormuTuru::KutukDefteri);
-             auto r = rpt::make<KutukDefteri2560Raporu>(g);
-             r->run();
-             sayfalariDenetle(*r, "Act_KutukDefteri2560");
+             auto r = calistir<KutukDefteri2560Raporu>(g);
              return basilan(*r, "Field27");
          },
          veli},
@@ -220,9 +213,7 @@ TEST_F(AdresSayfalariTest, HerSayfaAdresiTekBicimdeBasar)
              s.setMaxCols(6);
              s.setMaxRows(1);
              for (int i = 0; i < kDurumSayisi; ++i) s.setText(1, i + 1, QString::number(1001 + i));
-             auto r = rpt::make<JandarmaRaporu>(s, JandarmaGirdisi{QStringList(8, QString()), 1});
-             r->run();
-             sayfalariDenetle(*r, "Jandarma");
+             auto r = calistir<JandarmaRaporu>(s, JandarmaGirdisi{QStringList(8, QString()), 1});
              QStringList l;
              for (int i = 0; i < kDurumSayisi; ++i) l << basilan(*r, QStringLiteral("txtEvAdresi%1").arg(i + 1));
              return l;
@@ -234,9 +225,7 @@ TEST_F(AdresSayfalariTest, HerSayfaAdresiTekBicimdeBasar)
              OgrenciListesiGridiniHazirla(g);
              OgrenciListesiniDoldur(yil_, g, false, false);
              for (int r = 1; r <= g.maxRows(); ++r) g.setText(r, 1, QStringLiteral("1"));
-             auto r = rpt::make<OgrenciListesiRaporu>(g);
-             r->run();
-             sayfalariDenetle(*r, "Act_OgrenciListesi");
+             auto r = calistir<OgrenciListesiRaporu>(g);
              return basilan(*r, "VELIADRESI");
          },
          veli},

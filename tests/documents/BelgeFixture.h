@@ -33,6 +33,16 @@ protected:
         v.execute(QStringLiteral("INSERT INTO OgrenciGenel (%1) VALUES (%2)").arg(gAd, gYer), gp, db::FailOnError);
         v.execute(QStringLiteral("INSERT INTO OgrenciKonaklik (%1) VALUES (%2)").arg(kAd, kYer), kp, db::FailOnError);
     }
+    // The signed-in school of the register forms' layouts, school 1 of
+    // the year file.
+    void kirikhanOkulu(db::Database& v)
+    {
+        core::Oturum& o = core::oturum();
+        o.OkulIsmi = QStringLiteral("Kırıkhan Anadolu Lisesi");
+        o.Sehir = QStringLiteral("HATAY");
+        o.Ilce = QStringLiteral("KIRIKHAN");
+        okul(v, 1, "Kırıkhan Anadolu Lisesi");
+    }
     // Two buildings (one with a quote in its name), a study room among the
     // dormitory rooms, eight students (one without a room).
     void ornekYurt(db::Database& v)

@@ -65,11 +65,7 @@ protected:
     void SetUp() override
     {
         BelgeFixture::SetUp();
-        core::Oturum& o = core::oturum();
-        o.OkulIsmi = QStringLiteral("Kırıkhan Anadolu Lisesi");
-        o.Sehir = QStringLiteral("HATAY");
-        o.Ilce = QStringLiteral("KIRIKHAN");
-        okul(yil_, 1, "Kırıkhan Anadolu Lisesi");
+        kirikhanOkulu(yil_);
         yil_.execute("INSERT INTO BOLUMLER (LNGOKULNO, LNGBOLUMSIRA, TXTBOLUMACIKLAMA) VALUES (1, 1, 'Sayısal')", {},
                      db::FailOnError);
         yil_.execute("INSERT INTO ALANLAR (LNGOKULNO, LNGALANSIRA, TXTALANACIKLAMA) VALUES (1, 1, 'Fen Bilimleri')", {},

@@ -9,6 +9,7 @@
 #include "leave/IzinFormlari.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
+#include "students/AdresPaketi.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/SayfaMetinleri.h"
@@ -276,11 +277,7 @@ TEST_F(IzinFormlariTest, DersaneFormuSayfalariVeFotograf)
 // blank before the next, an imported whole address as given.
 TEST_F(IzinFormlariTest, DilekcedeVeliAdresiTekBicimde)
 {
-    auto form = [](std::initializer_list<const char*> satirlar) {
-        QString s;
-        for (const char* satir : satirlar) s += QString::fromUtf8(satir).leftJustified(30, u' ', true);
-        return s;
-    };
+    auto form = [](const QStringList& satirlar) { return students::AdresPaketle(satirlar); };
     const struct {
         qint64 no;
         QString saklanan;
