@@ -1,5 +1,6 @@
 #include "letters/MektupOrtak.h"
 
+#include "core/AdresMetni.h"
 #include "core/Degerler.h"
 #include "core/KayitPlani.h"
 #include "core/Oturum.h"
@@ -177,8 +178,10 @@ std::array<QString, 4> OkulAdiParcalari(const QString& okulAdi)
 
 QString VeliAdresi(const QString& evAdresi, const QString& isAdresi)
 {
-    const QString ev = evAdresi.trimmed();
-    return ev.isEmpty() ? isAdresi.trimmed() : ev;
+    // As every page prints an address: the form's lines of 30 joined with
+    // one blank, so a full line never runs into the next one's first word.
+    const QString ev = core::AdresMetni(evAdresi);
+    return ev.isEmpty() ? core::AdresMetni(isAdresi) : ev;
 }
 
 AdresSatirlari AdresiBol(const QString& adres)

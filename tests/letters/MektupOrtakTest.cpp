@@ -185,6 +185,12 @@ TEST(Adres, WrapsAtBlanksIntoThreeLinesOfThirty)
     }
     EXPECT_EQ(VeliAdresi(QStringLiteral("  "), QStringLiteral(" iş ")), QStringLiteral("iş"));
     EXPECT_EQ(VeliAdresi(QStringLiteral(" ev "), QStringLiteral("iş")), QStringLiteral("ev"));
+    // The form's lines of 30, the first one full: its last word and the next
+    // line's first stay two words on the letter.
+    const QString satir1 = QStringLiteral("ORGANİZE SANAYİ BÖLGESİ 3.CADD");
+    ASSERT_EQ(satir1.size(), 30);
+    const QString formdaki = satir1 + QStringLiteral("E NO 12").leftJustified(30) + QString(30, u' ');
+    EXPECT_EQ(VeliAdresi(formdaki, QString()), satir1 + QStringLiteral(" E NO 12"));
 }
 
 MektupTablosu gunTablosu(const std::vector<std::pair<qint64, int>>& mektuplar)
