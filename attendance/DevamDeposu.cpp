@@ -281,7 +281,7 @@ private:
             const Satir& s = *d_.satirlar_.constFind(no);
             const bool degisti = s.satirVar
                 ? (sabahYaz_ && s.sabah != s.yukluSabah) || (oglenYaz_ && s.oglen != s.yukluOglen)
-                : (sabahYaz_ && s.sabah.metin() != bos_) || (oglenYaz_ && s.oglen.metin() != bos_);
+                : (sabahYaz_ && s.sabah != bos_) || (oglenYaz_ && s.oglen != bos_);
             if (degisti)
                 degisenler_.append(&s);
         }
@@ -369,8 +369,9 @@ private:
                     metinler[n++] = {&s->oglen.metin(), &s->yukluOglen.metin()};
                 i = liste.parcaliSatir(anahtarYap, true, duzenlenen, {metinler.data(), n}, adlandir);
             } else {
-                metinler[0] = {sabahYaz_ ? &s->sabah.metin() : &bos_, &bos_};
-                metinler[1] = {oglenYaz_ ? &s->oglen.metin() : &bos_, &bos_};
+                const QString* bos = &bos_.metin();
+                metinler[0] = {sabahYaz_ ? &s->sabah.metin() : bos, bos};
+                metinler[1] = {oglenYaz_ ? &s->oglen.metin() : bos, bos};
                 i = liste.parcaliSatir(anahtarYap, false, eklenen, metinler, adlandir);
                 if (i >= 0 && ayniOgrenciler_.contains(s->no))
                     ogrenciKalsin(*s);
@@ -516,7 +517,7 @@ private:
     const std::function<void(db::Database&)>& ek_;
     const bool sabahYaz_, oglenYaz_;
     const QString dosya_;
-    const QString bos_ = GunDizisi().metin();
+    const GunDizisi bos_;   // a year of blanks
     const GunAdlari gunAdlari_;
     QList<const Satir*> degisenler_;    // into the store's rows, which stay put until the copies are updated
     QSet<qint64> ayniOgrenciler_;       // without a row, still the student loaded
