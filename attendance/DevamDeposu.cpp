@@ -73,12 +73,7 @@ db::Database DevamDeposu::ArsivModuDosyasi()
 
 db::Database DevamDeposu::KonaklikDosyasi() { return core::YilVeritabaniAc(QString()); }
 
-DevamDeposu::DevamDeposu(db::Database dosya, QString dugum)
-    : dosya_(std::move(dosya)),
-      dugum_(std::move(dugum)),
-      yuklenen_(QStringLiteral("OgrenciDevamsizlik"), {QStringLiteral("D_Ogr_Konaklik_No")})
-{
-}
+DevamDeposu::DevamDeposu(db::Database dosya, QString dugum) : dosya_(std::move(dosya)), dugum_(std::move(dugum)) {}
 
 QString DevamDeposu::dosyaAdi() const { return QFileInfo(dosya_.path()).fileName(); }
 
@@ -86,7 +81,6 @@ void DevamDeposu::bosalt()
 {
     sira_.clear();
     satirlar_.clear();
-    yuklenen_.temizle();
 }
 
 void DevamDeposu::yukle(const QList<qint64>& numaralar, Duzenlenen duzenlenen)
@@ -114,11 +108,9 @@ DevamDeposu::Satir DevamDeposu::oku(qint64 no)
         s.ogrenciVardi = true;
         s.sabah = Oku(rs.fields(1).value());
         s.oglen = Oku(rs.fields(2).value());
-        // Only the identity: the strings are the Satir's, compared from there.
-        yuklenen_.hatirla({no}, {}, rs.fields(0).asInt());
+        s.kimlik = rs.fields(0).asInt();
     } else {
         s.ogrenciSorulacak = true;
-        yuklenen_.unut({no});
     }
     s.yukluSabah = s.sabah;
     s.yukluOglen = s.oglen;
@@ -151,7 +143,6 @@ void DevamDeposu::cikar(const QList<qint64>& numaralar)
     for (const qint64 no : numaralar) {
         satirlar_.remove(no);
         sira_.removeOne(no);
-        yuklenen_.unut({no});
     }
 }
 
@@ -281,7 +272,7 @@ private:
             const Satir& s = *d_.satirlar_.constFind(no);
             const bool degisti = s.satirVar
                 ? (sabahYaz_ && s.sabah != s.yukluSabah) || (oglenYaz_ && s.oglen != s.yukluOglen)
-                : (sabahYaz_ && s.sabah.metin() != bos_) || (oglenYaz_ && s.oglen.metin() != bos_);
+                : (sabahYaz_ && s.sabah != bos_) || (oglenYaz_ && s.oglen != bos_);
             if (degisti)
                 degisenler_.append(&s);
         }
@@ -350,7 +341,7 @@ private:
                     return adlar->ad(kod >> 1, (kod & 1) != 0, parca);
                 };
         };
-        core::ListePlani liste(plan_, d_.yuklenen_,
+        core::ListePlani liste(plan_, yuklenen_,
                                {core::Politika::Gitmisse::Atla, core::Politika::Eklenmisse::BosuDoldurSor});
         db::Params anahtar{db::Value(qint64(0))};
         for (const Satir* s : std::as_const(degisenler_)) {
@@ -362,6 +353,9 @@ private:
             };
             int i = -1;
             if (s->satirVar) {
+                // The row the clerk edits is the one loaded: its identity,
+                // remembered for the students he changed only.
+                yuklenen_.hatirla({s->no}, {}, s->kimlik);
                 size_t n = 0;
                 if (sabahYaz_)
                     metinler[n++] = {&s->sabah.metin(), &s->yukluSabah.metin()};
@@ -369,8 +363,9 @@ private:
                     metinler[n++] = {&s->oglen.metin(), &s->yukluOglen.metin()};
                 i = liste.parcaliSatir(anahtarYap, true, duzenlenen, {metinler.data(), n}, adlandir);
             } else {
-                metinler[0] = {sabahYaz_ ? &s->sabah.metin() : &bos_, &bos_};
-                metinler[1] = {oglenYaz_ ? &s->oglen.metin() : &bos_, &bos_};
+                const QString* bos = &bos_.metin();
+                metinler[0] = {sabahYaz_ ? &s->sabah.metin() : bos, bos};
+                metinler[1] = {oglenYaz_ ? &s->oglen.metin() : bos, bos};
                 i = liste.parcaliSatir(anahtarYap, false, eklenen, metinler, adlandir);
                 if (i >= 0 && ayniOgrenciler_.contains(s->no))
                     ogrenciKalsin(*s);
@@ -435,7 +430,7 @@ private:
             return;
         db::Transaction okuma(d_.dosya_, db::Transaction::Read);
         for (const qint64 no : std::as_const(kayitlar_))
-            d_.yuklenen_.oku(d_.dosya_, {no});
+            yuklenen_.oku(d_.dosya_, {no});
         okuma.commit();
     }
 
@@ -445,7 +440,7 @@ private:
         const bool okundu = this->okundu();
         for (int i = 0; i < kayitlar_.size(); ++i) {
             const qint64 no = kayitlar_.at(i);
-            const QHash<QString, db::Value>* okunan = okundu ? d_.yuklenen_.degerler({no}) : nullptr;
+            const QHash<QString, db::Value>* okunan = okundu ? yuklenen_.degerler({no}) : nullptr;
             const QHash<QString, db::Value> kayitli = okundu ? (okunan ? *okunan : QHash<QString, db::Value>())
                                                              : plan_.kayitliSatir(i);
             if (kayitli.isEmpty())
@@ -453,6 +448,8 @@ private:
             Satir& s = d_.satirlar_[no];
             s.satirVar = true;
             s.ogrenciVardi = true;
+            if (const qint64 kimlik = yuklenen_.kimlik({no}); kimlik != 0)
+                s.kimlik = kimlik;
             if (sabahYaz_)
                 s.sabah = s.yukluSabah = Oku(kayitli.value(QStringLiteral("d_sabah")));
             if (oglenYaz_)
@@ -516,13 +513,16 @@ private:
     const std::function<void(db::Database&)>& ek_;
     const bool sabahYaz_, oglenYaz_;
     const QString dosya_;
-    const QString bos_ = GunDizisi().metin();
+    const GunDizisi bos_;   // a year of blanks
     const GunAdlari gunAdlari_;
     QList<const Satir*> degisenler_;    // into the store's rows, which stay put until the copies are updated
     QSet<qint64> ayniOgrenciler_;       // without a row, still the student loaded
     QSet<qint64> yeniKayitlilar_;       // without a row, another student under the number now: passed over
     QSet<qint64> gidenOgrenciler_;      // students no longer in the file: passed over
     QSet<qint64> gidenSatirlar_;        // students whose loaded row another copy deleted
+    // The identities of the rows the clerk changed, and after the save of
+    // the rows written (the day-strings themselves are the Satir's).
+    core::YuklenenDegerler yuklenen_{QStringLiteral("OgrenciDevamsizlik"), {QStringLiteral("D_Ogr_Konaklik_No")}};
     core::KayitPlani plan_;
     QList<qint64> kayitlar_;            // the student of each record of the plan
     core::KayitSonucu sonuc_;

@@ -53,6 +53,7 @@ public:
     struct Satir {
         qint64 no = 0;
         bool satirVar = false;   // a row existed when loaded
+        qint64 kimlik = 0;       // ... and its identity (or as the last save left it)
         bool ogrenciVardi = false;   // ... or at least the student (OgrenciGenel)
         bool ogrenciSorulacak = false;   // read without a row; the load asks OgrenciGenel next
         qint64 ogrenciKimlik = 0;   // without a row: the identity of his OgrenciGenel row (0: none)
@@ -130,9 +131,6 @@ private:
     Duzenlenen duzenlenen_ = Duzenlenen::Sabah;
     QList<qint64> sira_;
     QHash<qint64, Satir> satirlar_;
-    // The identity of each student's row as loaded (or as the last save
-    // left it); the day-strings themselves are in the Satir.
-    core::YuklenenDegerler yuklenen_;
     QList<qint64> gidenler_;
 };
 

@@ -37,8 +37,12 @@ QString Kirp(const grid::Grid& g, int r, int c) { return core::GetSprText(g, r, 
 // student stored without a surname (or a class) is a student still.
 bool SatirTamam(const grid::Grid& g, int r, const QString& noMetni)
 {
-    return !noMetni.isEmpty()
-        && !(Kirp(g, r, kEoSinif).isEmpty() && Kirp(g, r, kEoAdi).isEmpty() && Kirp(g, r, kEoSoyadi).isEmpty());
+    // Blank as Kirp finds it (only blanks), seen without a trimmed copy.
+    const auto bos = [&](int c) {
+        const QString t = g.text(r, c);
+        return std::all_of(t.cbegin(), t.cend(), [](QChar k) { return k == u' '; });
+    };
+    return !noMetni.isEmpty() && !(bos(kEoSinif) && bos(kEoAdi) && bos(kEoSoyadi));
 }
 
 qint64 Sayi(const QString& metin)
@@ -446,7 +450,7 @@ core::KayitBildirimi EtutDevamsizlikGirisi::Kaydet(const grid::Grid& g, const co
         const bool yuklu = yukluSlotKumesi_.contains({y.no, y.etut});
         gosterilen.insert({y.no, y.etut});
         QList<core::YazilacakAlan> alanlar;
-        alanlar.reserve(3);
+        alanlar.reserve(4);     // the time joins them
         alanlar.append({QStringLiteral("TXTDEVAMSIZLIKTURU"), y.tur, ad % QStringLiteral(": Devamsızlık Türü")});
         const bool odaYazilir = ogrenciBazli_ || !yuklu;
         if (odaYazilir) alanlar.append({QStringLiteral("LNGODANO"), y.oda, ad % QStringLiteral(": Oda")});

@@ -5,6 +5,22 @@
 
 namespace attendance {
 
+namespace {
+
+// `kod` made the code of slot `sira` of `d` (as GunDizisi::kod gives it),
+// and only when it is another: a class's codes are not made anew at every
+// save.
+void KoduTazele(QString& kod, const GunDizisi& d, int sira)
+{
+    const QString& metin = d.metin();
+    const QChar c = sira >= 1 && sira <= metin.size() ? metin.at(sira - 1) : QChar(u' ');
+    if (c.isSpace() ? kod.isEmpty() : kod.size() == 1 && kod.at(0) == c)
+        return;
+    kod = d.kod(sira);
+}
+
+}  // namespace
+
 GunBazindaGiris::GunBazindaGiris(QString dugum) : dugum_(std::move(dugum)) {}
 
 void GunBazindaGiris::bosalt()
@@ -50,8 +66,12 @@ core::KayitBildirimi GunBazindaGiris::kaydet(const QStringList& kodlar, const co
     if (!depo_ || y_.bos()) return core::KayitBildirimi::Kaydedildi();
     const DevamDeposu::Dizi hangi = y_.oglen ? DevamDeposu::Dizi::Oglen : DevamDeposu::Dizi::Sabah;
     depo_->geriAl();
+    // A code as listed writes the character the string holds already: only
+    // the others are written, so that a class's untouched strings stay the
+    // ones loaded (no copy made, none compared character by character).
     for (int i = 0; i < y_.ogrenciler.size() && i < kodlar.size(); ++i)
-        depo_->dizi(y_.ogrenciler[i].konaklikNo, hangi)->yaz(y_.sira, kodlar[i]);
+        if (kodlar[i] != y_.kodlar[i])
+            depo_->dizi(y_.ogrenciler[i].konaklikNo, hangi)->yaz(y_.sira, kodlar[i]);
     core::KayitBildirimi b = depo_->kaydet(sor);
     if (!b.kaydedildi) return b;
     // A student another copy archived or deleted since the listing was
@@ -65,7 +85,8 @@ core::KayitBildirimi GunBazindaGiris::kaydet(const QStringList& kodlar, const co
     }
     // Read back without the writable look-up: nothing changes here.
     const DevamDeposu& kayitli = *depo_;
-    for (int i = 0; i < y_.ogrenciler.size(); ++i) y_.kodlar[i] = kayitli.dizi(y_.ogrenciler[i].konaklikNo, hangi)->kod(y_.sira);
+    for (int i = 0; i < y_.ogrenciler.size(); ++i)
+        KoduTazele(y_.kodlar[i], *kayitli.dizi(y_.ogrenciler[i].konaklikNo, hangi), y_.sira);
     return b;
 }
 

@@ -43,8 +43,10 @@ public:
     void temizle(int ilk, int son);
 
     const QString& metin() const { return metin_; }
-    bool operator==(const GunDizisi& o) const { return metin_ == o.metin_; }
-    bool operator!=(const GunDizisi& o) const { return metin_ != o.metin_; }
+    // A string still sharing the one it was copied from is equal at once:
+    // a class's strings left as loaded are not compared character by character.
+    bool operator==(const GunDizisi& o) const { return metin_.isSharedWith(o.metin_) || metin_ == o.metin_; }
+    bool operator!=(const GunDizisi& o) const { return !(*this == o); }
 
 private:
     QString metin_;

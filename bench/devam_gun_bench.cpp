@@ -120,10 +120,12 @@ void BM_GunKaydi(benchmark::State& state)
         giris.listele({}, kGun, false);
         QStringList kodlar = giris.yuklenen().kodlar;
         const QString kod = ++tur % 2 ? QStringLiteral("d") : QStringLiteral("r");
+        // One changed: the student's code made another than the one listed,
+        // so that every measured save has one to write.
         if (hepsi)
             kodlar.fill(kod);
         else
-            kodlar[n / 2] = kod;
+            kodlar[n / 2] = kodlar[n / 2] == QStringLiteral("d") ? QStringLiteral("r") : QStringLiteral("d");
         state.ResumeTiming();
         if (!giris.kaydet(kodlar, [](const auto&) { return false; }).kaydedildi) std::abort();
     }
