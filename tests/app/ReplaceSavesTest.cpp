@@ -956,7 +956,8 @@ TEST_F(KayitDosyasi, InstitutionNamesAnotherCopyChangedAreAskedAbout)
         {"deleted and made again", "DELETE FROM Kurumlar WHERE Kurum_Kodu=1; "
                                    "INSERT INTO Kurumlar (Kurum_Kodu, Kurum_Adi) VALUES (1, 'Merkez')",
          "Merkez Pansiyon", false, -1, "1Merkez 2Doğu", "1Merkez 2Doğu",
-         "1 kodlu kurum, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi."},
+         "1 kodlu kurum, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi. "
+         "Yerine yeniden kaydedilen, başka bir kayıttır; ona yazılmadı."},
         {"deleted, with another change", "DELETE FROM Kurumlar WHERE Kurum_Kodu=1", "Merkez Pansiyon", true, -1,
          "2Doğu 3Kuzey", "2Doğu 3Kuzey",
          "1 kodlu kurum, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.\n"
@@ -1044,7 +1045,7 @@ TEST_F(KayitDosyasi, InstitutionsSavedKeepTheIdentityOfTheRowsWritten)
                                    .arg(ad)));
         liste.setAd(kod - 1, QStringLiteral("Batı"));
         EXPECT_EQ(s.kurumlariKaydet(liste.kaydedilecekler(), {}).bildirim.metin, QStringLiteral("%1 kodlu kurum, ekrana getirildikten sonra başka bir yerden silinmiş; "
-                                        "geri eklenmedi.")
+                                        "geri eklenmedi. Yerine yeniden kaydedilen, başka bir kayıttır; ona yazılmadı.")
                              .arg(kod));
         db::Database v = core::SabitVeritabaniAc();
         EXPECT_EQ(Metin(v, "SELECT Kurum_Adi FROM Kurumlar WHERE Kurum_Kodu=?", {kod}), ad);

@@ -155,12 +155,12 @@ TEST_F(VodDbTest, IkinciKopyaninAyarlariKorunur)
         {"added by the other copy", false,
          "INSERT INTO SabitBilgiler (Ulke_Kodu, GSM_Number, GSM_Prefix, SMS_Paket) VALUES ('49', 8, 3, 50)", 0,
          core::KayitSonucu::Degismedi, "49/50/8"},
-        // Only the loaded row is written, not another copy's row. A row
-        // asked for under a number the file may have given before is given
-        // a new one after the others: it never stands before the loaded row.
+        // Only the loaded row is written, not another copy's row, even one
+        // that another copy put under a number of its own choosing before
+        // it (a number the file never gave: the writer's own key is kept).
         {"another row asked for before it", true,
          "INSERT INTO SabitBilgiler (rowid, Ulke_Kodu, SMS_Paket) VALUES (0, '1', 1)",
-         -1, core::KayitSonucu::Kaydedildi, "90/25/7 1/1/"},
+         -1, core::KayitSonucu::Kaydedildi, "1/1/ 90/25/7"},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
