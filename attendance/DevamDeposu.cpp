@@ -10,19 +10,77 @@
 #include <QSet>
 
 #include <array>
+#include <charconv>
 #include <optional>
 
 namespace attendance {
 
 namespace {
 
-const QString& OkumaSorgusu()
+// Numbers bound as one value, read back in the statement by json_each: a
+// class is one statement however many students it holds. Written straight
+// into one buffer, nothing allocated a number.
+void SayiEkle(QByteArray& json, qint64 sayi)
 {
-    // The row's identity first: a row another copy deletes and makes again
-    // under the number is another row to the save.
+    char yer[24];
+    const auto [son, hata] = std::to_chars(yer, yer + sizeof yer, sayi);
+    json.append(yer, son - yer);
+}
+
+QString NumaraListesi(const QList<qint64>& numaralar)
+{
+    QByteArray json;
+    json.reserve(numaralar.size() * 8 + 2);
+    json += '[';
+    for (const qint64 no : numaralar) {
+        if (json.size() > 1)
+            json += ',';
+        SayiEkle(json, no);
+    }
+    json += ']';
+    return QString::fromLatin1(json);
+}
+
+// Pairs of numbers as one JSON object, the first of each its key.
+QString SayiEslemesi(const QList<std::pair<qint64, qint64>>& ciftler)
+{
+    QByteArray json;
+    json.reserve(ciftler.size() * 16 + 2);
+    json += '{';
+    for (const auto& [anahtar, deger] : ciftler) {
+        if (json.size() > 1)
+            json += ',';
+        json += '"';
+        SayiEkle(json, anahtar);
+        json += "\":";
+        SayiEkle(json, deger);
+    }
+    json += '}';
+    return QString::fromLatin1(json);
+}
+
+// The identity of a student's OgrenciGenel row (alias g), read as an
+// expression rather than as the column: the answer then needs none of the
+// student table's field descriptions, which a connection would otherwise
+// read in full the first time.
+const QString& OgrenciKimligi()
+{
+    static const QString ifade = u'+' + core::YuklenenDegerler::KimlikSutunu(QStringLiteral("g"));
+    return ifade;
+}
+
+// A class as stored, in one statement: each number with his roll-call row
+// (its identity and strings; Null when he has none) and, only when he has
+// none, the identity of his OgrenciGenel row. A row another copy deletes and
+// makes again under the number, or a student deleted and another registered
+// under it, is then another to the save.
+const QString& SinifSorgusu()
+{
     static const QString sorgu =
-        QStringLiteral("SELECT %1, D_Sabah, D_Oglen FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?")
-            .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("OgrenciDevamsizlik")));
+        QStringLiteral("SELECT n.value, %1, d.D_Sabah, d.D_Oglen, %2 FROM json_each(?) AS n "
+                       "LEFT JOIN OgrenciDevamsizlik AS d ON d.D_Ogr_Konaklik_No=n.value "
+                       "LEFT JOIN OgrenciGenel AS g ON d.D_Ogr_Konaklik_No IS NULL AND g.Ogr_Konaklik_No=n.value")
+            .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("d")), OgrenciKimligi());
     return sorgu;
 }
 
@@ -33,26 +91,17 @@ GunDizisi Oku(const db::Value& v)
 
 // Which of `numaralar` are students of the file, each with the identity of
 // his OgrenciGenel row (the smallest, should a number be there twice): one
-// statement for a class, the numbers bound as one list, not one query a
-// student. The number is read as an expression, not as the column: the
-// answer needs none of the student table's field descriptions.
+// statement for a class, not one query a student.
 QHash<qint64, qint64> OgrenciOlanlar(db::Database& v, const QList<qint64>& numaralar)
 {
     QHash<qint64, qint64> var;
     if (numaralar.isEmpty())
         return var;
-    QString liste(u'[');
-    for (const qint64 no : numaralar) {
-        if (liste.size() > 1)
-            liste += u',';
-        liste += QString::number(no);
-    }
-    liste += u']';
     var.reserve(numaralar.size());
     static const QString sorgu =
         QStringLiteral("SELECT n.value, %1 FROM json_each(?) AS n JOIN OgrenciGenel AS g ON g.Ogr_Konaklik_No=n.value")
-            .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("g")));
-    for (db::Recordset rs = v.query(sorgu, {liste}); !rs.eof(); rs.moveNext()) {
+            .arg(OgrenciKimligi());
+    for (db::Recordset rs = v.query(sorgu, {NumaraListesi(numaralar)}); !rs.eof(); rs.moveNext()) {
         const qint64 kimlik = rs.fields(1).asInt();
         qint64& k = var[rs.fields(0).asInt()];
         if (k == 0 || kimlik < k)
@@ -81,60 +130,51 @@ void DevamDeposu::bosalt()
 {
     sira_.clear();
     satirlar_.clear();
+    okunanDamga_.reset();
 }
 
 void DevamDeposu::yukle(const QList<qint64>& numaralar, Duzenlenen duzenlenen)
 {
     bosalt();
     duzenlenen_ = duzenlenen;
-    db::Transaction tx(dosya_, db::Transaction::Read);
     for (const qint64 no : numaralar) {
         if (satirlar_.contains(no))
             continue;
-        satirlar_.insert(no, oku(no));
+        satirlar_.insert(no, Satir());
         sira_.append(no);
     }
-    ogrenciligiOku();
+    db::Transaction tx(dosya_, db::Transaction::Read);
+    oku(sira_);
+    okunanDamga_ = dosya_.contentStamp();
     tx.commit();
 }
 
-DevamDeposu::Satir DevamDeposu::oku(qint64 no)
+void DevamDeposu::oku(const QList<qint64>& numaralar)
 {
-    Satir s;
-    s.no = no;
-    db::Recordset rs = dosya_.query(OkumaSorgusu(), {no});
-    if (!rs.eof()) {
-        s.satirVar = true;
-        s.ogrenciVardi = true;
-        s.sabah = Oku(rs.fields(1).value());
-        s.oglen = Oku(rs.fields(2).value());
-        s.kimlik = rs.fields(0).asInt();
-    } else {
-        s.ogrenciSorulacak = true;
+    for (const qint64 no : numaralar) {
+        Satir& s = satirlar_[no];
+        s = Satir();
+        s.no = no;
     }
-    s.yukluSabah = s.sabah;
-    s.yukluOglen = s.oglen;
-    return s;
-}
-
-// For the students just read without a row: whether a save that makes his
-// row finds him gone, or never here, and which student he was. Read in the
-// load's own transaction, one statement for all of them.
-void DevamDeposu::ogrenciligiOku()
-{
-    QList<qint64> satirsiz;
-    for (const Satir& s : std::as_const(satirlar_))
-        if (s.ogrenciSorulacak)
-            satirsiz.append(s.no);
-    if (satirsiz.isEmpty())
+    if (numaralar.isEmpty())
         return;
-    const QHash<qint64, qint64> var = OgrenciOlanlar(dosya_, satirsiz);
-    for (Satir& s : satirlar_) {
-        if (!s.ogrenciSorulacak)
-            continue;
-        s.ogrenciKimlik = var.value(s.no);
-        s.ogrenciVardi = s.ogrenciKimlik != 0;
-        s.ogrenciSorulacak = false;
+    for (db::Recordset rs = dosya_.query(SinifSorgusu(), {NumaraListesi(numaralar)}); !rs.eof(); rs.moveNext()) {
+        Satir& s = satirlar_[rs.fields(0).asInt()];
+        if (const db::Value kimlik = rs.fields(1).value(); !kimlik.isNull()) {
+            if (s.satirVar)
+                continue;   // a number listed twice: its row once
+            s.satirVar = true;
+            s.kimlik = kimlik.asInt();
+            s.sabah = s.yukluSabah = Oku(rs.fields(2).value());
+            s.oglen = s.yukluOglen = Oku(rs.fields(3).value());
+        } else if (const qint64 ogrenci = rs.fields(4).asInt();
+                   ogrenci != 0 && (s.ogrenciKimlik == 0 || ogrenci < s.ogrenciKimlik)) {
+            s.ogrenciKimlik = ogrenci;
+        }
+    }
+    for (const qint64 no : numaralar) {
+        Satir& s = satirlar_[no];
+        s.ogrenciVardi = s.satirVar || s.ogrenciKimlik != 0;
     }
 }
 
@@ -148,13 +188,15 @@ void DevamDeposu::cikar(const QList<qint64>& numaralar)
 
 void DevamDeposu::tazele(const QList<qint64>& numaralar)
 {
-    db::Transaction tx(dosya_, db::Transaction::Read);
-    for (const qint64 no : numaralar) {
-        if (!satirlar_.contains(no))
+    for (const qint64 no : numaralar)
+        if (!satirlar_.contains(no)) {
+            satirlar_.insert(no, Satir());
             sira_.append(no);
-        satirlar_.insert(no, oku(no));
-    }
-    ogrenciligiOku();
+        }
+    db::Transaction tx(dosya_, db::Transaction::Read);
+    oku(numaralar);
+    if (okunanDamga_ != dosya_.contentStamp())
+        okunanDamga_.reset();   // the others were read as the file stood before
     tx.commit();
 }
 
@@ -291,15 +333,23 @@ private:
         if (yapilacak.isEmpty())
             return std::nullopt;
         db::Transaction okuma(d_.dosya_, db::Transaction::Read);
-        const QHash<qint64, qint64> ogrenciler = OgrenciOlanlar(d_.dosya_, yapilacak);
+        // Nothing committed to the file since the load: each is as loaded.
+        // The connection learns what others committed only as the
+        // transaction first reads: one keyed read before the stamp.
+        static const QString ilkOkuma = QStringLiteral("SELECT 1 FROM OgrenciGenel WHERE Ogr_Konaklik_No=?");
+        d_.dosya_.query(ilkOkuma, {yapilacak.constFirst()});
+        const bool okunduguGibi = d_.okunanDamga_ == d_.dosya_.contentStamp();
+        const QHash<qint64, qint64> ogrenciler =
+            okunduguGibi ? QHash<qint64, qint64>() : OgrenciOlanlar(d_.dosya_, yapilacak);
         for (const qint64 no : std::as_const(yapilacak)) {
             const Satir& s = *d_.satir(no);
-            if (const qint64 kimlik = ogrenciler.value(no); kimlik != 0) {
+            if (const qint64 kimlik = okunduguGibi ? s.ogrenciKimlik : ogrenciler.value(no); kimlik != 0) {
                 (kimlik == s.ogrenciKimlik ? ayniOgrenciler_ : yeniKayitlilar_).insert(no);
                 continue;
             }
             hataliNo_ = no;
-            if (!d_.dosya_.query(OkumaSorgusu(), {no}).eof())
+            static const QString satiriVar = QStringLiteral("SELECT 1 FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?");
+            if (!d_.dosya_.query(satiriVar, {no}).eof())
                 continue;
             if (!s.ogrenciVardi) {
                 okuma.commit();
@@ -344,6 +394,7 @@ private:
         core::ListePlani liste(plan_, yuklenen_,
                                {core::Politika::Gitmisse::Atla, core::Politika::Eklenmisse::BosuDoldurSor});
         db::Params anahtar{db::Value(qint64(0))};
+        QList<std::pair<qint64, qint64>> kalacaklar;    // without a row, still the student loaded: number, identity
         for (const Satir* s : std::as_const(degisenler_)) {
             if (gidenOgrenciler_.contains(s->no) || yeniKayitlilar_.contains(s->no))
                 continue;
@@ -368,26 +419,37 @@ private:
                 metinler[1] = {oglenYaz_ ? &s->oglen.metin() : bos, bos};
                 i = liste.parcaliSatir(anahtarYap, false, eklenen, metinler, adlandir);
                 if (i >= 0 && ayniOgrenciler_.contains(s->no))
-                    ogrenciKalsin(*s);
+                    kalacaklar.append({s->no, s->ogrenciKimlik});
             }
             if (i >= 0)
                 kayitlar_.append(s->no);
         }
+        ogrencilerKalsin(kalacaklar);
         if (ek_)
             plan_.ekYazim(ek_, core::KayitPlani::EkYazimZamani::HerZaman);
     }
 
     // A row made for a student is made only while he is the student loaded:
     // checked inside the write, so that a student deleted and another
-    // registered under his number meanwhile gets nothing of his.
-    void ogrenciKalsin(const Satir& s)
+    // registered under his number meanwhile gets nothing of his. One
+    // condition for all of them, each number bound with the identity loaded
+    // (a JSON object, number → identity), not one query a student; the
+    // first found broken is the one the refusal names.
+    void ogrencilerKalsin(const QList<std::pair<qint64, qint64>>& kalacaklar)
     {
+        if (kalacaklar.isEmpty())
+            return;
         static const QString sorgu =
-            QStringLiteral("SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM (SELECT %1 FROM OgrenciGenel AS g "
-                           "WHERE g.Ogr_Konaklik_No=?) WHERE kimlik_=?)")
+            QStringLiteral("SELECT CAST(n.key AS INTEGER) FROM json_each(?) AS n WHERE NOT EXISTS "
+                           "(SELECT 1 FROM (SELECT %1 FROM OgrenciGenel AS g "
+                           "WHERE g.Ogr_Konaklik_No=CAST(n.key AS INTEGER)) WHERE kimlik_=n.value)")
                 .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("g")));
-        plan_.kosulEkle({QString::number(s.no) + QStringLiteral(" numaralı öğrenci"), QStringLiteral("silinmiş"), sorgu,
-                         {s.no, s.ogrenciKimlik}});
+        ogrenciKosulu_ = plan_.kosulEkle({QStringLiteral("Bir öğrenci"), QStringLiteral("silinmiş"), sorgu,
+                                          {SayiEslemesi(kalacaklar)},
+                                          [this](const db::Recordset& rs) {
+                                              bozanNo_ = rs.fields(0).asInt();
+                                              return true;
+                                          }});
     }
 
     std::optional<core::KayitBildirimi> yaz(const core::DegisiklikSorucu& sor)
@@ -395,6 +457,9 @@ private:
         if (plan_.bos() && !ek_)
             return std::nullopt;
         sonuc_ = plan_.kaydet(d_.dosya_, sor);
+        if (sonuc_.tur == core::KayitSonucu::KosulBozuk && sonuc_.kosul == ogrenciKosulu_ && bozanNo_ != 0)
+            return core::KayitBildirimi::Kaydedilmedi(core::KosulBozukMesaji(
+                QString::number(bozanNo_) + QStringLiteral(" numaralı öğrenci"), QStringLiteral("silinmiş")));
         if (!sonuc_.kaydedildi())
             return core::KayitBildirimi::Kaydedilmedi(sonuc_.mesaj(plan_));
         return std::nullopt;
@@ -525,6 +590,8 @@ private:
     core::YuklenenDegerler yuklenen_{QStringLiteral("OgrenciDevamsizlik"), {QStringLiteral("D_Ogr_Konaklik_No")}};
     core::KayitPlani plan_;
     QList<qint64> kayitlar_;            // the student of each record of the plan
+    int ogrenciKosulu_ = -1;            // the condition that the students without a row are still those loaded
+    qint64 bozanNo_ = 0;                // ... the student its last check found gone
     core::KayitSonucu sonuc_;
     qint64 hataliNo_ = 0;
 };

@@ -41,6 +41,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace attendance {
 
@@ -55,7 +56,6 @@ public:
         bool satirVar = false;   // a row existed when loaded
         qint64 kimlik = 0;       // ... and its identity (or as the last save left it)
         bool ogrenciVardi = false;   // ... or at least the student (OgrenciGenel)
-        bool ogrenciSorulacak = false;   // read without a row; the load asks OgrenciGenel next
         qint64 ogrenciKimlik = 0;   // without a row: the identity of his OgrenciGenel row (0: none)
         GunDizisi sabah, oglen;  // the working copies
         GunDizisi yukluSabah, yukluOglen;  // as loaded (or as last saved)
@@ -119,10 +119,9 @@ private:
     class Kaydedis;
     friend class Kaydedis;
 
-    // One student's row as stored (inside the caller's read transaction),
-    // its identity remembered.
-    Satir oku(qint64 no);
-    void ogrenciligiOku();
+    // The rows of the numbers as stored, with their identities, into the
+    // store (each number's Satir made anew): one statement for them all.
+    void oku(const QList<qint64>& numaralar);
     // Takes the students gone from the store.
     void cikar(const QList<qint64>& numaralar);
 
@@ -131,6 +130,10 @@ private:
     Duzenlenen duzenlenen_ = Duzenlenen::Sabah;
     QList<qint64> sira_;
     QHash<qint64, Satir> satirlar_;
+    // The file as every loaded row was read (none: read at different
+    // moments, or written since): a save that finds it so knows every
+    // student still the one loaded without asking again.
+    std::optional<db::Database::ContentStamp> okunanDamga_;
     QList<qint64> gidenler_;
 };
 

@@ -41,18 +41,47 @@ void YaridanSil(GunDizisi& d, int sira, bool& degisti)
     }
 }
 
-}  // namespace
+// The slot of each day ilk..son in the year's strings, in order (0: a day
+// outside the school year); none when ilk > son.
+QList<int> GunSiralari(const QDate& ilk, const QDate& son, const QString& ogretimYili)
+{
+    QList<int> siralar;
+    if (!ilk.isValid() || !son.isValid() || ilk > son)
+        return siralar;
+    siralar.reserve(ilk.daysTo(son) + 1);
+    for (QDate gun = ilk; gun <= son; gun = gun.addDays(1))
+        siralar.append(core::OkulYiliGunSirasi(gun, ogretimYili));
+    return siralar;
+}
 
-EvciGunSonucu EvciDevamsizlikIsle(GunDizisi& sabah, GunDizisi& oglen, const QDate& ilk, const QDate& son, bool cikti,
-                                  bool tamGun, const QString& ogretimYili)
+// A run's students mostly share one weekend: its days' slots are reckoned
+// once, not once a student.
+class AralikSiralari {
+public:
+    explicit AralikSiralari(const QString& ogretimYili) : yil_(ogretimYili) {}
+    const QList<int>& siralar(const QDate& ilk, const QDate& son)
+    {
+        if (!hazir_ || ilk != ilk_ || son != son_) {
+            siralar_ = GunSiralari(ilk, son, yil_);
+            ilk_ = ilk;
+            son_ = son;
+            hazir_ = true;
+        }
+        return siralar_;
+    }
+
+private:
+    const QString& yil_;
+    bool hazir_ = false;
+    QDate ilk_, son_;
+    QList<int> siralar_;
+};
+
+EvciGunSonucu SiralaraIsle(GunDizisi& sabah, GunDizisi& oglen, const QList<int>& siralar, bool cikti, bool tamGun)
 {
     EvciGunSonucu sonuc;
-    if (!ilk.isValid() || !son.isValid() || ilk > son)
-        return sonuc;
-    int gunSayaci = 0;
-    for (QDate gun = ilk; gun <= son; gun = gun.addDays(1)) {
-        ++gunSayaci;
-        const int sira = core::OkulYiliGunSirasi(gun, ogretimYili);
+    for (qsizetype k = 0; k < siralar.size(); ++k) {
+        const int sira = siralar.at(k);
         if (sira == 0)
             continue;
         if (!cikti) {
@@ -60,7 +89,7 @@ EvciGunSonucu EvciDevamsizlikIsle(GunDizisi& sabah, GunDizisi& oglen, const QDat
             YaridanSil(oglen, sira, sonuc.degisti);
             continue;
         }
-        const bool ilkGun = gunSayaci == 1;
+        const bool ilkGun = k == 0;     // the day of departure
         QString s, o;
         if (tamGun) {
             s = ilkGun ? QStringLiteral("e") : QStringLiteral("E");
@@ -74,6 +103,14 @@ EvciGunSonucu EvciDevamsizlikIsle(GunDizisi& sabah, GunDizisi& oglen, const QDat
             ++sonuc.korunanGun;
     }
     return sonuc;
+}
+
+}  // namespace
+
+EvciGunSonucu EvciDevamsizlikIsle(GunDizisi& sabah, GunDizisi& oglen, const QDate& ilk, const QDate& son, bool cikti,
+                                  bool tamGun, const QString& ogretimYili)
+{
+    return SiralaraIsle(sabah, oglen, GunSiralari(ilk, son, ogretimYili), cikti, tamGun);
 }
 
 QString EvciAraligiHatasi(const QDate& ilk, const QDate& son, const QString& ogretimYili)
@@ -103,9 +140,15 @@ EvciIsleSonucu EvciIsle(db::Database dosya, const QString& dugum, const QList<Ev
     EvciIsleSonucu sonuc;
     sonuc.kaydedildi = false;
     QList<qint64> numaralar;
+    const EvciIslemi* sinanan = nullptr;    // the last range found inside the year
     for (const EvciIslemi& i : islemler) {
         if (i.no <= 0)
             continue;
+        if (sinanan && sinanan->ilk == i.ilk && sinanan->son == i.son) {
+            numaralar << i.no;
+            continue;
+        }
+        sinanan = &i;
         const QString hata = EvciAraligiHatasi(i.ilk, i.son, ogretimYili);
         if (!hata.isEmpty()) {
             static_cast<core::KayitBildirimi&>(sonuc) =
@@ -118,12 +161,13 @@ EvciIsleSonucu EvciIsle(db::Database dosya, const QString& dugum, const QList<Ev
     attendance::DevamDeposu depo(std::move(dosya), dugum);
     depo.yukle(numaralar, attendance::DevamDeposu::Duzenlenen::Ikisi);
     QSet<qint64> korunan;
+    AralikSiralari aralik(ogretimYili);
     for (const EvciIslemi& i : islemler) {
         if (i.no <= 0)
             continue;
         GunDizisi* sabah = depo.dizi(i.no, attendance::DevamDeposu::Dizi::Sabah);
         GunDizisi* oglen = depo.dizi(i.no, attendance::DevamDeposu::Dizi::Oglen);
-        const EvciGunSonucu g = EvciDevamsizlikIsle(*sabah, *oglen, i.ilk, i.son, i.cikti, tamGun, ogretimYili);
+        const EvciGunSonucu g = SiralaraIsle(*sabah, *oglen, aralik.siralar(i.ilk, i.son), i.cikti, tamGun);
         if (g.korunanGun > 0 && !korunan.contains(i.no)) {
             korunan.insert(i.no);
             sonuc.korunanlar << i.no;
