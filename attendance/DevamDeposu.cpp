@@ -110,6 +110,10 @@ QHash<qint64, qint64> OgrenciOlanlar(db::Database& v, const QList<qint64>& numar
     return var;
 }
 
+// What another copy did to a student without a row whom the save was to
+// make one for: which of the two, the file no longer tells.
+QString OgrenciDegisti() { return QStringLiteral("silinmiş ya da numarası değiştirilmiş"); }
+
 bool SabahYazilir(DevamDeposu::Duzenlenen d) { return d != DevamDeposu::Duzenlenen::Oglen; }
 bool OglenYazilir(DevamDeposu::Duzenlenen d) { return d != DevamDeposu::Duzenlenen::Sabah; }
 
@@ -444,7 +448,7 @@ private:
                            "(SELECT 1 FROM (SELECT %1 FROM OgrenciGenel AS g "
                            "WHERE g.Ogr_Konaklik_No=CAST(n.key AS INTEGER)) WHERE kimlik_=n.value)")
                 .arg(core::YuklenenDegerler::KimlikSutunu(QStringLiteral("g")));
-        ogrenciKosulu_ = plan_.kosulEkle({QStringLiteral("Bir öğrenci"), QStringLiteral("silinmiş"), sorgu,
+        ogrenciKosulu_ = plan_.kosulEkle({QStringLiteral("Bir öğrenci"), OgrenciDegisti(), sorgu,
                                           {SayiEslemesi(kalacaklar)},
                                           [this](const db::Recordset& rs) {
                                               bozanNo_ = rs.fields(0).asInt();
@@ -459,7 +463,7 @@ private:
         sonuc_ = plan_.kaydet(d_.dosya_, sor);
         if (sonuc_.tur == core::KayitSonucu::KosulBozuk && sonuc_.kosul == ogrenciKosulu_ && bozanNo_ != 0)
             return core::KayitBildirimi::Kaydedilmedi(core::KosulBozukMesaji(
-                QString::number(bozanNo_) + QStringLiteral(" numaralı öğrenci"), QStringLiteral("silinmiş")));
+                QString::number(bozanNo_) + QStringLiteral(" numaralı öğrenci"), OgrenciDegisti()));
         if (!sonuc_.kaydedildi())
             return core::KayitBildirimi::Kaydedilmedi(sonuc_.mesaj(plan_));
         return std::nullopt;

@@ -575,3 +575,84 @@ TEST_F(DevamDeposuTest, SoruSirasindaNumarasinaBaskasiKaydedilenOgrenciyeYazilma
     EXPECT_EQ(sakli(yil_, 2, "D_Sabah").asString().mid(4, 1), "r");
     EXPECT_TRUE(a.degisti());
 }
+
+// Several students without a row, each checked inside the write to be still
+// the one loaded: whichever of them another copy changed during the question
+// (deleted and another registered under his number, with or without a row
+// of his own, or two students' numbers traded) stops the save, nothing is
+// written for anyone, and the one found changed is named.
+TEST_F(DevamDeposuTest, SoruSirasindaSatirsizlardanDegiseniAdlandirilirHicbiriYazilmaz)
+{
+    const auto yeniKayit = [](qint64 no, bool satirli) {
+        return [no, satirli](db::Database& b) {
+            b.execute("DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {no}, db::FailOnError);
+            b.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi) VALUES (?, 'Yeni', 'Öğrenci')",
+                      {no}, db::FailOnError);
+            if (satirli)
+                students::DevamsizlikSatiriEkle(b, no);
+        };
+    };
+    struct Durum {
+        const char* ad;
+        std::function<void(db::Database&)> baska;
+        qint64 adlandirilan;
+    };
+    const Durum durumlar[] = {
+        {"the first re-registered, with a row", yeniKayit(1, true), 1},
+        {"the middle one re-registered, without a row", yeniKayit(3, false), 3},
+        {"the last re-registered, with a row", yeniKayit(4, true), 4},
+        {"two numbers traded",
+         [](db::Database& b) {
+             b.execute("UPDATE OgrenciGenel SET Ogr_Konaklik_No=-3 WHERE Ogr_Konaklik_No=3", {}, db::FailOnError);
+             b.execute("UPDATE OgrenciGenel SET Ogr_Konaklik_No=3 WHERE Ogr_Konaklik_No=4", {}, db::FailOnError);
+             b.execute("UPDATE OgrenciGenel SET Ogr_Konaklik_No=4 WHERE Ogr_Konaklik_No=-3", {}, db::FailOnError);
+         },
+         3},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        yil_.execute("DELETE FROM OgrenciDevamsizlik", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        ogrenci(yil_, 1, b372, b372, false);
+        ogrenci(yil_, 2, b372, b372);
+        ogrenci(yil_, 3, b372, b372, false);
+        ogrenci(yil_, 4, b372, b372, false);
+        DevamDeposu a(yil_, "D3");
+        a.yukle({1, 2, 3, 4}, Duzenlenen::Sabah);
+        const QString yol = yil_.path();
+        // Another copy's day for student 2, where the clerk writes another.
+        ASSERT_TRUE(testsupport::BaskaKopya([&] {
+            db::Database b = db::Database::open(yol);
+            b.execute("UPDATE OgrenciDevamsizlik SET D_Sabah=? WHERE D_Ogr_Konaklik_No=2",
+                      {"    r" + QString(367, u' ')}, db::FailOnError);
+            return true;
+        }));
+        for (const qint64 no : {1, 2, 3, 4})
+            a.dizi(no, Dizi::Sabah)->yaz(5, "d");
+        int soruldu = 0;
+        const core::KayitBildirimi b = a.kaydet([&](const QList<core::DegisenAlan>&) {
+            if (++soruldu == 1) {
+                EXPECT_TRUE(testsupport::BaskaKopya([&] {
+                    db::Database k = db::Database::open(yol);
+                    db::Transaction tx(k);
+                    d.baska(k);
+                    tx.commit();
+                    return true;
+                }));
+            }
+            return true;
+        });
+        EXPECT_GE(soruldu, 1);   // a row made meanwhile sends the save back to compare, and to ask again
+        const int once = p_.count();
+        EXPECT_FALSE(testsupport::Bildir(b));
+        ASSERT_EQ(p_.count(), once + 1);
+        EXPECT_TRUE(p_.last().text.startsWith(
+            QStringLiteral("%1 numaralı öğrenci, siz çalışırken başka bir yerden silinmiş").arg(d.adlandirilan)))
+            << qPrintable(p_.last().text);
+        // Nothing of the clerk's anywhere: the rows the new students' registrations made stay blank.
+        for (const qint64 no : {1, 3, 4})
+            EXPECT_NE(sakli(yil_, no, "D_Sabah").asString().mid(4, 1), "d") << no;
+        EXPECT_EQ(sakli(yil_, 2, "D_Sabah").asString().mid(4, 1), "r");
+        EXPECT_TRUE(a.degisti());
+    }
+}
