@@ -22,8 +22,8 @@ namespace {
 // into one buffer, nothing allocated a number.
 void SayiEkle(QByteArray& json, qint64 sayi)
 {
-    char yer[24];
-    const auto [son, hata] = std::to_chars(yer, yer + sizeof yer, sayi);
+    char yer[24];   // the longest qint64 is 20 characters
+    const char* son = std::to_chars(yer, yer + sizeof yer, sayi).ptr;
     json.append(yer, son - yer);
 }
 
@@ -352,7 +352,8 @@ private:
                 continue;
             }
             hataliNo_ = no;
-            static const QString satiriVar = QStringLiteral("SELECT 1 FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?");
+            static const QString satiriVar =
+                QStringLiteral("SELECT 1 FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?");
             if (!d_.dosya_.query(satiriVar, {no}).eof())
                 continue;
             if (!s.ogrenciVardi) {

@@ -646,8 +646,9 @@ TEST_F(DevamDeposuTest, SoruSirasindaSatirsizlardanDegiseniAdlandirilirHicbiriYa
         const int once = p_.count();
         EXPECT_FALSE(testsupport::Bildir(b));
         ASSERT_EQ(p_.count(), once + 1);
-        EXPECT_TRUE(p_.last().text.startsWith(
-            QStringLiteral("%1 numaralı öğrenci, siz çalışırken başka bir yerden silinmiş").arg(d.adlandirilan)))
+        EXPECT_TRUE(p_.last().text.startsWith(QStringLiteral("%1 numaralı öğrenci, siz çalışırken başka bir yerden "
+                                                             "silinmiş ya da numarası değiştirilmiş")
+                                                  .arg(d.adlandirilan)))
             << qPrintable(p_.last().text);
         // Nothing of the clerk's anywhere: the rows the new students' registrations made stay blank.
         for (const qint64 no : {1, 3, 4})
