@@ -476,14 +476,15 @@ TEST_F(OgrenciServisi, FotografAdindakiDuzDosyaOlmayanReddedilirVeKalir)
                 ASSERT_EQ(::lstat(QFile::encodeName(ad).constData(), &sonra), 0);
                 EXPECT_EQ(sonra.st_ino, once.st_ino);
                 EXPECT_EQ(sonra.st_mode, once.st_mode);
-                EXPECT_EQ(kalan, QStringList({QFileInfo(ad).fileName()}));
+                EXPECT_EQ(kalan.join(u' ').toStdString(), QFileInfo(ad).fileName().toStdString());
             } else {
-                EXPECT_EQ(kalan, QStringList({sekiz + QStringLiteral(".JPG")}));
+                EXPECT_EQ(kalan.join(u' ').toStdString(), (sekiz + QStringLiteral(".JPG")).toStdString());
                 EXPECT_EQ(FotografYukle(no).size(), QSize(40, 30));
             }
             EXPECT_EQ(testsupport::readBytes(disaridaki), disaridakiBaytlar);
-            EXPECT_EQ(QDir(disari.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                      QStringList({"x.jpg"}));
+            const QStringList disaridakiler =
+                QDir(disari.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            EXPECT_EQ(disaridakiler.join(u' ').toStdString(), "x.jpg");
         }
     }
 }

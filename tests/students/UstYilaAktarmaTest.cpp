@@ -341,7 +341,7 @@ TEST_F(UstYilaAktarmaTest, KopyaYolundakiKlasorBaglantiyaDonerkenDisariYazilmaz)
         }
         ASSERT_TRUE(QFileInfo(bag).isSymLink());
         ::unlink(QFile::encodeName(bag).constData());
-        EXPECT_EQ(disaridakiler(), once);
+        EXPECT_EQ(disaridakiler().join(u' ').toStdString(), once.join(u' ').toStdString());
         for (const QString& y : std::as_const(yapilan)) {
             SCOPED_TRACE(y.toStdString());
             EXPECT_TRUE(y.startsWith(tarihli + "/KONAKLIK"));
