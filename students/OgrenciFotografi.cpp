@@ -71,7 +71,7 @@ bool FotografYaz(qint64 konaklikNo, const QImage& resim, QString* hata)
     // folder) is something there that is not the program's: it is named,
     // and neither replaced nor passed over.
     QStringList digerleri;
-    for (const QByteArray& girdi : sys::folderEntriesAt(klasorFd.get())) {
+    for (const QByteArray& girdi : sys::folderEntriesAt(klasorFd.get(), QByteArray(ad.toLatin1() + '.'))) {
         const QString diger = QFile::decodeName(girdi);
         if (diger.size() <= 9 || diger.left(9).compare(ad + u'.', Qt::CaseInsensitive) != 0 || sys::isProgramTempName(diger))
             continue;
