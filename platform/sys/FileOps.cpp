@@ -421,7 +421,7 @@ QList<QByteArray> folderEntriesAt(int dirFd, QByteArrayView prefix)
         return out;
     }
     while (const dirent* e = ::readdir(dir))
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 && nameBeginsWith(e->d_name, prefix))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 && (prefix.isEmpty() || nameBeginsWith(e->d_name, prefix)))
             out << QByteArray(e->d_name);
     ::closedir(dir);
     return out;
