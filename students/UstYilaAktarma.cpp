@@ -136,15 +136,15 @@ QString YilDosyasiYedekle(const QString& yol)
                                                          "oluşturulamadı.")
                                               .arg(QDir::toNativeSeparators(yol), QDir::toNativeSeparators(QDir::tempPath())));
     const QString kopya = calisma.filePath(QFileInfo(yol).fileName());
-    {
+    // Every failure is told in a sentence of its own, naming the file.
+    try {
         db::Database k = db::Database::open(yol);
-        try {
-            k.backupTo(kopya);
-        } catch (const db::Error& e) {
-            throw db::Error(e.number(), QStringLiteral("%1 dosyasının kopyası alınamadı.")
-                                            .arg(QDir::toNativeSeparators(yol)));
-        }
+        k.backupTo(kopya);
         k.close();
+    } catch (const db::Error& e) {
+        throw db::Error(e.number(), core::MesgulMu(e) ? core::MesgulMesaji(QFileInfo(yol).fileName())
+                                                      : QStringLiteral("%1 dosyasının kopyası alınamadı.")
+                                                            .arg(QDir::toNativeSeparators(yol)));
     }
     const auto yerlesmedi = [&](const QString& hedef, int e) {
         if (e == ELOOP || e == ENOTDIR) return BaglantiReddi(klasor);

@@ -420,9 +420,10 @@ QList<QByteArray> folderEntriesAt(int dirFd, QByteArrayView prefix)
         ::close(own);
         return out;
     }
-    while (const dirent* e = ::readdir(dir))
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0 && (prefix.isEmpty() || nameBeginsWith(e->d_name, prefix)))
-            out << QByteArray(e->d_name);
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        if (prefix.isEmpty() || nameBeginsWith(e->d_name, prefix)) out << QByteArray(e->d_name);
+    }
     ::closedir(dir);
     return out;
 }
