@@ -4,18 +4,12 @@
 #include "core/VeriDosyalari.h"
 #include "photos/ResimHesaplari.h"
 #include "platform/sys/OwnerOnly.h"
-#include "platform/sys/FileOps.h"
-#include "platform/sys/GeciciDosyalar.h"
 #include "rooms/OdaTablosu.h"
 #include "students/FotografIslemleri.h"
+#include "students/OgrenciFotografi.h"
 
 #include <QBuffer>
-#include <QDir>
 #include <QImageWriter>
-
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 
 namespace photos {
 
@@ -103,51 +97,8 @@ const QImage& FotografTarama::kes(QPointF kose1, QPointF kose2, int parlaklik, i
 
 bool FotografKaydet(qint64 konaklikNo, const QImage& resim, QString* hata)
 {
-    const auto hataVer = [&](const QString& m) {
-        if (hata) *hata = m;
-        return false;
-    };
-    if (konaklikNo <= 0 || resim.isNull()) return hataVer(QStringLiteral("Kaydedilecek bir fotoğraf yok."));
-    core::FotografKlasorleriniHazirla();
-    const QString klasor = core::oturum().FotografKlasoru;
-    const QString ad = SekizHane(konaklikNo);
-    const QString dosya = QDir(klasor).filePath(ad + QStringLiteral(".JPG"));
-    if (klasor.isEmpty() || !QDir(klasor).exists())
-        return hataVer(QStringLiteral("Fotoğraf klasörü bulunamadı: %1").arg(klasor));
-    // The folder as walked from the data root, never through a link: a
-    // photo folder that is a link (or has one above it) is not written into.
-    const sys::Fd klasorFd(sys::openFolder(klasor));
-    if (!klasorFd.valid())
-        return hataVer(errno == ELOOP || errno == ENOTDIR
-                           ? QStringLiteral("Fotoğraf dosyası yazılamadı: %1\nFotoğraf klasörü ya da üstündeki bir klasör "
-                                            "bir bağlantı ya da klasör değil; olduğu gibi bırakıldı.")
-                                 .arg(QDir::toNativeSeparators(dosya))
-                           : QStringLiteral("Fotoğraf klasörü açılamadı: %1").arg(QDir::toNativeSeparators(klasor)));
-    // Every entry of the number that is no plain file (a link, a FIFO, a
-    // folder) is something there that is not the program's: it is named,
-    // and neither replaced nor passed over.
-    QStringList digerleri;
-    for (const QByteArray& girdi : sys::folderEntriesAt(klasorFd.get())) {
-        const QString diger = QFile::decodeName(girdi);
-        if (diger.size() <= 9 || diger.left(9).compare(ad + u'.', Qt::CaseInsensitive) != 0 || sys::isProgramTempName(diger))
-            continue;
-        struct stat st {};
-        if (::fstatat(klasorFd.get(), girdi.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        if (!S_ISREG(st.st_mode))
-            return hataVer(QStringLiteral("Fotoğraf dosyası yazılamadı: %1\nDosya bir bağlantı ya da düz bir dosya değil; "
-                                          "olduğu gibi bırakıldı.")
-                               .arg(QDir::toNativeSeparators(QDir(klasor).filePath(diger))));
-        if (diger != ad + QStringLiteral(".JPG")) digerleri << diger;
-    }
-    const QByteArray veri = JpegVerisi(resim);
-    if (veri.isEmpty()) return hataVer(QStringLiteral("Fotoğraf JPEG olarak hazırlanamadı: %1").arg(dosya));
-    const QString neden = sys::writeOwnerOnlyFile(dosya, veri);
-    if (!neden.isEmpty()) return hataVer(QStringLiteral("Fotoğraf dosyası yazılamadı: %1\n%2").arg(dosya, neden));
-    // Readers take the first file of the number, so no other may stay. A
-    // file another copy is just writing under the program's temporary name
-    // is not one of them.
-    for (const QString& diger : std::as_const(digerleri)) sys::DosyaSil(QDir(klasor).filePath(diger));
-    return true;
+    // The one save of a photo file, with the student form's.
+    return students::FotografYaz(konaklikNo, resim, hata);
 }
 
 students::FotografSonucu FotografKaydet(qint64 konaklikNo, const QImage& resim, students::FotografIzi& izi,

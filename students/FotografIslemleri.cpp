@@ -8,7 +8,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 #include <fcntl.h>
@@ -219,13 +218,9 @@ FotografSonucu FotografDegistir(qint64 konaklikNo, const QImage& resim, Fotograf
         izi = FotografIziOku(konaklikNo);
         return FotografSonucu::Birakildi;
     }
-    const QString eski = konaklikNo > 0 ? core::OgrenciFotografYolu(konaklikNo, true) : QString();
+    // An older photo under another extension, which would keep hiding the
+    // new one, goes with the write.
     if (!FotografYaz(konaklikNo, resim, hata)) return FotografSonucu::Hata;
-    // The form shows the first file of the number, so an older photo under
-    // another extension would keep hiding the new one.
-    if (!eski.isEmpty()
-        && QFileInfo(eski).absoluteFilePath() != QFileInfo(core::OgrenciFotografYolu(konaklikNo)).absoluteFilePath())
-        sys::DosyaSil(eski);
     izi = FotografIziOku(konaklikNo);
     return FotografSonucu::Yapildi;
 }

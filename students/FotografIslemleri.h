@@ -72,9 +72,10 @@ enum class FotografSonucu {
 FotografSonucu FotografDosyasiniSil(qint64 konaklikNo, FotografIzi& izi, const core::DegisiklikSorucu& sor,
                                     QString* hata = nullptr);
 
-// Makes `resim` the student's photo: written as NNNNNNNN.JPG through a
-// temporary file renamed over the old one; a photo file of another
-// extension that the form would show before it goes. A photo another copy
+// Makes `resim` the student's photo through FotografYaz (OgrenciFotografi.h):
+// NNNNNNNN.JPG written through a temporary file renamed over the old one,
+// the number's files of other extensions gone, anything under a name of the
+// number that is no plain file refused and named. A photo another copy
 // replaced or removed since `izi` was read is asked about through `sor`
 // ("Hayır" keeps it). Hata with a Turkish message naming the file when the
 // picture could not be written (the old photo then stays as it was). `izi`

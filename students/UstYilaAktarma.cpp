@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
+#include "platform/sys/HataNedeni.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/Prompter.h"
@@ -22,9 +23,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 #include <optional>
 
 namespace students {
@@ -96,6 +99,19 @@ QString OkulAktarmaSorusu()
                           "çalıştığınız yılın tanımlamalarını aktarmak istiyormusunuz?");
 }
 
+namespace {
+
+// The refusal of a folder on the copy's way that is a link, or no folder.
+db::Error BaglantiReddi(const QString& klasor)
+{
+    return db::Error(db::err::InvalidPath,
+                     QStringLiteral("'%1' bir bağlantı ya da klasör değil (ya da üstündeki bir klasör öyle); olduğu gibi "
+                                    "bırakıldı.")
+                         .arg(QDir::toNativeSeparators(klasor)));
+}
+
+}  // namespace
+
 QString YilDosyasiYedekle(const QString& yol)
 {
     // Made from the data root down without following a link (FileOps.h):
@@ -105,22 +121,54 @@ QString YilDosyasiYedekle(const QString& yol)
                                            sys::clock().now().toString(QStringLiteral("yyyyMMdd_HHmmss")));
     if (klasor.isEmpty()) {
         const sys::Fd bak(sys::openFolder(sys::resolvePath(ust)));
-        if (!bak.valid() && (errno == ELOOP || errno == ENOTDIR))
-            throw db::Error(db::err::InvalidPath,
-                            QStringLiteral("'%1' bir bağlantı ya da klasör değil (ya da üstündeki bir klasör öyle); "
-                                           "olduğu gibi bırakıldı.")
-                                .arg(QDir::toNativeSeparators(sys::resolvePath(ust))));
+        if (!bak.valid() && (errno == ELOOP || errno == ENOTDIR)) throw BaglantiReddi(sys::resolvePath(ust));
         throw db::Error(db::err::InvalidPath, db::errorText(db::err::InvalidPath) + QStringLiteral(" (UstYilAktarma)"));
     }
-    QString hedef = klasor + u'/' + QFileInfo(yol).fileName();
-    for (int i = 2; QFileInfo::exists(hedef); ++i)
-        hedef = klasor + u'/' + QFileInfo(yol).completeBaseName() + u'_' + QString::number(i) + u'.' +
-                QFileInfo(yol).suffix();
-    db::Database k = db::Database::open(yol);
-    k.backupTo(hedef);
-    k.close();
-    sys::applyOwnerOnly(hedef);
-    return hedef;
+    // SQLite writes a file through its path: a folder on that path swapped
+    // for a link after the check would take the copy out of the data root.
+    // So SQLite writes it into a folder of this process's own, outside the
+    // data root, and the copy takes its place in the year's folder through
+    // folders walked from the data root, never through a link, under a name
+    // no file has yet.
+    QTemporaryDir calisma(QDir(QDir::tempPath()).filePath(QStringLiteral("konaklik-kopya-XXXXXX")));
+    if (!calisma.isValid())
+        throw db::Error(db::err::Generic, QStringLiteral("%1 dosyasının kopyası için %2 klasöründe çalışma klasörü "
+                                                         "oluşturulamadı.")
+                                              .arg(QDir::toNativeSeparators(yol), QDir::toNativeSeparators(QDir::tempPath())));
+    const QString kopya = calisma.filePath(QFileInfo(yol).fileName());
+    // Every failure is told in a sentence of its own, naming the file.
+    try {
+        db::Database k = db::Database::open(yol);
+        k.backupTo(kopya);
+        k.close();
+    } catch (const db::Error& e) {
+        throw db::Error(e.number(), core::MesgulMu(e) ? core::MesgulMesaji(QFileInfo(yol).fileName())
+                                                      : QStringLiteral("%1 dosyasının kopyası alınamadı.")
+                                                            .arg(QDir::toNativeSeparators(yol)));
+    }
+    const auto yerlesmedi = [&](const QString& hedef, int e) {
+        if (e == ELOOP || e == ENOTDIR) return BaglantiReddi(klasor);
+        return db::Error(db::err::Generic, QStringLiteral("'%1' yazılamadı: %2.")
+                                               .arg(QDir::toNativeSeparators(hedef), sys::hataNedeni(e)));
+    };
+    // A copy kept in that second before keeps its name: the next free one
+    // is taken (the look beside the name only skips ahead; the rename
+    // itself never replaces an entry).
+    const QFileInfo ad(yol);
+    QString hedef;
+    for (int i = 1; i <= 1000; ++i) {
+        hedef = klasor + u'/' +
+                (i == 1 ? ad.fileName() : ad.completeBaseName() + u'_' + QString::number(i) + u'.' + ad.suffix());
+        struct stat st {};
+        if (::lstat(QFile::encodeName(hedef).constData(), &st) == 0) continue;
+        const QString gecici = sys::createOwnerOnlyTempFile(hedef);
+        if (gecici.isEmpty()) throw yerlesmedi(hedef, errno);
+        if (sys::copyFileContent(kopya, gecici) && sys::renameNoReplace(gecici, hedef)) return hedef;
+        const int e = errno;
+        sys::removePlainFile(gecici);
+        if (e != EEXIST) throw yerlesmedi(hedef, e);
+    }
+    throw yerlesmedi(hedef, EEXIST);
 }
 
 namespace {
@@ -409,8 +457,9 @@ UstYilSonucu UstYilaAktar(const KomutBaglami& b, const QString& konaklikNo, cons
                          .arg(sonraki, QDir::toNativeSeparators(s.yedek));
             else
                 m += QStringLiteral(" %1 yılının dosyasının kopyası alınamadığından dosya değiştirilmedi.").arg(sonraki);
-            // Why the copy could not be made: a link where its folder goes is named.
-            if (const auto* d = dynamic_cast<const db::Error*>(&e); d && s.yedek.isEmpty() && d->number() == db::err::InvalidPath)
+            // Why the copy could not be made: a link where its folder goes
+            // is named, as is a copy that could not be written.
+            if (const auto* d = dynamic_cast<const db::Error*>(&e); d && s.yedek.isEmpty())
                 m += QStringLiteral("\r\n") + d->description();
             return reddet(m, UstYilDurumu::Hata);
         }

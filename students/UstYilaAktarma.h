@@ -60,8 +60,11 @@ UstYilSonucu UstYilaAktar(const KomutBaglami& b, const QString& konaklikNo, cons
 QString OgrenciAktar(qint64 konaklikNo, const QString& hedefYil, QString* fotografNotu = nullptr,
                      const core::DegisiklikSorucu& sor = {});
 
-// A timestamped copy of a year file in <its folder>/UstYilAktarma/D_yyyyMMdd_HHmmss/;
-// returns its path. Throws db::Error when it cannot be made.
+// A timestamped copy of a year file in <its folder>/UstYilAktarma/D_yyyyMMdd_HHmmss/
+// (a copy of the same second kept there keeps its name); returns its path.
+// The copy reaches that folder from the data root down, never through a
+// link, even one put on its way while it is made. Throws db::Error with a
+// Turkish sentence when it cannot be made (a link on the way is named).
 QString YilDosyasiYedekle(const QString& yol);
 
 }  // namespace students

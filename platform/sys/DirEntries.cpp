@@ -6,11 +6,7 @@
 
 namespace sys {
 
-namespace {
-
-// ASCII letters in either case, whatever the locale (a Turkish one pairs
-// "I" with the dotless "ı").
-bool beginsWith(const char* name, QByteArrayView prefix)
+bool nameBeginsWith(const char* name, QByteArrayView prefix)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
     for (qsizetype i = 0; i < prefix.size(); ++i)
@@ -18,8 +14,6 @@ bool beginsWith(const char* name, QByteArrayView prefix)
             return false;
     return true;
 }
-
-}  // namespace
 
 QList<DirEntry> listEntries(const QString& folder)
 {
@@ -37,7 +31,7 @@ QList<DirEntry> listEntries(const QString& folder, QByteArrayView prefix)
         const char* n = e->d_name;
         if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0')))
             continue;
-        if (!prefix.isEmpty() && !beginsWith(n, prefix))
+        if (!prefix.isEmpty() && !nameBeginsWith(n, prefix))
             continue;
         DirEntry entry;
         entry.name = QFile::decodeName(QByteArray(n));

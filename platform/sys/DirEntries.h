@@ -15,6 +15,11 @@ struct DirEntry {
     bool isFile = false;  // a regular file, or a link to one
 };
 
+// Whether the name `name` (its bytes as on disk) begins with `prefix`,
+// ASCII letters in either case, whatever the locale (a Turkish one pairs
+// "I" with the dotless "ı"): the one rule of the listings by a beginning.
+bool nameBeginsWith(const char* name, QByteArrayView prefix);
+
 // Every entry but "." and ".."; empty when the folder cannot be read.
 QList<DirEntry> listEntries(const QString& folder);
 // Only the entries whose name begins with `prefix` (its bytes as the name

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "platform/sys/DataRoot.h"
+#include "platform/sys/DirEntries.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/SysError.h"
@@ -408,7 +409,7 @@ void keepFolderGroup(int fd, int dirFd)
     [[maybe_unused]] const int r = ::fchownat(fd, "", uid_t(-1), dir.st_gid, AT_EMPTY_PATH);
 }
 
-QList<QByteArray> folderEntriesAt(int dirFd)
+QList<QByteArray> folderEntriesAt(int dirFd, QByteArrayView prefix)
 {
     QList<QByteArray> out;
     // Read through a descriptor of its own: the listing moves its position.
@@ -419,8 +420,10 @@ QList<QByteArray> folderEntriesAt(int dirFd)
         ::close(own);
         return out;
     }
-    while (const dirent* e = ::readdir(dir))
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) out << QByteArray(e->d_name);
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        if (prefix.isEmpty() || nameBeginsWith(e->d_name, prefix)) out << QByteArray(e->d_name);
+    }
     ::closedir(dir);
     return out;
 }

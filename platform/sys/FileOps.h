@@ -140,8 +140,11 @@ mode_t newEntryMode(int dirFd, bool folder);
 void keepFolderGroup(int fd, int dirFd);
 
 // The names in the folder open as `dirFd`, "." and ".." left out; empty
-// when it cannot be read.
-QList<QByteArray> folderEntriesAt(int dirFd);
+// when it cannot be read. With `prefix`, only the names beginning with it
+// (as listEntries takes one, DirEntries.h): the others are passed over as
+// read, so that looking for one file's names in a large folder costs
+// little more than the reading.
+QList<QByteArray> folderEntriesAt(int dirFd, QByteArrayView prefix = {});
 
 // What changeModeAt sets.
 enum class ModeChange {

@@ -4,6 +4,7 @@
 #include "core/VeriDosyalari.h"
 #include "students/ArsivTasima.h"
 #include "students/FormListeleri.h"
+#include "students/FotografIslemleri.h"
 #include "students/OgrenciFotografi.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/BaskaKopya.h"
@@ -13,8 +14,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace students;
 
@@ -403,6 +409,84 @@ TEST_F(OgrenciServisi, FotografIcerigindenTaninir)
     // Writing replaces nothing of another number and leaves no temporary file.
     ASSERT_TRUE(FotografYaz(9, Resim()));
     EXPECT_EQ(QDir(QFileInfo(yol).path()).entryList(QDir::Files).size(), 2);
+}
+
+// What may stand under a name of the student's photo (any letter case, any
+// extension) when the form stores a picture, through its save and through
+// the photo panel's camera: a plain file is the program's and is replaced
+// (the number keeps one file); a FIFO, a link or a folder is not: the save
+// of the picture is refused, naming it, and it stays as it was.
+TEST_F(OgrenciServisi, FotografAdindakiDuzDosyaOlmayanReddedilirVeKalir)
+{
+    ASSERT_TRUE(core::FotografKlasorleriniHazirla());
+    QTemporaryDir disari;
+    const QString disaridaki = disari.filePath(QStringLiteral("x.jpg"));
+    ASSERT_TRUE(Resim(5, 5).save(disaridaki, "JPG"));
+    const QByteArray disaridakiBaytlar = testsupport::readBytes(disaridaki);
+    const auto fifo = [](const QString& y) { return ::mkfifo(QFile::encodeName(y).constData(), 0600) == 0; };
+    const auto bag = [&](const QString& y) {
+        return ::symlink(QFile::encodeName(disaridaki).constData(), QFile::encodeName(y).constData()) == 0;
+    };
+    const auto klasor = [](const QString& y) { return QDir().mkdir(y); };
+    const auto duz = [](const QString& y) { return Resim(6, 6).save(y, "BMP"); };
+    const struct {
+        const char* uzanti;
+        std::function<bool(const QString&)> yap;
+        bool reddedilir;
+    } durumlar[] = {
+        {".JPG", fifo, true}, {".jpg", fifo, true}, {".JPG", bag, true}, {".bmp", bag, true},
+        {".JPG", klasor, true}, {".bmp", duz, false}, {".JPG", duz, false},
+    };
+    enum Yol { FormKaydi, KameraPaneli };
+    qint64 no = 30;
+    for (const Yol yol : {FormKaydi, KameraPaneli}) {
+        for (const auto& d : durumlar) {
+            ++no;
+            SCOPED_TRACE(QStringLiteral("%1 %2%3").arg(yol == FormKaydi ? "form" : "kamera").arg(no).arg(d.uzanti)
+                             .toStdString());
+            const QString ad = fotografYolu(false, no).chopped(4) + QString::fromLatin1(d.uzanti);
+            ASSERT_TRUE(d.yap(ad));
+            struct stat once {};
+            ASSERT_EQ(::lstat(QFile::encodeName(ad).constData(), &once), 0);
+            QString hata;
+            bool yazildi = false;
+            if (yol == FormKaydi) {
+                OgrenciKaydi k = Kayit(QString::number(no), QStringLiteral("5"));
+                k.fotograf = Resim(40, 30);
+                k.fotografYeni = true;
+                const core::KayitBildirimi b = OgrenciKaydet(k).bildirim;
+                EXPECT_TRUE(b.kaydedildi);
+                EXPECT_EQ(k.fotografYeni, d.reddedilir);
+                yazildi = !k.fotografYeni;
+                hata = b.metin;
+            } else {
+                FotografIzi izi = FotografIziOku(no);
+                const FotografSonucu r = FotografDegistir(no, Resim(40, 30), izi, {}, &hata);
+                EXPECT_EQ(r, d.reddedilir ? FotografSonucu::Hata : FotografSonucu::Yapildi);
+                yazildi = r == FotografSonucu::Yapildi;
+            }
+            EXPECT_EQ(yazildi, !d.reddedilir) << hata.toStdString();
+            const QString klasorYolu = QFileInfo(ad).path();
+            const QString sekiz = QFileInfo(ad).completeBaseName();
+            const QStringList kalan =
+                QDir(klasorYolu).entryList({sekiz + QStringLiteral(".*")}, QDir::AllEntries | QDir::System | QDir::Hidden);
+            if (d.reddedilir) {
+                EXPECT_TRUE(hata.contains(QDir::toNativeSeparators(ad))) << hata.toStdString();
+                struct stat sonra {};
+                ASSERT_EQ(::lstat(QFile::encodeName(ad).constData(), &sonra), 0);
+                EXPECT_EQ(sonra.st_ino, once.st_ino);
+                EXPECT_EQ(sonra.st_mode, once.st_mode);
+                EXPECT_EQ(kalan.join(u' ').toStdString(), QFileInfo(ad).fileName().toStdString());
+            } else {
+                EXPECT_EQ(kalan.join(u' ').toStdString(), (sekiz + QStringLiteral(".JPG")).toStdString());
+                EXPECT_EQ(FotografYukle(no).size(), QSize(40, 30));
+            }
+            EXPECT_EQ(testsupport::readBytes(disaridaki), disaridakiBaytlar);
+            const QStringList disaridakiler =
+                QDir(disari.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+            EXPECT_EQ(disaridakiler.join(u' ').toStdString(), "x.jpg");
+        }
+    }
 }
 
 TEST_F(OgrenciServisi, GosterimHatasiKaydiEngeller)

@@ -5,16 +5,21 @@
 #include "core/VeriDosyalari.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
+#include "tests/platform/sys/SysTestHelpers.h"
 #include "tests/support/BaskaKopya.h"
 #include "tests/support/EskiYilSemasi.h"
 #include "tests/support/TestSupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 using namespace students;
@@ -269,6 +274,85 @@ TEST_F(UstYilaAktarmaTest, BaglantiOlanAktarmaKlasoruReddedilir)
     EXPECT_TRUE(QFileInfo(bag).isSymLink());
     EXPECT_EQ(sayi(sonraki(), "SELECT Count(*) FROM Oda"), 0);
     EXPECT_EQ(sayi(sonraki(), "SELECT Count(*) FROM OgrenciGenel"), 0);
+}
+
+// While another hand swaps a folder on the copy's way for a link to a
+// folder elsewhere, again and again ("UstYilAktarma" itself, and the copy's
+// own dated folder), the copies of the next year's file are made: each is
+// made whole in the year's own folder or refused, naming the folder as a
+// link; nothing is written where a link points.
+TEST_F(UstYilaAktarmaTest, KopyaYolundakiKlasorBaglantiyaDonerkenDisariYazilmaz)
+{
+    const QString yilKlasoru = core::KurumVeriKlasoru() + "/" + kSonraki;
+    QDir().mkpath(yilKlasoru);
+    {
+        db::Database v = core::sema::VeritabaniOlustur(yilKlasoru + "/KONAKLIK.MDB", testsupport::EskiYilSemasi());
+        v.execute("INSERT INTO Okul (Okul_No, Okul_Adi) VALUES (3, 'Eski Okul')", {}, db::FailOnError);
+    }
+    db::Engine::closeAll();
+    const QString ust = yilKlasoru + "/UstYilAktarma";
+    const QString tarihli = ust + "/D_20270620_140509";
+    ASSERT_TRUE(QDir().mkpath(tarihli));
+    // Outside, the dated folder stands too: a copy written through the link
+    // would land there.
+    QTemporaryDir disari;
+    ASSERT_TRUE(QDir(disari.path()).mkpath("D_20270620_140509"));
+    const auto disaridakiler = [&] {
+        QStringList l;
+        for (QDirIterator i(disari.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+             i.hasNext();)
+            l << i.next().mid(disari.path().size());
+        return l;
+    };
+    const QStringList once = disaridakiler();
+    const struct {
+        const char* ne;
+        QString klasor;
+        QString gosterilen;
+    } durumlar[] = {
+        {"UstYilAktarma", ust, disari.path()},
+        {"D_20270620_140509", tarihli, disari.path() + "/D_20270620_140509"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        const QString bag = QFileInfo(d.klasor).path() + "/bag";
+        ASSERT_EQ(::symlink(QFile::encodeName(d.gosterilen).constData(), QFile::encodeName(bag).constData()), 0);
+        QStringList yapilan;
+        int reddedilen = 0;
+        {
+            systest::Swapper degistiren(d.klasor, bag);
+            const auto son = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+            for (int i = 0; i < 60 && std::chrono::steady_clock::now() < son; ++i) {
+                try {
+                    yapilan << YilDosyasiYedekle(sonrakiYolu());
+                } catch (const db::Error& e) {
+                    ++reddedilen;
+                    EXPECT_EQ(e.number(), db::err::InvalidPath) << e.description().toStdString();
+                    EXPECT_TRUE(e.description().contains(QStringLiteral("bağlantı"))) << e.description().toStdString();
+                }
+            }
+        }
+        // The program's folder back under its name, the link beside it.
+        if (QFileInfo(d.klasor).isSymLink()) {
+            ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(d.klasor).constData(), AT_FDCWD,
+                                  QFile::encodeName(bag).constData(), RENAME_EXCHANGE),
+                      0);
+        }
+        ASSERT_TRUE(QFileInfo(bag).isSymLink());
+        ::unlink(QFile::encodeName(bag).constData());
+        EXPECT_EQ(disaridakiler().join(u' ').toStdString(), once.join(u' ').toStdString());
+        for (const QString& y : std::as_const(yapilan)) {
+            SCOPED_TRACE(y.toStdString());
+            EXPECT_TRUE(y.startsWith(tarihli + "/KONAKLIK"));
+            db::Database kopya = db::Database::open(y);
+            EXPECT_EQ(kopya.scalar("SELECT Okul_Adi FROM Okul").asString(), "Eski Okul");
+            kopya.close();
+            db::Engine::closeFile(y);
+        }
+        RecordProperty(std::string("kopya_") + d.ne, int(yapilan.size()));
+        RecordProperty(std::string("red_") + d.ne, reddedilen);
+    }
 }
 
 }  // namespace studenttest

@@ -1,7 +1,10 @@
 #include "platform/sys/DirEntries.h"
+#include "platform/sys/FileOps.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include "tests/platform/sys/SysTestHelpers.h"
@@ -42,8 +45,24 @@ TEST(DirEntries, AListingByTheBeginningOfANameKeepsOnlyThoseNames)
         {"ılık", {"ılık.txt"}},
         {"yok", {}},
     };
-    for (const Row& row : rows)
+    // The listing of a folder open by its descriptor takes a beginning the
+    // same way.
+    const Fd open(openFolderAt(AT_FDCWD, QFile::encodeName(r)));
+    ASSERT_TRUE(open.valid());
+    const auto atNames = [&](QByteArrayView prefix) {
+        QStringList l;
+        for (const QByteArray& n : folderEntriesAt(open.get(), prefix)) {
+            const QString name = QFile::decodeName(n);
+            l << name + (QFileInfo(r + u'/' + name).isDir() ? QStringLiteral("/") : QString());
+        }
+        l.sort();
+        return l;
+    };
+    for (const Row& row : rows) {
         EXPECT_EQ(names(listEntries(r, QByteArrayView(row.prefix))), row.expected) << row.prefix;
+        EXPECT_EQ(atNames(QByteArrayView(row.prefix)), row.expected) << row.prefix;
+    }
+    EXPECT_EQ(atNames({}).size(), 10);
     // Without one, every entry.
     EXPECT_EQ(names(listEntries(r, {})).size(), 10);
     EXPECT_EQ(names(listEntries(r)), names(listEntries(r, {})));
