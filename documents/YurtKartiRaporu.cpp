@@ -24,7 +24,7 @@ const char* const kAlan = nullptr;
 // The size the card's fields are set in.
 constexpr double kAlanPt = 8;
 // The sizes a parent's work address may take, largest first.
-constexpr double kIsAdresiBoyutlari[] = {kAlanPt, 7.5, 7.0, 6.5, 6.0, 5.5};
+const QList<double> kIsAdresiBoyutlari = {kAlanPt, 7.5, 7.0, 6.5, 6.0, 5.5};
 // The home address's cell: four lines at the smallest of its sizes, their
 // marks and tails clear of the rules over and under them.
 constexpr double kEvAdresiYuksekligi = 700;
@@ -231,20 +231,7 @@ void YurtKartiRaporu::isAdresiYaz(QStringView alan, QStringView baslik, const QS
     // one size for both, the largest at which the whole of it prints. Three
     // lines of 30 characters and a postal code fit at the smallest.
     rpt::TextControl& bir = *text(alan.toString() + u'1');
-    rpt::TextControl& iki = *text(alan.toString() + u'2');
-    QStringList satirlar;
-    for (const double pt : kIsAdresiBoyutlari) {
-        bir.font.pt = iki.font.pt = pt;
-        bir.text = metin;
-        bir.wordWrap = true;
-        satirlar = rpt::linesInBox(bir, detail());
-        iki.text = satirlar.mid(1).join(u' ');
-        iki.wordWrap = true;
-        if (KutuyaSigar(iki, detail())) break;
-    }
-    if (!KutuyaSigar(iki, detail())) iki.text = SigdigiKadari(iki, detail(), iki.text);
-    bir.wordWrap = false;
-    bir.text = satirlar.value(0);
+    AdresiSatirlaraYerlestir({&bir, text(alan.toString() + u'2')}, detail(), metin, kIsAdresiBoyutlari);
     rpt::shareBaseline(bir, *text(baslik));
 }
 

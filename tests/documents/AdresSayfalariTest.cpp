@@ -10,6 +10,7 @@
 #include "documents/Jandarma.h"
 #include "documents/JandarmaRaporu.h"
 #include "documents/KacakOgrenci.h"
+#include "documents/KacakOgrenciRaporu.h"
 #include "documents/KayitFormu.h"
 #include "documents/KayitZarfiRaporu.h"
 #include "documents/KimlikBildirimi.h"
@@ -313,6 +314,61 @@ TEST_F(AdresSayfalariTest, ZarfaSigmayanAdresKelimedeVeIsaretleBiter)
         EXPECT_TRUE(butun.startsWith(bas) && butun.at(bas.size()) == u' ') << ad << ": " << qPrintable(b);
         EXPECT_GT(bas.size(), 90) << ad << ": " << qPrintable(b);
         EXPECT_EQ(basilan(*r, "Field38").value(0), "Evci Sokak No 3 Kırıkhan") << ad;
+    }
+}
+
+// An address the imports stored whole, of the column's 90 characters,
+// fills the runaway letter's three lines broken at words, never inside
+// one, however long a word is (blanks left out after the dots), at one
+// size for all three, no smaller than 7 pt. The letter passes the page
+// check.
+TEST_F(AdresSayfalariTest, KacakMektubundaUzunAdresKelimedeTekBoyutta)
+{
+    const struct {
+        qint64 no;
+        QString adres;
+    } durumlar[] = {
+        {1002, QStringLiteral("Cumhuriyet.Mah.Atatürk.Cad.No:15/7 Gül Apartmanı Kırıkhan/HATAY")},
+        {1003, QStringLiteral("Organize.Sanayi.Bölgesi.3.Cadde.No:45/B Karaağaç İş Merkezi Kat 2 Daire 14 Kırıkhan "
+                              "Hatay")},
+        {1004, QStringLiteral("ŞEHİT MÜŞERREF GÜMÜŞ MAHALLESİ ÖZGÜNEŞ SİTESİ B BLOK KAT 12 DAİRE 48 İSKENDERUN "
+                              "HATAY")},
+    };
+    for (const auto& d : durumlar) {
+        ASSERT_LE(d.adres.size(), 90) << d.no;
+        yil_.execute("UPDATE OgrenciGenel SET Ogr_Veli_Ev_Adresi = ? WHERE Ogr_Konaklik_No = ?", {d.adres, d.no},
+                     db::FailOnError);
+    }
+    grid::Grid g;
+    g.setMaxCols(kKacakVeliCep);
+    for (db::Recordset rs = yil_.query(QStringLiteral("SELECT * FROM OgrenciGenel ORDER BY Ogr_Konaklik_No"));
+         !rs.eof(); rs.moveNext()) {
+        g.setMaxRows(g.maxRows() + 1);
+        g.setText(g.maxRows(), 1, QStringLiteral("1"));
+        const QStringList satir = KacakOgrenciSatiri(rs);
+        for (int c = 0; c < satir.size(); ++c) g.setText(g.maxRows(), c + 2, satir.at(c));
+    }
+    auto r = rpt::make<KacakOgrenciRaporu>(
+        g, KacakMektupBilgileri{"510/", "Kaçak Öğrenci", "Cumhuriyet Savcılığına", "KIRIKHAN"});
+    r->run();
+    ASSERT_EQ(r->pages().count(), kDurumSayisi) << qPrintable(r->lastError());
+    sayfalariDenetle(*r, "Act_kacak_ogrenci");
+    for (const auto& d : durumlar) {
+        const rpt::page::Page& p = r->pages().page(int(d.no - 1001));
+        QStringList satirlar;
+        QList<double> boyutlar;
+        for (const auto& item : p.items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name.startsWith(u"txt_veli_adresi")) {
+                EXPECT_EQ(t->lines.size(), 1) << d.no << " " << qPrintable(t->name);
+                EXPECT_FALSE(t->cut || t->split || t->narrowed || t->smallerThan > 0) << d.no;
+                satirlar << t->lines.join(u' ');
+                boyutlar << t->font.pt;
+            }
+        // An empty line prints nothing.
+        ASSERT_FALSE(satirlar.isEmpty()) << d.no;
+        EXPECT_EQ(boyutlar.count(boyutlar.at(0)), boyutlar.size()) << d.no;
+        EXPECT_GE(boyutlar.at(0), 7) << d.no;
+        EXPECT_EQ(satirlar.join(u' ').simplified(), d.adres) << d.no;
     }
 }
 
