@@ -12,8 +12,12 @@ namespace documents {
 bool KutuyaSigar(const rpt::TextControl& t, const rpt::Section& s)
 {
     if (t.text.isEmpty()) return true;
-    const qsizetype n = rpt::linesInBox(t, s).size();
-    if (n > rpt::TextMeasurer::linesThatFit(t.font, t.height())) return false;
+    const QStringList satirlar = rpt::linesInBox(t, s);
+    const qsizetype n = satirlar.size();
+    // As the engine judges a text whole: its lines' letters within the
+    // box's height, and no word broken between its letters.
+    if (rpt::TextMeasurer::heightNeeded(t.font, n) > t.height() + 0.5) return false;
+    if (satirlar.join(u' ').simplified() != t.text.simplified()) return false;
     if (n == 1 || !(t.borders.top || t.borders.bottom)) return true;
     // Lines stacked in a ruled cell need their full height, descenders
     // too, and the room the engine keeps over the marks of capitals at the

@@ -18,6 +18,7 @@
 #include "documents/OgrenciListesi.h"
 #include "documents/OgrenciListesiRaporu.h"
 #include "documents/YatiliOgrenciKarti.h"
+#include "documents/YatiliOgrenciKartiRaporu.h"
 #include "documents/YurtKartiRaporu.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/Grid.h"
@@ -375,23 +376,28 @@ TEST_F(AdresSayfalariTest, KacakMektubundaUzunAdresKelimedeTekBoyutta)
 // The card's home address with its postal code, quarter and province
 // wraps at words at one size no smaller than 7 pt, its lines clear of the
 // cell's rules: two full lines with a long district and province, and the
-// longest the columns hold, typed in capitals. A parent's work address is
-// one size over both its lines, also when it was imported whole and is long.
+// longest the columns hold, typed in capitals. The identity card prints the
+// same address without the postal code in its two lines' room, at one size.
+// A parent's work address is one size over both its lines, also when it
+// was imported whole and is long.
 TEST_F(AdresSayfalariTest, KartAdresleriTekBoyutlaCizgilerdenUzak)
 {
     const struct {
         qint64 no;
         QString adres, postaKodu, semt, il;
-        QString basilan;
+        QString basilan;  // on the dormitory card; the identity card leaves out the postal code
+        QString postaKoduMetni;
     } evler[] = {
         {1001, Form({"Cumhuriyet Mahallesi İnönü Cd.", "Gül Apartmanı Kat 2 Daire 4 Gü"}), QStringLiteral("31440"),
          QStringLiteral("Kırıkhan Organize Sanayi Şişli"), QStringLiteral("Hatay Antakya Şahinbey"),
          QStringLiteral("Cumhuriyet Mahallesi İnönü Cd. Gül Apartmanı Kat 2 Daire 4 Gü P.K:31440 Kırıkhan Organize "
-                        "Sanayi Şişli Hatay Antakya Şahinbey")},
+                        "Sanayi Şişli Hatay Antakya Şahinbey"),
+         QStringLiteral(" P.K:31440")},
         {1003, Form({"ŞEHİT MÜŞERREF GÜMÜŞ MAH. ÖZ", "GÜNEŞ SİTESİ B BLOK KAT 12 NO"}), QStringLiteral("31440999"),
          QStringLiteral("KIRIKHAN ORGANİZE SANAYİ BÖLGE"), QStringLiteral("HATAY İSKENDERUN BELEN MERKEZ"),
          QStringLiteral("ŞEHİT MÜŞERREF GÜMÜŞ MAH. ÖZ GÜNEŞ SİTESİ B BLOK KAT 12 NO P.K:31440999 KIRIKHAN "
-                        "ORGANİZE SANAYİ BÖLGE HATAY İSKENDERUN BELEN MERKEZ")},
+                        "ORGANİZE SANAYİ BÖLGE HATAY İSKENDERUN BELEN MERKEZ"),
+         QStringLiteral(" P.K:31440999")},
     };
     for (const auto& e : evler)
         yil_.execute("UPDATE OgrenciGenel SET Ogr_Adres = ?, Ogr_Adres_PostaKodu = ?, Ogr_Semt = ?, ogr_il = ? "
@@ -424,6 +430,24 @@ TEST_F(AdresSayfalariTest, KartAdresleriTekBoyutlaCizgilerdenUzak)
         EXPECT_FALSE(t.cut || t.split || t.narrowed || t.smallerThan > 0) << e.no;
     }
     EXPECT_GE(ev.at(0)->lines.size(), 3);
+
+    grid::Grid kg;
+    KartGridiniHazirla(kg);
+    KartOgrencileriniYukle(yil_, kg, QStringLiteral("14.12.2026"));
+    for (int r = 1; r <= kg.maxRows(); ++r) kg.setText(r, kart::Tik, QStringLiteral("1"));
+    auto kimlik = calistir<YatiliOgrenciKartiRaporu>(kg, QString());
+    std::vector<const rpt::page::Text*> kartAdresleri;
+    for (int s = 0; s < kimlik->pages().count(); ++s)
+        for (const auto& item : kimlik->pages().page(s).items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == u"Label17")
+                kartAdresleri.push_back(t);
+    ASSERT_EQ(kartAdresleri.size(), size_t(kDurumSayisi));
+    for (const auto& e : evler) {
+        const rpt::page::Text& t = *kartAdresleri.at(size_t(e.no - 1001));
+        EXPECT_EQ(t.lines.join(u' '), QString(e.basilan).remove(e.postaKoduMetni)) << e.no;
+        EXPECT_GE(t.font.pt, 7) << e.no;
+        EXPECT_FALSE(t.cut || t.split || t.narrowed || t.smallerThan > 0) << e.no;
+    }
     // The second card: the long work address whole, at one size.
     ASSERT_GE(bir.size(), 2u);
     ASSERT_GE(iki.size(), 2u);
