@@ -33,4 +33,13 @@ QString SigdigiKadari(rpt::TextControl& t, const rpt::Section& s, const QString&
 // last of them, shortened with SigdigiKadari.
 void AdresiYerlestir(rpt::TextControl& t, const rpt::Section& s, const QString& metin, const QList<double>& boyutlar);
 
+// Sets the boxes `kutular` (controls of `s`, in reading order) to `metin`
+// as one field: each box but the last holds one line, broken at a word
+// where the engine breaks it in that box; the last takes the rest, wrapped
+// at words. All at one size, the first of `boyutlar` (points, largest
+// first) at which the whole text shows; when none does, at the last of
+// them, the last box shortened with SigdigiKadari.
+void AdresiSatirlaraYerlestir(const QList<rpt::TextControl*>& kutular, const rpt::Section& s, const QString& metin,
+                              const QList<double>& boyutlar);
+
 }  // namespace documents

@@ -4,7 +4,6 @@
 #include "core/Degerler.h"
 #include "core/KodAciklamasi.h"
 #include "core/Oturum.h"
-#include "documents/SatirBolme.h"
 #include "platform/db/Recordset.h"
 #include "platform/ini/LineFile.h"
 #include "platform/sys/PathResolver.h"
@@ -46,8 +45,6 @@ QString KacakAralikKolonu(bool okulNumarasina)
 {
     return okulNumarasina ? QStringLiteral("Ogr_Numarasi") : QStringLiteral("Ogr_Konaklik_No");
 }
-
-QStringList VeliAdresiSatirlari(const QString& adres) { return SozcukSinirindaBol(adres, 30, 3); }
 
 QString MakamDosyasi() { return sys::resolvePath(core::oturum().ProgramKlasoru + QStringLiteral("/Makam.Ini")); }
 

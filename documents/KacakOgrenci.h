@@ -42,10 +42,6 @@ QString YatiliTurKelimesi(const QString& kod);
 // school number ("Okul No'ya Göre").
 QString KacakAralikKolonu(bool okulNumarasina);
 
-// The guardian's address on the letter's three lines of 30 characters,
-// broken at word boundaries.
-QStringList VeliAdresiSatirlari(const QString& adres);
-
 // The addressee and its place.
 struct MakamBilgileri {
     QString makam, yer;

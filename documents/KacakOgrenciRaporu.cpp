@@ -3,6 +3,7 @@
 #include "attendance/RaporYardimcilari.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
+#include "documents/AdresYazimi.h"
 #include "documents/BelgeListesi.h"
 #include "documents/KacakOgrenci.h"
 #include "platform/grid/Grid.h"
@@ -147,9 +148,13 @@ void KacakOgrenciRaporu::fetchData(bool& eof)
     text(u"txt_dogum_tarihi")->text = core::TarihDuzenle(hucre(kKacakDogumTarihi));
     text(u"txt_baba_adi")->text = hucre(kKacakBabaAdi);
     text(u"txt_ana_adi")->text = hucre(kKacakAnneAdi);
-    const QStringList adres = VeliAdresiSatirlari(hucre(kKacakVeliAdresi));
-    for (int i = 0; i < 3; ++i)
-        text(QStringLiteral("txt_veli_adresi%1").arg(i + 1))->text = adres.value(i);
+    // The guardian's address over its three lines, broken at words where
+    // each line is full, one size for all three; the first stands on its
+    // caption's line.
+    rpt::TextControl& adres1 = *text(u"txt_veli_adresi1");
+    AdresiSatirlaraYerlestir({&adres1, text(u"txt_veli_adresi2"), text(u"txt_veli_adresi3")}, detail(),
+                             hucre(kKacakVeliAdresi), {9, 8.5, 8, 7.5, 7});
+    rpt::shareBaseline(adres1, *text(u"Label17"));
     text(u"fldVeliCepTelefonu")->text = hucre(kKacakVeliCep);
     text(u"txt_yatili_durum")->text = hucre(kKacakTurKelimesi).trimmed();
 }

@@ -10,7 +10,7 @@ namespace documents {
 
 QString KartAdresi(const QString& adres, const QString& semt, const QString& il)
 {
-    return core::AdresMetni(adres) + u' ' + semt + u' ' + il;
+    return core::AdresMetni(QStringList{core::AdresMetni(adres), semt, il});
 }
 
 void KartGridiniHazirla(grid::Grid& g)

@@ -18,9 +18,9 @@ constexpr int Tik = 1, TcNo = 2, Adi = 3, Soyadi = 4, BabaAdi = 5, DogumYeri = 6
 constexpr int KolonSayisi = 10;
 }  // namespace kart
 
-// The address as the card prints it: the address as every page prints it
-// (core::AdresMetni), one blank, the quarter, one blank, the province (the
-// blanks stay when a part is empty).
+// The address as the card prints it: the address, the quarter and the
+// province as every page prints an address (core::AdresMetni): one blank
+// between the parts present, none for a part left empty.
 QString KartAdresi(const QString& adres, const QString& semt, const QString& il);
 
 void KartGridiniHazirla(grid::Grid& g);

@@ -3,6 +3,7 @@
 #include "attendance/RaporYardimcilari.h"
 #include "core/Degerler.h"
 #include "core/VeriDosyalari.h"
+#include "documents/AdresYazimi.h"
 #include "documents/BelgeListesi.h"
 #include "documents/YatiliOgrenciKarti.h"
 #include "platform/grid/Grid.h"
@@ -163,7 +164,9 @@ void YatiliOgrenciKartiRaporu::fetchData(bool& eof)
     text(u"Label14")->text = hucre(kart::Adi) + u' ' + hucre(kart::Soyadi);
     text(u"Label15")->text = hucre(kart::BabaAdi);
     text(u"Label16")->text = hucre(kart::DogumYeri);
-    text(u"Label17")->text = hucre(kart::Adres);
+    // An address with a long quarter and province wraps at words in its
+    // two lines' room, at one size.
+    AdresiYerlestir(*text(u"Label17"), detail(), hucre(kart::Adres), {9, 8.5, 8, 7.5, 7});
     text(u"Label18")->text = hucre(kart::Telefon);
     text(u"Label19")->text = hucre(kart::Tarih);
     // The photo of the listed file's folder, any case and extension; none,

@@ -24,7 +24,11 @@ const char* const kAlan = nullptr;
 // The size the card's fields are set in.
 constexpr double kAlanPt = 8;
 // The sizes a parent's work address may take, largest first.
-constexpr double kIsAdresiBoyutlari[] = {kAlanPt, 7.5, 7.0, 6.5, 6.0, 5.5};
+const QList<double> kIsAdresiBoyutlari = {kAlanPt, 7.5, 7.0, 6.5, 6.0, 5.5};
+// The home address's cell: four lines at the smallest of its sizes, their
+// marks and tails clear of the rules over and under them.
+constexpr double kEvAdresiYuksekligi = 700;
+constexpr double kTelefonUstu = 1715 + kEvAdresiYuksekligi;
 
 // Cells with a text or filled per card.
 const Oge kOgeler[] = {
@@ -58,14 +62,17 @@ const Oge kOgeler[] = {
     {"fldOkuduguOkul", kAlan, 7485, 965, 3285, 435},
     {"lblOkulNo", " Okul No", 6195, 1400, 1290, 315},
     {"fldOkulNo", kAlan, 7485, 1400, 3285, 315},
-    {"lblEvAdresi", " Ailesinin Ev Adresi", 6195, 1715, 1290, 490},
-    {"fldEvAdresi", kAlan, 7485, 1710, 3285, 490},
-    {"lblTelefon", " Telefon", 6195, 2205, 1290, 315},
+    // The home address, with its quarter and province, takes up to four
+    // lines at a size read without effort; the telephone's row moves down
+    // into the free strip under the block to give them the room.
+    {"lblEvAdresi", " Ailesinin Ev Adresi", 6195, 1715, 1290, kEvAdresiYuksekligi},
+    {"fldEvAdresi", kAlan, 7485, 1710, 3285, kEvAdresiYuksekligi},
+    {"lblTelefon", " Telefon", 6195, kTelefonUstu, 1290, 315},
     // A telephone number needs a little more than the layout's 1110 twips
     // in our fonts; the blood group box gives the room.
-    {"fldEvTelefonu", kAlan, 7485, 2205, 1185, 315},
-    {"lblKanGrubu", " Kan Grubu", 8670, 2205, 810, 315},
-    {"fldKanGrubu", kAlan, 9480, 2205, 1290, 315},
+    {"fldEvTelefonu", kAlan, 7485, kTelefonUstu, 1185, 315},
+    {"lblKanGrubu", " Kan Grubu", 8670, kTelefonUstu, 810, 315},
+    {"fldKanGrubu", kAlan, 9480, kTelefonUstu, 1290, 315},
     // "YURDA KAYIT TARİHİ" takes a little of the leaving date's room.
     {"lblKayit", "YURDA KAYIT TARİHİ", 75, 2910, 1500, 315},
     {"fldKayitTarihi", kAlan, 75, 3225, 1500, 630},
@@ -224,20 +231,7 @@ void YurtKartiRaporu::isAdresiYaz(QStringView alan, QStringView baslik, const QS
     // one size for both, the largest at which the whole of it prints. Three
     // lines of 30 characters and a postal code fit at the smallest.
     rpt::TextControl& bir = *text(alan.toString() + u'1');
-    rpt::TextControl& iki = *text(alan.toString() + u'2');
-    QStringList satirlar;
-    for (const double pt : kIsAdresiBoyutlari) {
-        bir.font.pt = iki.font.pt = pt;
-        bir.text = metin;
-        bir.wordWrap = true;
-        satirlar = rpt::linesInBox(bir, detail());
-        iki.text = satirlar.mid(1).join(u' ');
-        iki.wordWrap = true;
-        if (KutuyaSigar(iki, detail())) break;
-    }
-    if (!KutuyaSigar(iki, detail())) iki.text = SigdigiKadari(iki, detail(), iki.text);
-    bir.wordWrap = false;
-    bir.text = satirlar.value(0);
+    AdresiSatirlaraYerlestir({&bir, text(alan.toString() + u'2')}, detail(), metin, kIsAdresiBoyutlari);
     rpt::shareBaseline(bir, *text(baslik));
 }
 
@@ -259,9 +253,9 @@ void YurtKartiRaporu::fetchData(bool& eof)
     yaz(u"fldOkuduguOkul", hucre(9) + QLatin1Char(' ') + hucre(49));
     yaz(u"fldOkulNo", hucre(kKayitOkulNo));
     // The home address wraps in its cell at one size: the largest at which
-    // its lines keep clear of the cell's rules.
+    // its lines keep clear of the cell's rules, never below 7 pt.
     AdresiYerlestir(*text(u"fldEvAdresi"), detail(), EvAdresi(hucre(52), hucre(55), hucre(53), hucre(54)),
-                    {kAlanPt, 7.5, 7, 6.5, 6});
+                    {kAlanPt, 7.5, 7});
     yaz(u"fldEvTelefonu", hucre(51));
     yaz(u"fldKanGrubu", hucre(20));
     yaz(u"fldKayitTarihi", hucre(12));

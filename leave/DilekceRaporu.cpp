@@ -2,6 +2,7 @@
 
 #include "attendance/RaporYardimcilari.h"
 #include "core/Oturum.h"
+#include "documents/AdresYazimi.h"
 #include "leave/IzinFormlari.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/GrowingRow.h"
@@ -118,7 +119,11 @@ void DilekceRaporu::fetchData(bool& eof)
     text(u"txtDilekce")->text =
         DilekceMetniDoldur(s_.metin, hucre(4), hucre(5) + u' ' + hucre(6), hucre(2), s_.tarih);
     text(u"txtveliadsoyad")->text = hucre(7);
-    text(u"Label31")->text = hucre(8);
+    // A long address wraps at words at one size; its first line stays on
+    // the caption's.
+    rpt::TextControl& adres = *text(u"Label31");
+    documents::AdresiYerlestir(adres, detail(), hucre(8), {9, 8.5, 8, 7.5, 7});
+    rpt::shareBaseline(adres, *text(u"Label12"));
     for (int k = 0; k < 5; ++k)
         text(QString::fromLatin1(kSikliklar[k].alan))->text = SiklikIsareti(s_.siklik[size_t(k)], k == 0);
 }

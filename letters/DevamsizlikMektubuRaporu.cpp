@@ -181,11 +181,11 @@ void DevamsizlikMektubuRaporu::pageStart()
     for (int c = 4; c <= 10; ++c) text(QStringLiteral("Field%1").arg(c))->text = kolon(c);
     text(u"Field9")->text = SayiSatiri(kolon(9));
     for (int c = 12; c <= 20; ++c) text(QStringLiteral("Field%1").arg(c))->text = QStringLiteral(": ") + kolon(c);
-    const char* sag[] = {"Field11", "Field34", "Field35", "Field36"};
-    const char* sol[] = {"Field37", "Field38", "Field39", "Field40"};
-    const int kaynak[] = {11, 24, 25, 26};
-    for (int i = 0; i < 4; ++i)
-        text(QString::fromLatin1(sagaHizala_ ? sag[i] : sol[i]))->text = kolon(kaynak[i]);
+    text(sagaHizala_ ? u"Field11" : u"Field37")->text = kolon(11);
+    VeliAdresiniYerlestir(*this, pageFooter(),
+                          sagaHizala_ ? std::array<QString, 3>{"Field34", "Field35", "Field36"}
+                                      : std::array<QString, 3>{"Field38", "Field39", "Field40"},
+                          kolon(24), kolon(25), kolon(26));
     text(u"Field21")->text = kolon(21);
 }
 

@@ -221,9 +221,11 @@ void EtutDevamsizlikMektubuRaporu::mektubuDoldur(int satir)
     for (int c = 12; c <= 14; ++c)
         text(QStringLiteral("Field%1").arg(c))->text = QStringLiteral(": ") + sutun(c);
     const auto& adres = sagaHizala_ ? kSagAdres : kSolAdres;
-    const int kaynak[4] = {11, 24, 25, 26};
-    for (int i = 0; i < 4; ++i)
-        text(QString::fromLatin1(adres[i].ad))->text = sutun(kaynak[i]);
+    text(QString::fromLatin1(adres[0].ad))->text = sutun(11);
+    VeliAdresiniYerlestir(*this, pageFooter(),
+                          {QString::fromLatin1(adres[1].ad), QString::fromLatin1(adres[2].ad),
+                           QString::fromLatin1(adres[3].ad)},
+                          sutun(24), sutun(25), sutun(26));
     text(u"Field21")->text = sutun(21);
 }
 

@@ -66,14 +66,12 @@ EtutMektuplari EtutMektuplariniYaz(db::Database& yil, const EtutMektupGirdisi& g
         m.baslik.yaz(r, 14, sayiMetni(gunler.raporlu));
         m.baslik.yaz(r, 21, QStringLiteral("Bu size gönderilen %1. uyarı mektubudur.").arg(s.seviye));
         const QString adres = VeliAdresi(alan(5), alan(6));
-        const AdresSatirlari satir = AdresiBol(adres);
-        for (int c = 0; c < 3; ++c)
-            m.baslik.yaz(r, 24 + c, satir.satir[size_t(c)]);
+        // The whole address: the letter breaks it into its lines where it
+        // prints, by the room its boxes have.
+        m.baslik.yaz(r, 24, adres);
         m.baslik.yaz(r, kBaslikNumaraSutunu, QString::number(s.no));
         if (adres.isEmpty())
             m.eksikler << QStringLiteral("%1 %2: velinin adresi yok").arg(s.no).arg(adSoyad);
-        else if (satir.sigmadi)
-            m.eksikler << QStringLiteral("%1 %2: velinin adresi üç satıra sığmadı").arg(s.no).arg(adSoyad);
 
         for (const EtutGunSatiri& g : gunler.satirlar) {
             const int d = m.gunler.satirEkle();

@@ -5,6 +5,7 @@
 #include "core/KayitPlani.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
+#include "documents/AdresYazimi.h"
 #include "letters/YurtMektubu.h"
 #include "platform/db/Database.h"
 #include "platform/report/PageSteps.h"
@@ -184,39 +185,13 @@ QString VeliAdresi(const QString& evAdresi, const QString& isAdresi)
     return ev.isEmpty() ? core::AdresMetni(isAdresi) : ev;
 }
 
-AdresSatirlari AdresiBol(const QString& adres)
+void VeliAdresiniYerlestir(rpt::Report& r, rpt::Section& s, const std::array<QString, 3>& kutular,
+                           const QString& satir1, const QString& satir2, const QString& satir3)
 {
-    AdresSatirlari a;
-    const QStringList sozcukler = adres.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QStringList satirlar;
-    QString satir;
-    for (QString s : sozcukler) {
-        // A word longer than a line is cut across lines.
-        while (s.size() > kAdresSatirUzunlugu) {
-            const int yer = satir.isEmpty() ? kAdresSatirUzunlugu : kAdresSatirUzunlugu - int(satir.size()) - 1;
-            if (yer <= 0) {
-                satirlar << satir;
-                satir.clear();
-                continue;
-            }
-            satir += (satir.isEmpty() ? QString() : QStringLiteral(" ")) + s.left(yer);
-            satirlar << satir;
-            satir.clear();
-            s = s.mid(yer);
-        }
-        if (satir.isEmpty())
-            satir = s;
-        else if (satir.size() + 1 + s.size() <= kAdresSatirUzunlugu)
-            satir += QLatin1Char(' ') + s;
-        else {
-            satirlar << satir;
-            satir = s;
-        }
-    }
-    if (!satir.isEmpty()) satirlar << satir;
-    for (int i = 0; i < 3 && i < satirlar.size(); ++i) a.satir[size_t(i)] = satirlar[i];
-    a.sigmadi = satirlar.size() > 3;
-    return a;
+    QList<rpt::TextControl*> l;
+    for (const QString& ad : kutular) l << r.text(ad);
+    documents::AdresiSatirlaraYerlestir(l, s, core::AdresMetni(QStringList{satir1, satir2, satir3}),
+                                        {10, 9.5, 9, 8.5, 8});
 }
 
 // ---------------------------------------------------------------------------

@@ -28,7 +28,7 @@
 #include <vector>
 
 namespace db { class Database; }
-namespace rpt { class Report; class Control; }
+namespace rpt { class Report; class Control; class Section; }
 
 namespace letters {
 
@@ -135,18 +135,15 @@ std::array<QString, 4> OkulAdiParcalari(const QString& okulAdi);
 // ---------------------------------------------------------------------------
 // The parent's address
 
-inline constexpr int kAdresSatirUzunlugu = 30;
-
 // The home address when it is not blank, else the work address, trimmed.
 QString VeliAdresi(const QString& evAdresi, const QString& isAdresi);
-// Three lines of at most 30 characters, broken at blanks (a word longer
-// than a line is cut across lines). `sigmadi`: the text needs more than
-// three lines; the lines then hold what fits.
-struct AdresSatirlari {
-    std::array<QString, 3> satir;
-    bool sigmadi = false;
-};
-AdresSatirlari AdresiBol(const QString& adres);
+// The address a letter's header row holds (column 24; columns 25 and 26
+// go on from it where they are filled) set in the letter's three address
+// boxes `kutular` of `s`: broken at words where each line is full, at one
+// size for the three, the largest of 10 pt down to 8 pt at which it shows
+// whole.
+void VeliAdresiniYerlestir(rpt::Report& r, rpt::Section& s, const std::array<QString, 3>& kutular,
+                           const QString& satir1, const QString& satir2, const QString& satir3);
 
 // ---------------------------------------------------------------------------
 // Blocks of day lines

@@ -284,13 +284,10 @@ MektupSonucu YurtMektuplariniYaz(db::Database& yil, const MektupIstegi& istek, c
 
         QStringList eksik;
         if (veli.trimmed().isEmpty()) eksik << QStringLiteral("veli adı yok");
-        if (adres.isEmpty()) {
-            eksik << QStringLiteral("veli adresi yok");
-        } else {
-            const AdresSatirlari a = AdresiBol(adres);
-            for (int i = 0; i < 3; ++i) baslik.yaz(r, 24 + i, a.satir[size_t(i)]);
-            if (a.sigmadi) eksik << QStringLiteral("veli adresi üç satıra sığmadı");
-        }
+        // The whole address: the letter breaks it into its lines where it
+        // prints, by the room its boxes have.
+        if (adres.isEmpty()) eksik << QStringLiteral("veli adresi yok");
+        else baslik.yaz(r, 24, adres);
 
         const int ilkGun = gunler.satirSayisi() + 1;
         const MektupToplamlari t = GunSatirlariniYaz(gunler, m.numara, sabah, oglen, istek.tamGun, istek.ogretimYili);

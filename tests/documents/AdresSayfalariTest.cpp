@@ -2,13 +2,15 @@
 // lines of 30 without their padding, joined with single blanks (a full line
 // running into the next keeps its blank), an address the imports stored
 // whole as it was given, never cut inside a word; and the pages that print
-// them pass the page check. A table over the pages, four students: the
+// them pass the page check. A table over the pages, five students: the
 // form's padded lines, the form's full lines, an imported whole address,
-// and the form's text trimmed on its way.
+// the form's text trimmed on its way, and a quarter left empty beside a
+// province typed with blanks round it.
 #include "core/Oturum.h"
 #include "documents/Jandarma.h"
 #include "documents/JandarmaRaporu.h"
 #include "documents/KacakOgrenci.h"
+#include "documents/KacakOgrenciRaporu.h"
 #include "documents/KayitFormu.h"
 #include "documents/KayitZarfiRaporu.h"
 #include "documents/KimlikBildirimi.h"
@@ -16,6 +18,7 @@
 #include "documents/OgrenciListesi.h"
 #include "documents/OgrenciListesiRaporu.h"
 #include "documents/YatiliOgrenciKarti.h"
+#include "documents/YatiliOgrenciKartiRaporu.h"
 #include "documents/YurtKartiRaporu.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/Grid.h"
@@ -43,6 +46,8 @@ struct Adresler {
     const char* kim;
     QString veli, ogrenci;  // 90 and 60 characters as the form keeps them, or whole
     QString veliBasilan, ogrenciBasilan;
+    QString semt = QStringLiteral("Kırıkhan"), il = QStringLiteral("Hatay");  // as typed
+    QString semtIlBasilan = QStringLiteral("Kırıkhan Hatay");
 };
 
 const Adresler& Durum(int i)
@@ -60,10 +65,13 @@ const Adresler& Durum(int i)
         {"the form's lines trimmed", Form({"İSMAİL ŞAHİN İŞ MERKEZİ", "KAT 4 DAİRE 12", "KIRIKHAN"}).trimmed(),
          Form({"Gül Sokak No 4", "Yeşil Apartmanı Daire 3"}).trimmed(),
          "İSMAİL ŞAHİN İŞ MERKEZİ KAT 4 DAİRE 12 KIRIKHAN", "Gül Sokak No 4 Yeşil Apartmanı Daire 3"},
+        {"a quarter left empty, the province with blanks", Form({"Hürriyet Mahallesi", "Okul Sokak No 8", ""}),
+         Form({"Hürriyet Mahallesi", "Okul Sokak No 8"}), "Hürriyet Mahallesi Okul Sokak No 8",
+         "Hürriyet Mahallesi Okul Sokak No 8", QString(), QStringLiteral(" Hatay  "), QStringLiteral("Hatay")},
     };
     return durumlar[i];
 }
-constexpr int kDurumSayisi = 4;
+constexpr int kDurumSayisi = 5;
 
 class AdresSayfalariTest : public BelgeFixture {
 protected:
@@ -84,8 +92,8 @@ protected:
                 {"Ogr_Veli_Ev_Adresi", a.veli},
                 {"Ogr_Veli_Is_Adresi", a.veli},
                 {"Ogr_Adres", a.ogrenci},
-                {"Ogr_Semt", "Kırıkhan"},
-                {"ogr_il", "Hatay"},
+                {"Ogr_Semt", a.semt},
+                {"ogr_il", a.il},
                 {"Ogr_Adres_PostaKodu", "31440"},
                 {"Ogr_Baba_Is_Adresi", a.veli},
                 {"Ogr_Baba_IsAdres_PostaKodu", "31441"},
@@ -172,7 +180,7 @@ TEST_F(AdresSayfalariTest, HerSayfaAdresiTekBicimdeBasar)
              auto r = calistir<YurtKartiRaporu>(g);
              return basilan(*r, "fldEvAdresi");
          },
-         [](const Adresler& a) { return a.ogrenciBasilan + QStringLiteral(" P.K:31440 Kırıkhan Hatay"); }},
+         [](const Adresler& a) { return a.ogrenciBasilan + QStringLiteral(" P.K:31440 ") + a.semtIlBasilan; }},
         {"Act_YurtKarti: a parent's work address over its two lines",
          [&] {
              grid::Grid g;
@@ -238,7 +246,7 @@ TEST_F(AdresSayfalariTest, HerSayfaAdresiTekBicimdeBasar)
              for (int r = 1; r <= g.maxRows(); ++r) l << g.text(r, kart::Adres);
              return l;
          },
-         [](const Adresler& a) { return a.ogrenciBasilan + QStringLiteral(" Kırıkhan Hatay"); }},
+         [](const Adresler& a) { return a.ogrenciBasilan + u' ' + a.semtIlBasilan; }},
         {"identity notification: Adres, Kayıtlı Adres",
          [&] {
              grid::Grid g;
@@ -310,16 +318,89 @@ TEST_F(AdresSayfalariTest, ZarfaSigmayanAdresKelimedeVeIsaretleBiter)
     }
 }
 
-// The card's home address of two full lines with a long district and
-// province takes three lines at one size, clear of the cell's rules; a
-// parent's work address is one size over both its lines, also when it was
-// imported whole and is long.
+// An address the imports stored whole, up to the column's 90 characters,
+// fills the runaway letter's three lines broken at words where each line is
+// full, never inside a word, also one longer than 30 characters (blanks
+// left out after the dots), at one size for all three, no smaller than
+// 7 pt. The letter passes the page check.
+TEST_F(AdresSayfalariTest, KacakMektubundaUzunAdresKelimedeTekBoyutta)
+{
+    const struct {
+        qint64 no;
+        QString adres;
+    } durumlar[] = {
+        {1002, QStringLiteral("Cumhuriyet.Mah.Atatürk.Cad.No:15/7 Gül Apartmanı Kırıkhan/HATAY")},
+        {1003, QStringLiteral("Organize.Sanayi.Bölgesi.3.Cadde.No:45/B Karaağaç İş Merkezi Kat 2 Daire 14 Kırıkhan "
+                              "Hatay")},
+    };
+    for (const auto& d : durumlar) {
+        ASSERT_LE(d.adres.size(), 90) << d.no;
+        yil_.execute("UPDATE OgrenciGenel SET Ogr_Veli_Ev_Adresi = ? WHERE Ogr_Konaklik_No = ?", {d.adres, d.no},
+                     db::FailOnError);
+    }
+    grid::Grid g;
+    g.setMaxCols(kKacakVeliCep);
+    for (db::Recordset rs = yil_.query(QStringLiteral("SELECT * FROM OgrenciGenel ORDER BY Ogr_Konaklik_No"));
+         !rs.eof(); rs.moveNext()) {
+        g.setMaxRows(g.maxRows() + 1);
+        g.setText(g.maxRows(), 1, QStringLiteral("1"));
+        const QStringList satir = KacakOgrenciSatiri(rs);
+        for (int c = 0; c < satir.size(); ++c) g.setText(g.maxRows(), c + 2, satir.at(c));
+    }
+    auto r = rpt::make<KacakOgrenciRaporu>(
+        g, KacakMektupBilgileri{"510/", "Kaçak Öğrenci", "Cumhuriyet Savcılığına", "KIRIKHAN"});
+    r->run();
+    ASSERT_EQ(r->pages().count(), kDurumSayisi) << qPrintable(r->lastError());
+    sayfalariDenetle(*r, "Act_kacak_ogrenci");
+    for (const auto& d : durumlar) {
+        const rpt::page::Page& p = r->pages().page(int(d.no - 1001));
+        QStringList satirlar;
+        QList<double> boyutlar;
+        for (const auto& item : p.items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name.startsWith(u"txt_veli_adresi")) {
+                EXPECT_EQ(t->lines.size(), 1) << d.no << " " << qPrintable(t->name);
+                EXPECT_FALSE(t->cut || t->split || t->narrowed || t->smallerThan > 0) << d.no;
+                satirlar << t->lines.join(u' ');
+                boyutlar << t->font.pt;
+            }
+        // An empty line prints nothing.
+        ASSERT_FALSE(satirlar.isEmpty()) << d.no;
+        EXPECT_EQ(boyutlar.count(boyutlar.at(0)), boyutlar.size()) << d.no;
+        EXPECT_GE(boyutlar.at(0), 7) << d.no;
+        EXPECT_EQ(satirlar.join(u' ').simplified(), d.adres) << d.no;
+    }
+}
+
+// The card's home address with its postal code, quarter and province
+// wraps at words at one size no smaller than 7 pt, its lines clear of the
+// cell's rules: two full lines with a long district and province, and the
+// longest the columns hold, typed in capitals. The identity card prints the
+// same address without the postal code in its two lines' room, at one size.
+// A parent's work address is one size over both its lines, also when it
+// was imported whole and is long.
 TEST_F(AdresSayfalariTest, KartAdresleriTekBoyutlaCizgilerdenUzak)
 {
-    yil_.execute("UPDATE OgrenciGenel SET Ogr_Adres = ?, Ogr_Semt = ?, ogr_il = ? WHERE Ogr_Konaklik_No = 1001",
-                 {Form({"Cumhuriyet Mahallesi İnönü Cd.", "Gül Apartmanı Kat 2 Daire 4 Gü"}),
-                  QStringLiteral("Kırıkhan Organize Sanayi Şişli"), QStringLiteral("Hatay Antakya Şahinbey")},
-                 db::FailOnError);
+    const struct {
+        qint64 no;
+        QString adres, postaKodu, semt, il;
+        QString basilan;  // on the dormitory card; the identity card leaves out the postal code
+        QString postaKoduMetni;
+    } evler[] = {
+        {1001, Form({"Cumhuriyet Mahallesi İnönü Cd.", "Gül Apartmanı Kat 2 Daire 4 Gü"}), QStringLiteral("31440"),
+         QStringLiteral("Kırıkhan Organize Sanayi Şişli"), QStringLiteral("Hatay Antakya Şahinbey"),
+         QStringLiteral("Cumhuriyet Mahallesi İnönü Cd. Gül Apartmanı Kat 2 Daire 4 Gü P.K:31440 Kırıkhan Organize "
+                        "Sanayi Şişli Hatay Antakya Şahinbey"),
+         QStringLiteral(" P.K:31440")},
+        {1003, Form({"ŞEHİT MÜŞERREF GÜMÜŞ MAH. ÖZ", "GÜNEŞ SİTESİ B BLOK KAT 12 NO"}), QStringLiteral("31440999"),
+         QStringLiteral("KIRIKHAN ORGANİZE SANAYİ BÖLGE"), QStringLiteral("HATAY İSKENDERUN BELEN MERKEZ"),
+         QStringLiteral("ŞEHİT MÜŞERREF GÜMÜŞ MAH. ÖZ GÜNEŞ SİTESİ B BLOK KAT 12 NO P.K:31440999 KIRIKHAN "
+                        "ORGANİZE SANAYİ BÖLGE HATAY İSKENDERUN BELEN MERKEZ"),
+         QStringLiteral(" P.K:31440999")},
+    };
+    for (const auto& e : evler)
+        yil_.execute("UPDATE OgrenciGenel SET Ogr_Adres = ?, Ogr_Adres_PostaKodu = ?, Ogr_Semt = ?, ogr_il = ? "
+                     "WHERE Ogr_Konaklik_No = ?",
+                     {e.adres, e.postaKodu, e.semt, e.il, e.no}, db::FailOnError);
     const QString uzunIs = QStringLiteral("Organize Sanayi Bölgesi 3. Cadde Karaağaç İş Merkezi B Blok Kat 2 Daire 14 "
                                           "Kırıkhan Hatay");
     yil_.execute("UPDATE OgrenciGenel SET Ogr_Baba_Is_Adresi = ? WHERE Ogr_Konaklik_No = 1002", {uzunIs},
@@ -328,27 +409,49 @@ TEST_F(AdresSayfalariTest, KartAdresleriTekBoyutlaCizgilerdenUzak)
     kayitlar(g, KayitFormuTuru::KayitZarfi);
     auto r = rpt::make<YurtKartiRaporu>(g);
     r->run();
-    ASSERT_EQ(r->pages().count(), 2) << qPrintable(r->lastError());
+    ASSERT_EQ(r->pages().count(), 3) << qPrintable(r->lastError());
     sayfalariDenetle(*r, "Act_YurtKarti");
-    const rpt::page::Page& p1 = r->pages().page(0);
+    // The cards two a page, in the students' order.
     std::vector<const rpt::page::Text*> ev, bir, iki;
-    for (const auto& item : p1.items)
-        if (const auto* t = std::get_if<rpt::page::Text>(&item)) {
-            if (t->name == u"fldEvAdresi") ev.push_back(t);
-            if (t->name == u"fldBabaIsAdresi1") bir.push_back(t);
-            if (t->name == u"fldBabaIsAdresi2") iki.push_back(t);
-        }
-    ASSERT_EQ(ev.size(), 2u);
-    EXPECT_EQ(ev.front()->lines.size(), 3);
-    EXPECT_EQ(ev.front()->lines.join(u' '), QStringLiteral("Cumhuriyet Mahallesi İnönü Cd. Gül Apartmanı Kat 2 Daire "
-                                                           "4 Gü P.K:31440 Kırıkhan Organize Sanayi Şişli Hatay "
-                                                           "Antakya Şahinbey"));
+    for (int s = 0; s < r->pages().count(); ++s)
+        for (const auto& item : r->pages().page(s).items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&item)) {
+                if (t->name == u"fldEvAdresi") ev.push_back(t);
+                if (t->name == u"fldBabaIsAdresi1") bir.push_back(t);
+                if (t->name == u"fldBabaIsAdresi2") iki.push_back(t);
+            }
+    ASSERT_EQ(ev.size(), size_t(kDurumSayisi));
+    for (const auto& e : evler) {
+        const rpt::page::Text& t = *ev.at(size_t(e.no - 1001));
+        EXPECT_EQ(t.lines.join(u' '), e.basilan) << e.no;
+        EXPECT_GE(t.font.pt, 7) << e.no;
+        EXPECT_FALSE(t.cut || t.split || t.narrowed || t.smallerThan > 0) << e.no;
+    }
+    EXPECT_GE(ev.at(0)->lines.size(), 3);
+
+    grid::Grid kg;
+    KartGridiniHazirla(kg);
+    KartOgrencileriniYukle(yil_, kg, QStringLiteral("14.12.2026"));
+    for (int r = 1; r <= kg.maxRows(); ++r) kg.setText(r, kart::Tik, QStringLiteral("1"));
+    auto kimlik = calistir<YatiliOgrenciKartiRaporu>(kg, QString());
+    std::vector<const rpt::page::Text*> kartAdresleri;
+    for (int s = 0; s < kimlik->pages().count(); ++s)
+        for (const auto& item : kimlik->pages().page(s).items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == u"Label17")
+                kartAdresleri.push_back(t);
+    ASSERT_EQ(kartAdresleri.size(), size_t(kDurumSayisi));
+    for (const auto& e : evler) {
+        const rpt::page::Text& t = *kartAdresleri.at(size_t(e.no - 1001));
+        EXPECT_EQ(t.lines.join(u' '), QString(e.basilan).remove(e.postaKoduMetni)) << e.no;
+        EXPECT_GE(t.font.pt, 7) << e.no;
+        EXPECT_FALSE(t.cut || t.split || t.narrowed || t.smallerThan > 0) << e.no;
+    }
     // The second card: the long work address whole, at one size.
-    ASSERT_EQ(bir.size(), 2u);
-    ASSERT_EQ(iki.size(), 2u);
-    EXPECT_EQ(bir.back()->lines.join(u' ') + u' ' + iki.back()->lines.join(u' '), uzunIs + QStringLiteral(" P.K:31441"));
-    EXPECT_EQ(bir.back()->font.pt, iki.back()->font.pt);
-    EXPECT_LT(iki.back()->font.pt, 8);
+    ASSERT_GE(bir.size(), 2u);
+    ASSERT_GE(iki.size(), 2u);
+    EXPECT_EQ(bir.at(1)->lines.join(u' ') + u' ' + iki.at(1)->lines.join(u' '), uzunIs + QStringLiteral(" P.K:31441"));
+    EXPECT_EQ(bir.at(1)->font.pt, iki.at(1)->font.pt);
+    EXPECT_LT(iki.at(1)->font.pt, 8);
 }
 
 }  // namespace

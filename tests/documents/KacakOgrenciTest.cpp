@@ -99,7 +99,7 @@ TEST(SozcukSinirindaBol, AddressLinesBreakAtWordBoundaries)
          {"Bir iki üç dört beş altı yedi", "sekiz dokuz on onbir oniki", "onüç ondört onbeş onaltı onyedi onsekiz ondokuz"}},
     };
     for (const Durum& d : durumlar) {
-        const QStringList s = VeliAdresiSatirlari(QString::fromUtf8(d.adres));
+        const QStringList s = SozcukSinirindaBol(QString::fromUtf8(d.adres), 30, 3);
         EXPECT_EQ(s, d.satirlar) << d.adres;
         for (int i = 0; i < 2; ++i)
             EXPECT_LE(s.at(i).size(), 30) << d.adres;
@@ -165,7 +165,9 @@ TEST_F(KacakOgrenciRaporuTest, OneLetterATickedRowOnTheLettersPaper)
     ASSERT_EQ(r->pages().count(), 2) << qPrintable(r->lastError());
     const auto& p1 = r->pages().page(0);
     EXPECT_EQ(Metinler(p1, "txt_tarih"), QStringList{"14.12.2026"});
-    EXPECT_EQ(Metinler(p1, "txt_veli_adresi2"), QStringList{"Caddesi No: 15 Daire: 7"});
+    // The address fills its lines, broken at words.
+    EXPECT_EQ(Metinler(p1, "txt_veli_adresi1"), QStringList{"Cumhuriyet Mahallesi Atatürk Caddesi No: 15 Daire: 7"});
+    EXPECT_EQ(Metinler(p1, "txt_veli_adresi2"), QStringList{"Kırıkhan Hatay Türkiye"});
     EXPECT_EQ(Metinler(p1, "txt_yatili_durum"), QStringList{"Parasız"});
     EXPECT_EQ(Metinler(r->pages().page(1), "txt_dogum_tarihi"), QStringList{});
     EXPECT_EQ(Metinler(r->pages().page(1), "txt_adi"), QStringList{"Deniz Su"});

@@ -47,13 +47,16 @@ protected:
     }
 };
 
-TEST(KartAdresi, BosluklarKalir)
+// The card's address joins its parts as every page does: one blank between
+// the parts present, none for an empty part or round a part typed with blanks.
+TEST(KartAdresi, BosParcaBoslukBirakmaz)
 {
     const std::tuple<const char*, const char*, const char*, const char*> durumlar[] = {
         {"Cumhuriyet Cad. No:5", "Yenişehir", "Erzurum", "Cumhuriyet Cad. No:5 Yenişehir Erzurum"},
-        {"", "Yenişehir", "Erzurum", " Yenişehir Erzurum"},
-        {"Atatürk Bulv.", "", "Kars", "Atatürk Bulv.  Kars"},
-        {"", "", "", "  "},
+        {"", "Yenişehir", "Erzurum", "Yenişehir Erzurum"},
+        {"Atatürk Bulv.", "", "Kars", "Atatürk Bulv. Kars"},
+        {"Atatürk Bulv.", " Merkez ", "  Kars", "Atatürk Bulv. Merkez Kars"},
+        {"", "", "", ""},
     };
     for (const auto& [a, s, i, b] : durumlar) EXPECT_EQ(KartAdresi(a, s, i), QString::fromUtf8(b)) << b;
 }
@@ -72,9 +75,9 @@ TEST_F(YatiliOgrenciKartiTest, HerOgrenciTarihiyleListelenir)
     const QStringList satir1{"0", "12345678907", "Elif", "Yıldız", "Mustafa", "Erzurum",
                              "Cumhuriyet Cad. No:5 Yenişehir Erzurum", "0442 111 22 33", "14.12.2026", "7"};
     for (int c = 1; c <= kart::KolonSayisi; ++c) EXPECT_EQ(g.text(1, c), satir1.at(c - 1)) << c;
-    EXPECT_EQ(g.text(2, kart::Adres), " Palandöken Erzurum");
+    EXPECT_EQ(g.text(2, kart::Adres), "Palandöken Erzurum");
     EXPECT_EQ(g.text(3, kart::Adi), "");
-    EXPECT_EQ(g.text(3, kart::Adres), "  ");
+    EXPECT_EQ(g.text(3, kart::Adres), "");
     EXPECT_EQ(g.text(3, kart::KonaklikNo), "5");
 }
 

@@ -138,8 +138,9 @@ TEST_F(EtutMektubuTest, WriterFillsOneHeaderRowAndTheDayLinesPerTickedLetter)
     EXPECT_EQ(m.baslik.metin(1, 13), u"1");
     EXPECT_EQ(m.baslik.metin(1, 14), u"1");
     EXPECT_EQ(m.baslik.metin(1, 21), u"Bu size gönderilen 2. uyarı mektubudur.");
-    EXPECT_EQ(m.baslik.metin(1, 24), u"Cumhuriyet Mah. 5. Sok. No:12");
-    EXPECT_EQ(m.baslik.metin(1, 25), u"Daire 3 Çankaya ANKARA");
+    // The whole address: the letter breaks it into lines where it prints.
+    EXPECT_EQ(m.baslik.metin(1, 24), u"Cumhuriyet Mah. 5. Sok. No:12 Daire 3 Çankaya ANKARA");
+    EXPECT_EQ(m.baslik.metin(1, 25), QString());
     EXPECT_EQ(m.baslik.metin(1, 31), u"11");
     // Letter 2: the work address, no counts.
     EXPECT_EQ(m.baslik.metin(2, 24), u"İş adresi");
@@ -270,8 +271,12 @@ TEST_F(EtutMektubuRaporuTest, PagesFindTheirHeaderRowByNumberAndRepeatItOnContin
     EXPECT_EQ(metinler(p1, "Field9"), QStringList{"510 /"});   // once, after the layout's own "Sayı  :"
     EXPECT_EQ(metinler(p2, "acttxtVeli"), QStringList{"Sayın Veli Yedi,"});   // the same letter goes on
     EXPECT_TRUE(metinler(p3, "acttxtVeli").value(0).isEmpty());              // a blank parent's name
-    EXPECT_EQ(metinler(p2, "Field38"), QStringList{"Adres satırı 1 / 7"});
-    EXPECT_EQ(metinler(p3, "Field38"), QStringList{"Adres satırı 1 / 8"});
+    // The header row's address lines flow on through the letter's lines.
+    const auto adres = [](const rpt::page::Page& p) {
+        return (metinler(p, "Field38") + metinler(p, "Field39") + metinler(p, "Field40")).join(u' ');
+    };
+    EXPECT_EQ(adres(p2), u"Adres satırı 1 / 7 Adres satırı 2");
+    EXPECT_EQ(adres(p3), u"Adres satırı 1 / 8 Adres satırı 2");
     // The 61st line opens page 2 at the top of its first column, with 59 empty slots after it.
     EXPECT_EQ(metinler(p1, "Field31").size(), 60);
     EXPECT_EQ(metinler(p2, "Field31").first(), u"61");
@@ -294,6 +299,9 @@ TEST_F(EtutMektubuRaporuTest, PagesFindTheirHeaderRowByNumberAndRepeatItOnContin
 TEST_F(EtutMektubuRaporuTest, TheAddressSidePrintsOneGroupAndMovesTheApprovalBlocks)
 {
     mektupEkle(baslik_, gunler_, 7, 2, QStringLiteral("Veli Yedi"));
+    // An address that takes all three of the block's lines.
+    baslik_.yaz(1, 24, QStringLiteral("Cumhuriyet Mahallesi Atatürk Caddesi Gül Apartmanı Kat 4 Daire 12 Çankaya"));
+    baslik_.yaz(1, 25, QStringLiteral("ANKARA TÜRKİYE"));
     for (bool saga : {false, true}) {
         auto r = rpt::make<EtutDevamsizlikMektubuRaporu>(baslik_, gunler_, saga);
         r->run();
@@ -307,7 +315,9 @@ TEST_F(EtutMektubuRaporuTest, TheAddressSidePrintsOneGroupAndMovesTheApprovalBlo
         EXPECT_TRUE(metinler(p, saga ? "Label17" : "Label2").isEmpty());
         EXPECT_NEAR(kutu(p, isim)->box.left(), 400 + (saga ? 6870 : 810), 10);
         // The approval blocks never overlap the parent's block.
-        const QRectF adres = kutu(p, isim)->box.united(kutu(p, saga ? "Field35" : "Field39")->box);
+        const auto* son = kutu(p, saga ? "Field36" : "Field40");
+        ASSERT_NE(son, nullptr) << saga;
+        const QRectF adres = kutu(p, isim)->box.united(son->box);
         for (const char* onay : {"Onay11", "Onay12", "Onay21", "Onay22", "Onay23"}) {
             const auto* k = kutu(p, QString::fromLatin1(onay));
             ASSERT_NE(k, nullptr) << onay;

@@ -157,32 +157,11 @@ TEST(MektupTablosuTest, SchoolNameInSixtyCharacterSlices)
     EXPECT_EQ(p[3], QString());
 }
 
-TEST(Adres, WrapsAtBlanksIntoThreeLinesOfThirty)
+// The letter's address: the home address, else the work address, as every
+// page prints an address. How it is broken into the letter's lines is the
+// letter's (YurtMektubuRaporuTest).
+TEST(Adres, EvAdresiYoksaIsAdresi)
 {
-    struct Durum {
-        const char* adres;
-        std::array<const char*, 3> satirlar;
-        bool sigmadi;
-    };
-    const Durum durumlar[] = {
-        {"", {"", "", ""}, false},
-        {"  Kısa   adres  ", {"Kısa adres", "", ""}, false},
-        {"Atatürk Mahallesi Cumhuriyet Caddesi No: 12 Daire 4 Çankaya ANKARA",
-         {"Atatürk Mahallesi Cumhuriyet", "Caddesi No: 12 Daire 4 Çankaya", "ANKARA"}, false},
-        // A word longer than a line is cut across lines.
-        {"Çok ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 sokak",
-         {"Çok ABCDEFGHIJKLMNOPQRSTUVWXYZ", "0123456789 sokak", ""}, false},
-        {"bir iki üç dört beş altı yedi sekiz dokuz on onbir oniki onüç ondört onbeş onaltı onyedi",
-         {"bir iki üç dört beş altı yedi", "sekiz dokuz on onbir oniki", "onüç ondört onbeş onaltı"}, true},
-    };
-    for (const Durum& d : durumlar) {
-        const AdresSatirlari a = AdresiBol(QString::fromUtf8(d.adres));
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(a.satir[size_t(i)], QString::fromUtf8(d.satirlar[size_t(i)])) << d.adres << " line " << i;
-            EXPECT_LE(a.satir[size_t(i)].size(), kAdresSatirUzunlugu);
-        }
-        EXPECT_EQ(a.sigmadi, d.sigmadi) << d.adres;
-    }
     EXPECT_EQ(VeliAdresi(QStringLiteral("  "), QStringLiteral(" iş ")), QStringLiteral("iş"));
     EXPECT_EQ(VeliAdresi(QStringLiteral(" ev "), QStringLiteral("iş")), QStringLiteral("ev"));
     // The form's lines of 30, the first one full: its last word and the next

@@ -3,6 +3,7 @@
 // stored margins, golden page dumps and PDF output.
 
 #include "letters/DevamsizlikMektubuRaporu.h"
+#include "letters/EtutDevamsizlikMektubuRaporu.h"
 #include "letters/UyariListesiRaporu.h"
 
 #include "core/Oturum.h"
@@ -114,7 +115,9 @@ TEST_F(MektupRaporuTest, EachLetterFillsWholePagesWithItsOwnHeader)
     // After the layout's own "Sayı  :" the number stands once, not "Sayı : 510 / 7" again.
     EXPECT_EQ(Metinler(r->pages().page(0), "Field9"), QStringList{"510 / 7"});
     EXPECT_EQ(Metinler(r->pages().page(3), "Field12"), QStringList{": "});
-    EXPECT_EQ(Metinler(r->pages().page(1), "Field38"), QStringList{"Cumhuriyet Mah. Gül Sok. 502"});
+    // The header row's address lines flow on through the letter's lines.
+    EXPECT_EQ(Metinler(r->pages().page(1), "Field38"), QStringList{"Cumhuriyet Mah. Gül Sok. 502 Çankaya"});
+    EXPECT_EQ(Metinler(r->pages().page(1), "Field39"), QStringList{"ANKARA"});
 
     const QString hata = goldens::check("AR_S_DevamsizlikMektubu.txt", r->pages());
     EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
@@ -129,6 +132,55 @@ TEST_F(MektupRaporuTest, EachLetterFillsWholePagesWithItsOwnHeader)
     EXPECT_EQ(Metinler(sag->pages().page(0), "Label2"), QStringList{"Sayın"});
     EXPECT_EQ(Metinler(sag->pages().page(0), "Field11"), QStringList{"Ayşe Yılmaz"});
     EXPECT_TRUE(Metinler(sag->pages().page(0), "Label17").isEmpty());
+}
+
+// The parent's address, kept whole in the header row, fills the letter's
+// three address lines broken at words where each is full, at one size for
+// the three, no smaller than 8 pt, on either side and in both letters:
+// an address of more than three lines of 30 characters prints whole, and a
+// word longer than 30 characters is never cut. The pages pass the check.
+TEST_F(MektupRaporuTest, VelininAdresiUcSatiraKelimedeTekBoyuttaSigar)
+{
+    const char* adresler[] = {
+        "bir iki üç dört beş altı yedi sekiz dokuz on onbir oniki onüç ondört onbeş onaltı onyedi",
+        "Çok ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 sokak",
+        "ŞEHİT MÜŞERREF GÜMÜŞ MAHALLESİ ÖZGÜNEŞ SİTESİ B BLOK KAT 12 DAİRE 48 İSKENDERUN HATAY",
+    };
+    qint64 no = 600;
+    for (const char* a : adresler) {
+        mektup(++no, 2, 1);
+        b_.yaz(b_.satirSayisi(), 24, QString::fromUtf8(a));
+        b_.yaz(b_.satirSayisi(), 25, QString());
+        b_.yaz(b_.satirSayisi(), 26, QString());
+    }
+    for (const bool etut : {false, true})
+        for (const bool sag : {false, true}) {
+            std::unique_ptr<rpt::Report> r;
+            if (etut) r = rpt::make<EtutDevamsizlikMektubuRaporu>(b_, g_, sag);
+            else r = rpt::make<DevamsizlikMektubuRaporu>(b_, g_, sag);
+            r->run();
+            const QString durum = QStringLiteral("%1 %2").arg(r->name()).arg(sag ? "sağ" : "sol");
+            ASSERT_EQ(r->pages().count(), int(std::size(adresler))) << qPrintable(durum);
+            const QString hatalar = goldens::layoutFaults(r->name(), r->pages());
+            EXPECT_TRUE(hatalar.isEmpty()) << qPrintable(durum) << "\n" << qPrintable(hatalar);
+            const QStringList kutular = sag ? QStringList{"Field34", "Field35", "Field36"}
+                                            : QStringList{"Field38", "Field39", "Field40"};
+            for (int p = 0; p < r->pages().count(); ++p) {
+                QStringList satirlar;
+                QList<double> boyutlar;
+                for (const auto& item : r->pages().page(p).items)
+                    if (const auto* t = std::get_if<rpt::page::Text>(&item); t && kutular.contains(t->name)) {
+                        EXPECT_EQ(t->lines.size(), 1) << qPrintable(durum) << " " << qPrintable(t->name);
+                        EXPECT_FALSE(t->cut || t->split || t->narrowed || t->smallerThan > 0) << qPrintable(durum);
+                        satirlar << t->lines.join(u' ');
+                        boyutlar << t->font.pt;
+                    }
+                EXPECT_EQ(satirlar.join(u' '), QString::fromUtf8(adresler[p])) << qPrintable(durum);
+                ASSERT_FALSE(boyutlar.isEmpty());
+                EXPECT_EQ(boyutlar.count(boyutlar.at(0)), boyutlar.size()) << qPrintable(durum);
+                EXPECT_GE(boyutlar.at(0), 8) << qPrintable(durum);
+            }
+        }
 }
 
 TEST_F(MektupRaporuTest, StoredMarginsKeepOneLetterToItsOwnPages)

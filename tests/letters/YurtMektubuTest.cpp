@@ -322,8 +322,9 @@ TEST_F(YurtMektupTest, OneLetterPerTickedRowOfATickedLevel)
     EXPECT_EQ(b.metin(2, 11), QStringLiteral("Veli Kaya"));
     EXPECT_EQ(b.metin(2, 12), QStringLiteral("2.5"));
     EXPECT_EQ(b.metin(2, 13), QString());
-    EXPECT_EQ(b.metin(2, 24), QStringLiteral("Cumhuriyet Mah. 1 Sok. No 5"));
-    EXPECT_EQ(b.metin(2, 25), QStringLiteral("Merkez"));
+    // The whole address: the letter breaks it into lines where it prints.
+    EXPECT_EQ(b.metin(2, 24), QStringLiteral("Cumhuriyet Mah. 1 Sok. No 5 Merkez"));
+    EXPECT_EQ(b.metin(2, 25), QString());
     EXPECT_EQ(b.metin(1, 24), QStringLiteral("İş yeri adresi"));   // no home address: the work address
     EXPECT_EQ(b.metin(1, 14), QStringLiteral("1"));
     // Day lines in letter order, each letter at least one line with its number.
