@@ -11,6 +11,7 @@
 #include "core/VeriDosyalari.h"
 #include "core/Yetki.h"
 #include "platform/forms/Dialog.h"
+#include "platform/forms/SessionEnd.h"
 #include "platform/ini/IniFile.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/PathResolver.h"
@@ -251,8 +252,17 @@ bool Frm_KurumListesi::kaydet()
 
 void Frm_KurumListesi::reject()
 {
-    // Leaving the list (at the start, the program with it) offers the edited
-    // names first.
+    // At the start the list is the first window, and leaving it leaves the
+    // program: Escape and the close box ask as "Çı&kış" does, so that no key
+    // ends the program unasked; "HAYIR" keeps the clerk on the list. Opened
+    // from the main window the list only goes back to it. Either way the
+    // edited names are offered first. A desktop session ending asks nothing
+    // more than the edits.
+    if (acilis_ == Acilis::ProgramBasi && !forms::sessionEnding()) {
+        Frm_Cikis cikis(this);
+        if (cikis.exec() != QDialog::Accepted)
+            return;
+    }
     if (forms::offerToSave(this, degisti(), {}, [this] { return kaydet(); }))
         QDialog::reject();
 }
@@ -314,14 +324,6 @@ void Frm_KurumListesi::klasorleriHazirla()
 
 void Frm_KurumListesi::cmdIptal_Click()
 {
-    // Opened from the main window the list only goes back to it: the program
-    // goes on with the institution it had. At the start, leaving the list
-    // leaves the program: "HAYIR" keeps the clerk on the list.
-    if (acilis_ == Acilis::ProgramBasi) {
-        Frm_Cikis cikis(this);
-        if (cikis.exec() != QDialog::Accepted)
-            return;
-    }
     reject();
 }
 

@@ -808,9 +808,9 @@ TEST_F(AppFixture, UsersAndInstitutionsAskBeforeClosingWithEdits)
             EXPECT_FALSE(f.isVisible());
             EXPECT_TRUE(d5Read());
         }
-        if (how == Kapanis::Cikis)
-            continue;   // the list's exit button first asks about leaving the program (below)
-        Frm_KurumListesi k;
+        // Opened from the main window; at the start leaving it first asks
+        // about leaving the program (below).
+        Frm_KurumListesi k(nullptr, Frm_KurumListesi::Acilis::AnaPencere);
         k.show();
         k.spKurum->item(0, 0)->setText("Merkez Yurdu");
         const int before = SoruSayisi(prompter, listQuestion);
@@ -1304,8 +1304,8 @@ TEST_F(AppFixture, KeysTypedWhileAScreenOpensReachIt)
 // The list opened from the main window goes back to it on Escape and on its
 // "Çı&kış" (Alt+K), asking nothing, with the institution and the program as
 // they were. At the program's start, where the list is the first window, its
-// "Çı&kış" asks: "HAYIR" (Enter, preselected) keeps the clerk on the list,
-// "EVET" leaves.
+// "Çı&kış", Escape and the close box ask: "HAYIR" (Enter, preselected) keeps
+// the clerk on the list, "EVET" leaves.
 TEST_F(AppFixture, AltKNeverLeavesTheProgramFromTheMainWindowOrItsInstitutionList)
 {
     store().kurumlarTablosunuOlustur();
@@ -1382,34 +1382,46 @@ TEST_F(AppFixture, AltKNeverLeavesTheProgramFromTheMainWindowOrItsInstitutionLis
     }
     kapatici.stop();
 
-    Frm_KurumListesi k;
-    k.show();
-    QApplication::setActiveWindow(&k);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&k));
-    k.spKurum->setFocus();
-    {
-        ModalDriver d;
-        d.expect(QStringLiteral("Frm_Cikis"), [&](QWidget* soru) {
-            QApplication::setActiveWindow(soru);
-            bas(Qt::Key_Return, Qt::NoModifier);
-        });
-        bas(Qt::Key_K, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d.done(); }, 2000));
-        QApplication::processEvents();
-        EXPECT_TRUE(k.isVisible()) << "HAYIR left the list";
-    }
-    {
-        ModalDriver d;
-        d.expect(QStringLiteral("Frm_Cikis"), [&](QWidget* soru) {
-            QApplication::setActiveWindow(soru);
-            bas(Qt::Key_E, Qt::AltModifier);
-        });
+    // At the start, Escape and the close box ask as "Çı&kış" does: no key
+    // ends the program unasked.
+    for (const Cikis& c : {Cikis{"Escape", Qt::Key_Escape, Qt::NoModifier}, Cikis{"Alt+K", Qt::Key_K, Qt::AltModifier},
+                           Cikis{"close box", Qt::Key_unknown, Qt::NoModifier}}) {
+        SCOPED_TRACE(c.ne);
+        Frm_KurumListesi k;
+        k.show();
         QApplication::setActiveWindow(&k);
-        k.spKurum->setFocus();
-        bas(Qt::Key_K, Qt::AltModifier);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return d.done(); }, 2000));
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !k.isVisible(); }, 2000));
-        EXPECT_EQ(k.result(), QDialog::Rejected);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&k));
+        const auto kapat = [&] {
+            QApplication::setActiveWindow(&k);
+            k.spKurum->setFocus();
+            if (c.tus == Qt::Key_unknown)
+                k.close();
+            else
+                bas(c.tus, c.ile);
+        };
+        {
+            ModalDriver d;
+            d.expect(QStringLiteral("Frm_Cikis"), [&](QWidget* soru) {
+                QApplication::setActiveWindow(soru);
+                bas(Qt::Key_Return, Qt::NoModifier);
+            });
+            kapat();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.done(); }, 2000));
+            QApplication::processEvents();
+            EXPECT_TRUE(k.isVisible()) << "HAYIR left the list";
+            EXPECT_FALSE(ender.ended());
+        }
+        {
+            ModalDriver d;
+            d.expect(QStringLiteral("Frm_Cikis"), [&](QWidget* soru) {
+                QApplication::setActiveWindow(soru);
+                bas(Qt::Key_E, Qt::AltModifier);
+            });
+            kapat();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.done(); }, 2000));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !k.isVisible(); }, 2000));
+            EXPECT_EQ(k.result(), QDialog::Rejected);
+        }
     }
 }
 
