@@ -1546,13 +1546,23 @@ quint64 Connection::dataVersion()
     return v;
 }
 
+// A transaction's own statement, kept prepared in the statement cache: a
+// save of a few rows begins and ends two transactions, and parsing their
+// texts each time cost more than some of its rows.
+void Connection::runControl(const QString& sql)
+{
+    Stmt s = prepare(sql);
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) raise(rc, sql);
+}
+
 void Connection::begin(bool write)
 {
     if (depth_ == 0) {
-        exec(write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        runControl(write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
         ++readEpoch_;   // no fit seen before it holds in it
     } else {
-        exec(QStringLiteral("SAVEPOINT jet_sp%1").arg(depth_));
+        runControl(QStringLiteral("SAVEPOINT jet_sp%1").arg(depth_));
     }
     ++depth_;
 }
@@ -1560,8 +1570,8 @@ void Connection::begin(bool write)
 void Connection::commit()
 {
     if (depth_ <= 0) return;
-    if (depth_ == 1) exec(QStringLiteral("COMMIT"));
-    else exec(QStringLiteral("RELEASE jet_sp%1").arg(depth_ - 1));
+    if (depth_ == 1) runControl(QStringLiteral("COMMIT"));
+    else runControl(QStringLiteral("RELEASE jet_sp%1").arg(depth_ - 1));
     --depth_;
 }
 
