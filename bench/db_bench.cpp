@@ -166,7 +166,12 @@ BENCHMARK(BM_AddNewLoop_Layer)->Unit(benchmark::kMillisecond);
 void BM_AddNewLoop_Raw(benchmark::State& state)
 {
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(fx().raw(), "INSERT INTO Ekle VALUES (?,?,?,?,?,?,?,?)", -1, &s, nullptr);
+    // The columns named: the table's rows are numbered by a column of the
+    // layer's own, which a value list without names would have to fill.
+    sqlite3_prepare_v2(fx().raw(),
+                       "INSERT INTO Ekle (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, Ogr_Numarasi, Ogr_Kayit_Tarihi, "
+                       "Ogr_Yemek, Ogr_Not) VALUES (?,?,?,?,?,?,?,?)",
+                       -1, &s, nullptr);
     for (auto _ : state) {
         sqlite3_exec(fx().raw(), "BEGIN", nullptr, nullptr, nullptr);
         for (int i = 0; i < 1000; ++i) {

@@ -335,8 +335,13 @@ QString columnSql(const FieldDef& f)
     auto check = [&](int number, const QString& expr) {
         return QStringLiteral(" CONSTRAINT %1 CHECK(%2)").arg(quoteIdent(QStringLiteral("jet%1_%2").arg(number).arg(f.name)), expr);
     };
-    auto typeCheck = [&](const char* kinds) {
-        return check(err::ConversionError, QStringLiteral("typeof(%1) IN (%2)").arg(c, QLatin1String(kinds)));
+    // Two kinds at most in the list: SQLite tests such a list value by
+    // value, but builds a temporary index of a longer one at every row
+    // written (a CHECK has no place to keep it), which cost an insert into a
+    // table with a number or date column about as much as the insert itself.
+    auto typeCheck = [&](const char* kinds, bool notIn = false) {
+        return check(err::ConversionError,
+                     QStringLiteral("typeof(%1) %2IN (%3)").arg(c, notIn ? QStringLiteral("NOT ") : QString(), QLatin1String(kinds)));
     };
     QString sql = c;
     Value def = f.defaultValue;
@@ -377,7 +382,7 @@ QString columnSql(const FieldDef& f)
             sql += typeCheck("'integer','null'") + check(err::Overflow, QStringLiteral("%1 BETWEEN -2147483648 AND 2147483647").arg(c));
         break;
     case DaoType::Currency: case DaoType::Single: case DaoType::Double: case DaoType::Date:
-        sql += typeCheck("'integer','real','null'");
+        sql += typeCheck("'text','blob'", true);   // integer, real or null
         break;
     case DaoType::Text:
         sql += check(err::FieldTooSmall, QStringLiteral("length(%1) <= %2").arg(c).arg(f.size > 0 ? f.size : 255));
@@ -1481,6 +1486,12 @@ void Connection::upgradeTable(const QString& table, qint64 mark)
         if (place < 0) return;
         body = sql.mid(open + 1, place - open - 1) + QStringLiteral(" AUTOINCREMENT") + sql.mid(place);
     }
+    // An earlier build's type check of a number or date column, made
+    // again in the form that builds no temporary index at every row
+    // written (columnSql): the same rule.
+    static const QRegularExpression slowTypeCheck(
+        QStringLiteral("CHECK\\(typeof\\((\"(?:[^\"]|\"\")*\")\\) IN \\('integer','real','null'\\)\\)"));
+    body.replace(slowTypeCheck, QStringLiteral("CHECK(typeof(\\1) NOT IN ('text','blob'))"));
     QStringList indexes;
     {
         Stmt s = prepare(QStringLiteral("SELECT sql FROM sqlite_master WHERE type='index' AND tbl_name=?1 AND sql IS NOT NULL"), false);
@@ -1535,13 +1546,23 @@ quint64 Connection::dataVersion()
     return v;
 }
 
+// A transaction's own statement, kept prepared in the statement cache: a
+// save of a few rows begins and ends two transactions, and parsing their
+// texts each time cost more than some of its rows.
+void Connection::runControl(const QString& sql)
+{
+    Stmt s = prepare(sql);
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE) raise(rc, sql);
+}
+
 void Connection::begin(bool write)
 {
     if (depth_ == 0) {
-        exec(write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+        runControl(write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
         ++readEpoch_;   // no fit seen before it holds in it
     } else {
-        exec(QStringLiteral("SAVEPOINT jet_sp%1").arg(depth_));
+        runControl(QStringLiteral("SAVEPOINT jet_sp%1").arg(depth_));
     }
     ++depth_;
 }
@@ -1549,8 +1570,8 @@ void Connection::begin(bool write)
 void Connection::commit()
 {
     if (depth_ <= 0) return;
-    if (depth_ == 1) exec(QStringLiteral("COMMIT"));
-    else exec(QStringLiteral("RELEASE jet_sp%1").arg(depth_ - 1));
+    if (depth_ == 1) runControl(QStringLiteral("COMMIT"));
+    else runControl(QStringLiteral("RELEASE jet_sp%1").arg(depth_ - 1));
     --depth_;
 }
 

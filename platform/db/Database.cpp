@@ -9,6 +9,7 @@
 #include "platform/text/AppLocale.h"
 #include "platform/db/JetSql.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -287,7 +288,11 @@ qint64 Database::execute(const Str& jetSql, const Params& paramsIn, int flags)
 {
     DatabasePrivate& p = req(d);
     Connection& c = *p.conn;
-    const Rewritten r = c.rewrite(jetSql, (flags & FailOnError) ? 0 : ShimOrIgnore);
+    // The plan keeps where its statement is in the connection's cache: a
+    // write run once per row (an update by identity, an insert) finds it
+    // without hashing its text. It lasts until the next plan is made.
+    Connection::SqlPlan& plan = c.plan(jetSql, (flags & FailOnError) ? 0 : ShimOrIgnore);
+    const Rewritten& r = plan.r;
     if (p.readOnly && r.kind != StmtKind::Select) throw Error(err::ReadOnly, errorText(err::ReadOnly), 0, jetSql.toString());
     if (r.kind != StmtKind::Select) {
         // A write of its own is a transaction's start: the file is looked at.
@@ -299,12 +304,15 @@ qint64 Database::execute(const Str& jetSql, const Params& paramsIn, int flags)
     c.ensureWorkspace();
     if (r.kind == StmtKind::CreateTable || r.kind == StmtKind::DropTable || r.kind == StmtKind::CreateIndex
         || r.kind == StmtKind::DropIndex || r.kind == StmtKind::Other) {
-        executeJetDdl(p.conn, r.kind, r.sql);
+        const Rewritten ddl = r;   // the schema code plans statements of its own
+        executeJetDdl(p.conn, ddl.kind, ddl.sql);
         p.lastAffected = 0;
         return 0;
     }
     const QString& sql = r.sql;
-    Stmt s = prepareBound(c, sql, paramsIn);
+    const bool list = std::any_of(paramsIn.begin(), paramsIn.end(), [](const Value& v) { return v.kind() == Value::Kind::List; });
+    Stmt s = list ? prepareBound(c, sql, paramsIn) : c.prepare(sql, plan);
+    if (!list) bindParams(s, paramsIn);
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW) {}
     if (rc != SQLITE_DONE) {

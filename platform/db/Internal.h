@@ -305,6 +305,7 @@ public:
     int depth() const { return depth_; }
     void begin(bool write);
     void commit();
+    void runControl(const QString& sql);   // BEGIN, COMMIT, SAVEPOINT, RELEASE
     void rollback();
     void ensureWorkspace();
     int wsEnlisted = 0;

@@ -13,9 +13,24 @@ using detail::Tok;
 
 namespace detail {
 
+// Asked of every token for every keyword a pass looks for, so compared
+// here letter by letter (the keywords are ASCII, and only ASCII letters
+// match them), not through Qt's Unicode case folding.
 bool Tok::is(const char* word) const
 {
-    return kind == Tk::Word && text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    if (kind != Tk::Word) return false;
+    const QChar* t = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char w = word[i];
+        if (!w) return false;
+        char16_t c = t[i].unicode();
+        if (c >= u'a' && c <= u'z') c = char16_t(c - 32);
+        const char16_t k = (w >= 'a' && w <= 'z') ? char16_t(w - 32) : char16_t(uchar(w));
+        if (c != k) return false;
+    }
+    return word[i] == 0;
 }
 
 namespace {

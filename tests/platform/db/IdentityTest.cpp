@@ -11,6 +11,7 @@
 #include "platform/db/Internal.h"
 
 #include <QFile>
+#include <cstring>
 #include <sqlite3.h>
 
 using namespace db;
@@ -292,4 +293,92 @@ TEST(Identity, UpgradeIsAllOrNone)
     }
     EXPECT_GT(none, 0);
     EXPECT_GT(whole, 0);
+}
+
+namespace {
+
+// How many temporary indexes SQLite's program for `sql` builds.
+int temporaryIndexes(const QString& path, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    detail::registerFunctions(db);
+    sqlite3_stmt* s = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, ("EXPLAIN " + sql).toUtf8().constData(), -1, &s, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    int n = 0;
+    while (sqlite3_step(s) == SQLITE_ROW)
+        if (std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)), "OpenEphemeral") == 0) ++n;
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    return n;
+}
+
+// The constraint a plain SQLite write of `value` into the column breaks
+// ("" when it is taken), the write taken back.
+QString brokenRule(const QString& path, const QString& table, const QString& column, const QString& value)
+{
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    detail::registerFunctions(db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    char* msg = nullptr;
+    const QString sql = QStringLiteral("INSERT INTO \"%1\" (\"%2\") VALUES (%3)").arg(table, column, value);
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &msg);
+    const QString out = rc == SQLITE_OK ? QString() : QString::fromUtf8(msg ? msg : "?");
+    sqlite3_free(msg);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return out;
+}
+
+}  // namespace
+
+// A number or date column keeps Jet's rule (a number, a date or Null, never
+// a text) with a check SQLite runs by value: no temporary index is built
+// for every row written, in a table the layer makes and in one an earlier
+// build made, brought over at the upgrade.
+TEST(Identity, NumberAndDateChecksBuildNoIndexPerRow)
+{
+    testsupport::ScratchDir dir;
+    const QString path = earlierLayout(dir);
+    const QStringList kinds{QStringLiteral("DOUBLE"), QStringLiteral("DATETIME"), QStringLiteral("CURRENCY"),
+                            QStringLiteral("FLOAT")};
+    {
+        // The earlier build's text of such columns.
+        Raw r(path);
+        QStringList columns{QStringLiteral("\"No\" INTEGER")};
+        for (const QString& k : kinds)
+            columns << QStringLiteral("\"%1\" %1 CONSTRAINT \"jet3421_%1\" CHECK(typeof(\"%1\") IN ('integer','real','null'))").arg(k);
+        r.run(QStringLiteral("CREATE TABLE Eski (%1)").arg(columns.join(QStringLiteral(", "))));
+    }
+    {
+        Database d = Database::open(path);
+        std::vector<FieldDef> fields{FieldDef::of(QStringLiteral("No"), DaoType::Long)};
+        const DaoType types[] = {DaoType::Double, DaoType::Date, DaoType::Currency, DaoType::Single};
+        for (size_t i = 0; i < std::size(types); ++i) fields.push_back(FieldDef::of(kinds[qsizetype(i)], types[i]));
+        d.schema().createTable(QStringLiteral("Yeni"), fields);
+    }
+    Engine::closeAll();
+    for (const QString& table : {QStringLiteral("Yeni"), QStringLiteral("Eski")}) {
+        SCOPED_TRACE(table.toStdString());
+        EXPECT_EQ(temporaryIndexes(path, QStringLiteral("INSERT INTO \"%1\" (\"No\", \"DOUBLE\", \"DATETIME\", \"CURRENCY\", "
+                                                        "\"FLOAT\") VALUES (1, 2.5, 45000, 3, 4)").arg(table)),
+                  0);
+        EXPECT_EQ(temporaryIndexes(path, QStringLiteral("UPDATE \"%1\" SET \"DATETIME\"=45001 WHERE rowid=1").arg(table)), 0);
+        for (const QString& k : kinds) {
+            SCOPED_TRACE(k.toStdString());
+            EXPECT_TRUE(brokenRule(path, table, k, QStringLiteral("'abc'")).contains(QStringLiteral("jet3421_") + k));
+            EXPECT_TRUE(brokenRule(path, table, k, QStringLiteral("x'00'")).contains(QStringLiteral("jet3421_") + k));
+            for (const QString& taken : {QStringLiteral("NULL"), QStringLiteral("7"), QStringLiteral("7.25")})
+                EXPECT_EQ(brokenRule(path, table, k, taken), QString()) << taken.toStdString();
+        }
+    }
+    // Through the layer, a text is told as Jet tells it.
+    Database d = Database::open(path);
+    for (const QString& table : {QStringLiteral("Yeni"), QStringLiteral("Eski")})
+        EXPECT_EQ(dbtest::errorOf([&] {
+                      d.execute(QStringLiteral("INSERT INTO %1 (No, [DOUBLE]) VALUES (1, 'abc')").arg(table), {}, FailOnError);
+                  }),
+                  err::ConversionError);
 }
