@@ -6,6 +6,7 @@
 #include "core/YilAktarimKaydi.h"
 #include "maintenance/GeriYuklemeOturumu.h"
 #include "platform/db/Database.h"
+#include "platform/sys/DirEntries.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/GeciciDosyalar.h"
 #include "platform/sys/OwnerOnly.h"
@@ -134,6 +135,13 @@ QStringList FotograflariEkle(const std::vector<YilAktarimSatiri>& satirlar, int 
     const sys::Fd hedefFd(hedefKlasor.isEmpty() ? -1 : sys::openFolder(hedefKlasor));
     const KlasorAdlari kaynaklar(kaynakKlasor, kaynakFd.get());
     KlasorAdlari hedefler(hedefKlasor, hedefFd.get());
+    // This year's folder there but not reached from the data root without
+    // a link (a level swapped for one): its photos are not read, and each
+    // is told as not copied.
+    QSet<QString> okunamayan;
+    if (!kaynakFd.valid())
+        for (const sys::DirEntry& e : sys::listEntries(kaynakKlasor))
+            if (e.isFile) okunamayan.insert(e.name.toCaseFolded());
     struct Kopya {
         QString ad;
         QByteArray gecici;
@@ -142,6 +150,10 @@ QStringList FotograflariEkle(const std::vector<YilAktarimSatiri>& satirlar, int 
     for (const YilAktarimSatiri& s : satirlar) {
         if (!aktarilir(s, maxYil) || s.konaklikNo == 0) continue;
         const QString ad = QStringLiteral("%1.JPG").arg(s.konaklikNo, 8, 10, QChar(u'0'));
+        if (!kaynakFd.valid()) {
+            if (okunamayan.contains(ad.toCaseFolded())) hatalar << ad;
+            continue;
+        }
         const QString kaynakAdi = kaynaklar.ad(ad);
         if (kaynakAdi.isEmpty()) continue;
         const QByteArray kaynak = QFile::encodeName(kaynakAdi);

@@ -12,12 +12,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -284,6 +286,69 @@ TEST_F(YilAktarimiTest, FotograflarHarfBuyuklugundenBagimsizBulunur)
     QFile f(fotografKlasoru(false, kSonraki) + "/00000004.jpg");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), eski);
+}
+
+// The photos are read, made and named only in folders reached from the data
+// root without a link: a photo folder of either year that is a link, a
+// photo that is a link and a FIFO under a photo's name. The carried
+// student 1 has a photo; nothing is read or written outside, and what was
+// not copied is told.
+TEST_F(YilAktarimiTest, FotograflarBaglantidanOkunmazYazilmaz)
+{
+    enum class Durum { HedefKlasorBaglanti, KaynakKlasorBaglanti, FotografBaglanti, FotografFifo };
+    const struct {
+        Durum durum;
+        const char* ad;
+        QStringList hatalar;
+    } durumlar[] = {
+        {Durum::HedefKlasorBaglanti, "next year's photo folder a link", {"00000001.JPG"}},
+        {Durum::KaynakKlasorBaglanti, "this year's photo folder a link", {"00000001.JPG"}},
+        {Durum::FotografBaglanti, "the photo a link to a file outside", {"00000001.JPG"}},
+        {Durum::FotografFifo, "a FIFO under the photo's name", {}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QTemporaryDir disari;
+        ASSERT_TRUE(disari.isValid());
+        const QString kaynak = fotografKlasoru(false, kYil);
+        const QString hedef = fotografKlasoru(false, kSonraki);
+        QDir(core::YilKlasoru(kSonraki)).removeRecursively();
+        QFile::remove(hedef);
+        QDir(hedef).removeRecursively();
+        QDir(kaynak).removeRecursively();
+        fotograf(1, false, kYil);
+        const QString foto = kaynak + "/00000001.JPG";
+        switch (d.durum) {
+        case Durum::HedefKlasorBaglanti:
+            ASSERT_TRUE(QFile::link(disari.path(), hedef));
+            break;
+        case Durum::KaynakKlasorBaglanti:
+            ASSERT_TRUE(QDir().rename(kaynak, disari.path() + "/kaynak"));
+            ASSERT_TRUE(QFile::link(disari.path() + "/kaynak", kaynak));
+            break;
+        case Durum::FotografBaglanti:
+            ASSERT_TRUE(QFile::rename(foto, disari.path() + "/disari.JPG"));
+            ASSERT_TRUE(QFile::link(disari.path() + "/disari.JPG", foto));
+            break;
+        case Durum::FotografFifo:
+            ASSERT_TRUE(QFile::remove(foto));
+            ASSERT_EQ(::mkfifo(QFile::encodeName(foto).constData(), 0600), 0);
+            break;
+        }
+        const QStringList disaridaOnce = QDir(disari.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const YilAktarimSonucu s = YilAktarimiYap(liste(), kSonraki, 4, false);
+        ASSERT_EQ(s.durum, YilAktarimDurumu::Tamamlandi) << qPrintable(s.mesaj);
+        EXPECT_EQ(s.fotografHatalari, d.hatalar);
+        if (!d.hatalar.isEmpty()) {
+            EXPECT_TRUE(s.mesaj.contains("00000001.JPG")) << qPrintable(s.mesaj);
+        }
+        EXPECT_EQ(QDir(disari.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), disaridaOnce);
+        if (d.durum != Durum::HedefKlasorBaglanti) {
+            EXPECT_EQ(fotograflar(false, kSonraki), QStringList());
+        }
+        db::Engine::closeAll();
+        QFile::remove(kaynak);
+    }
 }
 
 // The items go by lists of students, five hundred a statement: a school
