@@ -5,10 +5,12 @@
 #include "core/VeriDosyalari.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/TopluYerlestirme.h"
+#include "tests/platform/sys/SysTestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -348,6 +350,52 @@ TEST_F(YilAktarimiTest, FotograflarBaglantidanOkunmazYazilmaz)
         }
         db::Engine::closeAll();
         QFile::remove(kaynak);
+    }
+}
+
+// The photo folders swapped for a link to a folder outside while roll-overs
+// run: each photo is read, made and named in folders opened from the data
+// root, so nothing outside is read or changed, and what the next year gets
+// is the student's own photo.
+TEST_F(YilAktarimiTest, FotografKlasoruBaglantiylaDegisirkenDisariyaDokunulmaz)
+{
+    testsupport::ScratchDir disari;
+    const QString fotograf = core::KurumVeriKlasoru() + "/Fotograf";
+    const QString bag = core::KurumVeriKlasoru() + "/bag";
+    ASSERT_TRUE(QDir().mkpath(disari.path() + "/" + kSonraki));
+    ASSERT_TRUE(QDir().mkpath(disari.path() + "/" + kYil));
+    testsupport::writeBytes(disari.path() + "/" + kYil + "/00000001.JPG", "disaridaki");
+    ASSERT_TRUE(QFile::link(disari.path(), bag));
+    const QByteArray bizim = testsupport::readBytes(fotografKlasoru(false, kYil) + "/00000001.JPG");
+    const auto disaridakiler = [&] {
+        QStringList l;
+        for (QDirIterator it(disari.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            l << it.next() + u' ' + QString::fromLatin1(testsupport::readBytes(it.filePath()));
+        l.sort();
+        return l;
+    };
+    const QStringList once = disaridakiler();
+    const std::vector<YilAktarimSatiri> l = liste();
+    for (int tur = 0; tur < 6; ++tur) {
+        SCOPED_TRACE(tur);
+        YilAktarimSonucu s;
+        {
+            systest::Swapper swapper(fotograf, bag);
+            s = YilAktarimiYap(l, kSonraki, 4, true);
+        }
+        if (QFileInfo(fotograf).isSymLink()) {
+            ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(fotograf).constData(), AT_FDCWD,
+                                  QFile::encodeName(bag).constData(), RENAME_EXCHANGE),
+                      0);
+        }
+        EXPECT_EQ(s.durum, YilAktarimDurumu::Tamamlandi) << qPrintable(s.mesaj);
+        EXPECT_EQ(disaridakiler().join(u'\n').toStdString(), once.join(u'\n').toStdString());
+        for (const QString& ad : fotograflar(false, kSonraki))
+            EXPECT_TRUE(testsupport::readBytes(fotografKlasoru(false, kSonraki) + u'/' + ad) == bizim)
+                << "not the student's own photo: " << qPrintable(ad);
+        db::Engine::closeAll();
     }
 }
 
