@@ -7,6 +7,7 @@
 #include "maintenance/GeriYuklemeOturumu.h"
 #include "platform/db/Database.h"
 #include "platform/sys/DirEntries.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/GeciciDosyalar.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
@@ -20,6 +21,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,23 +59,26 @@ bool aktarilir(const YilAktarimSatiri& s, int maxYil) { return s.secili && Secil
 // next year's folder grows as the photos go in).
 class KlasorAdlari {
 public:
-    explicit KlasorAdlari(const QString& klasor) : klasor_(klasor)
+    // `klasor` is the folder's path, `fd` the folder open: the names are
+    // read from the descriptor every file operation goes through.
+    KlasorAdlari(const QString& klasor, int fd) : klasor_(klasor)
     {
-        if (klasor.isEmpty()) return;
-        for (const sys::DirEntry& e : sys::listEntries(klasor)) ekle(e.name);
+        if (fd < 0) return;
+        for (const QByteArray& ad : sys::folderEntriesAt(fd)) ekle(QFile::decodeName(ad));
     }
     void ekle(const QString& ad)
     {
         tam_.insert(ad);
         harfsiz_.insert(ad.toCaseFolded());
     }
-    // The real path of `ad` in the folder, as sys::resolvePath gives it; ""
+    // The name `ad` has in the folder, as sys::resolvePath spells it; ""
     // when the folder holds no spelling of it.
-    QString yol(const QString& ad) const
+    QString ad(const QString& ad) const
     {
-        if (tam_.contains(ad)) return klasor_ + u'/' + ad;
+        if (tam_.contains(ad)) return ad;
         if (!harfsiz_.contains(ad.toCaseFolded())) return {};
-        return sys::resolvePath(klasor_ + u'/' + ad);   // another letter case: the resolver chooses
+        // Another letter case: the resolver chooses.
+        return QFileInfo(sys::resolvePath(klasor_ + u'/' + ad)).fileName();
     }
 
 private:
@@ -81,11 +86,44 @@ private:
     QSet<QString> tam_, harfsiz_;
 };
 
+// How a photo of the current year's folder is copied: a plain file is,
+// anything else is passed over as no photo, but a link to a file is one
+// that could not be copied (a link is never read through).
+enum class Kaynak { Yok, Dosya, Baglanti };
+
+Kaynak kaynakTuru(int klasorFd, const QByteArray& ad)
+{
+    struct stat st {};
+    if (::fstatat(klasorFd, ad.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return Kaynak::Yok;
+    if (S_ISREG(st.st_mode)) return Kaynak::Dosya;
+    if (!S_ISLNK(st.st_mode)) return Kaynak::Yok;
+    return ::fstatat(klasorFd, ad.constData(), &st, 0) == 0 && S_ISREG(st.st_mode) ? Kaynak::Baglanti : Kaynak::Yok;
+}
+
+// Copies the plain file `ad` of the folder open as `kaynakFd` into a new
+// temporary file of `hedefFd` (its name put in `gecici`); no link is
+// followed and no odd file (a FIFO put there meanwhile) is waited on.
+bool geciciKopya(int kaynakFd, const QByteArray& ad, int hedefFd, const QString& hedefYolu, QByteArray* gecici)
+{
+    const sys::Fd in(::openat(kaynakFd, ad.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (!in.valid() || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    sys::Fd out = sys::newTempFileAt(hedefFd, hedefYolu, gecici);
+    if (!out.valid()) return false;
+    const bool ok = sys::copyBytes(in.get(), out.get()) && ::close(out.release()) == 0;
+    if (!ok) ::unlinkat(hedefFd, gecici->constData(), 0);
+    return ok;
+}
+
 // Adds the photos of the carried students to the next year's folder; a
 // photo the folder already holds stays. Returns the files not added.
 // Each photo is copied whole under a temporary name first; one flush of the
 // disk then covers them all (a flush per photo made the step wait on the
 // disk two thousand times), and only then do they take their names.
+// Both folders are opened once, walked down from the data root without
+// following a link, and every photo is read, made and named in them by its
+// last name: a folder above swapped for a link meanwhile changes nothing
+// outside.
 QStringList FotograflariEkle(const std::vector<YilAktarimSatiri>& satirlar, int maxYil, const QString& buYil,
                              const QString& hedefYil)
 {
@@ -93,25 +131,42 @@ QStringList FotograflariEkle(const std::vector<YilAktarimSatiri>& satirlar, int 
     const QString kaynakKlasor =
         sys::resolvePath(core::KurumVeriKlasoru() + QStringLiteral("/Fotograf/") + buYil);
     const QString hedefKlasor = sys::makeFolder(core::KurumVeriKlasoru() + QStringLiteral("/Fotograf/") + hedefYil);
-    const KlasorAdlari kaynaklar(QFileInfo(kaynakKlasor).isDir() ? kaynakKlasor : QString());
-    KlasorAdlari hedefler(hedefKlasor);
+    const sys::Fd kaynakFd(sys::openFolder(kaynakKlasor));
+    const sys::Fd hedefFd(hedefKlasor.isEmpty() ? -1 : sys::openFolder(hedefKlasor));
+    const KlasorAdlari kaynaklar(kaynakKlasor, kaynakFd.get());
+    KlasorAdlari hedefler(hedefKlasor, hedefFd.get());
+    // This year's folder there but not reached from the data root without
+    // a link (a level swapped for one): its photos are not read, and each
+    // is told as not copied.
+    QSet<QString> okunamayan;
+    if (!kaynakFd.valid())
+        for (const sys::DirEntry& e : sys::listEntries(kaynakKlasor))
+            if (e.isFile) okunamayan.insert(e.name.toCaseFolded());
     struct Kopya {
-        QString ad, gecici;
+        QString ad;
+        QByteArray gecici;
     };
     std::vector<Kopya> kopyalar;
     for (const YilAktarimSatiri& s : satirlar) {
         if (!aktarilir(s, maxYil) || s.konaklikNo == 0) continue;
         const QString ad = QStringLiteral("%1.JPG").arg(s.konaklikNo, 8, 10, QChar(u'0'));
-        const QString kaynak = kaynaklar.yol(ad);
-        if (kaynak.isEmpty() || !QFileInfo(kaynak).isFile()) continue;
-        if (hedefKlasor.isEmpty()) {
+        if (!kaynakFd.valid()) {
+            if (okunamayan.contains(ad.toCaseFolded())) hatalar << ad;
+            continue;
+        }
+        const QString kaynakAdi = kaynaklar.ad(ad);
+        if (kaynakAdi.isEmpty()) continue;
+        const QByteArray kaynak = QFile::encodeName(kaynakAdi);
+        const Kaynak tur = kaynakTuru(kaynakFd.get(), kaynak);
+        if (tur == Kaynak::Yok) continue;
+        if (!hedefFd.valid()) {
             hatalar << ad;
             continue;
         }
-        if (!hedefler.yol(ad).isEmpty()) continue;
-        const QString gecici = sys::createOwnerOnlyTempFile(hedefKlasor + u'/' + ad);
-        if (gecici.isEmpty() || !sys::copyFileContent(kaynak, gecici, false)) {
-            if (!gecici.isEmpty()) QFile::remove(gecici);
+        if (!hedefler.ad(ad).isEmpty()) continue;
+        QByteArray gecici;
+        if (tur != Kaynak::Dosya ||
+            !geciciKopya(kaynakFd.get(), kaynak, hedefFd.get(), hedefKlasor + u'/' + ad, &gecici)) {
             hatalar << ad;
             continue;
         }
@@ -119,10 +174,10 @@ QStringList FotograflariEkle(const std::vector<YilAktarimSatiri>& satirlar, int 
         kopyalar.push_back({ad, gecici});
     }
     if (kopyalar.empty()) return hatalar;
-    const bool diskte = sys::syncFileSystem(hedefKlasor);
+    const bool diskte = sys::syncFileSystemAt(hedefFd.get());
     for (const Kopya& k : kopyalar) {
-        if (!diskte || !sys::renameNoReplace(k.gecici, hedefKlasor + u'/' + k.ad)) {
-            QFile::remove(k.gecici);
+        if (!diskte || !sys::renameNoReplaceAt(hedefFd.get(), k.gecici, hedefFd.get(), QFile::encodeName(k.ad))) {
+            ::unlinkat(hedefFd.get(), k.gecici.constData(), 0);
             hatalar << k.ad;
         }
     }

@@ -119,8 +119,8 @@ QString makeTempName(const QString& path, Make make)
     return {};
 }
 
-// A new temporary file in the folder open as `dirFd`, for the entry
-// `name`'s content; invalid with errno when it could not be made.
+}  // namespace
+
 Fd newTempFileAt(int dirFd, const QString& path, QByteArray* tempName)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -136,7 +136,6 @@ Fd newTempFileAt(int dirFd, const QString& path, QByteArray* tempName)
     return Fd();
 }
 
-// Copies what is left to read of `in` into `out`.
 bool copyBytes(int in, int out)
 {
     char buffer[64 * 1024];
@@ -150,8 +149,6 @@ bool copyBytes(int in, int out)
         if (!writeAll(out, buffer, n)) return false;
     }
 }
-
-}  // namespace
 
 QString createOwnerOnlyTempFile(const QString& path)
 {
@@ -201,21 +198,27 @@ bool syncFileSystem(const QString& path)
     return ok;
 }
 
+bool syncFileSystemAt(int fd) { return ::syncfs(fd) == 0; }
+
 bool renameNoReplace(const QString& from, const QString& to)
 {
     const EntryPlace f = placeOf(from);
     const EntryPlace t = placeOf(to);
-    if (!f.valid() || !t.valid()) return false;
+    return f.valid() && t.valid() && renameNoReplaceAt(f.dir.get(), f.name, t.dir.get(), t.name);
+}
+
+bool renameNoReplaceAt(int fromDir, const QByteArray& from, int toDir, const QByteArray& to)
+{
     // renameat2 with RENAME_NOREPLACE checks and renames in one step; where
     // the file system lacks it, a hard link does the same (it fails when the
     // name exists).
-    if (::renameat2(f.dir.get(), f.name.constData(), t.dir.get(), t.name.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(fromDir, from.constData(), toDir, to.constData(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
         return false;
-    if (::linkat(f.dir.get(), f.name.constData(), t.dir.get(), t.name.constData(), 0) != 0)
+    if (::linkat(fromDir, from.constData(), toDir, to.constData(), 0) != 0)
         return false;
-    ::unlinkat(f.dir.get(), f.name.constData(), 0);
+    ::unlinkat(fromDir, from.constData(), 0);
     return true;
 }
 

@@ -3,6 +3,9 @@
 // folders 0700, files 0600, whatever the umask. Every folder and file the
 // program makes goes through these.
 
+#include "platform/sys/FileOps.h"
+
+#include <QByteArray>
 #include <QString>
 
 namespace sys {
@@ -61,5 +64,25 @@ bool syncFileSystem(const QString& path);
 // Gives `from` the name `to` unless a file of that name exists: another
 // process's file is never replaced. True when `from` now has the name `to`.
 bool renameNoReplace(const QString& from, const QString& to);
+
+// --- the same in a folder already open -----------------------------------
+// For many files of one folder: the folder is opened once (openFolder, walked
+// from the data root) and each file is reached by its last name in it.
+
+// A new, empty file in the folder open as `dirFd` under a temporary name
+// made as createOwnerOnlyTempFile makes one for `path` (its last name put in
+// `tempName`), open for writing, with the permissions of a new entry of
+// that folder; invalid with errno when it could not be made.
+Fd newTempFileAt(int dirFd, const QString& path, QByteArray* tempName);
+
+// Copies what is left to read of `in` into `out`; errno tells why not.
+bool copyBytes(int in, int out);
+
+// syncFileSystem for the file system of the entry open as `fd`.
+bool syncFileSystemAt(int fd);
+
+// renameNoReplace for the name `from` of the folder open as `fromDir` and
+// the name `to` of `toDir`.
+bool renameNoReplaceAt(int fromDir, const QByteArray& from, int toDir, const QByteArray& to);
 
 }  // namespace sys

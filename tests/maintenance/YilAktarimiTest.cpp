@@ -5,19 +5,23 @@
 #include "core/VeriDosyalari.h"
 #include "platform/db/DbError.h"
 #include "platform/sys/TopluYerlestirme.h"
+#include "tests/platform/sys/SysTestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -284,6 +288,115 @@ TEST_F(YilAktarimiTest, FotograflarHarfBuyuklugundenBagimsizBulunur)
     QFile f(fotografKlasoru(false, kSonraki) + "/00000004.jpg");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), eski);
+}
+
+// The photos are read, made and named only in folders reached from the data
+// root without a link: a photo folder of either year that is a link, a
+// photo that is a link and a FIFO under a photo's name. The carried
+// student 1 has a photo; nothing is read or written outside, and what was
+// not copied is told.
+TEST_F(YilAktarimiTest, FotograflarBaglantidanOkunmazYazilmaz)
+{
+    enum class Durum { HedefKlasorBaglanti, KaynakKlasorBaglanti, FotografBaglanti, FotografFifo };
+    const struct {
+        Durum durum;
+        const char* ad;
+        QStringList hatalar;
+    } durumlar[] = {
+        {Durum::HedefKlasorBaglanti, "next year's photo folder a link", {"00000001.JPG"}},
+        {Durum::KaynakKlasorBaglanti, "this year's photo folder a link", {"00000001.JPG"}},
+        {Durum::FotografBaglanti, "the photo a link to a file outside", {"00000001.JPG"}},
+        {Durum::FotografFifo, "a FIFO under the photo's name", {}},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        QTemporaryDir disari;
+        ASSERT_TRUE(disari.isValid());
+        const QString kaynak = fotografKlasoru(false, kYil);
+        const QString hedef = fotografKlasoru(false, kSonraki);
+        QDir(core::YilKlasoru(kSonraki)).removeRecursively();
+        QFile::remove(hedef);
+        QDir(hedef).removeRecursively();
+        QDir(kaynak).removeRecursively();
+        fotograf(1, false, kYil);
+        const QString foto = kaynak + "/00000001.JPG";
+        switch (d.durum) {
+        case Durum::HedefKlasorBaglanti:
+            ASSERT_TRUE(QFile::link(disari.path(), hedef));
+            break;
+        case Durum::KaynakKlasorBaglanti:
+            ASSERT_TRUE(QDir().rename(kaynak, disari.path() + "/kaynak"));
+            ASSERT_TRUE(QFile::link(disari.path() + "/kaynak", kaynak));
+            break;
+        case Durum::FotografBaglanti:
+            ASSERT_TRUE(QFile::rename(foto, disari.path() + "/disari.JPG"));
+            ASSERT_TRUE(QFile::link(disari.path() + "/disari.JPG", foto));
+            break;
+        case Durum::FotografFifo:
+            ASSERT_TRUE(QFile::remove(foto));
+            ASSERT_EQ(::mkfifo(QFile::encodeName(foto).constData(), 0600), 0);
+            break;
+        }
+        const QStringList disaridaOnce = QDir(disari.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const YilAktarimSonucu s = YilAktarimiYap(liste(), kSonraki, 4, false);
+        ASSERT_EQ(s.durum, YilAktarimDurumu::Tamamlandi) << qPrintable(s.mesaj);
+        EXPECT_EQ(s.fotografHatalari, d.hatalar);
+        if (!d.hatalar.isEmpty()) {
+            EXPECT_TRUE(s.mesaj.contains("00000001.JPG")) << qPrintable(s.mesaj);
+        }
+        EXPECT_EQ(QDir(disari.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), disaridaOnce);
+        if (d.durum != Durum::HedefKlasorBaglanti) {
+            EXPECT_EQ(fotograflar(false, kSonraki), QStringList());
+        }
+        db::Engine::closeAll();
+        QFile::remove(kaynak);
+    }
+}
+
+// The photo folders swapped for a link to a folder outside while roll-overs
+// run: each photo is read, made and named in folders opened from the data
+// root, so nothing outside is read or changed, and what the next year gets
+// is the student's own photo.
+TEST_F(YilAktarimiTest, FotografKlasoruBaglantiylaDegisirkenDisariyaDokunulmaz)
+{
+    testsupport::ScratchDir disari;
+    const QString fotograf = core::KurumVeriKlasoru() + "/Fotograf";
+    const QString bag = core::KurumVeriKlasoru() + "/bag";
+    ASSERT_TRUE(QDir().mkpath(disari.path() + "/" + kSonraki));
+    ASSERT_TRUE(QDir().mkpath(disari.path() + "/" + kYil));
+    testsupport::writeBytes(disari.path() + "/" + kYil + "/00000001.JPG", "disaridaki");
+    ASSERT_TRUE(QFile::link(disari.path(), bag));
+    const QByteArray bizim = testsupport::readBytes(fotografKlasoru(false, kYil) + "/00000001.JPG");
+    const auto disaridakiler = [&] {
+        QStringList l;
+        for (QDirIterator it(disari.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+             it.hasNext();)
+            l << it.next() + u' ' + QString::fromLatin1(testsupport::readBytes(it.filePath()));
+        l.sort();
+        return l;
+    };
+    const QStringList once = disaridakiler();
+    const std::vector<YilAktarimSatiri> l = liste();
+    for (int tur = 0; tur < 6; ++tur) {
+        SCOPED_TRACE(tur);
+        YilAktarimSonucu s;
+        {
+            systest::Swapper swapper(fotograf, bag);
+            s = YilAktarimiYap(l, kSonraki, 4, true);
+        }
+        if (QFileInfo(fotograf).isSymLink()) {
+            ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(fotograf).constData(), AT_FDCWD,
+                                  QFile::encodeName(bag).constData(), RENAME_EXCHANGE),
+                      0);
+        }
+        EXPECT_EQ(s.durum, YilAktarimDurumu::Tamamlandi) << qPrintable(s.mesaj);
+        EXPECT_EQ(disaridakiler().join(u'\n').toStdString(), once.join(u'\n').toStdString());
+        for (const QString& ad : fotograflar(false, kSonraki))
+            EXPECT_TRUE(testsupport::readBytes(fotografKlasoru(false, kSonraki) + u'/' + ad) == bizim)
+                << "not the student's own photo: " << qPrintable(ad);
+        db::Engine::closeAll();
+    }
 }
 
 // The items go by lists of students, five hundred a statement: a school
