@@ -18,11 +18,11 @@ QList<int> GrupSiralari(const PlanKaydi& k)
 }
 
 
-void GrubuKarsilastir(const KarsilastirilanKayit& r, const QList<int>& grubu, int j, bool ekleGibi,
+void GrubuKarsilastir(const KarsilastirilanKayit& r, const QList<db::Value>& simdiler, const QList<int>& grubu, int j,
+                      bool birlesir, bool ekleGibi, Yazilacaklar& y, SorulanGruplar& sorulan,
                       QList<Cakisma>& cakisan)
 {
     const PlanKaydi& k = r.k;
-    KayitDurumu& d = r.d;
     const QHash<QString, db::Value>* yuklenen = r.yuklenen;
     const int g = grubu.at(j);
     if (grubu.indexOf(g) != j)
@@ -31,12 +31,12 @@ void GrubuKarsilastir(const KarsilastirilanKayit& r, const QList<int>& grubu, in
     for (int i2 = j; i2 < grubu.size(); ++i2)
         if (grubu.at(i2) == g)
             alanlari << i2;
-    bool birakti = k.islem == PlanKaydi::Duzenle && yuklenen && !d.birlesir;
+    bool birakti = k.islem == PlanKaydi::Duzenle && yuklenen && !birlesir;
     bool yerinde = true, baskasi = false, hepsiBos = true;
     QHash<QString, db::Value> kayitliGrup, ekrandakiGrup;
     for (const int f : alanlari) {
         const YazilacakAlan& fa = k.alanlar.at(f);
-        const db::Value& simdi = d.simdiler.at(f);
+        const db::Value& simdi = simdiler.at(f);
         const auto yd = yuklenen ? yuklenen->constFind(KucukAd(fa.sutun)) : QHash<QString, db::Value>::const_iterator();
         const bool yukluVar = yuklenen && yd != yuklenen->constEnd();
         birakti = birakti && yukluVar && AyniGorunen(*yd, fa.deger);
@@ -51,11 +51,9 @@ void GrubuKarsilastir(const KarsilastirilanKayit& r, const QList<int>& grubu, in
         return;     // not the clerk's change, or stored already as he wants it
     if (ekleGibi)
         baskasi = !(k.politika.bosuSormadanDoldurur() && hepsiBos);
-    const int ilk = int(d.yazilacak.size());
-    for (const int f : alanlari) {
-        d.yazilacak << k.alanlar.at(f);
-        d.beklenen << d.simdiler.at(f);
-    }
+    const int ilk = y.boyut();
+    for (const int f : alanlari)
+        y.ekle(k.alanlar.at(f), simdiler.at(f));
     if (!baskasi)
         return;
     const AlanGrubu& ag = k.gruplar.at(g);
@@ -70,7 +68,7 @@ void GrubuKarsilastir(const KarsilastirilanKayit& r, const QList<int>& grubu, in
     QList<int> digerleri;
     for (int f = 1; f < alanlari.size(); ++f)
         digerleri << ilk + f;
-    d.grupKonumlari.insert(ilk, digerleri);
+    sorulan.insert(ilk, digerleri);
     cakisan.append({ilk, -1, {ag.ad, goster(kayitliGrup), goster(ekrandakiGrup)}});
 }
 

@@ -162,6 +162,11 @@ bool HalaKarsilastirildigiGibi(db::Database& v, Metinler& m, const YuklenenDeger
     return true;
 }
 
+bool HalaYerinde(db::Database& v, Metinler& m, const PlanKaydi& k, qint64 kimlik)
+{
+    return HalaKarsilastirildigiGibi(v, m, *k.yuklenen, kimlik, k.anahtar, {}, {});
+}
+
 // Writes the fields to the row of `kimlik`.
 void KimlikleGuncelle(db::Database& v, Metinler& m, const YuklenenDegerler& y, qint64 kimlik,
                       const QList<YazilacakAlan>& yazilacak)
