@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 // The plan itself: its outcome and sentences, and the walk over its
 // records that compares, asks and writes. What a record of each kind
@@ -288,27 +289,12 @@ int KayitPlani::kosulEkle(PlanKosulu kosul)
     return int(kosullar_.size()) - 1;
 }
 
-KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
-                                          QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc)
-{
-    durumlar.clear();
-    durumlar.resize(kayitlar_.size());
-    Karsilastirma c{v, sonuc, sorulacak, sorulanlar, {}, {}};
-    for (const PlanKaydi& k : kayitlar_)
-        if (Tasinir(k))
-            c.bosalan.insert(TabloluImza(k, k.anahtar));
-    for (int i = 0; i < kayitlar_.size(); ++i) {
-        islenen_ = i;
-        if (const Karar karar = kaydiKarsilastir(c, i, durumlar[i]); karar != Karar::Yaz)
-            return karar;
-    }
-    islenen_ = -1;
-    return Karar::Yaz;
-}
+namespace {
 
-KayitPlani::Karar KayitPlani::kaydiKarsilastir(Karsilastirma& c, int i, Durum& d)
+// One record's comparison: its loaded values found, then handed to its
+// pieces, each with the states it reads and writes.
+Karar KaydiKarsilastir(Karsilastirma& c, int i, const PlanKaydi& k, YuklenenDegerler::Isaret& isaret, KayitDurumu& d)
 {
-    const PlanKaydi& k = kayitlar_.at(i);
     const YuklenenDegerler& y = *k.yuklenen;
     // The row the screen loaded, when it knows which: a row stored now
     // under the key but not that one is another record. Found where the one
@@ -316,9 +302,9 @@ KayitPlani::Karar KayitPlani::kaydiKarsilastir(Karsilastirma& c, int i, Durum& d
     // kayit(), which forgets the mark), else looked up by the key; either
     // way marked for the write.
     qint64 yukluKimlik = 0;
-    const QHash<QString, db::Value>* yuklenen = y.degerler(isaretler_.at(i), yukluKimlik);
+    const QHash<QString, db::Value>* yuklenen = y.degerler(std::as_const(isaret), yukluKimlik);
     if (!yuklenen)
-        yuklenen = y.degerler(isaretler_[i], k.anahtar, yukluKimlik);
+        yuklenen = y.degerler(isaret, k.anahtar, yukluKimlik);
     if (k.islem == PlanKaydi::Ekle)
         yukluKimlik = 0;
     const KarsilastirilanKayit r{i, k, yuklenen, yukluKimlik};
@@ -347,6 +333,27 @@ KayitPlani::Karar KayitPlani::kaydiKarsilastir(Karsilastirma& c, int i, Durum& d
     if (karar == Karar::Yaz && !d.atlandi)
         Sorulacaklara(c, r, cakisan, d.parcalar);
     return karar;
+}
+
+}  // namespace
+
+KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
+                                          QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc)
+{
+    durumlar.clear();
+    durumlar.resize(kayitlar_.size());
+    Karsilastirma c{v, sonuc, sorulacak, sorulanlar, {}, {}};
+    for (const PlanKaydi& k : kayitlar_)
+        if (Tasinir(k))
+            c.bosalan.insert(TabloluImza(k, k.anahtar));
+    for (int i = 0; i < kayitlar_.size(); ++i) {
+        islenen_ = i;
+        const Karar karar = KaydiKarsilastir(c, i, kayitlar_.at(i), isaretler_[i], durumlar[i]);
+        if (karar != Karar::Yaz)
+            return karar;
+    }
+    islenen_ = -1;
+    return Karar::Yaz;
 }
 
 bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, const db::Database::ContentStamp& damga,
@@ -474,13 +481,19 @@ int KayitPlani::hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int
         std::sort(c->begin(), c->end(), std::greater<>());
         durumlar[c.key()].yazilacak.cikar(*c);
     }
-    // The loaded records kept as stored: one another copy deleted while the
-    // clerk was asked is found by the write, or before saying nothing was
-    // written.
+    // The loaded records kept as stored, each once: one another copy deleted
+    // while the clerk was asked is found by the write, or before saying
+    // nothing was written.
     for (const auto& [i, konum] : sorulanlar)
-        if (kayitlar_.at(i).islem != PlanKaydi::Ekle && !durumlar.at(i).tasima.tasinir && durumlar.at(i).satir.vardi
-            && (kalanlar.isEmpty() || kalanlar.constLast() != i))
+        kalanlar << i;
+    for (int i = 0; i < durumlar.size(); ++i)
+        if (!durumlar.at(i).parcalar.isEmpty())
             kalanlar << i;
+    std::sort(kalanlar.begin(), kalanlar.end());
+    kalanlar.erase(std::unique(kalanlar.begin(), kalanlar.end()), kalanlar.end());
+    kalanlar.removeIf([&](int i) {
+        return kayitlar_.at(i).islem == PlanKaydi::Ekle || durumlar.at(i).tasima.tasinir || !durumlar.at(i).satir.vardi;
+    });
     return kalan;
 }
 

@@ -51,7 +51,6 @@ namespace core {
 namespace plan {
 struct KayitDurumu;
 enum class Karar;
-struct Karsilastirma;
 struct Yazim;
 class Metinler;
 }  // namespace plan
@@ -331,7 +330,6 @@ private:
     std::optional<KayitSonucu> birTur(db::Database& v, const DegisiklikSorucu& sor);
     Karar karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
                       QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc);
-    Karar kaydiKarsilastir(plan::Karsilastirma& c, int i, Durum& d);
     bool yazmayiDene(db::Database& v, const QList<Durum>& durumlar, const db::Database::ContentStamp& damga,
                      const QList<int>& hayirlaKalanlar);
     bool kayitlariYaz(plan::Yazim& w, const QList<Durum>& durumlar);

@@ -3,8 +3,8 @@
 // only: what the plan keeps of each record while it saves, and for each
 // kind of record (an edit, a record made, a deletion, a move, fields made
 // of parts, fields that are one fact, the conditions) its comparison and
-// its write. KayitPlani::kaydiKarsilastir and kayitlariYaz hand each record
-// to its pieces, each piece only the states it reads and writes.
+// its write. The plan (KayitPlani.cpp) hands each record to its pieces,
+// each piece only the states it reads and writes.
 
 #include "core/KayitPlani.h"
 
@@ -102,12 +102,23 @@ enum class Karar { Yaz, Gitmis, Eklenmis };
 // the shape it was made for (its kind, the table's loaded values and the
 // columns, compared as they are), without building any text for a row: a
 // list's records share their column names, so most compare by address.
+// "[a],[b]": the columns of fields, for a read of only them.
+QString SutunListesi(const QList<YazilacakAlan>& alanlar);
+
 class Metinler {
 public:
-    const QString& metin(QChar tur, const YuklenenDegerler& y, const QList<YazilacakAlan>& alanlar,
-                         const std::function<QString(const QString& sutunlar)>& yap);
+    // `yap(sutunlar)` makes the text, called only for a shape not met yet.
+    template <class Yapici>
+    const QString& metin(QChar tur, const YuklenenDegerler& y, const QList<YazilacakAlan>& alanlar, const Yapici& yap)
+    {
+        if (const QString* m = bul(tur, y, alanlar))
+            return *m;
+        return sakla(tur, y, alanlar, yap(SutunListesi(alanlar)));
+    }
 
 private:
+    const QString* bul(QChar tur, const YuklenenDegerler& y, const QList<YazilacakAlan>& alanlar);
+    const QString& sakla(QChar tur, const YuklenenDegerler& y, const QList<YazilacakAlan>& alanlar, QString metin);
     struct Kalip {
         QChar tur;
         const YuklenenDegerler* y;

@@ -441,6 +441,30 @@ TEST_F(ParcaliAlanTest, APartChangedAgainDuringTheQuestionIsAskedAgain)
     EXPECT_EQ(gunler(), QStringLiteral("q1x1c3w4"));
 }
 
+// A row whose only change of the clerk's is a part both copies changed,
+// deleted by another copy while he is asked: "Hayır" leaves nothing to
+// write, and he is told the row went rather than nothing at all.
+TEST_F(ParcaliAlanTest, ARowDeletedDuringTheQuestionAboutAPartIsToldAfterHayir)
+{
+    yukle("a1b2c3d4");
+    ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("UPDATE Devam SET D_Gunler='a1y1c3d4' WHERE D_No=5")));
+    KayitPlani plan;
+    plan.ekle(kayit("a1x1c3d4"));
+    int soru = 0;
+    const KayitSonucu s = plan.kaydet(v, [&](const QList<core::DegisenAlan>&) {
+        if (++soru == 1) {
+            EXPECT_TRUE(BaskaKopya(yol, QStringLiteral("DELETE FROM Devam WHERE D_No=5")));
+        }
+        return false;
+    });
+    EXPECT_EQ(soru, 1);
+    EXPECT_EQ(s.tur, KayitSonucu::Gitmis);
+    EXPECT_TRUE(s.mesaj(plan).startsWith(
+        QStringLiteral("5 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden silinmiş.")))
+        << s.mesaj(plan).toStdString();
+    EXPECT_EQ(v.scalar(QStringLiteral("SELECT COUNT(*) FROM Devam")).asInt(), 0) << "the row was added back";
+}
+
 // A record the clerk makes whose row another copy stored meanwhile: the
 // parts start blank, so the clerk's parts fill the other's blanks and only
 // a part both filled differently is asked about.
