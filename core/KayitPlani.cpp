@@ -335,25 +335,39 @@ Karar KaydiKarsilastir(Karsilastirma& c, int i, const PlanKaydi& k, YuklenenDege
     return karar;
 }
 
+// The clerk's answer to the fields another copy changed too: "Evet" writes
+// his. Asked with no transaction open, so that nobody waits on him.
+bool Evet(db::Database& v, const DegisiklikSorucu& sor, const QList<DegisenAlan>& sorulacak)
+{
+    if (v.inTransaction())
+        throw db::Error(db::err::Generic,
+                        QStringLiteral("Kayıt, açık bir işlemin içinden kaydedilemez; kimse bekletilmesin."));
+    return sor && sor(sorulacak);
+}
+
 }  // namespace
 
 KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
-                                          QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc)
+                                          QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc,
+                                          db::Database::ContentStamp& damga)
 {
+    // One read for a consistent picture of every record; no write lock.
+    db::Transaction okuma(v, db::Transaction::Read);
     durumlar.clear();
     durumlar.resize(kayitlar_.size());
     Karsilastirma c{v, sonuc, sorulacak, sorulanlar, {}, {}};
     for (const PlanKaydi& k : kayitlar_)
         if (Tasinir(k))
             c.bosalan.insert(TabloluImza(k, k.anahtar));
-    for (int i = 0; i < kayitlar_.size(); ++i) {
+    Karar karar = Karar::Yaz;
+    for (int i = 0; i < kayitlar_.size() && karar == Karar::Yaz; ++i) {
         islenen_ = i;
-        const Karar karar = KaydiKarsilastir(c, i, kayitlar_.at(i), isaretler_[i], durumlar[i]);
-        if (karar != Karar::Yaz)
-            return karar;
+        karar = KaydiKarsilastir(c, i, kayitlar_.at(i), isaretler_[i], durumlar[i]);
     }
     islenen_ = -1;
-    return Karar::Yaz;
+    damga = v.contentStamp();
+    okuma.commit();
+    return karar;
 }
 
 bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, const db::Database::ContentStamp& damga,
@@ -566,29 +580,15 @@ std::optional<KayitSonucu> KayitPlani::birTur(db::Database& v, const DegisiklikS
     QList<Durum> durumlar;
     QList<DegisenAlan> sorulacak;
     QList<std::pair<int, int>> sorulanlar;
-    Karar karar;
     db::Database::ContentStamp damga;
-    {
-        // One read for a consistent picture of every record; no write lock.
-        db::Transaction okuma(v, db::Transaction::Read);
-        karar = karsilastir(v, durumlar, sorulacak, sorulanlar, sonuc);
-        islenen_ = -1;
-        damga = v.contentStamp();
-        okuma.commit();
-    }
+    const Karar karar = karsilastir(v, durumlar, sorulacak, sorulanlar, sonuc, damga);
     if (karar != Karar::Yaz) {
         sonuc.tur = karar == Karar::Gitmis ? KayitSonucu::Gitmis : KayitSonucu::Eklenmis;
         return sonuc;
     }
-
     QList<int> hayirlaKalanlar;
-    if (!sorulacak.isEmpty()) {
-        if (v.inTransaction())
-            throw db::Error(db::err::Generic,
-                            QStringLiteral("Kayıt, açık bir işlemin içinden kaydedilemez; kimse bekletilmesin."));
-        if (!sor || !sor(sorulacak))
-            sonuc.hayirIleKalan = hayirIleKalsin(durumlar, sorulanlar, hayirlaKalanlar);
-    }
+    if (!sorulacak.isEmpty() && !Evet(v, sor, sorulacak))
+        sonuc.hayirIleKalan = hayirIleKalsin(durumlar, sorulanlar, hayirlaKalanlar);
 
     const bool yazilacakVar = yazacakVar(durumlar);
     if (!yazilacakVar && !(ekYazim_ && ekYazimHerZaman_)) {
@@ -607,24 +607,23 @@ std::optional<KayitSonucu> KayitPlani::birTur(db::Database& v, const DegisiklikS
         return sonuc;
     }
     bozulanKosul_ = -1;
-    if (yazmayiDene(v, durumlar, damga, hayirlaKalanlar)) {
-        for (const int i : yenidenYapilanlar_)
-            if (!sonuc.baskaKayitlar.contains(i))
-                sonuc.baskaKayitlar << i;
-        // Deletions that met a record made again wrote nothing: a save of
-        // nothing else is not told as saved.
-        const bool yazildi = yazilacakVar
-            && (yenidenYapilanlar_.isEmpty()
-                || yazacakVar(durumlar, QSet<int>(yenidenYapilanlar_.cbegin(), yenidenYapilanlar_.cend())));
-        sonuc.tur = yazildi ? KayitSonucu::Kaydedildi : KayitSonucu::Degismedi;
-        return sonuc;
-    }
-    if (bozulanKosul_ >= 0) {
+    if (!yazmayiDene(v, durumlar, damga, hayirlaKalanlar)) {
+        if (bozulanKosul_ < 0)
+            return std::nullopt;    // rows changed under the write: compared again
         sonuc.tur = KayitSonucu::KosulBozuk;
         sonuc.kosul = bozulanKosul_;
         return sonuc;
     }
-    return std::nullopt;    // rows changed under the write: compared again
+    for (const int i : yenidenYapilanlar_)
+        if (!sonuc.baskaKayitlar.contains(i))
+            sonuc.baskaKayitlar << i;
+    // Deletions that met a record made again wrote nothing: a save of
+    // nothing else is not told as saved.
+    const bool yazildi = yazilacakVar
+        && (yenidenYapilanlar_.isEmpty()
+            || yazacakVar(durumlar, QSet<int>(yenidenYapilanlar_.cbegin(), yenidenYapilanlar_.cend())));
+    sonuc.tur = yazildi ? KayitSonucu::Kaydedildi : KayitSonucu::Degismedi;
+    return sonuc;
 }
 
 }  // namespace core

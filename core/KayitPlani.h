@@ -328,8 +328,9 @@ private:
     // One round: compares, asks, writes; nullopt when rows changed under it
     // and the save is to compare again.
     std::optional<KayitSonucu> birTur(db::Database& v, const DegisiklikSorucu& sor);
+    // Compares every record in one read; `damga`: the file as compared.
     Karar karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
-                      QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc);
+                      QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc, db::Database::ContentStamp& damga);
     bool yazmayiDene(db::Database& v, const QList<Durum>& durumlar, const db::Database::ContentStamp& damga,
                      const QList<int>& hayirlaKalanlar);
     bool kayitlariYaz(plan::Yazim& w, const QList<Durum>& durumlar);

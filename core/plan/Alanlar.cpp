@@ -22,7 +22,8 @@ void AlanlariKarsilastir(const KarsilastirilanKayit& r, const KarsilastirilanSat
     for (int j = 0; j < k.alanlar.size(); ++j) {
         const YazilacakAlan& a = k.alanlar.at(j);
         if (!s.vardi) {     // a new row (an edit's gone row stopped before): every field is written
-            y.ekle(a, db::Value());
+            y.alanlar << a;
+            y.beklenen << db::Value();
             continue;
         }
         if (!grubu.isEmpty() && grubu.at(j) >= 0) {
