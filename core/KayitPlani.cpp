@@ -506,7 +506,8 @@ int KayitPlani::hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int
     std::sort(kalanlar.begin(), kalanlar.end());
     kalanlar.erase(std::unique(kalanlar.begin(), kalanlar.end()), kalanlar.end());
     kalanlar.removeIf([&](int i) {
-        return kayitlar_.at(i).islem == PlanKaydi::Ekle || durumlar.at(i).tasima.tasinir || !durumlar.at(i).satir.vardi;
+        const Durum& d = durumlar.at(i);
+        return kayitlar_.at(i).islem == PlanKaydi::Ekle || d.tasima.tasinir || !d.satir.vardi;
     });
     return kalan;
 }
