@@ -55,6 +55,17 @@ protected:
         return v.scalar(QStringLiteral("SELECT [%1] FROM Gorevli WHERE G_Sicil_No=?").arg(QLatin1String(sutun)),
                         {db::Value(no)});
     }
+    // An asker that answers `cevap` and, at the first question, has another
+    // copy store `sql` while the clerk reads it; `soru` counts the questions.
+    core::DegisiklikSorucu IlkSorudaBaskaKopya(const QString& sql, bool cevap, int& soru)
+    {
+        return [this, sql, cevap, &soru](const QList<core::DegisenAlan>&) {
+            if (++soru == 1) {
+                EXPECT_TRUE(BaskaKopya(yol, sql));
+            }
+            return cevap;
+        };
+    }
     PlanKaydi Duzenleme(qint64 no, QList<core::YazilacakAlan> alanlar)
     {
         return {&yuklenen, {db::Value(no)}, std::move(alanlar), PlanKaydi::Duzenle, {},
@@ -451,12 +462,8 @@ TEST_F(ParcaliAlanTest, ARowDeletedDuringTheQuestionAboutAPartIsToldAfterHayir)
     KayitPlani plan;
     plan.ekle(kayit("a1x1c3d4"));
     int soru = 0;
-    const KayitSonucu s = plan.kaydet(v, [&](const QList<core::DegisenAlan>&) {
-        if (++soru == 1) {
-            EXPECT_TRUE(BaskaKopya(yol, QStringLiteral("DELETE FROM Devam WHERE D_No=5")));
-        }
-        return false;
-    });
+    const KayitSonucu s =
+        plan.kaydet(v, IlkSorudaBaskaKopya(QStringLiteral("DELETE FROM Devam WHERE D_No=5"), false, soru));
     EXPECT_EQ(soru, 1);
     EXPECT_EQ(s.tur, KayitSonucu::Gitmis);
     EXPECT_TRUE(s.mesaj(plan).startsWith(
@@ -593,12 +600,9 @@ TEST_F(SoruSirasindaTest, ARowAbsentWhenComparedIsNotDeletedWhenMadeDuringTheQue
         plan.ekle(Duzenleme(6, {{QStringLiteral("G_Adi"), QStringLiteral("Ayşe Yıldız"), {}}}));
         plan.ekle({&yuklenen, {db::Value(7)}, {}, PlanKaydi::Sil, {}, QStringLiteral("7 sicil numaralı görevli")});
         int soru = 0;
-        const KayitSonucu s = plan.kaydet(v, [&](const QList<core::DegisenAlan>&) {
-            if (++soru == 1) {
-                EXPECT_TRUE(BaskaKopya(yol, QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Zehra Ak', 'Belletmen', '333')")));
-            }
-            return evet;
-        });
+        const KayitSonucu s = plan.kaydet(
+            v, IlkSorudaBaskaKopya(QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Zehra Ak', 'Belletmen', '333')"),
+                                   evet, soru));
         EXPECT_EQ(soru, 1);
         EXPECT_EQ(s.tur, evet ? KayitSonucu::Kaydedildi : KayitSonucu::Degismedi);
         EXPECT_EQ(Kayitli(7, "G_Adi").asString(), QStringLiteral("Zehra Ak")) << "the other copy's new row was deleted";
@@ -729,12 +733,7 @@ TEST_F(SoruSirasindaTest, ARecordGoneDuringTheQuestionIsToldAfterHayir)
             plan.ekle(yedi);
         }
         int soru = 0;
-        const KayitSonucu s = plan.kaydet(v, [&](const QList<core::DegisenAlan>&) {
-            if (++soru == 1) {
-                EXPECT_TRUE(BaskaKopya(yol, d.yenidenYapilir ? yenidenYap : sil));
-            }
-            return false;
-        });
+        const KayitSonucu s = plan.kaydet(v, IlkSorudaBaskaKopya(d.yenidenYapilir ? yenidenYap : sil, false, soru));
         EXPECT_EQ(soru, 1);
         EXPECT_EQ(s.tur, d.tur);
         const core::KayitBildirimi b = d.islem == PlanKaydi::Sil
