@@ -18,6 +18,31 @@ QList<int> GrupSiralari(const PlanKaydi& k)
 }
 
 
+namespace {
+
+// The question's line for group `ag` of the fields `alanlari`: the group as
+// stored (`simdiler`) and as the clerk left it, each as the question shows it.
+DegisenAlan GrupSorusu(const PlanKaydi& k, const AlanGrubu& ag, const QList<int>& alanlari,
+                       const QList<db::Value>& simdiler)
+{
+    const auto goster = [&](const auto& deger) {
+        if (ag.gorunum) {
+            QHash<QString, db::Value> degerler;
+            for (const int f : alanlari)
+                degerler.insert(KucukAd(k.alanlar.at(f).sutun), deger(f));
+            return ag.gorunum(degerler);
+        }
+        QStringList metinler;
+        for (const int f : alanlari)
+            metinler << Gorunen(k, k.alanlar.at(f), deger(f));
+        return metinler.join(QStringLiteral(" / "));
+    };
+    return {ag.ad, goster([&](int f) { return simdiler.at(f); }),
+            goster([&](int f) { return k.alanlar.at(f).deger; })};
+}
+
+}  // namespace
+
 void GrubuKarsilastir(const KarsilastirilanKayit& r, const QList<db::Value>& simdiler, const QList<int>& grubu, int j,
                       bool birlesir, bool ekleGibi, Yazilacaklar& y, SorulanGruplar& sorulan,
                       QList<Cakisma>& cakisan)
@@ -33,7 +58,6 @@ void GrubuKarsilastir(const KarsilastirilanKayit& r, const QList<db::Value>& sim
             alanlari << i2;
     bool birakti = k.islem == PlanKaydi::Duzenle && yuklenen && !birlesir;
     bool yerinde = true, baskasi = false, hepsiBos = true;
-    QHash<QString, db::Value> kayitliGrup, ekrandakiGrup;
     for (const int f : alanlari) {
         const YazilacakAlan& fa = k.alanlar.at(f);
         const db::Value& simdi = simdiler.at(f);
@@ -44,8 +68,6 @@ void GrubuKarsilastir(const KarsilastirilanKayit& r, const QList<db::Value>& sim
         hepsiBos = hepsiBos && AyniGorunen(simdi, db::Value());
         if (!ekleGibi && yukluVar && !AyniKayitliDeger(simdi, *yd))
             baskasi = true;
-        kayitliGrup.insert(KucukAd(fa.sutun), simdi);
-        ekrandakiGrup.insert(KucukAd(fa.sutun), fa.deger);
     }
     if (birakti || yerinde)
         return;     // not the clerk's change, or stored already as he wants it
@@ -56,20 +78,11 @@ void GrubuKarsilastir(const KarsilastirilanKayit& r, const QList<db::Value>& sim
         y.ekle(k.alanlar.at(f), simdiler.at(f));
     if (!baskasi)
         return;
-    const AlanGrubu& ag = k.gruplar.at(g);
-    const auto goster = [&](const QHash<QString, db::Value>& degerler) {
-        if (ag.gorunum)
-            return ag.gorunum(degerler);
-        QStringList metinler;
-        for (const int f : alanlari)
-            metinler << Gorunen(k, k.alanlar.at(f), degerler.value(KucukAd(k.alanlar.at(f).sutun)));
-        return metinler.join(QStringLiteral(" / "));
-    };
     QList<int> digerleri;
     for (int f = 1; f < alanlari.size(); ++f)
         digerleri << ilk + f;
     sorulan.insert(ilk, digerleri);
-    cakisan.append({ilk, -1, {ag.ad, goster(kayitliGrup), goster(ekrandakiGrup)}});
+    cakisan.append({ilk, -1, GrupSorusu(k, k.gruplar.at(g), alanlari, simdiler)});
 }
 
 }  // namespace core::plan
