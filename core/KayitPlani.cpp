@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 // The plan itself: its outcome and sentences, and the walk over its
 // records that compares, asks and writes. What a record of each kind
@@ -288,63 +289,89 @@ int KayitPlani::kosulEkle(PlanKosulu kosul)
     return int(kosullar_.size()) - 1;
 }
 
-KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
-                                          QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc)
-{
-    durumlar.clear();
-    durumlar.resize(kayitlar_.size());
-    Karsilastirma c{v, sonuc, sorulacak, sorulanlar, {}, {}, {}};
-    for (const PlanKaydi& k : kayitlar_)
-        if (Tasinir(k))
-            c.bosalan.insert(k.yuklenen->tablo() + u'\x1e' + YuklenenDegerler::imza(k.anahtar));
-    for (int i = 0; i < kayitlar_.size(); ++i) {
-        islenen_ = i;
-        const PlanKaydi& k = kayitlar_.at(i);
-        Durum& d = durumlar[i];
-        const YuklenenDegerler& y = *k.yuklenen;
-        // The row the screen loaded, when it knows which: a row stored now
-        // under the key but not that one is another record. Found where
-        // the one adding the record found them (a record is changed only
-        // through kayit(), which forgets the mark), else looked up by the
-        // key; either way marked for the write.
-        qint64 yukluKimlik = 0;
-        const QHash<QString, db::Value>* yuklenen = y.degerler(isaretler_.at(i), yukluKimlik);
-        if (!yuklenen)
-            yuklenen = y.degerler(isaretler_[i], k.anahtar, yukluKimlik);
-        if (k.islem == PlanKaydi::Ekle)
-            yukluKimlik = 0;
-        const KarsilastirilanKayit r{i, k, d, yuklenen, yukluKimlik};
+namespace {
 
-        Karar karar = Karar::Yaz;
-        bool ekleGibi = k.islem == PlanKaydi::Ekle;
-        QList<Cakisma> cakisan;
-        switch (k.islem) {
-        case PlanKaydi::Sil:
-            karar = SilmeyiKarsilastir(c, r);
-            break;
-        case PlanKaydi::Ekle:
-            EklenecekSatir(c, r);
-            AlanlariKarsilastir(r, ekleGibi, cakisan);
-            karar = EklenmisMi(c, r, cakisan);
-            break;
-        case PlanKaydi::Duzenle:
-            karar = DuzenlenenSatir(c, r);
-            if (karar == Karar::Yaz && !d.atlandi && Tasinir(k))
-                karar = TasimayiKarsilastir(c, r, ekleGibi);
-            if (karar == Karar::Yaz && !d.atlandi)
-                AlanlariKarsilastir(r, ekleGibi, cakisan);
-            break;
-        }
-        if (karar != Karar::Yaz)
-            return karar;
-        if (!d.atlandi)
-            Sorulacaklara(c, r, cakisan);
+// One record's comparison: its loaded values found, then handed to its
+// pieces, each with the states it reads and writes.
+Karar KaydiKarsilastir(Karsilastirma& c, int i, const PlanKaydi& k, YuklenenDegerler::Isaret& isaret, KayitDurumu& d)
+{
+    const YuklenenDegerler& y = *k.yuklenen;
+    // The row the screen loaded, when it knows which: a row stored now
+    // under the key but not that one is another record. Found where the one
+    // adding the record found them (a record is changed only through
+    // kayit(), which forgets the mark), else looked up by the key; either
+    // way marked for the write.
+    qint64 yukluKimlik = 0;
+    const QHash<QString, db::Value>* yuklenen = y.degerler(std::as_const(isaret), yukluKimlik);
+    if (!yuklenen)
+        yuklenen = y.degerler(isaret, k.anahtar, yukluKimlik);
+    if (k.islem == PlanKaydi::Ekle)
+        yukluKimlik = 0;
+    const KarsilastirilanKayit r{i, k, yuklenen, yukluKimlik};
+
+    Karar karar = Karar::Yaz;
+    bool ekleGibi = k.islem == PlanKaydi::Ekle;
+    QList<Cakisma> cakisan;
+    switch (k.islem) {
+    case PlanKaydi::Sil:
+        return SilmeyiKarsilastir(c, r, d.satir, d.silinecek);
+    case PlanKaydi::Ekle:
+        EklenecekSatir(c, r, d.satir);
+        AlanlariKarsilastir(r, d.satir, false, ekleGibi, d.yazilacak, d.gruplar, cakisan);
+        karar = EklenmisMi(c, r, d.satir, cakisan, d.yazilacak, d.atlandi);
+        break;
+    case PlanKaydi::Duzenle: {
+        const bool tasinir = Tasinir(k);
+        karar = DuzenlenenSatir(c, r, d.satir, tasinir ? &d.tasima.satir : nullptr, d.atlandi);
+        if (karar == Karar::Yaz && !d.atlandi && tasinir)
+            karar = TasimayiKarsilastir(c, r, d.satir, d.tasima, d.atlandi, ekleGibi);
+        if (karar == Karar::Yaz && !d.atlandi)
+            AlanlariKarsilastir(r, d.satir, d.tasima.birlesir, ekleGibi, d.yazilacak, d.gruplar, cakisan);
+        break;
     }
-    islenen_ = -1;
-    return Karar::Yaz;
+    }
+    if (karar == Karar::Yaz && !d.atlandi)
+        Sorulacaklara(c, r, cakisan, d.parcalar);
+    return karar;
 }
 
-bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, const db::Database::ContentStamp& damga)
+// The clerk's answer to the fields another copy changed too: "Evet" writes
+// his. Asked with no transaction open, so that nobody waits on him.
+bool Evet(db::Database& v, const DegisiklikSorucu& sor, const QList<DegisenAlan>& sorulacak)
+{
+    if (v.inTransaction())
+        throw db::Error(db::err::Generic,
+                        QStringLiteral("Kayıt, açık bir işlemin içinden kaydedilemez; kimse bekletilmesin."));
+    return sor && sor(sorulacak);
+}
+
+}  // namespace
+
+KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
+                                          QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc,
+                                          db::Database::ContentStamp& damga)
+{
+    // One read for a consistent picture of every record; no write lock.
+    db::Transaction okuma(v, db::Transaction::Read);
+    durumlar.clear();
+    durumlar.resize(kayitlar_.size());
+    Karsilastirma c{v, sonuc, sorulacak, sorulanlar, {}, {}};
+    for (const PlanKaydi& k : kayitlar_)
+        if (Tasinir(k))
+            c.bosalan.insert(TabloluImza(k, k.anahtar));
+    Karar karar = Karar::Yaz;
+    for (int i = 0; i < kayitlar_.size() && karar == Karar::Yaz; ++i) {
+        islenen_ = i;
+        karar = KaydiKarsilastir(c, i, kayitlar_.at(i), isaretler_[i], durumlar[i]);
+    }
+    islenen_ = -1;
+    damga = v.contentStamp();
+    okuma.commit();
+    return karar;
+}
+
+bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, const db::Database::ContentStamp& damga,
+                             const QList<int>& hayirlaKalanlar)
 {
     islenen_ = -1;
     db::Transaction tx(v);
@@ -352,39 +379,10 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
     // compared, and none is read again under the lock. Otherwise each row
     // written is checked first, and a change sends the save back to compare.
     Yazim w{v, v.contentStamp() == damga, {}, {}, {}, {}, {}, {}, {}};
-
-    // Every row that moves leaves its key first, so that records trading
-    // keys find them free; each is written at its new key after the rest.
-    for (int i = 0; i < kayitlar_.size(); ++i) {
-        const Durum& d = durumlar.at(i);
-        if (d.atlandi || !d.tasinir)
-            continue;
-        islenen_ = i;
-        if (!TasinaniKaldir(w, i, kayitlar_.at(i), d))
-            return false;
-    }
-    for (int i = 0; i < kayitlar_.size(); ++i) {
-        const PlanKaydi& k = kayitlar_.at(i);
-        const Durum& d = durumlar.at(i);
-        if (d.atlandi || d.tasinir)
-            continue;
-        islenen_ = i;
-        bool yazildi;
-        if (k.islem == PlanKaydi::Sil)
-            yazildi = SilmeyiYaz(w, i, k, d);
-        else if (!d.vardi)
-            yazildi = EklemeyiYaz(w, i, k, d);
-        else    // an edit, or a record made over one another copy stored (asked about)
-            yazildi = DuzenlemeyiYaz(w, i, k, d);
-        if (!yazildi)
-            return false;
-    }
-    for (auto t = w.tasinan.cbegin(); t != w.tasinan.cend(); ++t) {
-        islenen_ = t.key();
-        if (!TasinaniYaz(w, t.key(), kayitlar_.at(t.key()), durumlar.at(t.key()), t.value()))
-            return false;
-    }
-    islenen_ = -1;
+    if (!w.ayni && !hayirlaKalanlarYerinde(v, w.metinler, durumlar, hayirlaKalanlar))
+        return false;
+    if (!kayitlariYaz(w, durumlar))
+        return false;
     // The conditions the save relies on, as the rows now stand with the
     // records written: one that no longer holds leaves everything unwritten.
     if (const int bozulan = BozulanKosul(v, kosullar_); bozulan >= 0) {
@@ -394,7 +392,52 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
     if (ekYazim_)
         ekYazim_(v);
     tx.commit();
+    yazilanlariHatirla(w, durumlar);
+    return true;
+}
 
+bool KayitPlani::kayitlariYaz(Yazim& w, const QList<Durum>& durumlar)
+{
+    // Every row that moves leaves its key first, so that records trading
+    // keys find them free; each is written at its new key after the rest.
+    for (int i = 0; i < kayitlar_.size(); ++i) {
+        const Durum& d = durumlar.at(i);
+        if (d.atlandi || !d.tasima.tasinir)
+            continue;
+        islenen_ = i;
+        if (!TasinaniKaldir(w, i, kayitlar_.at(i), d.satir.kimlik, d.tasima))
+            return false;
+    }
+    for (int i = 0; i < kayitlar_.size(); ++i) {
+        const PlanKaydi& k = kayitlar_.at(i);
+        const Durum& d = durumlar.at(i);
+        if (d.atlandi || d.tasima.tasinir)
+            continue;
+        islenen_ = i;
+        bool yazildi;
+        if (k.islem == PlanKaydi::Sil)
+            yazildi = SilmeyiYaz(w, i, k, d.satir, d.silinecek);
+        else if (!d.satir.vardi)
+            yazildi = EklemeyiYaz(w, i, k, d.yazilacak);
+        else    // an edit, or a record made over one another copy stored (asked about)
+            yazildi = DuzenlemeyiYaz(w, i, k, d.satir, d.yazilacak);
+        if (!yazildi)
+            return false;
+    }
+    for (auto t = w.tasinan.cbegin(); t != w.tasinan.cend(); ++t) {
+        islenen_ = t.key();
+        const Durum& d = durumlar.at(t.key());
+        if (!TasinaniYaz(w, t.key(), kayitlar_.at(t.key()), d.tasima, d.yazilacak, t.value()))
+            return false;
+    }
+    islenen_ = -1;
+    return true;
+}
+
+// Once committed: what is stored now is what the screen has loaded from
+// here on.
+void KayitPlani::yazilanlariHatirla(Yazim& w, const QList<Durum>& durumlar)
+{
     silinenler_ = std::move(w.silinen);
     yenidenYapilanlar_ = std::move(w.yenidenYapilan);
     yazilanlar_.resize(kayitlar_.size());
@@ -404,59 +447,81 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
         // An edit that stays at its key: its loaded values are brought up
         // to date where they are. A copy made and the old one let go would
         // cost a list of a thousand rows a thousand new tables at every save.
-        if (!d.tasinir && !d.birlesir) {
+        if (!d.tasima.tasinir && !d.tasima.birlesir) {
             // The mark the comparison set for this key: the records and the
             // loaded values stay as they were while the plan saves.
             if (QHash<QString, db::Value>* satir = k.yuklenen->guncellenecek(isaretler_.at(i), kimlik)) {
-                GuncelDegerleriKoy(k, d, *satir, d.yukluyleAyni);
+                GuncelDegerleriKoy(k, d.satir.degerler, d.yazilacak, *satir, d.yazilacak.yukluyleAyni);
                 yazilanlar_[i] = *satir;
                 continue;
             }
         }
-        w.okunanlar.append({i, {Hatirlanacak(k, d), kimlik}});
+        w.okunanlar.append({i, {Hatirlanacak(k, d.tasima, d.satir, d.yazilacak), kimlik}});
     }
-    // What is stored now is what the screen has loaded from here on.
     for (int i = 0; i < kayitlar_.size(); ++i)
-        if ((kayitlar_.at(i).islem == PlanKaydi::Sil || durumlar.at(i).tasinir) && !durumlar.at(i).atlandi)
+        if ((kayitlar_.at(i).islem == PlanKaydi::Sil || durumlar.at(i).tasima.tasinir) && !durumlar.at(i).atlandi)
             kayitlar_[i].yuklenen->unut(kayitlar_.at(i).anahtar);
     for (auto& [i, satir] : w.okunanlar) {
         const PlanKaydi& k = kayitlar_.at(i);
         yazilanlar_[i] = satir.first;
-        k.yuklenen->kucukAdlarlaHatirla(durumlar.at(i).tasinir ? k.yeniAnahtar : k.anahtar, std::move(satir.first),
-                                        satir.second);
+        k.yuklenen->kucukAdlarlaHatirla(durumlar.at(i).tasima.tasinir ? k.yeniAnahtar : k.anahtar,
+                                        std::move(satir.first), satir.second);
     }
-    return true;
 }
 
 // "Hayır": the stored values stay, the other edits go on: the fields asked
 // about are taken out of the write, the parts asked about go back to the
-// stored ones in their merged texts. Answers how many were kept so.
-int KayitPlani::hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int, int>>& sorulanlar) const
+// stored ones in their merged texts. Answers how many were kept so; the
+// loaded records kept so to `kalanlar`.
+int KayitPlani::hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int, int>>& sorulanlar,
+                               QList<int>& kalanlar) const
 {
     QHash<int, QList<int>> cikacak;     // record → positions in its yazilacak
     for (const auto& [i, konum] : sorulanlar) {
         if (konum < 0)      // a deletion: the record stays as the other copy left it
             durumlar[i].atlandi = true;
         else
-            cikacak[i] << konum << durumlar.at(i).grupKonumlari.value(konum);  // a group goes whole
+            cikacak[i] << konum << durumlar.at(i).gruplar.value(konum);  // a group goes whole
     }
     int kalan = int(sorulanlar.size());
     for (int i = 0; i < durumlar.size(); ++i) {
         Durum& d = durumlar[i];
-        if (d.sorulanParcalar.isEmpty())
+        if (d.parcalar.isEmpty())
             continue;
-        kalan += int(d.sorulanParcalar.size());
-        SorulanParcalariGeriKoy(kayitlar_.at(i), d, cikacak[i]);
+        kalan += int(d.parcalar.size());
+        SorulanParcalariGeriKoy(kayitlar_.at(i), d.parcalar, d.yazilacak, cikacak[i]);
     }
     for (auto c = cikacak.begin(); c != cikacak.end(); ++c) {
         std::sort(c->begin(), c->end(), std::greater<>());
-        Durum& d = durumlar[c.key()];
-        for (const int konum : *c) {
-            d.yazilacak.removeAt(konum);
-            d.beklenen.removeAt(konum);
-        }
+        durumlar[c.key()].yazilacak.cikar(*c);
     }
+    // The loaded records kept as stored, each once: one another copy deleted
+    // while the clerk was asked is found by the write, or before saying
+    // nothing was written.
+    for (const auto& [i, konum] : sorulanlar)
+        kalanlar << i;
+    for (int i = 0; i < durumlar.size(); ++i)
+        if (!durumlar.at(i).parcalar.isEmpty())
+            kalanlar << i;
+    std::sort(kalanlar.begin(), kalanlar.end());
+    kalanlar.erase(std::unique(kalanlar.begin(), kalanlar.end()), kalanlar.end());
+    kalanlar.removeIf([&](int i) {
+        const Durum& d = durumlar.at(i);
+        return kayitlar_.at(i).islem == PlanKaydi::Ekle || d.tasima.tasinir || !d.satir.vardi;
+    });
     return kalan;
+}
+
+bool KayitPlani::hayirlaKalanlarYerinde(db::Database& v, Metinler& m, const QList<Durum>& durumlar,
+                                        const QList<int>& kalanlar)
+{
+    for (const int i : kalanlar) {
+        islenen_ = i;
+        if (!HalaYerinde(v, m, kayitlar_.at(i), durumlar.at(i).satir.kimlik))
+            return false;
+    }
+    islenen_ = -1;
+    return true;
 }
 
 bool KayitPlani::yazacakVar(const QList<Durum>& durumlar, const QSet<int>& haric) const
@@ -466,22 +531,18 @@ bool KayitPlani::yazacakVar(const QList<Durum>& durumlar, const QSet<int>& haric
         if (d.atlandi || (!haric.isEmpty() && haric.contains(i)))
             continue;
         const PlanKaydi::Islem islem = kayitlar_.at(i).islem;
-        if ((islem == PlanKaydi::Sil && d.vardi) || (islem == PlanKaydi::Ekle && !d.vardi) || d.tasinir
-            || !d.yazilacak.isEmpty())
+        if ((islem == PlanKaydi::Sil && d.satir.vardi) || (islem == PlanKaydi::Ekle && !d.satir.vardi)
+            || d.tasima.tasinir || !d.yazilacak.bos())
             return true;
     }
     return false;
 }
 
-KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
+// A loaded record whose load kept no identity cannot be told from one
+// another copy made again under its key: it is never edited or deleted in
+// that one's place, and the save is refused before it compares.
+void KayitPlani::kimliksizleriReddet()
 {
-    islenen_ = -1;
-    yazilanlar_.clear();
-    silinenler_.clear();
-    yenidenYapilanlar_.clear();
-    // A loaded record whose load kept no identity cannot be told from one
-    // another copy made again under its key: it is never edited or deleted
-    // in that one's place, and the save is refused before it compares.
     for (int i = 0; i < kayitlar_.size(); ++i) {
         const PlanKaydi& k = kayitlar_.at(i);
         if (k.islem == PlanKaydi::Ekle)
@@ -497,64 +558,72 @@ KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
                                 .arg(k.ad.isEmpty() ? QStringLiteral("Bir kayıt") : k.ad));
         }
     }
-    for (int tur = 0; tur < kEnFazlaTur; ++tur) {
-        KayitSonucu sonuc;
-        QList<Durum> durumlar;
-        QList<DegisenAlan> sorulacak;
-        QList<std::pair<int, int>> sorulanlar;
-        Karar karar;
-        db::Database::ContentStamp damga;
-        {
-            // One read for a consistent picture of every record; no write lock.
-            db::Transaction okuma(v, db::Transaction::Read);
-            karar = karsilastir(v, durumlar, sorulacak, sorulanlar, sonuc);
-            islenen_ = -1;
-            damga = v.contentStamp();
-            okuma.commit();
-        }
-        if (karar == Karar::Gitmis) {
-            sonuc.tur = KayitSonucu::Gitmis;
-            return sonuc;
-        }
-        if (karar == Karar::Eklenmis) {
-            sonuc.tur = KayitSonucu::Eklenmis;
-            return sonuc;
-        }
+}
 
-        if (!sorulacak.isEmpty()) {
-            if (v.inTransaction())
-                throw db::Error(db::err::Generic,
-                                QStringLiteral("Kayıt, açık bir işlemin içinden kaydedilemez; kimse bekletilmesin."));
-            if (!sor || !sor(sorulacak))
-                sonuc.hayirIleKalan = hayirIleKalsin(durumlar, sorulanlar);
-        }
-
-        const bool yazilacakVar = yazacakVar(durumlar);
-        if (!yazilacakVar && !(ekYazim_ && ekYazimHerZaman_)) {
-            sonuc.tur = KayitSonucu::Degismedi;
-            return sonuc;
-        }
-        bozulanKosul_ = -1;
-        if (yazmayiDene(v, durumlar, damga)) {
-            for (const int i : yenidenYapilanlar_)
-                if (!sonuc.baskaKayitlar.contains(i))
-                    sonuc.baskaKayitlar << i;
-            // Deletions that met a record made again wrote nothing: a save of
-            // nothing else is not told as saved.
-            const bool yazildi = yazilacakVar
-                && (yenidenYapilanlar_.isEmpty()
-                    || yazacakVar(durumlar, QSet<int>(yenidenYapilanlar_.cbegin(), yenidenYapilanlar_.cend())));
-            sonuc.tur = yazildi ? KayitSonucu::Kaydedildi : KayitSonucu::Degismedi;
-            return sonuc;
-        }
-        if (bozulanKosul_ >= 0) {
-            sonuc.tur = KayitSonucu::KosulBozuk;
-            sonuc.kosul = bozulanKosul_;
-            return sonuc;
-        }
-    }
+KayitSonucu KayitPlani::kaydet(db::Database& v, const DegisiklikSorucu& sor)
+{
+    islenen_ = -1;
+    yazilanlar_.clear();
+    silinenler_.clear();
+    yenidenYapilanlar_.clear();
+    kimliksizleriReddet();
+    for (int tur = 0; tur < kEnFazlaTur; ++tur)
+        if (std::optional<KayitSonucu> sonuc = birTur(v, sor))
+            return *sonuc;
     KayitSonucu sonuc;
     sonuc.tur = KayitSonucu::TekrarDegisti;
+    return sonuc;
+}
+
+std::optional<KayitSonucu> KayitPlani::birTur(db::Database& v, const DegisiklikSorucu& sor)
+{
+    KayitSonucu sonuc;
+    QList<Durum> durumlar;
+    QList<DegisenAlan> sorulacak;
+    QList<std::pair<int, int>> sorulanlar;
+    db::Database::ContentStamp damga;
+    const Karar karar = karsilastir(v, durumlar, sorulacak, sorulanlar, sonuc, damga);
+    if (karar != Karar::Yaz) {
+        sonuc.tur = karar == Karar::Gitmis ? KayitSonucu::Gitmis : KayitSonucu::Eklenmis;
+        return sonuc;
+    }
+    QList<int> hayirlaKalanlar;
+    if (!sorulacak.isEmpty() && !Evet(v, sor, sorulacak))
+        sonuc.hayirIleKalan = hayirIleKalsin(durumlar, sorulanlar, hayirlaKalanlar);
+
+    const bool yazilacakVar = yazacakVar(durumlar);
+    if (!yazilacakVar && !(ekYazim_ && ekYazimHerZaman_)) {
+        // Nothing to write; but a record kept on "Hayır" that another copy
+        // deleted (or made again) while the clerk was asked is compared
+        // again, so that he is told, not left believing it stored.
+        if (!hayirlaKalanlar.isEmpty()) {
+            db::Transaction okuma(v, db::Transaction::Read);
+            Metinler m;
+            const bool yerinde = hayirlaKalanlarYerinde(v, m, durumlar, hayirlaKalanlar);
+            okuma.commit();
+            if (!yerinde)
+                return std::nullopt;
+        }
+        sonuc.tur = KayitSonucu::Degismedi;
+        return sonuc;
+    }
+    bozulanKosul_ = -1;
+    if (!yazmayiDene(v, durumlar, damga, hayirlaKalanlar)) {
+        if (bozulanKosul_ < 0)
+            return std::nullopt;    // rows changed under the write: compared again
+        sonuc.tur = KayitSonucu::KosulBozuk;
+        sonuc.kosul = bozulanKosul_;
+        return sonuc;
+    }
+    for (const int i : yenidenYapilanlar_)
+        if (!sonuc.baskaKayitlar.contains(i))
+            sonuc.baskaKayitlar << i;
+    // Deletions that met a record made again wrote nothing: a save of
+    // nothing else is not told as saved.
+    const bool yazildi = yazilacakVar
+        && (yenidenYapilanlar_.isEmpty()
+            || yazacakVar(durumlar, QSet<int>(yenidenYapilanlar_.cbegin(), yenidenYapilanlar_.cend())));
+    sonuc.tur = yazildi ? KayitSonucu::Kaydedildi : KayitSonucu::Degismedi;
     return sonuc;
 }
 

@@ -51,6 +51,8 @@ namespace core {
 namespace plan {
 struct KayitDurumu;
 enum class Karar;
+struct Yazim;
+class Metinler;
 }  // namespace plan
 
 // Asks the clerk about fields another copy changed since the load; true
@@ -321,10 +323,24 @@ private:
     // write, and what a comparison lets the save do: the pieces' own.
     using Durum = plan::KayitDurumu;
     using Karar = plan::Karar;
+    // A loaded record whose load kept no identity refuses the save (throws).
+    void kimliksizleriReddet();
+    // One round: compares, asks, writes; nullopt when rows changed under it
+    // and the save is to compare again.
+    std::optional<KayitSonucu> birTur(db::Database& v, const DegisiklikSorucu& sor);
+    // Compares every record in one read; `damga`: the file as compared.
     Karar karsilastir(db::Database& v, QList<Durum>& durumlar, QList<DegisenAlan>& sorulacak,
-                      QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc);
-    bool yazmayiDene(db::Database& v, const QList<Durum>& durumlar, const db::Database::ContentStamp& damga);
-    int hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int, int>>& sorulanlar) const;
+                      QList<std::pair<int, int>>& sorulanlar, KayitSonucu& sonuc, db::Database::ContentStamp& damga);
+    bool yazmayiDene(db::Database& v, const QList<Durum>& durumlar, const db::Database::ContentStamp& damga,
+                     const QList<int>& hayirlaKalanlar);
+    bool kayitlariYaz(plan::Yazim& w, const QList<Durum>& durumlar);
+    void yazilanlariHatirla(plan::Yazim& w, const QList<Durum>& durumlar);
+    int hayirIleKalsin(QList<Durum>& durumlar, const QList<std::pair<int, int>>& sorulanlar,
+                       QList<int>& kalanlar) const;
+    // Whether each of `kalanlar` (records kept on "Hayır") is still the row
+    // compared, at its key.
+    bool hayirlaKalanlarYerinde(db::Database& v, plan::Metinler& m, const QList<Durum>& durumlar,
+                                const QList<int>& kalanlar);
     // Whether a record (but those of `haric`) has something to write as compared.
     bool yazacakVar(const QList<Durum>& durumlar, const QSet<int>& haric = {}) const;
 

@@ -8,25 +8,25 @@
 
 namespace core::plan {
 
-Karar DuzenlenenSatir(Karsilastirma& c, const KarsilastirilanKayit& r)
+Karar DuzenlenenSatir(Karsilastirma& c, const KarsilastirilanKayit& r, KarsilastirilanSatir& s,
+                      QHash<QString, db::Value>* butun, bool& atlandi)
 {
     const PlanKaydi& k = r.k;
-    KayitDurumu& d = r.d;
     // A row that moves is read whole (it goes with every column it holds);
     // one that stays, only its fields.
-    if (Tasinir(k))
-        d.vardi = TumSatir(c.v, *k.yuklenen, k.anahtar, c.kayitli, d.kimlik);
+    if (butun)
+        s.vardi = TumSatir(c.v, *k.yuklenen, k.anahtar, *butun, s.kimlik);
     else
-        d.vardi = AlanlariOku(c.v, c.metinler, *k.yuklenen, k.anahtar, k.alanlar, d.simdiler, d.kimlik);
-    if (d.vardi && !r.baskaKayit())
+        s.vardi = AlanlariOku(c.v, c.metinler, *k.yuklenen, k.anahtar, k.alanlar, s.degerler, s.kimlik);
+    if (s.vardi && !r.baskaKayit(s))
         return Karar::Yaz;
     // Gone, or deleted and made again: the record the clerk edited is no
     // longer stored.
-    if (r.baskaKayit())
+    if (r.baskaKayit(s))
         c.sonuc.baskaKayitlar << r.sira;
-    d.vardi = false;
+    s.vardi = false;
     if (k.politika.gitmisseAtlar()) {
-        d.atlandi = true;
+        atlandi = true;
         c.sonuc.atlananlar << r.sira;
         return Karar::Yaz;
     }
@@ -34,15 +34,15 @@ Karar DuzenlenenSatir(Karsilastirma& c, const KarsilastirilanKayit& r)
     return Karar::Gitmis;
 }
 
-bool DuzenlemeyiYaz(Yazim& w, int i, const PlanKaydi& k, const KayitDurumu& d)
+bool DuzenlemeyiYaz(Yazim& w, int i, const PlanKaydi& k, const KarsilastirilanSatir& s, const Yazilacaklar& y)
 {
-    const YuklenenDegerler& y = *k.yuklenen;
-    if (!d.yazilacak.isEmpty()) {
-        if (!w.ayni && !HalaKarsilastirildigiGibi(w.v, w.metinler, y, d.kimlik, k.anahtar, d.yazilacak, d.beklenen))
+    const YuklenenDegerler& yd = *k.yuklenen;
+    if (!y.bos()) {
+        if (!w.ayni && !HalaKarsilastirildigiGibi(w.v, w.metinler, yd, s.kimlik, k.anahtar, y.alanlar, y.beklenen))
             return false;   // changed again since it was compared (and maybe asked about)
-        KimlikleGuncelle(w.v, w.metinler, y, d.kimlik, d.yazilacak);
+        KimlikleGuncelle(w.v, w.metinler, yd, s.kimlik, y.alanlar);
     }
-    w.bilinenler.append({i, &k.anahtar, d.kimlik});
+    w.bilinenler.append({i, &k.anahtar, s.kimlik});
     return true;
 }
 
@@ -51,17 +51,19 @@ bool DuzenlemeyiYaz(Yazim& w, int i, const PlanKaydi& k, const KayitDurumu& d)
 // what was read to compare it: the row moved onto as compared, the fields
 // as compared, the clerk's fields as written. No row is read again for it.
 // (A loaded record's values are brought up to date where they are.)
-QHash<QString, db::Value> Hatirlanacak(const PlanKaydi& k, const KayitDurumu& d)
+QHash<QString, db::Value> Hatirlanacak(const PlanKaydi& k, const TasimaDurumu& t, const KarsilastirilanSatir& s,
+                                       const Yazilacaklar& y)
 {
     QHash<QString, db::Value> satir;
-    if (d.birlesir)
-        satir = d.hedef;
+    if (t.birlesir)
+        satir = t.hedef;
     satir.reserve(satir.size() + k.alanlar.size());
-    GuncelDegerleriKoy(k, d, satir, 0);
+    GuncelDegerleriKoy(k, s.degerler, y, satir, 0);
     return satir;
 }
 
-void GuncelDegerleriKoy(const PlanKaydi& k, const KayitDurumu& d, QHash<QString, db::Value>& satir, quint64 ayniKalan)
+void GuncelDegerleriKoy(const PlanKaydi& k, const QList<db::Value>& simdiler, const Yazilacaklar& y,
+                        QHash<QString, db::Value>& satir, quint64 ayniKalan)
 {
     const auto koy = [&](const QString& sutun, const db::Value& deger) {
         const QString ad = KucukAd(sutun);
@@ -76,15 +78,16 @@ void GuncelDegerleriKoy(const PlanKaydi& k, const KayitDurumu& d, QHash<QString,
     const auto ayniSutun = [](const QString& a, const QString& b) {
         return a.size() == b.size() && (a.constData() == b.constData() || a == b);
     };
-    qsizetype y = 0;
-    for (int j = 0; j < k.alanlar.size() && j < d.simdiler.size(); ++j) {
-        if (y < d.yazilacak.size() && ayniSutun(d.yazilacak.at(y).sutun, k.alanlar.at(j).sutun))
-            koy(k.alanlar.at(j).sutun, d.yazilacak.at(y++).deger);
+    const QList<YazilacakAlan>& yazilan = y.alanlar;
+    qsizetype n = 0;
+    for (int j = 0; j < k.alanlar.size() && j < simdiler.size(); ++j) {
+        if (n < yazilan.size() && ayniSutun(yazilan.at(n).sutun, k.alanlar.at(j).sutun))
+            koy(k.alanlar.at(j).sutun, yazilan.at(n++).deger);
         else if (j >= 64 || !(ayniKalan & (quint64(1) << j)))
-            koy(k.alanlar.at(j).sutun, d.simdiler.at(j));
+            koy(k.alanlar.at(j).sutun, simdiler.at(j));
     }
-    for (; y < d.yazilacak.size(); ++y)
-        koy(d.yazilacak.at(y).sutun, d.yazilacak.at(y).deger);
+    for (; n < yazilan.size(); ++n)
+        koy(yazilan.at(n).sutun, yazilan.at(n).deger);
 }
 
 }  // namespace core::plan

@@ -8,28 +8,26 @@
 
 namespace core::plan {
 
-void EklenecekSatir(Karsilastirma& c, const KarsilastirilanKayit& r)
+void EklenecekSatir(Karsilastirma& c, const KarsilastirilanKayit& r, KarsilastirilanSatir& s)
 {
     const PlanKaydi& k = r.k;
-    KayitDurumu& d = r.d;
-    d.vardi = AlanlariOku(c.v, c.metinler, *k.yuklenen, k.anahtar, k.alanlar, d.simdiler, d.kimlik);
-    if (d.vardi && c.bosalir(k, k.anahtar)) {
-        d.vardi = false;    // another record moves it off first
-        d.kimlik = 0;
-        d.simdiler.clear();
+    s.vardi = AlanlariOku(c.v, c.metinler, *k.yuklenen, k.anahtar, k.alanlar, s.degerler, s.kimlik);
+    if (s.vardi && c.bosalir(k, k.anahtar)) {
+        s.vardi = false;    // another record moves it off first
+        s.kimlik = 0;
+        s.degerler.clear();
     }
 }
 
-Karar EklenmisMi(Karsilastirma& c, const KarsilastirilanKayit& r, const QList<Cakisma>& cakisan)
+Karar EklenmisMi(Karsilastirma& c, const KarsilastirilanKayit& r, const KarsilastirilanSatir& s,
+                 const QList<Cakisma>& cakisan, Yazilacaklar& y, bool& atlandi)
 {
     const PlanKaydi& k = r.k;
-    KayitDurumu& d = r.d;
-    if (!d.vardi || cakisan.isEmpty() || k.politika.eklenmisseSorar())
+    if (!s.vardi || cakisan.isEmpty() || k.politika.eklenmisseSorar())
         return Karar::Yaz;
     if (k.politika.eklenmisseAtlar()) {
-        d.atlandi = true;
-        d.yazilacak.clear();
-        d.beklenen.clear();
+        atlandi = true;
+        y.bosalt();
         c.sonuc.atlananlar << r.sira;
         c.sonuc.eklenmisler << r.sira;
         return Karar::Yaz;
@@ -38,26 +36,26 @@ Karar EklenmisMi(Karsilastirma& c, const KarsilastirilanKayit& r, const QList<Ca
     return Karar::Eklenmis;
 }
 
-bool EklemeyiYaz(Yazim& w, int i, const PlanKaydi& k, const KayitDurumu& d)
+bool EklemeyiYaz(Yazim& w, int i, const PlanKaydi& k, const Yazilacaklar& y)
 {
-    const YuklenenDegerler& y = *k.yuklenen;
-    if (!w.ayni && AnahtarDolu(w.v, w.metinler, y, k.anahtar))
+    const YuklenenDegerler& yd = *k.yuklenen;
+    if (!w.ayni && AnahtarDolu(w.v, w.metinler, yd, k.anahtar))
         return false;       // added since the comparison
-    const QStringList& anahtarlar = y.anahtarKolonlari();
+    const QStringList& anahtarlar = yd.anahtarKolonlari();
     QList<std::pair<QString, db::Value>> sutunlar;
-    sutunlar.reserve(anahtarlar.size() + d.yazilacak.size());
+    sutunlar.reserve(anahtarlar.size() + y.boyut());
     for (int a = 0; a < anahtarlar.size(); ++a)
         sutunlar.append({anahtarlar.at(a), k.anahtar.at(a)});
-    for (const YazilacakAlan& a : d.yazilacak) {
+    for (const YazilacakAlan& a : y.alanlar) {
         bool anahtarMi = false;
         for (const QString& ak : anahtarlar)
             anahtarMi = anahtarMi || (ak.size() == a.sutun.size() && ak.compare(a.sutun, Qt::CaseInsensitive) == 0);
         if (!anahtarMi)
             sutunlar.append({a.sutun, a.deger});
     }
-    const qint64 kimlik = SatirEkle(w.v, y, sutunlar);
+    const qint64 kimlik = SatirEkle(w.v, yd, sutunlar);
     // A new row's other columns take their defaults: read once.
-    if (KimlikliSatir(w.v, y, kimlik, w.kayitli))
+    if (KimlikliSatir(w.v, yd, kimlik, w.kayitli))
         w.okunanlar.append({i, {w.kayitli, kimlik}});
     return true;
 }

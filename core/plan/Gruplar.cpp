@@ -18,11 +18,36 @@ QList<int> GrupSiralari(const PlanKaydi& k)
 }
 
 
-void GrubuKarsilastir(const KarsilastirilanKayit& r, const QList<int>& grubu, int j, bool ekleGibi,
+namespace {
+
+// The question's line for group `ag` of the fields `alanlari`: the group as
+// stored (`simdiler`) and as the clerk left it, each as the question shows it.
+DegisenAlan GrupSorusu(const PlanKaydi& k, const AlanGrubu& ag, const QList<int>& alanlari,
+                       const QList<db::Value>& simdiler)
+{
+    const auto goster = [&](const auto& deger) {
+        if (ag.gorunum) {
+            QHash<QString, db::Value> degerler;
+            for (const int f : alanlari)
+                degerler.insert(KucukAd(k.alanlar.at(f).sutun), deger(f));
+            return ag.gorunum(degerler);
+        }
+        QStringList metinler;
+        for (const int f : alanlari)
+            metinler << Gorunen(k, k.alanlar.at(f), deger(f));
+        return metinler.join(QStringLiteral(" / "));
+    };
+    return {ag.ad, goster([&](int f) { return simdiler.at(f); }),
+            goster([&](int f) { return k.alanlar.at(f).deger; })};
+}
+
+}  // namespace
+
+void GrubuKarsilastir(const KarsilastirilanKayit& r, const QList<db::Value>& simdiler, const QList<int>& grubu, int j,
+                      bool birlesir, bool ekleGibi, Yazilacaklar& y, SorulanGruplar& sorulan,
                       QList<Cakisma>& cakisan)
 {
     const PlanKaydi& k = r.k;
-    KayitDurumu& d = r.d;
     const QHash<QString, db::Value>* yuklenen = r.yuklenen;
     const int g = grubu.at(j);
     if (grubu.indexOf(g) != j)
@@ -31,12 +56,11 @@ void GrubuKarsilastir(const KarsilastirilanKayit& r, const QList<int>& grubu, in
     for (int i2 = j; i2 < grubu.size(); ++i2)
         if (grubu.at(i2) == g)
             alanlari << i2;
-    bool birakti = k.islem == PlanKaydi::Duzenle && yuklenen && !d.birlesir;
+    bool birakti = k.islem == PlanKaydi::Duzenle && yuklenen && !birlesir;
     bool yerinde = true, baskasi = false, hepsiBos = true;
-    QHash<QString, db::Value> kayitliGrup, ekrandakiGrup;
     for (const int f : alanlari) {
         const YazilacakAlan& fa = k.alanlar.at(f);
-        const db::Value& simdi = d.simdiler.at(f);
+        const db::Value& simdi = simdiler.at(f);
         const auto yd = yuklenen ? yuklenen->constFind(KucukAd(fa.sutun)) : QHash<QString, db::Value>::const_iterator();
         const bool yukluVar = yuklenen && yd != yuklenen->constEnd();
         birakti = birakti && yukluVar && AyniGorunen(*yd, fa.deger);
@@ -44,34 +68,21 @@ void GrubuKarsilastir(const KarsilastirilanKayit& r, const QList<int>& grubu, in
         hepsiBos = hepsiBos && AyniGorunen(simdi, db::Value());
         if (!ekleGibi && yukluVar && !AyniKayitliDeger(simdi, *yd))
             baskasi = true;
-        kayitliGrup.insert(KucukAd(fa.sutun), simdi);
-        ekrandakiGrup.insert(KucukAd(fa.sutun), fa.deger);
     }
     if (birakti || yerinde)
         return;     // not the clerk's change, or stored already as he wants it
     if (ekleGibi)
         baskasi = !(k.politika.bosuSormadanDoldurur() && hepsiBos);
-    const int ilk = int(d.yazilacak.size());
-    for (const int f : alanlari) {
-        d.yazilacak << k.alanlar.at(f);
-        d.beklenen << d.simdiler.at(f);
-    }
+    const int ilk = y.boyut();
+    for (const int f : alanlari)
+        y.ekle(k.alanlar.at(f), simdiler.at(f));
     if (!baskasi)
         return;
-    const AlanGrubu& ag = k.gruplar.at(g);
-    const auto goster = [&](const QHash<QString, db::Value>& degerler) {
-        if (ag.gorunum)
-            return ag.gorunum(degerler);
-        QStringList metinler;
-        for (const int f : alanlari)
-            metinler << Gorunen(k, k.alanlar.at(f), degerler.value(KucukAd(k.alanlar.at(f).sutun)));
-        return metinler.join(QStringLiteral(" / "));
-    };
     QList<int> digerleri;
     for (int f = 1; f < alanlari.size(); ++f)
         digerleri << ilk + f;
-    d.grupKonumlari.insert(ilk, digerleri);
-    cakisan.append({ilk, -1, {ag.ad, goster(kayitliGrup), goster(ekrandakiGrup)}});
+    sorulan.insert(ilk, digerleri);
+    cakisan.append({ilk, -1, GrupSorusu(k, k.gruplar.at(g), alanlari, simdiler)});
 }
 
 }  // namespace core::plan

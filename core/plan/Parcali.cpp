@@ -108,13 +108,11 @@ QString ParcalariBirlestir(const QString& ekrandaki, const QString& kayitli, con
 
 }  // namespace
 
-void ParcaliyiKarsilastir(const KarsilastirilanKayit& r, int j, bool ekleGibi, const ParcaliAlan& p,
-                          QList<Cakisma>& cakisan)
+void ParcaliyiKarsilastir(const KarsilastirilanKayit& r, int j, const db::Value& simdi, bool ekleGibi,
+                          const ParcaliAlan& p, Yazilacaklar& y, QList<Cakisma>& cakisan)
 {
     const PlanKaydi& k = r.k;
-    KayitDurumu& d = r.d;
     const YazilacakAlan& a = k.alanlar.at(j);
-    const db::Value& simdi = d.simdiler.at(j);
     const QString kayitliMetin = HamMetin(simdi);
     QString yukluMetin;
     const QString* yuklu = nullptr;
@@ -135,7 +133,7 @@ void ParcaliyiKarsilastir(const KarsilastirilanKayit& r, int j, bool ekleGibi, c
                                                 std::max(p.genislik, 1), parcalar);
     if (parcalar.isEmpty() && AyniBosluklaDoldurunca(birlesik, kayitliMetin))
         return;     // nothing of the clerk's left to write
-    const int konum = int(d.yazilacak.size());
+    const int konum = y.boyut();
     for (const int parca : parcalar) {
         const QString ad = p.ad ? p.ad(parca)
                                 : QStringLiteral("%1, %2. parça").arg(a.ad.isEmpty() ? a.sutun : a.ad).arg(parca + 1);
@@ -144,25 +142,25 @@ void ParcaliyiKarsilastir(const KarsilastirilanKayit& r, int j, bool ekleGibi, c
                         {ad, Gorunen(k, a, Parca(kayitliMetin, parca, g).toString()),
                          Gorunen(k, a, Parca(birlesik, parca, g).toString())}});
     }
-    d.yazilacak << YazilacakAlan{a.sutun, birlesik, a.ad};
-    d.beklenen << simdi;
+    y.ekle(YazilacakAlan{a.sutun, birlesik, a.ad}, simdi);
 }
 
-void SorulanParcalariGeriKoy(const PlanKaydi& k, KayitDurumu& d, QList<int>& cikacak)
+void SorulanParcalariGeriKoy(const PlanKaydi& k, const SorulanParcalar& sorulan, Yazilacaklar& y,
+                             QList<int>& cikacak)
 {
     QHash<int, QString> metinler;   // position → its merged text
-    for (const auto& [konum, parca] : d.sorulanParcalar) {
+    for (const auto& [konum, parca] : sorulan) {
         auto m = metinler.find(konum);
         if (m == metinler.end())
-            m = metinler.insert(konum, HamMetin(d.yazilacak.at(konum).deger));
-        const ParcaliAlan* p = ParcaliBul(k, d.yazilacak.at(konum).sutun);
-        ParcayiKoy(*m, parca, std::max(p->genislik, 1), HamMetin(d.beklenen.at(konum)));
+            m = metinler.insert(konum, HamMetin(y.alanlar.at(konum).deger));
+        const ParcaliAlan* p = ParcaliBul(k, y.alanlar.at(konum).sutun);
+        ParcayiKoy(*m, parca, std::max(p->genislik, 1), HamMetin(y.beklenen.at(konum)));
     }
     for (auto m = metinler.cbegin(); m != metinler.cend(); ++m) {
-        if (AyniBosluklaDoldurunca(*m, HamMetin(d.beklenen.at(m.key()))))
+        if (AyniBosluklaDoldurunca(*m, HamMetin(y.beklenen.at(m.key()))))
             cikacak << m.key();     // nothing of the clerk's left in it
         else
-            d.yazilacak[m.key()].deger = *m;
+            y.alanlar[m.key()].deger = *m;
     }
 }
 

@@ -6,9 +6,6 @@
 
 namespace core::plan {
 
-namespace {
-
-// "[a],[b]": the columns of fields, for a read of only them.
 QString SutunListesi(const QList<YazilacakAlan>& alanlar)
 {
     QString s;
@@ -21,8 +18,6 @@ QString SutunListesi(const QList<YazilacakAlan>& alanlar)
     }
     return s;
 }
-
-}  // namespace
 
 // A record that moves to another key.
 bool Tasinir(const PlanKaydi& k)
@@ -57,17 +52,22 @@ bool Karsilastirma::bosalir(const PlanKaydi& k, const db::Params& anahtar) const
     return !bosalan.isEmpty() && bosalan.contains(k.yuklenen->tablo() + u'\x1e' + YuklenenDegerler::imza(anahtar));
 }
 
-const QString& Metinler::metin(QChar tur, const YuklenenDegerler& y, const QList<YazilacakAlan>& alanlar,
-                               const std::function<QString(const QString& sutunlar)>& yap)
+const QString* Metinler::bul(QChar tur, const YuklenenDegerler& y, const QList<YazilacakAlan>& alanlar)
 {
     for (size_t i = 0; i < kaliplar_.size(); ++i) {
         if (!ayni(kaliplar_[i], tur, y, alanlar))
             continue;
         if (i > 0)      // the one found first next time
             std::swap(kaliplar_[i], kaliplar_[0]);
-        return kaliplar_[0].metin;
+        return &kaliplar_[0].metin;
     }
-    Kalip yeni{tur, &y, {}, yap(SutunListesi(alanlar))};
+    return nullptr;
+}
+
+const QString& Metinler::sakla(QChar tur, const YuklenenDegerler& y, const QList<YazilacakAlan>& alanlar,
+                               QString metin)
+{
+    Kalip yeni{tur, &y, {}, std::move(metin)};
     yeni.sutunlar.reserve(alanlar.size());
     for (const YazilacakAlan& a : alanlar)
         yeni.sutunlar << a.sutun;   // kept: their addresses stay theirs
@@ -160,6 +160,11 @@ bool HalaKarsilastirildigiGibi(db::Database& v, Metinler& m, const YuklenenDeger
         if (!AyniKayitliDeger(rs.fields(a + 1).value(), beklenen.at(a)))
             return false;
     return true;
+}
+
+bool HalaYerinde(db::Database& v, Metinler& m, const PlanKaydi& k, qint64 kimlik)
+{
+    return HalaKarsilastirildigiGibi(v, m, *k.yuklenen, kimlik, k.anahtar, {}, {});
 }
 
 // Writes the fields to the row of `kimlik`.

@@ -3,8 +3,8 @@
 // only: what the plan keeps of each record while it saves, and for each
 // kind of record (an edit, a record made, a deletion, a move, fields made
 // of parts, fields that are one fact, the conditions) its comparison and
-// its write. KayitPlani::karsilastir and yazmayiDene walk the records and
-// hand each to its pieces.
+// its write. The plan (KayitPlani.cpp) hands each record to its pieces,
+// each piece only the states it reads and writes.
 
 #include "core/KayitPlani.h"
 
@@ -19,29 +19,79 @@
 
 namespace core::plan {
 
-// What the plan keeps of a record between its comparison and its write.
-struct KayitDurumu {
-    QList<YazilacakAlan> yazilacak;     // what is left to write
-    QList<db::Value> beklenen;          // the stored value each field must still have
-    QList<db::Value> simdiler;          // each field of the record as compared
-    bool vardi = false;                 // the row was stored when compared
-    qint64 kimlik = 0;                  // ... and its identity (rowid)
-    bool atlandi = false;
-    QHash<QString, db::Value> silinecek;    // Sil, or the row a merge moves from: as compared, deleted only while so
-    bool tasinir = false;               // moves to yeniAnahtar
-    QHash<QString, db::Value> satir;    // ... the whole row as compared
-    bool birlesir = false;              // ... onto a stored row, which takes the fields
-    QHash<QString, db::Value> hedef;    // ... that row as compared
-    qint64 hedefKimlik = 0;
-    // Parts both copies changed (position in `yazilacak`, part): on
-    // "Hayır" the stored part goes back into the merged text.
-    QList<std::pair<int, int>> sorulanParcalar;
-    // A group asked about (AlanGrubu): the position of its first field
-    // in `yazilacak` → those of its other fields, which "Hayır" keeps too.
-    QHash<int, QList<int>> grupKonumlari;
+// Each piece keeps what it learns of a record between the comparison and
+// the write in a state of its own; KayitDurumu only holds them together.
+
+// The row a record meets under its key, as the comparison read it (an
+// edit's, a deletion's, a record made's, or a move's own row).
+struct KarsilastirilanSatir {
+    bool vardi = false;             // stored when compared
+    qint64 kimlik = 0;              // ... and its identity (rowid)
+    QList<db::Value> degerler;      // each field of the record, as stored then
+};
+
+// What is left to write of a record's fields (the fields, their parts and
+// groups add to it; "Hayır" takes out of it), each with the stored value it
+// must still hold when written.
+struct Yazilacaklar {
+    QList<YazilacakAlan> alanlar;
+    QList<db::Value> beklenen;
     // The fields (bit j: k.alanlar[j], the first 64) stored as compared
     // just as loaded: the loaded values need not be told them again.
     quint64 yukluyleAyni = 0;
+
+    void ekle(const YazilacakAlan& a, const db::Value& kayitli)
+    {
+        alanlar << a;
+        beklenen << kayitli;
+    }
+    int boyut() const { return int(alanlar.size()); }
+    bool bos() const { return alanlar.isEmpty(); }
+    void bosalt()
+    {
+        alanlar.clear();
+        beklenen.clear();
+    }
+    // Takes out the fields at `konumlar`, highest first.
+    void cikar(const QList<int>& konumlar)
+    {
+        for (const int konum : konumlar) {
+            alanlar.removeAt(konum);
+            beklenen.removeAt(konum);
+        }
+    }
+};
+
+// Parts both copies changed (Parcali.cpp): (position in Yazilacaklar,
+// part). On "Hayır" the stored part goes back into the merged text.
+using SorulanParcalar = QList<std::pair<int, int>>;
+
+// Groups asked about (Gruplar.cpp): the position of a group's first field
+// in Yazilacaklar → those of its other fields, which "Hayır" keeps too.
+using SorulanGruplar = QHash<int, QList<int>>;
+
+// A deletion (Silme.cpp): the row as compared, deleted only while so.
+using SilinecekSatir = QHash<QString, db::Value>;
+
+// A move (Tasima.cpp).
+struct TasimaDurumu {
+    bool tasinir = false;               // moves to yeniAnahtar
+    QHash<QString, db::Value> satir;    // the whole row as compared
+    bool birlesir = false;              // onto a stored row, which takes the fields
+    QHash<QString, db::Value> hedef;    // ... that row as compared
+    qint64 hedefKimlik = 0;
+};
+
+// What the plan keeps of a record between its comparison and its write:
+// the pieces' states, side by side.
+struct KayitDurumu {
+    KarsilastirilanSatir satir;
+    bool atlandi = false;               // passed over (gone, taken, or a deletion kept on "Hayır")
+    Yazilacaklar yazilacak;
+    SorulanParcalar parcalar;
+    SorulanGruplar gruplar;
+    SilinecekSatir silinecek;
+    TasimaDurumu tasima;
 };
 
 // What the comparison of a record lets the save do.
@@ -52,12 +102,23 @@ enum class Karar { Yaz, Gitmis, Eklenmis };
 // the shape it was made for (its kind, the table's loaded values and the
 // columns, compared as they are), without building any text for a row: a
 // list's records share their column names, so most compare by address.
+// "[a],[b]": the columns of fields, for a read of only them.
+QString SutunListesi(const QList<YazilacakAlan>& alanlar);
+
 class Metinler {
 public:
-    const QString& metin(QChar tur, const YuklenenDegerler& y, const QList<YazilacakAlan>& alanlar,
-                         const std::function<QString(const QString& sutunlar)>& yap);
+    // `yap(sutunlar)` makes the text, called only for a shape not met yet.
+    template <class Yapici>
+    const QString& metin(QChar tur, const YuklenenDegerler& y, const QList<YazilacakAlan>& alanlar, const Yapici& yap)
+    {
+        if (const QString* m = bul(tur, y, alanlar))
+            return *m;
+        return sakla(tur, y, alanlar, yap(SutunListesi(alanlar)));
+    }
 
 private:
+    const QString* bul(QChar tur, const YuklenenDegerler& y, const QList<YazilacakAlan>& alanlar);
+    const QString& sakla(QChar tur, const YuklenenDegerler& y, const QList<YazilacakAlan>& alanlar, QString metin);
     struct Kalip {
         QChar tur;
         const YuklenenDegerler* y;
@@ -79,7 +140,6 @@ struct Karsilastirma {
     // The keys records of the plan move off: free for another record to
     // move onto, or to be added by, once the save has run.
     QSet<QString> bosalan;
-    QHash<QString, db::Value> kayitli;          // a row read, kept to spare its table
 
     bool bosalir(const PlanKaydi& k, const db::Params& anahtar) const;
 };
@@ -97,11 +157,13 @@ struct Cakisma {
 struct KarsilastirilanKayit {
     int sira;
     const PlanKaydi& k;
-    KayitDurumu& d;
     const QHash<QString, db::Value>* yuklenen;
     qint64 yukluKimlik;
     // Stored now under the key, but not the row loaded: another record.
-    bool baskaKayit() const { return d.vardi && yukluKimlik != 0 && d.kimlik != yukluKimlik; }
+    bool baskaKayit(const KarsilastirilanSatir& s) const
+    {
+        return s.vardi && yukluKimlik != 0 && s.kimlik != yukluKimlik;
+    }
 };
 
 // One writing attempt, in its write transaction.
@@ -151,6 +213,8 @@ bool KimlikliSatir(db::Database& v, const YuklenenDegerler& y, qint64 kimlik, QH
 bool HalaKarsilastirildigiGibi(db::Database& v, Metinler& m, const YuklenenDegerler& y, qint64 kimlik,
                                const db::Params& anahtar, const QList<YazilacakAlan>& yazilacak,
                                const QList<db::Value>& beklenen);
+// Whether the row of `kimlik` is still stored at the record's key.
+bool HalaYerinde(db::Database& v, Metinler& m, const PlanKaydi& k, qint64 kimlik);
 // Writes the fields to the row of `kimlik`.
 void KimlikleGuncelle(db::Database& v, Metinler& m, const YuklenenDegerler& y, qint64 kimlik,
                       const QList<YazilacakAlan>& yazilacak);
@@ -168,78 +232,95 @@ const ParcaliAlan* ParcaliBul(const PlanKaydi& k, const QString& sutun);
 // Whether two texts (or parts) are the same once the shorter is filled
 // with blanks.
 bool AyniBosluklaDoldurunca(QStringView a, QStringView b);
-// Field `j` of the record, compared part by part (see ParcaliAlan).
-void ParcaliyiKarsilastir(const KarsilastirilanKayit& r, int j, bool ekleGibi, const ParcaliAlan& p,
-                          QList<Cakisma>& cakisan);
+// Field `j` of the record, stored as `simdi`, compared part by part (see
+// ParcaliAlan): its merged text to `y`, the parts both changed to `cakisan`.
+void ParcaliyiKarsilastir(const KarsilastirilanKayit& r, int j, const db::Value& simdi, bool ekleGibi,
+                          const ParcaliAlan& p, Yazilacaklar& y, QList<Cakisma>& cakisan);
 // "Hayır" to the parts asked about: the stored parts go back into their
 // merged texts; a text left with nothing of the clerk's goes from the
 // write (its position is added to `cikacak`).
-void SorulanParcalariGeriKoy(const PlanKaydi& k, KayitDurumu& d, QList<int>& cikacak);
+void SorulanParcalariGeriKoy(const PlanKaydi& k, const SorulanParcalar& sorulan, Yazilacaklar& y,
+                             QList<int>& cikacak);
 
 // ---- fields that are one fact (Gruplar.cpp) ----
 
 // The group (AlanGrubu) of each of the record's fields, -1 for none.
 QList<int> GrupSiralari(const PlanKaydi& k);
-// The group of field `j` (its first field), compared as one.
-void GrubuKarsilastir(const KarsilastirilanKayit& r, const QList<int>& grubu, int j, bool ekleGibi,
+// The group of field `j` (its first field), compared as one against the
+// stored `simdiler`: its fields to `y`, a group another copy changed too to
+// `cakisan` and `sorulan`. `birlesir`: the fields go onto another row.
+void GrubuKarsilastir(const KarsilastirilanKayit& r, const QList<db::Value>& simdiler, const QList<int>& grubu, int j,
+                      bool birlesir, bool ekleGibi, Yazilacaklar& y, SorulanGruplar& sorulan,
                       QList<Cakisma>& cakisan);
 
 // ---- the fields of an edit or of a record made (Alanlar.cpp) ----
 
-// Every field of the record against the row as compared: what is left to
-// write, and what another copy changed too.
-void AlanlariKarsilastir(const KarsilastirilanKayit& r, bool ekleGibi, QList<Cakisma>& cakisan);
-// The record's fields another copy changed too, to the questions.
-void Sorulacaklara(Karsilastirma& c, const KarsilastirilanKayit& r, QList<Cakisma>& cakisan);
+// Every field of the record against the row as compared (`s`): what is
+// left to write, and what another copy changed too. `birlesir`: the
+// fields go onto another row (a move onto one that stays).
+void AlanlariKarsilastir(const KarsilastirilanKayit& r, const KarsilastirilanSatir& s, bool birlesir, bool ekleGibi,
+                         Yazilacaklar& y, SorulanGruplar& gruplar, QList<Cakisma>& cakisan);
+// The record's fields another copy changed too, to the questions; its
+// parts asked about to `parcalar`.
+void Sorulacaklara(Karsilastirma& c, const KarsilastirilanKayit& r, QList<Cakisma>& cakisan, SorulanParcalar& parcalar);
 
 // ---- an edit (Duzenleme.cpp) ----
 
-// The edited record's row, read (whole, into Karsilastirma::kayitli, for
-// a row that moves); Gitmis when it is gone (or made again: another
-// record) and the policy stops, Yaz otherwise (a row passed over is
-// marked atlandi).
-Karar DuzenlenenSatir(Karsilastirma& c, const KarsilastirilanKayit& r);
+// The edited record's row, read into `s` (and whole into `butun`, for a
+// row that moves); Gitmis when it is gone (or made again: another record)
+// and the policy stops, Yaz otherwise (a row passed over sets `atlandi`).
+Karar DuzenlenenSatir(Karsilastirma& c, const KarsilastirilanKayit& r, KarsilastirilanSatir& s,
+                      QHash<QString, db::Value>* butun, bool& atlandi);
 // Writes an edit that stays at its key; false when its row changed since
 // it was compared.
-bool DuzenlemeyiYaz(Yazim& w, int i, const PlanKaydi& k, const KayitDurumu& d);
-// The row's values as compared, and the clerk's fields as written;
-// `ayniKalan`: fields (bit j: k.alanlar[j]) `satir` holds as compared
-// already, left alone.
-void GuncelDegerleriKoy(const PlanKaydi& k, const KayitDurumu& d, QHash<QString, db::Value>& satir, quint64 ayniKalan);
+bool DuzenlemeyiYaz(Yazim& w, int i, const PlanKaydi& k, const KarsilastirilanSatir& s, const Yazilacaklar& y);
+// The row's values as compared (`simdiler`), and the clerk's fields as
+// written; `ayniKalan`: fields (bit j: k.alanlar[j]) `satir` holds as
+// compared already, left alone.
+void GuncelDegerleriKoy(const PlanKaydi& k, const QList<db::Value>& simdiler, const Yazilacaklar& y,
+                        QHash<QString, db::Value>& satir, quint64 ayniKalan);
 // The row of a written record whose key was not loaded, from what was
-// read to compare it.
-QHash<QString, db::Value> Hatirlanacak(const PlanKaydi& k, const KayitDurumu& d);
+// read to compare it (`t`: the row it moved onto, if any).
+QHash<QString, db::Value> Hatirlanacak(const PlanKaydi& k, const TasimaDurumu& t, const KarsilastirilanSatir& s,
+                                       const Yazilacaklar& y);
 
 // ---- a record the clerk makes (Ekleme.cpp) ----
 
-// The row of its key, read: a row another record of the plan moves off
-// is taken as not there.
-void EklenecekSatir(Karsilastirma& c, const KarsilastirilanKayit& r);
+// The row of its key, read into `s`: a row another record of the plan
+// moves off is taken as not there.
+void EklenecekSatir(Karsilastirma& c, const KarsilastirilanKayit& r, KarsilastirilanSatir& s);
 // A key another copy stored meanwhile with other values: Eklenmis when
-// the policy stops, the record passed over when it skips, Yaz otherwise.
-Karar EklenmisMi(Karsilastirma& c, const KarsilastirilanKayit& r, const QList<Cakisma>& cakisan);
+// the policy stops, the record passed over (`atlandi`, nothing left in
+// `y`) when it skips, Yaz otherwise.
+Karar EklenmisMi(Karsilastirma& c, const KarsilastirilanKayit& r, const KarsilastirilanSatir& s,
+                 const QList<Cakisma>& cakisan, Yazilacaklar& y, bool& atlandi);
 // Adds the record's row; false when its key was stored since the comparison.
-bool EklemeyiYaz(Yazim& w, int i, const PlanKaydi& k, const KayitDurumu& d);
+bool EklemeyiYaz(Yazim& w, int i, const PlanKaydi& k, const Yazilacaklar& y);
 
 // ---- a deletion (Silme.cpp) ----
 
-Karar SilmeyiKarsilastir(Karsilastirma& c, const KarsilastirilanKayit& r);
+// The row to delete, read into `s` and kept whole in `sil`; a row another
+// copy changed since the load is asked about.
+Karar SilmeyiKarsilastir(Karsilastirma& c, const KarsilastirilanKayit& r, KarsilastirilanSatir& s,
+                         SilinecekSatir& sil);
 // Deletes the row while it is as compared; false when it changed since.
-bool SilmeyiYaz(Yazim& w, int i, const PlanKaydi& k, const KayitDurumu& d);
+bool SilmeyiYaz(Yazim& w, int i, const PlanKaydi& k, const KarsilastirilanSatir& s, const SilinecekSatir& sil);
 
 // ---- a move, and a move onto a row that stays (Tasima.cpp) ----
 
-// The key it moves to: free, or held by a row that stays (the policy says
-// whether the save stops, the record is passed over, or that row takes
-// the clerk's fields, asked about as a record made: `ekleGibi`). The
-// fields as compared are then those of the row they go to.
-Karar TasimayiKarsilastir(Karsilastirma& c, const KarsilastirilanKayit& r, bool& ekleGibi);
-// Takes the row off its key (first, so records trading keys find theirs
-// free); false when it changed since the comparison.
-bool TasinaniKaldir(Yazim& w, int i, const PlanKaydi& k, const KayitDurumu& d);
+// The key it moves to (the row moved, read whole into `t` by
+// DuzenlenenSatir): free, or held by a row that stays (the policy says
+// whether the save stops, the record is passed over, or that row takes the
+// clerk's fields, asked about as a record made: `ekleGibi`). The fields as
+// compared (`s.degerler`) are then those of the row they go to.
+Karar TasimayiKarsilastir(Karsilastirma& c, const KarsilastirilanKayit& r, KarsilastirilanSatir& s, TasimaDurumu& t,
+                          bool& atlandi, bool& ekleGibi);
+// Takes the row of `kimlik` off its key (first, so records trading keys
+// find theirs free); false when it changed since the comparison.
+bool TasinaniKaldir(Yazim& w, int i, const PlanKaydi& k, qint64 kimlik, const TasimaDurumu& t);
 // Writes the row at its new key (after the other records), or the clerk's
 // fields to the row it moves onto.
-bool TasinaniYaz(Yazim& w, int i, const PlanKaydi& k, const KayitDurumu& d,
+bool TasinaniYaz(Yazim& w, int i, const PlanKaydi& k, const TasimaDurumu& t, const Yazilacaklar& y,
                  const QHash<QString, db::Value>& kaldirilan);
 
 // ---- the conditions (Kosullar.cpp) ----

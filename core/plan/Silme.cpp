@@ -8,32 +8,30 @@
 
 namespace core::plan {
 
-Karar SilmeyiKarsilastir(Karsilastirma& c, const KarsilastirilanKayit& r)
+Karar SilmeyiKarsilastir(Karsilastirma& c, const KarsilastirilanKayit& r, KarsilastirilanSatir& s,
+                         SilinecekSatir& kayitli)
 {
     const PlanKaydi& k = r.k;
-    KayitDurumu& d = r.d;
-    QHash<QString, db::Value>& kayitli = c.kayitli;
-    d.vardi = TumSatir(c.v, *k.yuklenen, k.anahtar, kayitli, d.kimlik);
+    // Read whole: deleted only while it is as compared.
+    s.vardi = TumSatir(c.v, *k.yuklenen, k.anahtar, kayitli, s.kimlik);
     // A row already gone is left gone, and so is a record made again
     // under the key: it is not the one the clerk deleted.
-    if (r.baskaKayit()) {
-        d.vardi = false;
+    if (r.baskaKayit(s)) {
+        s.vardi = false;
         c.sonuc.baskaKayitlar << r.sira;
     }
-    if (!d.vardi)
+    if (!s.vardi)
         return Karar::Yaz;
-    // Deleted only while as compared.
-    d.silinecek = kayitli;
     // One another copy changed since the load is asked about before it
     // goes ("Hayır" keeps it).
     if (!r.yuklenen)
         return Karar::Yaz;
     bool soruldu = false;
     for (auto yd = r.yuklenen->cbegin(); yd != r.yuklenen->cend(); ++yd) {
-        const auto s = kayitli.constFind(yd.key());
-        if (s == kayitli.constEnd() || AyniKayitliDeger(*s, *yd))
+        const auto d = kayitli.constFind(yd.key());
+        if (d == kayitli.constEnd() || AyniKayitliDeger(*d, *yd))
             continue;
-        const YazilacakAlan alan{yd.key(), *s, {}};
+        const YazilacakAlan alan{yd.key(), *d, {}};
         // Named as the screen labels the field, when it passed its fields
         // along with the deletion.
         QString etiket;
@@ -42,7 +40,7 @@ Karar SilmeyiKarsilastir(Karsilastirma& c, const KarsilastirilanKayit& r)
                 etiket = a.ad;
         if (etiket.isEmpty())
             etiket = k.ad.isEmpty() ? yd.key() : QStringLiteral("%1, %2").arg(k.ad, yd.key());
-        c.sorulacak.append({etiket, Gorunen(k, alan, *s), QStringLiteral("(silinecek)"), true});
+        c.sorulacak.append({etiket, Gorunen(k, alan, *d), QStringLiteral("(silinecek)"), true});
         soruldu = true;
     }
     if (soruldu)
@@ -50,25 +48,25 @@ Karar SilmeyiKarsilastir(Karsilastirma& c, const KarsilastirilanKayit& r)
     return Karar::Yaz;
 }
 
-bool SilmeyiYaz(Yazim& w, int i, const PlanKaydi& k, const KayitDurumu& d)
+bool SilmeyiYaz(Yazim& w, int i, const PlanKaydi& k, const KarsilastirilanSatir& s, const SilinecekSatir& sil)
 {
     // A row absent when compared is not the clerk's to delete, even when
     // another copy made one under the key meanwhile.
-    if (!d.vardi)
+    if (!s.vardi)
         return true;
     const YuklenenDegerler& y = *k.yuklenen;
     if (!w.ayni) {
-        if (!KimlikliSatir(w.v, y, d.kimlik, w.kayitli)) {
+        if (!KimlikliSatir(w.v, y, s.kimlik, w.kayitli)) {
             // Gone meanwhile: what the clerk wanted; a record made again
             // under the key is another one, left as it is and named.
             if (AnahtarDolu(w.v, w.metinler, y, k.anahtar))
                 w.yenidenYapilan << i;
             return true;
         }
-        if (!Ayni(w.kayitli, d.silinecek))
+        if (!Ayni(w.kayitli, sil))
             return false;       // changed again since it was compared
     }
-    KimlikleSil(w.v, y, d.kimlik);
+    KimlikleSil(w.v, y, s.kimlik);
     w.silinen << i;
     return true;
 }

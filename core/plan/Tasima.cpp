@@ -10,20 +10,19 @@
 
 namespace core::plan {
 
-Karar TasimayiKarsilastir(Karsilastirma& c, const KarsilastirilanKayit& r, bool& ekleGibi)
+Karar TasimayiKarsilastir(Karsilastirma& c, const KarsilastirilanKayit& r, KarsilastirilanSatir& s, TasimaDurumu& t,
+                          bool& atlandi, bool& ekleGibi)
 {
     const PlanKaydi& k = r.k;
-    KayitDurumu& d = r.d;
-    d.tasinir = true;
-    d.satir = c.kayitli;    // the row as read whole by DuzenlenenSatir
+    t.tasinir = true;
     QHash<QString, db::Value> hedef;
     qint64 hedefKimlik = 0;
-    const QHash<QString, db::Value>* kaynak = &d.satir;
+    const QHash<QString, db::Value>* kaynak = &t.satir;
     if (TumSatir(c.v, *k.yuklenen, k.yeniAnahtar, hedef, hedefKimlik) && !c.bosalir(k, k.yeniAnahtar)) {
         // The key it moves to holds a row that stays.
         if (!k.politika.eklenmisseSorar()) {
             if (k.politika.eklenmisseAtlar()) {
-                d.atlandi = true;
+                atlandi = true;
                 c.sonuc.atlananlar << r.sira;
                 c.sonuc.eklenmisler << r.sira;
                 return Karar::Yaz;
@@ -33,45 +32,46 @@ Karar TasimayiKarsilastir(Karsilastirma& c, const KarsilastirilanKayit& r, bool&
         }
         // That row takes the clerk's values, each asked about where it
         // holds another; the row moved from goes while it is as compared.
-        d.birlesir = true;
-        d.silinecek = d.satir;
-        d.hedefKimlik = hedefKimlik;
-        d.hedef = hedef;
-        kaynak = &d.hedef;
+        t.birlesir = true;
+        t.hedefKimlik = hedefKimlik;
+        t.hedef = hedef;
+        kaynak = &t.hedef;
         ekleGibi = true;
     }
-    d.simdiler.clear();
-    d.simdiler.reserve(k.alanlar.size());
+    s.degerler.clear();
+    s.degerler.reserve(k.alanlar.size());
     for (const YazilacakAlan& a : k.alanlar)
-        d.simdiler.append(kaynak->value(KucukAd(a.sutun)));
+        s.degerler.append(kaynak->value(KucukAd(a.sutun)));
     return Karar::Yaz;
 }
 
-bool TasinaniKaldir(Yazim& w, int i, const PlanKaydi& k, const KayitDurumu& d)
+bool TasinaniKaldir(Yazim& w, int i, const PlanKaydi& k, qint64 kimlik, const TasimaDurumu& t)
 {
     const YuklenenDegerler& y = *k.yuklenen;
-    QHash<QString, db::Value> satir = d.satir;
+    QHash<QString, db::Value> satir = t.satir;
     if (!w.ayni) {
-        if (!KimlikliSatir(w.v, y, d.kimlik, satir))
+        if (!KimlikliSatir(w.v, y, kimlik, satir))
             return false;   // gone since the comparison
-        if (!Ayni(satir, d.satir))
+        if (!Ayni(satir, t.satir))
             return false;   // changed again since it was compared
     }
-    KimlikleSil(w.v, y, d.kimlik);
+    KimlikleSil(w.v, y, kimlik);
     w.tasinan.insert(i, satir);
     return true;
 }
 
-bool TasinaniYaz(Yazim& w, int i, const PlanKaydi& k, const KayitDurumu& d, const QHash<QString, db::Value>& kaldirilan)
+bool TasinaniYaz(Yazim& w, int i, const PlanKaydi& k, const TasimaDurumu& t, const Yazilacaklar& yazilacak,
+                 const QHash<QString, db::Value>& kaldirilan)
 {
     const YuklenenDegerler& y = *k.yuklenen;
-    if (d.birlesir) {
+    if (t.birlesir) {
         if (!w.ayni
-            && !HalaKarsilastirildigiGibi(w.v, w.metinler, y, d.hedefKimlik, k.yeniAnahtar, d.yazilacak, d.beklenen))
+            && !HalaKarsilastirildigiGibi(w.v, w.metinler, y, t.hedefKimlik, k.yeniAnahtar, yazilacak.alanlar,
+                                          yazilacak.beklenen))
             return false;   // the row moved onto went or changed since it was compared
-        if (!d.yazilacak.isEmpty())
-            KimlikleGuncelle(w.v, w.metinler, y, d.hedefKimlik, d.yazilacak);
-        w.bilinenler.append({i, &k.yeniAnahtar, d.hedefKimlik});
+        if (!yazilacak.bos())
+            KimlikleGuncelle(w.v, w.metinler, y, t.hedefKimlik, yazilacak.alanlar);
+        w.bilinenler.append({i, &k.yeniAnahtar, t.hedefKimlik});
         return true;
     }
     if (!w.ayni && AnahtarDolu(w.v, w.metinler, y, k.yeniAnahtar))
@@ -80,7 +80,7 @@ bool TasinaniYaz(Yazim& w, int i, const PlanKaydi& k, const KayitDurumu& d, cons
     QHash<QString, db::Value> satir = kaldirilan;
     for (int a = 0; a < y.anahtarKolonlari().size(); ++a)
         satir.insert(KucukAd(y.anahtarKolonlari().at(a)), k.yeniAnahtar.at(a));
-    for (const YazilacakAlan& a : d.yazilacak)
+    for (const YazilacakAlan& a : yazilacak.alanlar)
         satir.insert(KucukAd(a.sutun), a.deger);
     QList<std::pair<QString, db::Value>> sutunlar;
     sutunlar.reserve(satir.size());

@@ -41,6 +41,12 @@ protected:
         v = db::Database::create(yol);
         v.execute(QStringLiteral("CREATE TABLE Gorevli (G_Sicil_No LONG PRIMARY KEY, G_Adi TEXT(30), "
                                  "G_Gorevi TEXT(30), G_Tel TEXT(20))"));
+        IlkSatirlar();
+    }
+    // The two rows the file starts with, and nothing else.
+    void IlkSatirlar()
+    {
+        v.execute(QStringLiteral("DELETE FROM Gorevli"));
         v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '555')"));
         v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Ali Veli ', 'Müdür Yardımcısı', '444')"));
     }
@@ -48,6 +54,17 @@ protected:
     {
         return v.scalar(QStringLiteral("SELECT [%1] FROM Gorevli WHERE G_Sicil_No=?").arg(QLatin1String(sutun)),
                         {db::Value(no)});
+    }
+    // An asker that answers `cevap` and, at the first question, has another
+    // copy store `sql` while the clerk reads it; `soru` counts the questions.
+    core::DegisiklikSorucu IlkSorudaBaskaKopya(const QString& sql, bool cevap, int& soru)
+    {
+        return [this, sql, cevap, &soru](const QList<core::DegisenAlan>&) {
+            if (++soru == 1) {
+                EXPECT_TRUE(BaskaKopya(yol, sql));
+            }
+            return cevap;
+        };
     }
     PlanKaydi Duzenleme(qint64 no, QList<core::YazilacakAlan> alanlar)
     {
@@ -435,6 +452,26 @@ TEST_F(ParcaliAlanTest, APartChangedAgainDuringTheQuestionIsAskedAgain)
     EXPECT_EQ(gunler(), QStringLiteral("q1x1c3w4"));
 }
 
+// A row whose only change of the clerk's is a part both copies changed,
+// deleted by another copy while he is asked: "Hayır" leaves nothing to
+// write, and he is told the row went rather than nothing at all.
+TEST_F(ParcaliAlanTest, ARowDeletedDuringTheQuestionAboutAPartIsToldAfterHayir)
+{
+    yukle("a1b2c3d4");
+    ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("UPDATE Devam SET D_Gunler='a1y1c3d4' WHERE D_No=5")));
+    KayitPlani plan;
+    plan.ekle(kayit("a1x1c3d4"));
+    int soru = 0;
+    const KayitSonucu s =
+        plan.kaydet(v, IlkSorudaBaskaKopya(QStringLiteral("DELETE FROM Devam WHERE D_No=5"), false, soru));
+    EXPECT_EQ(soru, 1);
+    EXPECT_EQ(s.tur, KayitSonucu::Gitmis);
+    EXPECT_TRUE(s.mesaj(plan).startsWith(
+        QStringLiteral("5 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden silinmiş.")))
+        << s.mesaj(plan).toStdString();
+    EXPECT_EQ(v.scalar(QStringLiteral("SELECT COUNT(*) FROM Devam")).asInt(), 0) << "the row was added back";
+}
+
 // A record the clerk makes whose row another copy stored meanwhile: the
 // parts start blank, so the clerk's parts fill the other's blanks and only
 // a part both filled differently is asked about.
@@ -552,9 +589,7 @@ TEST_F(SoruSirasindaTest, ARowAbsentWhenComparedIsNotDeletedWhenMadeDuringTheQue
 {
     for (const bool evet : {true, false}) {
         SCOPED_TRACE(evet ? "Evet" : "Hayır");
-        v.execute(QStringLiteral("DELETE FROM Gorevli"));
-        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '555')"));
-        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Ali Veli ', 'Müdür Yardımcısı', '444')"));
+        IlkSatirlar();
         ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
         ASSERT_TRUE(yuklenen.oku(v, {db::Value(7)}));
         // The other copy deletes 7 and changes 6's name: the clerk's save
@@ -565,12 +600,9 @@ TEST_F(SoruSirasindaTest, ARowAbsentWhenComparedIsNotDeletedWhenMadeDuringTheQue
         plan.ekle(Duzenleme(6, {{QStringLiteral("G_Adi"), QStringLiteral("Ayşe Yıldız"), {}}}));
         plan.ekle({&yuklenen, {db::Value(7)}, {}, PlanKaydi::Sil, {}, QStringLiteral("7 sicil numaralı görevli")});
         int soru = 0;
-        const KayitSonucu s = plan.kaydet(v, [&](const QList<core::DegisenAlan>&) {
-            if (++soru == 1) {
-                EXPECT_TRUE(BaskaKopya(yol, QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Zehra Ak', 'Belletmen', '333')")));
-            }
-            return evet;
-        });
+        const KayitSonucu s = plan.kaydet(
+            v, IlkSorudaBaskaKopya(QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Zehra Ak', 'Belletmen', '333')"),
+                                   evet, soru));
         EXPECT_EQ(soru, 1);
         EXPECT_EQ(s.tur, evet ? KayitSonucu::Kaydedildi : KayitSonucu::Degismedi);
         EXPECT_EQ(Kayitli(7, "G_Adi").asString(), QStringLiteral("Zehra Ak")) << "the other copy's new row was deleted";
@@ -598,9 +630,7 @@ TEST_F(SoruSirasindaTest, ARecordMadeAgainUnderTheSameKeyIsAnotherRecord)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        v.execute(QStringLiteral("DELETE FROM Gorevli"));
-        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '555')"));
-        v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Ali Veli ', 'Müdür Yardımcısı', '444')"));
+        IlkSatirlar();
         ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
         ASSERT_TRUE(yuklenen.oku(v, {db::Value(7)}));
         if (!d.soruSirasinda) {
@@ -638,9 +668,7 @@ TEST_F(SoruSirasindaTest, ARecordMadeAgainUnderTheSameKeyIsAnotherRecord)
     }
 
     // Without a list row to pass over, the edit is refused as gone.
-    v.execute(QStringLiteral("DELETE FROM Gorevli"));
-    v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (6, 'Ayşe Kaya', 'Belletmen', '555')"));
-    v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (7, 'Ali Veli ', 'Müdür Yardımcısı', '444')"));
+    IlkSatirlar();
     ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
     ASSERT_TRUE(BaskaKopya(yol, yenidenYap));
     KayitPlani plan;
@@ -649,6 +677,81 @@ TEST_F(SoruSirasindaTest, ARecordMadeAgainUnderTheSameKeyIsAnotherRecord)
     EXPECT_EQ(s.tur, KayitSonucu::Gitmis);
     EXPECT_TRUE(s.mesaj(plan).contains(QStringLiteral("6 sicil numaralı görevli")));
     EXPECT_EQ(Kayitli(6, "G_Tel").asString(), QStringLiteral("555"));
+}
+
+// A record another copy deletes, or deletes and makes again, while the
+// clerk is asked about its change, and he answers "Hayır": nothing of his is
+// written to it, and he is told so and why; a save that wrote nothing of
+// his never tells its success.
+TEST_F(SoruSirasindaTest, ARecordGoneDuringTheQuestionIsToldAfterHayir)
+{
+    const QString basari = QStringLiteral("Kayıt İşlemi Tamamlandı.");
+    const QString sil = QStringLiteral("DELETE FROM Gorevli WHERE G_Sicil_No=6");
+    const QString yenidenYap = sil + QStringLiteral("; INSERT INTO Gorevli VALUES (6, 'Zehra Ak', 'Belletmen', '333')");
+    struct Durum {
+        const char* ad;
+        PlanKaydi::Islem islem;
+        Politika politika;
+        bool yedi;              // the plan edits 7 too, unasked
+        bool yenidenYapilir;    // 6 is made again, not only deleted
+        KayitSonucu::Tur tur;
+        const char* cumle;      // in what the clerk is told
+    } const durumlar[] = {
+        {"a form's edit, deleted", PlanKaydi::Duzenle, Politika::Durdur(), false, false, KayitSonucu::Gitmis,
+         "6 sicil numaralı görevli, ekrana getirildikten sonra başka bir yerden silinmiş."},
+        {"a form's edit, made again", PlanKaydi::Duzenle, Politika::Durdur(), false, true, KayitSonucu::Gitmis,
+         "Yerine yeniden kaydedilen, başka bir kayıttır; ona yazılmadı."},
+        {"a list's row, deleted", PlanKaydi::Duzenle, Politika::Atla(), false, false, KayitSonucu::Degismedi,
+         "6 sicil numaralı görevli, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi."},
+        {"a list's row beside an edit, deleted", PlanKaydi::Duzenle, Politika::Atla(), true, false,
+         KayitSonucu::Kaydedildi, "6 sicil numaralı görevli, ekrana getirildikten sonra başka bir yerden silinmiş; "
+                                  "geri eklenmedi.\nDiğer değişiklikler kaydedildi."},
+        {"a list's row beside an edit, made again", PlanKaydi::Duzenle, Politika::Atla(), true, true,
+         KayitSonucu::Kaydedildi, "Yerine yeniden kaydedilen, başka bir kayıttır; ona yazılmadı."},
+        {"a deletion, deleted", PlanKaydi::Sil, Politika::Durdur(), false, false, KayitSonucu::Degismedi,
+         "6 sicil numaralı görevli, ekrana getirildikten sonra başka bir yerden silinmiş."},
+        {"a deletion, made again", PlanKaydi::Sil, Politika::Durdur(), false, true, KayitSonucu::Degismedi,
+         "6 sicil numaralı görevli, ekrana getirildikten sonra başka bir yerden silinip yeniden kaydedilmiş; "
+         "yeniden kaydedilen silinmedi."},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        IlkSatirlar();
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(6)}));
+        ASSERT_TRUE(yuklenen.oku(v, {db::Value(7)}));
+        // 6's phone changed by another copy: the clerk's save is asked about.
+        ASSERT_TRUE(BaskaKopya(yol, QStringLiteral("UPDATE Gorevli SET G_Tel='999' WHERE G_Sicil_No=6")));
+        KayitPlani plan;
+        PlanKaydi alti = d.islem == PlanKaydi::Sil
+            ? PlanKaydi{&yuklenen, {db::Value(6)}, {}, PlanKaydi::Sil, {}, QStringLiteral("6 sicil numaralı görevli")}
+            : Duzenleme(6, {{QStringLiteral("G_Tel"), QStringLiteral("111"), {}}});
+        alti.politika = d.politika;
+        plan.ekle(alti);
+        if (d.yedi) {
+            PlanKaydi yedi = Duzenleme(7, {{QStringLiteral("G_Tel"), QStringLiteral("222"), {}}});
+            yedi.politika = d.politika;
+            plan.ekle(yedi);
+        }
+        int soru = 0;
+        const KayitSonucu s = plan.kaydet(v, IlkSorudaBaskaKopya(d.yenidenYapilir ? yenidenYap : sil, false, soru));
+        EXPECT_EQ(soru, 1);
+        EXPECT_EQ(s.tur, d.tur);
+        const core::KayitBildirimi b = d.islem == PlanKaydi::Sil
+            ? s.silmeBildirimi(plan, QStringLiteral("6 sicil numaralı görevli"))
+            : s.bildirim(plan, basari);
+        EXPECT_TRUE(b.metin.contains(QString::fromUtf8(d.cumle))) << b.metin.toStdString();
+        EXPECT_EQ(b.metin.contains(basari), d.yedi) << b.metin.toStdString();
+        if (d.politika.gitmisse == Politika::Gitmisse::Durdur && d.islem == PlanKaydi::Duzenle) {
+            EXPECT_FALSE(b.kaydedildi);
+        }
+        // The record made again is another's: left as that copy stored it.
+        EXPECT_EQ(v.scalar(QStringLiteral("SELECT COUNT(*) FROM Gorevli WHERE G_Sicil_No=6")).asInt(),
+                  d.yenidenYapilir ? 1 : 0);
+        if (d.yenidenYapilir) {
+            EXPECT_EQ(Kayitli(6, "G_Tel").asString(), QStringLiteral("333"));
+        }
+        EXPECT_EQ(Kayitli(7, "G_Tel").asString(), d.yedi ? QStringLiteral("222") : QStringLiteral("444"));
+    }
 }
 
 namespace {
