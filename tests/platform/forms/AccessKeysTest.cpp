@@ -84,7 +84,7 @@ TEST(AccessKeys, EveryTurkishCapitalFiresOnATurkishAndALatinKeyboard)
         if (r.fires) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == 1; }, 1000)) << r.caption << " " << r.text;
         } else {
-            QTest::qWait(150);  // a match of the toolkit presses after a moment
+            QTest::qWait(150);  // a press comes at once; a late one would show by now
         }
         EXPECT_EQ(pressed, r.fires ? 1 : 0) << r.caption << " " << r.text;
         EXPECT_EQ(otherPressed, 0) << r.caption;
@@ -233,7 +233,7 @@ TEST(AccessKeys, FromEveryBoxAnAltLetterPressesAndNeverTypes)
             if (!beklenen.isEmpty()) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return basilan == beklenen; }, 1000)) << basilan.toStdString();
             } else {
-                QTest::qWait(150);  // a match of the toolkit presses after a moment
+                QTest::qWait(150);  // a press comes at once; a late one would show by now
             }
             EXPECT_EQ(basilan, beklenen);
             EXPECT_EQ(k.text(kutu), once);
