@@ -813,12 +813,19 @@ protected:
             // The toolkit presses a button by its access key without moving
             // the focus: the box being typed into (a grid cell) would not
             // have finished its text when the button acts. The focus goes to
-            // the button first, as it does on a click.
+            // the button first, as it does on a click. Nor does it press the
+            // button at once: it holds it down and clicks a tenth of a second
+            // later, while the keys typed after it are already handled (an
+            // Escape right after "K&ayıt" only lets the held button up, the
+            // screen's close question comes before the save). The button is
+            // clicked here, before the next key.
             auto* button = qobject_cast<QAbstractButton*>(watched);
-            if (button && !static_cast<QShortcutEvent*>(event)->isAmbiguous() && usable(button)
-                && (button->focusPolicy() & Qt::TabFocus) && !button->hasFocus())
+            if (!button || se->isAmbiguous() || !usable(button) || se->key() != button->shortcut())
+                return false;
+            if ((button->focusPolicy() & Qt::TabFocus) && !button->hasFocus())
                 button->setFocus(Qt::ShortcutFocusReason);
-            return false;
+            button->click();
+            return true;
         }
         if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
             return false;

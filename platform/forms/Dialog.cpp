@@ -6,6 +6,8 @@
 #include <QSessionManager>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTimer>
 
 #include "platform/forms/AccessKeys.h"
 #include "platform/forms/Controls.h"
@@ -352,16 +354,35 @@ void Dialog::reject()
     // Escape, the close box again); it is not asked twice.
     if (closing_)
         return;
-    closing_ = true;
+    // Set while asking only: a save that fails by throwing (reported by the
+    // application) leaves a screen that still closes.
+    const QScopedValueRollback<bool> asking(closing_, true);
     finishFocusedEdit(this);
     // As the program ends after the session end was let go on, a screen
     // whose edits the clerk chose to drop closes without asking again.
     const SessionEndAnswers& answers = sessionEndAnswers();
     const bool dropped = sessionEnding() && answers.dropped.contains(QPointer<Dialog>(this));
     const bool close = dropped || offerToSave(this, hasUnsavedChanges(), saveQuestion(), [this] { return saveChanges(); });
-    closing_ = false;
     if (close)
         QDialog::reject();
+}
+
+bool Dialog::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowUnblocked) {
+        // A box or a screen over this one has gone (a save's refusal, a
+        // question, a list it opened). Window managers do not always give
+        // the activation back to the window below: the keys would go nowhere
+        // and Escape, Alt+K, Tab and Enter would do nothing until a click.
+        // Once the going is through, the screen in front takes it back when
+        // no shown window has it.
+        QTimer::singleShot(0, this, [this] {
+            const QWidget* active = QApplication::activeWindow();
+            if (isVisible() && QApplication::activeModalWidget() == this && (!active || !active->isVisible()))
+                activateWindow();
+        });
+    }
+    return QDialog::event(event);
 }
 
 bool Dialog::previewKey(QKeyEvent*) { return false; }

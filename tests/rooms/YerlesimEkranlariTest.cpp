@@ -13,7 +13,11 @@
 #include "rooms/OdaEkranlari.h"
 #include "rooms/frm_Odayerleri.h"
 #include "tests/rooms/EkranFixture.h"
+#include "platform/forms/WidgetPrompter.h"
+#include "tests/support/BaskaKopya.h"
 #include "tests/support/EkranKapatma.h"
+#include "tests/support/KlavyeKuyrugu.h"
+#include "tests/support/KutuCevaplari.h"
 #include "tests/support/TestSupport.h"
 
 #include <QApplication>
@@ -393,4 +397,140 @@ TEST_F(YerlesimEkranlari, SameRoomRefusalNamesTheListToChange)
     EXPECT_TRUE(p_.last().text.startsWith("Aynı etüde aynı anda farklı öğrenciler aktarılamaz.")) << p_.last().text.toStdString();
     EXPECT_TRUE(p_.last().text.contains("soldaki listede")) << p_.last().text.toStdString();
     EXPECT_TRUE(f.hasUnsavedChanges());
+}
+
+// The seat screen closes by its keys whatever a save with another copy
+// seating meanwhile left it in, with the program's real boxes answered from
+// the keyboard: a save refused because the other copy gave the seat, and a
+// save that met the other copy's change to the same student ("Hayır"), each
+// pressed by the mouse, by its access key, and by its access key with the
+// close key typed at once. The save runs first, before any key typed after
+// it; then Escape, Alt+K, or Tab and Enter ask the closing question ("Hayır"
+// preselected) and "Hayır" closes with nothing of the clerk's written.
+TEST_F(YerlesimEkranlari, SeatScreenClosesByKeysAfterASaveThatMetAnotherCopy)
+{
+    forms::WidgetPrompter kutular;
+    sys::ScopedPrompter gercek(sys::setPrompter, kutular);
+    const QString yol = v_.path();
+    auto baskaKopya = [&](const char* sql) {
+        return testsupport::BaskaKopya([&] {
+            db::Database b = db::Database::open(yol);
+            b.execute(QString::fromUtf8(sql), {}, db::FailOnError);
+            return true;
+        });
+    };
+    const struct Durum {
+        const char* ad;
+        std::function<void(Frm_etudyerleri&)> degistir;   // the clerk's edit
+        const char* baska;                                 // the other copy's, meanwhile
+        QString kutu;                                      // the save's first box
+        const char* kayitli;                               // the clerk's edit stored: 1
+    } durumlar[] = {
+        {"seat given meanwhile",
+         [](Frm_etudyerleri& f) { ASSERT_TRUE(f.veri()->SeciciIleEkle(kSagBolme, 4, 3)); },
+         "INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Konaklik_No, Etud_Sira, "
+         "Etud_Sinif_Baskani) VALUES ('A','2','E1',5,3,0)",
+         "Dikkat: 3. sıra", "SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Konaklik_No=4"},
+        {"same student moved meanwhile",
+         [](Frm_etudyerleri& f) {
+             f.siralar(kSagBolme).setActiveCell(2, kEsNo);
+             f.YukariAsagi(kSagBolme, false);
+             ASSERT_EQ(f.siralar(kSagBolme).text(3, kEsNo), "2");
+         },
+         "UPDATE EtutOgrencileri SET Etud_Sira=5 WHERE Etud_Konaklik_No=2", "Kayıt Değişmiş",
+         "SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Konaklik_No=2 AND Etud_Sira=3"},
+    };
+    enum class Kayit { Fare, Tus, TusVeHemenKapanis };
+    const struct Kapanis {
+        const char* ad;
+        QList<QKeyCombination> tuslar;
+    } kapanislar[] = {
+        {"Escape", {Qt::Key_Escape}},
+        {"Alt+K", {Qt::ALT | Qt::Key_K}},
+        {"Tab, Enter", {Qt::Key_Tab, Qt::Key_Return}},
+    };
+    auto bas = [](const QList<QKeyCombination>& tuslar) {
+        for (QKeyCombination t : tuslar)
+            testsupport::tusSirala(t.key(), t.keyboardModifiers(),
+                                   t.key() == Qt::Key_K ? QStringLiteral("k")
+                                   : t.key() == Qt::Key_Return ? QStringLiteral("\r") : QString());
+    };
+    const QString soru = QStringLiteral("Etüt Bilgileri: Bilgilerinizi KAYDETMEK istiyor musunuz?");
+    for (const Durum& d : durumlar)
+        for (Kayit k : {Kayit::Fare, Kayit::Tus, Kayit::TusVeHemenKapanis})
+            for (const Kapanis& c : kapanislar) {
+                SCOPED_TRACE(testing::Message() << d.ad << " / save " << int(k) << " / " << c.ad);
+                v_.execute("DELETE FROM EtutOgrencileri", {}, db::FailOnError);
+                v_.execute("INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Konaklik_No, "
+                           "Etud_Sira, Etud_Sinif_Baskani) VALUES ('A','2','E1',1,1,1), ('A','2','E1',2,2,0)",
+                           {}, db::FailOnError);
+                testsupport::KutuCevaplari cevaplar;
+                Frm_etudyerleri f;
+                f.setModal(true);
+                f.show();
+                f.activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+                d.degistir(f);
+                ASSERT_TRUE(baskaKopya(d.baska));
+                auto* kaydet = f.findChild<QPushButton*>("cmd_save");
+                ASSERT_TRUE(kaydet);
+                if (k == Kayit::Fare) {
+                    QTest::mouseClick(kaydet, Qt::LeftButton);
+                } else {
+                    testsupport::tusSirala(Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
+                    if (k == Kayit::TusVeHemenKapanis) bas(c.tuslar);
+                }
+                // The save has run and said what it met; the screen is open,
+                // with the keyboard.
+                ASSERT_TRUE(QTest::qWaitFor([&] { return !cevaplar.kutular.isEmpty() && !cevaplar.kutuAcik(); }, 3000))
+                    << cevaplar.kutular.join(" | ").toStdString();
+                EXPECT_TRUE(cevaplar.kutular.first().startsWith(d.kutu)) << cevaplar.kutular.join(" | ").toStdString();
+                ASSERT_TRUE(f.isVisible()) << cevaplar.kutular.join(" | ").toStdString();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+                const bool bekleyen = f.hasUnsavedChanges();
+                const qsizetype once = cevaplar.kutular.size();
+
+                bas(c.tuslar);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 3000))
+                    << cevaplar.kutular.join(" | ").toStdString();
+                EXPECT_EQ(cevaplar.kutular.mid(once), bekleyen ? QStringList{soru} : QStringList{});
+                EXPECT_EQ(v_.scalar(QString::fromUtf8(d.kayitli)).asInt(), 0);
+            }
+}
+
+// "Evet" to the closing question after a refused save saves again: refused
+// again, the screen stays with the edits, and closes by Escape and "Hayır".
+TEST_F(YerlesimEkranlari, SeatScreenAfterARefusedSaveAsksAgainAndYesSavesAgain)
+{
+    forms::WidgetPrompter kutular;
+    sys::ScopedPrompter gercek(sys::setPrompter, kutular);
+    const QString yol = v_.path();
+    testsupport::KutuCevaplari cevaplar({Qt::Key_Return, Qt::ALT | Qt::Key_E, Qt::Key_Return, Qt::Key_Return});
+    Frm_etudyerleri f;
+    f.setModal(true);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(f.veri()->SeciciIleEkle(kSagBolme, 4, 3));
+    ASSERT_TRUE(testsupport::BaskaKopya([&] {
+        db::Database b = db::Database::open(yol);
+        b.execute("INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Konaklik_No, Etud_Sira, "
+                  "Etud_Sinif_Baskani) VALUES ('A','2','E1',5,3,0)", {}, db::FailOnError);
+        return true;
+    }));
+    testsupport::tusSirala(Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevaplar.kutular.size() == 1 && !cevaplar.kutuAcik(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    testsupport::tusSirala(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cevaplar.kutular.size() == 3 && !cevaplar.kutuAcik(); }, 3000))
+        << cevaplar.kutular.join(" | ").toStdString();
+    EXPECT_EQ(cevaplar.kutular[1], QStringLiteral("Etüt Bilgileri: Bilgilerinizi KAYDETMEK istiyor musunuz?"));
+    EXPECT_TRUE(cevaplar.kutular[2].startsWith("Dikkat: 3. sıra")) << cevaplar.kutular[2].toStdString();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.hasUnsavedChanges());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    testsupport::tusSirala(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.isVisible(); }, 3000));
+    EXPECT_EQ(cevaplar.kutular.size(), 4);
+    EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Konaklik_No=4").asInt(), 0);
 }

@@ -28,6 +28,15 @@ public:
 
 namespace testsupport {
 
+// Queues one key, pressed and let go with `degistirici` held (Alt, Shift),
+// typing `metin`.
+inline void tusSirala(int tus, Qt::KeyboardModifiers degistirici = Qt::NoModifier, const QString& metin = QString())
+{
+    for (QEvent::Type tur : {QEvent::KeyPress, QEvent::KeyRelease})
+        QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(nullptr, tur, tus,
+                                                                                              degistirici, metin);
+}
+
 // Queues the keys of `tuslar`, each pressed and let go: "\n" is Enter, "\t"
 // Tab, a digit, an ASCII letter or a blank is typed as itself.
 inline void klavyedenSirala(const QString& tuslar)
@@ -48,9 +57,7 @@ inline void klavyedenSirala(const QString& tuslar)
             ADD_FAILURE() << "no key for " << qPrintable(metin);
             continue;
         }
-        for (QEvent::Type tur : {QEvent::KeyPress, QEvent::KeyRelease})
-            QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                nullptr, tur, tus, Qt::NoModifier, metin);
+        tusSirala(tus, Qt::NoModifier, metin);
     }
 }
 

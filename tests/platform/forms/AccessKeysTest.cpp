@@ -3,7 +3,9 @@
 
 #include "platform/forms/AccessKeys.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Dialog.h"
 #include "platform/forms/KeyFilters.h"
+#include "tests/support/KlavyeKuyrugu.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,7 +84,7 @@ TEST(AccessKeys, EveryTurkishCapitalFiresOnATurkishAndALatinKeyboard)
         if (r.fires) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == 1; }, 1000)) << r.caption << " " << r.text;
         } else {
-            QTest::qWait(150);  // a match of the toolkit presses after a moment
+            QTest::qWait(150);  // a press comes at once; a late one would show by now
         }
         EXPECT_EQ(pressed, r.fires ? 1 : 0) << r.caption << " " << r.text;
         EXPECT_EQ(otherPressed, 0) << r.caption;
@@ -231,7 +233,7 @@ TEST(AccessKeys, FromEveryBoxAnAltLetterPressesAndNeverTypes)
             if (!beklenen.isEmpty()) {
                 EXPECT_TRUE(QTest::qWaitFor([&] { return basilan == beklenen; }, 1000)) << basilan.toStdString();
             } else {
-                QTest::qWait(150);  // a match of the toolkit presses after a moment
+                QTest::qWait(150);  // a press comes at once; a late one would show by now
             }
             EXPECT_EQ(basilan, beklenen);
             EXPECT_EQ(k.text(kutu), once);
@@ -758,4 +760,33 @@ TEST(AccessKeys, ToolBarAndMenuBarCommandsGetKeysAsTheirWindowShows)
     EXPECT_EQ(dugme(kalite)->text(), QStringLiteral("K&OYU"));  // K is "Kapat"'s
     kalite->setText(QStringLiteral("NORMAL"));
     EXPECT_EQ(dugme(kalite)->text(), QStringLiteral("&NORMAL"));
+}
+
+// A button pressed by its access key acts at once, not a moment later: the
+// keys typed after it come after it. Escape right after "K&ayıt" closes the
+// screen once the save has run, and is not taken by the button held down.
+TEST(AccessKeys, AButtonsKeyActsBeforeTheKeysTypedAfterIt)
+{
+    forms::Dialog d;
+    d.setWindowTitle(QStringLiteral("Kayıt"));
+    auto* kutu = new QLineEdit(&d);
+    auto* kayit = new QPushButton(QStringLiteral("K&ayıt"), &d);
+    kayit->move(0, 40);
+    QStringList olanlar;
+    QObject::connect(kayit, &QPushButton::clicked, [&] { olanlar << QStringLiteral("kayıt"); });
+    QObject::connect(&d, &QDialog::finished, [&] { olanlar << QStringLiteral("kapandı"); });
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    kutu->setFocus();
+    altTus(kutu, Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(olanlar, QStringList{QStringLiteral("kayıt")});
+    EXPECT_TRUE(kayit->hasFocus());
+    EXPECT_FALSE(kayit->isDown());
+
+    // Typed together, as a quick hand does.
+    testsupport::tusSirala(Qt::Key_A, Qt::AltModifier, QStringLiteral("a"));
+    testsupport::tusSirala(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 2000));
+    EXPECT_EQ(olanlar, (QStringList{QStringLiteral("kayıt"), QStringLiteral("kayıt"), QStringLiteral("kapandı")}));
 }

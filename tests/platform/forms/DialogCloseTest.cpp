@@ -10,9 +10,14 @@
 #include <vector>
 
 #include "platform/forms/Dialog.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/forms/SessionEnd.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/platform/forms/FormsTestSupport.h"
+#include "tests/support/KlavyeKuyrugu.h"
+#include "tests/support/KutuCevaplari.h"
+
+#include <stdexcept>
 
 using namespace formstest;
 
@@ -23,6 +28,7 @@ public:
     QLineEdit* edit = new QLineEdit(this);
     QPushButton* exit = new QPushButton(QStringLiteral("Çı&kış"), this);
     bool saveWorks = true;
+    bool saveThrows = false;
     int saves = 0;
 
     EditScreen()
@@ -36,6 +42,8 @@ public:
     bool saveChanges() override
     {
         ++saves;
+        if (saveThrows)
+            throw std::runtime_error("disk dolu");
         if (saveWorks)
             markSaved();
         return saveWorks;
@@ -104,6 +112,74 @@ TEST(DialogClose, EveryPathAsksAndTheAnswerDecides)
             EXPECT_EQ(d.hasUnsavedChanges(), a.saves == 0 || !a.saveWorks);
         }
     }
+}
+
+// A save that fails by throwing (the application reports it) leaves a
+// screen that still asks and closes.
+TEST(DialogClose, AScreenWhoseSaveThrewStillAsksAndCloses)
+{
+    sys::ScriptedPrompter p;
+    sys::ScopedPrompter use(sys::setPrompter, p);
+    EditScreen d;
+    d.saveThrows = true;
+    d.show();
+    d.edit->setFocus();
+    QTest::keyClicks(d.edit, "yeni");
+    p.answerMessage(sys::vbYes);
+    EXPECT_THROW(d.reject(), std::runtime_error);
+    EXPECT_TRUE(d.isVisible());
+    p.answerMessage(sys::vbNo);
+    QTest::keyClick(d.edit, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(p.count(), 2);
+    EXPECT_FALSE(d.isVisible());
+}
+
+// A box or a screen over a screen has gone and the window manager gave the
+// activation to no window (as it does now and then, and the offscreen
+// platform always): the screen takes it back, so that its close keys close
+// it, typed as the keyboard sends them.
+TEST(DialogClose, AfterABoxOrAScreenOverItTheCloseKeysReachTheScreen)
+{
+    const struct {
+        const char* ad;
+        std::function<void(QWidget*)> ac;   // returns when the clerk closed it with a key
+    } ustler[] = {
+        {"box", [](QWidget* d) { forms::msgBox(d, QStringLiteral("Kaydedilmedi."), sys::vbOKOnly, QStringLiteral("Dikkat")); }},
+        {"screen",
+         [](QWidget* d) {
+             forms::Dialog s(d);
+             s.setWindowTitle(QStringLiteral("Liste"));
+             QTimer saat;
+             QObject::connect(&saat, &QTimer::timeout, [&] {
+                 if (QApplication::activeWindow() == &s) {
+                     saat.stop();
+                     testsupport::tusSirala(Qt::Key_Escape);
+                 }
+             });
+             saat.start(5);
+             s.exec();
+         }},
+    };
+    const struct {
+        const char* ad;
+        int tus;
+        Qt::KeyboardModifiers degistirici;
+    } tuslar[] = {{"Escape", Qt::Key_Escape, Qt::NoModifier}, {"Alt+K", Qt::Key_K, Qt::AltModifier}};
+    for (const auto& u : ustler)
+        for (const auto& t : tuslar) {
+            SCOPED_TRACE(testing::Message() << u.ad << " " << t.ad);
+            testsupport::KutuCevaplari kutular;
+            EditScreen d;
+            d.setModal(true);
+            d.show();
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            u.ac(&d);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            testsupport::tusSirala(t.tus, t.degistirici, t.tus == Qt::Key_K ? QStringLiteral("k") : QString());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 2000));
+        }
 }
 
 TEST(DialogClose, NothingPendingClosesWithoutAQuestion)
