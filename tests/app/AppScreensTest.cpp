@@ -1399,29 +1399,20 @@ TEST_F(AppFixture, AltKNeverLeavesTheProgramFromTheMainWindowOrItsInstitutionLis
             else
                 bas(c.tus, c.ile);
         };
-        {
+        // "HAYIR" (Enter, preselected) keeps the list; "EVET" (Alt+E) leaves.
+        for (const bool evet : {false, true}) {
             ModalDriver d;
             d.expect(QStringLiteral("Frm_Cikis"), [&](QWidget* soru) {
                 QApplication::setActiveWindow(soru);
-                bas(Qt::Key_Return, Qt::NoModifier);
+                bas(evet ? Qt::Key_E : Qt::Key_Return, evet ? Qt::AltModifier : Qt::NoModifier);
             });
             kapat();
             ASSERT_TRUE(QTest::qWaitFor([&] { return d.done(); }, 2000));
             QApplication::processEvents();
-            EXPECT_TRUE(k.isVisible()) << "HAYIR left the list";
+            EXPECT_EQ(QTest::qWaitFor([&] { return !k.isVisible(); }, evet ? 2000 : 0), evet) << "EVET " << evet;
             EXPECT_FALSE(ender.ended());
         }
-        {
-            ModalDriver d;
-            d.expect(QStringLiteral("Frm_Cikis"), [&](QWidget* soru) {
-                QApplication::setActiveWindow(soru);
-                bas(Qt::Key_E, Qt::AltModifier);
-            });
-            kapat();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return d.done(); }, 2000));
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !k.isVisible(); }, 2000));
-            EXPECT_EQ(k.result(), QDialog::Rejected);
-        }
+        EXPECT_EQ(k.result(), QDialog::Rejected);
     }
 }
 
