@@ -6,6 +6,8 @@
 
 #include "platform/db/Database.h"
 
+#include <charconv>
+
 namespace core::plan {
 
 namespace {
@@ -125,17 +127,9 @@ void GrubuOku(Karsilastirma& c, const QList<PlanKaydi>& kayitlar, const Okunacak
     for (qsizetype j = 0; j < g.kimlikler.size(); ++j) {
         if (j)
             liste += u',';
-        const qint64 kimlik = g.kimlikler.at(j);
-        quint64 n = kimlik < 0 ? 0 - quint64(kimlik) : quint64(kimlik);
-        char16_t rakamlar[20];
-        int r = 20;
-        do {
-            rakamlar[--r] = char16_t(u'0' + n % 10);
-            n /= 10;
-        } while (n);
-        if (kimlik < 0)
-            liste += u'-';
-        liste.append(reinterpret_cast<const QChar*>(rakamlar + r), 20 - r);
+        char rakamlar[24];
+        const char* son = std::to_chars(rakamlar, rakamlar + sizeof rakamlar, g.kimlikler.at(j)).ptr;
+        liste += QLatin1String(rakamlar, son);
     }
     liste += u']';
     db::Params p{db::Value(liste)};
