@@ -355,10 +355,11 @@ KayitPlani::Karar KayitPlani::karsilastir(db::Database& v, QList<Durum>& durumla
     db::Transaction okuma(v, db::Transaction::Read);
     durumlar.clear();
     durumlar.resize(kayitlar_.size());
-    Karsilastirma c{v, sonuc, sorulacak, sorulanlar, {}, {}};
+    Karsilastirma c{v, sonuc, sorulacak, sorulanlar, {}, {}, {}};
     for (const PlanKaydi& k : kayitlar_)
         if (Tasinir(k))
             c.bosalan.insert(TabloluImza(k, k.anahtar));
+    plan::OnceOku(c, kayitlar_, isaretler_, durumlar);
     Karar karar = Karar::Yaz;
     for (int i = 0; i < kayitlar_.size() && karar == Karar::Yaz; ++i) {
         islenen_ = i;

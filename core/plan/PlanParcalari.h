@@ -140,8 +140,12 @@ struct Karsilastirma {
     // The keys records of the plan move off: free for another record to
     // move onto, or to be added by, once the save has run.
     QSet<QString> bosalan;
+    // Records whose row was read already, with those of the same table and
+    // fields (OnceOku): their KarsilastirilanSatir holds it.
+    std::vector<bool> okunmus;
 
     bool bosalir(const PlanKaydi& k, const db::Params& anahtar) const;
+    bool okundu(int i) const { return size_t(i) < okunmus.size() && okunmus[size_t(i)]; }
 };
 
 // A field another copy changed too, to be asked about.
@@ -265,6 +269,15 @@ void AlanlariKarsilastir(const KarsilastirilanKayit& r, const KarsilastirilanSat
 void Sorulacaklara(Karsilastirma& c, const KarsilastirilanKayit& r, QList<Cakisma>& cakisan, SorulanParcalar& parcalar);
 
 // ---- an edit (Duzenleme.cpp) ----
+
+// The rows of the plan's edits that stay at their keys, read before they
+// are compared: those of one table and one set of fields in one statement,
+// by the identities they were loaded from. A row found there still at its
+// key is the one a read by the key finds; the rest (gone, made again,
+// moved, or a key not told the same for certain) are left to be read one by
+// one as before. `isaretler` are set as the comparison sets them.
+void OnceOku(Karsilastirma& c, const QList<PlanKaydi>& kayitlar, QList<YuklenenDegerler::Isaret>& isaretler,
+             QList<KayitDurumu>& durumlar);
 
 // The edited record's row, read into `s` (and whole into `butun`, for a
 // row that moves); Gitmis when it is gone (or made again: another record)

@@ -826,6 +826,74 @@ TEST_F(KayitPlaniTest, AListsPlanWritesOnlyTheClerksRowsAndNamesThosePassedOver)
     }
 }
 
+// A list of many rows, each with its phone changed, read together to be
+// compared: every row another copy touched meanwhile is told apart as it is
+// in a list of one. (Another copy: deleted 11; deleted 12 and made it again;
+// moved 13 to 30 and made another 13; took 14 onto 31 and back; changed 15's
+// phone; left the rest.)
+TEST_F(KayitPlaniTest, AListReadTogetherTellsEachRowAnotherCopyTouched)
+{
+    for (const bool hepsi : {true, false}) {
+        SCOPED_TRACE(hepsi ? "the rows the screen loaded" : "every other row, so not in a run");
+        v.execute(QStringLiteral("DELETE FROM Gorevli"));
+        yuklenen.temizle();
+        QList<int> nolar;
+        for (int no = 10; no <= 19; ++no) {
+            v.execute(QStringLiteral("INSERT INTO Gorevli VALUES (?, 'Ad', 'Belletmen', '100')"), {db::Value(no)});
+            if (hepsi || no % 2 == 1 || no <= 15)
+                nolar << no;
+        }
+        for (const int no : nolar)
+            ASSERT_TRUE(yuklenen.oku(v, {db::Value(no)}));
+        ASSERT_TRUE(BaskaKopya(yol, QStringLiteral(
+            "DELETE FROM Gorevli WHERE G_Sicil_No=11; "
+            "DELETE FROM Gorevli WHERE G_Sicil_No=12; "
+            "INSERT INTO Gorevli VALUES (12, 'Yeni', 'Belletmen', '100'); "
+            "UPDATE Gorevli SET G_Sicil_No=30 WHERE G_Sicil_No=13; "
+            "INSERT INTO Gorevli VALUES (13, 'Yeni', 'Belletmen', '100'); "
+            "UPDATE Gorevli SET G_Sicil_No=31 WHERE G_Sicil_No=14; "
+            "UPDATE Gorevli SET G_Sicil_No=14 WHERE G_Sicil_No=31; "
+            "UPDATE Gorevli SET G_Tel='555' WHERE G_Sicil_No=15")));
+
+        KayitPlani plan;
+        core::ListePlani liste(plan, yuklenen, Politika::AtlaSor());
+        // Every third row's fields another set: two sets of fields.
+        for (const int no : nolar) {
+            const db::Params k{db::Value(no)};
+            const QString tel = QString::number(200 + no);
+            if (!hepsi && no % 3 == 0)
+                liste.satir(k, {{QStringLiteral("G_Gorevi"), QStringLiteral("Müdür"), {}}, {QStringLiteral("G_Tel"), tel, {}}},
+                            QStringLiteral("%1 sicil numaralı görevli").arg(no));
+            else
+                liste.satir(k, {{QStringLiteral("G_Tel"), tel, {}}}, QStringLiteral("%1 sicil numaralı görevli").arg(no));
+        }
+        QStringList soruldu;
+        const KayitSonucu s = plan.kaydet(v, [&](const QList<core::DegisenAlan>& alanlar) {
+            for (const core::DegisenAlan& a : alanlar)
+                soruldu << a.kayitli + u'>' + a.ekrandaki;
+            return true;
+        });
+        EXPECT_TRUE(s.kaydedildi());
+        // Only 15's phone, changed by both, is asked about.
+        EXPECT_EQ(soruldu, QStringList{QStringLiteral("555>215")});
+        QStringList l;
+        for (db::Recordset rs = v.query(QStringLiteral("SELECT G_Sicil_No, G_Adi, G_Tel FROM Gorevli ORDER BY G_Sicil_No"));
+             !rs.eof(); rs.moveNext())
+            l << QStringLiteral("%1:%2").arg(rs.fields(0).value().asInt()).arg(rs.fields(2).value().asString().trimmed());
+        QStringList beklenen{QStringLiteral("10:210"), QStringLiteral("12:100"), QStringLiteral("13:100"),
+                             QStringLiteral("14:214"), QStringLiteral("15:215")};
+        for (int no = 16; no <= 19; ++no)
+            beklenen << QStringLiteral("%1:%2").arg(no).arg(nolar.contains(no) ? 200 + no : 100);
+        beklenen << QStringLiteral("30:100");
+        EXPECT_EQ(l.join(u' '), beklenen.join(u' '));
+        // 11 gone, 12 and 13 other records now: passed over and named; 14,
+        // moved off and back, is the row loaded, at its key: written.
+        const QString m = s.mesaj(plan);
+        for (const int no : {11, 12, 13})
+            EXPECT_TRUE(m.contains(QStringLiteral("%1 sicil numaralı görevli").arg(no))) << no << m.toStdString();
+    }
+}
+
 // One record deleted: what the screen tells, for each thing the other copy
 // may have done first.
 TEST_F(KayitPlaniTest, ADeletionsOutcome)
