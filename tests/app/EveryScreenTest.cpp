@@ -289,6 +289,16 @@ protected:
 
 QString satirlar(const QStringList& l) { return l.join(u'\n'); }
 
+// The findings not on the list of those still open.
+QStringList bilinmeyenler(const QStringList& bulgular, const QSet<QString>& bilinen)
+{
+    QStringList yeni;
+    for (const QString& b : bulgular)
+        if (!bilinen.contains(b))
+            yeni << b;
+    return yeni;
+}
+
 // A few lines laid out as the program's layouts are.
 class Sayfalar : public rpt::Report {
 public:
@@ -533,10 +543,7 @@ TEST_F(EveryScreen, EscapeClosesEveryWindowJustOpenedWithoutAQuestion)
     // Windows still open to a look: the box of a sub-window of the day's
     // absence entry keeps Escape.
     const QSet<QString> bilinen = {QStringLiteral("Devamsiz_Ogr_giris > : Escape from QLineEdit leaves it open")};
-    QStringList yeni;
-    for (const QString& b : bulgular)
-        if (!bilinen.contains(b))
-            yeni << b;
+    const QStringList yeni = bilinmeyenler(bulgular, bilinen);
     EXPECT_GT(pencereler, 90);
     EXPECT_TRUE(yeni.isEmpty()) << yeni.size() << " windows:\n" << satirlar(yeni).toStdString();
 }
@@ -634,10 +641,7 @@ TEST_F(EveryScreen, EveryScreenClosesByItsKeysAfterABoxOverIt)
         QStringLiteral("Frm_Gorevli_Goster / Alt+K: the key leaves it open"),
         QStringLiteral("Frm_OgrDevamsizlikSil / Alt+K: the key leaves it open"),
     };
-    QStringList yeni;
-    for (const QString& b : bulgular)
-        if (!bilinen.contains(b))
-            yeni << b;
+    const QStringList yeni = bilinmeyenler(bulgular, bilinen);
     EXPECT_GT(kapananlar, 180);
     EXPECT_TRUE(yeni.isEmpty()) << yeni.size() << " screens:\n" << satirlar(yeni).toStdString();
 }
