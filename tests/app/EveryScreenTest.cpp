@@ -19,6 +19,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/forms/AccessKeys.h"
 #include "platform/forms/TextFit.h"
+#include "platform/forms/WidgetPrompter.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/TitleTag.h"
 #include "platform/grid/Grid.h"
@@ -26,6 +27,7 @@
 #include "platform/report/Report.h"
 #include "platform/report/ui/ReportUi.h"
 #include "tests/students/OgrenciUretici.h"
+#include "tests/support/KutuCevaplari.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -35,6 +37,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
@@ -286,6 +289,16 @@ protected:
 
 QString satirlar(const QStringList& l) { return l.join(u'\n'); }
 
+// The findings not on the list of those still open.
+QStringList bilinmeyenler(const QStringList& bulgular, const QSet<QString>& bilinen)
+{
+    QStringList yeni;
+    for (const QString& b : bulgular)
+        if (!bilinen.contains(b))
+            yeni << b;
+    return yeni;
+}
+
 // A few lines laid out as the program's layouts are.
 class Sayfalar : public rpt::Report {
 public:
@@ -530,12 +543,107 @@ TEST_F(EveryScreen, EscapeClosesEveryWindowJustOpenedWithoutAQuestion)
     // Windows still open to a look: the box of a sub-window of the day's
     // absence entry keeps Escape.
     const QSet<QString> bilinen = {QStringLiteral("Devamsiz_Ogr_giris > : Escape from QLineEdit leaves it open")};
-    QStringList yeni;
-    for (const QString& b : bulgular)
-        if (!bilinen.contains(b))
-            yeni << b;
+    const QStringList yeni = bilinmeyenler(bulgular, bilinen);
     EXPECT_GT(pencereler, 90);
     EXPECT_TRUE(yeni.isEmpty()) << yeni.size() << " windows:\n" << satirlar(yeni).toStdString();
+}
+
+// Every screen the menus open, once a box over it (the program's own box,
+// answered from the keyboard) has gone: Escape and Alt+K, typed as the
+// keyboard sends them, close it, and a screen with nothing edited asks
+// nothing first. A window manager that gives the activation back to no window
+// would leave the keys going nowhere. Each screen and key is one line of the
+// table; a screen that did not close is closed by the test, so that it ends.
+TEST_F(EveryScreen, EveryScreenClosesByItsKeysAfterABoxOverIt)
+{
+    forms::WidgetPrompter gercekKutular;
+    sys::ScopedPrompter gercek(sys::setPrompter, gercekKutular);
+    Frm_Anaform ana;
+    const QString kutu = QStringLiteral("Dikkat: Kaydedilmedi.");
+    const struct {
+        const char* ad;
+        int tus;
+        Qt::KeyboardModifiers degistirici;
+        QString metin;
+    } tuslar[] = {{"Escape", Qt::Key_Escape, Qt::NoModifier, QString()},
+                  {"Alt+K", Qt::Key_K, Qt::AltModifier, QStringLiteral("k")}};
+    QStringList bulgular;
+    int kapananlar = 0;
+    for (const auto& t : tuslar)
+        for (const ScreenContext& c : ekranlar(&ana)) {
+            const QString yer = c.screen + QStringLiteral(" / ") + QLatin1String(t.ad);
+            testsupport::KutuCevaplari cevaplar;
+            QPointer<QDialog> ekran;
+            QTimer adim, altPencereler;
+            adim.setInterval(5);
+            // A window the screen opens over itself meanwhile (the day's
+            // absence entry opens its list) is closed: it is not the one tried.
+            altPencereler.setInterval(5);
+            QObject::connect(&altPencereler, &QTimer::timeout, [&] {
+                auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (ekran && w && w != ekran && !qobject_cast<QMessageBox*>(w) && w->isVisible())
+                    w->done(QDialog::Rejected);
+            });
+            const auto kapat = [&](QDialog* w) -> QString {
+                if (!QTest::qWaitForWindowActive(w, 2000))
+                    return yer + QStringLiteral(": the screen opens without the keyboard");
+                sys::msgBox(QStringLiteral("Kaydedilmedi."), sys::vbOKOnly, QStringLiteral("Dikkat"), w);
+                if (!ekran)
+                    return yer + QStringLiteral(": the box closed the screen");
+                const qsizetype once = cevaplar.kutular.size();
+                // Boxes the screen raised as it opened came before.
+                if (cevaplar.kutular.isEmpty() || cevaplar.kutular.last() != kutu)
+                    return yer + QStringLiteral(": boxes ") + cevaplar.kutular.join(QStringLiteral(" | "));
+                if (!QTest::qWaitFor([&] { return !ekran || QApplication::activeWindow() == ekran; }, 1000))
+                    return yer + QStringLiteral(": after the box no window has the keyboard");
+                testsupport::tusSirala(t.tus, t.degistirici, t.metin);
+                if (!QTest::qWaitFor([&] { return !ekran || !ekran->isVisible(); }, 500))
+                    return yer + QStringLiteral(": the key leaves it open");
+                ++kapananlar;
+                if (cevaplar.kutular.size() > once)
+                    return yer + QStringLiteral(": asks \"") + cevaplar.kutular.mid(once).join(QStringLiteral(" | ")) + u'"';
+                return QString();
+            };
+            // Runs once the screen is up, inside its own loop: the box's
+            // answer comes from the answering timer, which fires in the box's.
+            QObject::connect(&adim, &QTimer::timeout, [&] {
+                auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                if (!w || qobject_cast<QMessageBox*>(w) || !w->isVisible() || ekran)
+                    return;
+                adim.stop();
+                ekran = w;
+                altPencereler.start();
+                const QString bulgu = kapat(w);
+                if (!bulgu.isEmpty())
+                    bulgular << bulgu;
+                // A screen still open was found above; the next line needs it gone.
+                if (ekran && ekran->isVisible())
+                    ekran->done(QDialog::Rejected);
+            });
+            adim.start();
+            ScreenRegistry::instance().open(c);
+            adim.stop();
+            altPencereler.stop();
+        }
+    // Still open: screens that give K to no close button (or none to
+    // closing at all), the day's absence entry whose list keeps Escape, and
+    // the users' screen, which takes the keyboard back to no window.
+    const QSet<QString> bilinen = {
+        QStringLiteral("Devamsiz_Ogr_giris / Escape: the key leaves it open"),
+        QStringLiteral("Frm_Kullanici_Sifre / Escape: after the box no window has the keyboard"),
+        QStringLiteral("Frm_Kullanici_Sifre / Alt+K: after the box no window has the keyboard"),
+        QStringLiteral("Frm_BarinanlaraAitKimlikBildirmeBelgesi / Alt+K: the key leaves it open"),
+        QStringLiteral("Lst_EtutListesi / Alt+K: the key leaves it open"),
+        QStringLiteral("Frm_Ogrenci_Kayit_Excel / Alt+K: the key leaves it open"),
+        QStringLiteral("FrmYuvarlama / Alt+K: the key leaves it open"),
+        QStringLiteral("Frm_Email / Alt+K: the key leaves it open"),
+        QStringLiteral("Frm_Find_Ogrenci / Alt+K: the key leaves it open"),
+        QStringLiteral("Frm_Gorevli_Goster / Alt+K: the key leaves it open"),
+        QStringLiteral("Frm_OgrDevamsizlikSil / Alt+K: the key leaves it open"),
+    };
+    const QStringList yeni = bilinmeyenler(bulgular, bilinen);
+    EXPECT_GT(kapananlar, 180);
+    EXPECT_TRUE(yeni.isEmpty()) << yeni.size() << " screens:\n" << satirlar(yeni).toStdString();
 }
 
 // Every window of every screen: each drop-down list with items, reached as
