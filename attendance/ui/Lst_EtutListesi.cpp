@@ -65,7 +65,7 @@ Lst_EtutListesi::Lst_EtutListesi(QString dugum, QWidget* parent) : forms::Dialog
     placeTwips(Cmd_Goster, 6960, 1860, 2920, 480);
     cmdListele = new QPushButton(QStringLiteral("&Liste Al"), this);
     placeTwips(cmdListele, 6960, 2460, 2920, 480);
-    Cmd_Cikis = new QPushButton(QStringLiteral("Ç&ıkış (Esc)"), this);
+    Cmd_Cikis = new QPushButton(QStringLiteral("Çı&kış (Esc)"), this);
     placeTwips(Cmd_Cikis, 6960, 3060, 2920, 480);
     setEscapeButton(Cmd_Cikis);
 

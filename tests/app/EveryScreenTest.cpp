@@ -633,7 +633,6 @@ TEST_F(EveryScreen, EveryScreenClosesByItsKeysAfterABoxOverIt)
         QStringLiteral("Frm_Kullanici_Sifre / Escape: after the box no window has the keyboard"),
         QStringLiteral("Frm_Kullanici_Sifre / Alt+K: after the box no window has the keyboard"),
         QStringLiteral("Frm_BarinanlaraAitKimlikBildirmeBelgesi / Alt+K: the key leaves it open"),
-        QStringLiteral("Lst_EtutListesi / Alt+K: the key leaves it open"),
         QStringLiteral("Frm_Ogrenci_Kayit_Excel / Alt+K: the key leaves it open"),
         QStringLiteral("FrmYuvarlama / Alt+K: the key leaves it open"),
         QStringLiteral("Frm_Email / Alt+K: the key leaves it open"),
