@@ -12,6 +12,7 @@
 #include "eregister/screens/ogrenciler/OgrenciEkrani.h"
 #include "eregister/screens/siniflar/SinifEkrani.h"
 #include "platform/forms/AccessKeys.h"
+#include "platform/forms/KeyNavigation.h"
 #include "platform/forms/AppLook.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/WidgetPrompter.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     // Its menu and its screens' buttons by Alt and a letter, Turkish
     // capitals too, as in Konaklik.
     forms::installTurkishAccessKeys(app);
+    forms::installKeyboardAfterBoxes(app);
     sys::programTitle() = QStringLiteral("Kayitgecir");
 
     const QStringList argumanlar = QApplication::arguments().mid(1);

@@ -68,9 +68,9 @@ Frm_BarinanlaraAitKimlikBildirmeBelgesi::Frm_BarinanlaraAitKimlikBildirmeBelgesi
         QPushButton*& dugme;
         const char* yazi;
         double sol, gen;
-    } dugmeler[] = {{chameleonButton1, "KA&PAT", 4140, 900},
+    } dugmeler[] = {{chameleonButton1, "&KAPAT", 4140, 900},
                     {chameleonButton2, "&YAZDIR", 5100, 1000},
-                    {chameleonButton3, "&KAYDET", 6160, 1000},
+                    {chameleonButton3, "KAYDET", 6160, 1000},
                     {chameleonButton4, "&NÜFUS BİLGİLERİNDEN GETİR", 7220, 3200},
                     {chameleonButton5, "YAZDIR(&Form-4)", 10480, 1700}};
     for (const auto& d : dugmeler) {

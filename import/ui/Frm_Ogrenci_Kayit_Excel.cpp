@@ -51,7 +51,7 @@ Frm_Ogrenci_Kayit_Excel::Frm_Ogrenci_Kayit_Excel(QString dugum, QWidget* parent)
 
     QPushButton* sil = dugme("CMD_SIL", QStringLiteral("Öğrenci Sil"));
     QPushButton* kayit = dugme("CMD_KAYIT", QStringLiteral("Öğrenci Kaydet"));
-    QPushButton* cikis = dugme("CMD_CIKIS", QStringLiteral("&Çıkış (Esc)"));
+    QPushButton* cikis = dugme("CMD_CIKIS", QStringLiteral("Çı&kış (Esc)"));
     placeTwips(sil, 120, 7920, 1800, 450);
     placeTwips(kayit, 1980, 7920, 1800, 450);
     placeTwips(cikis, 13320, 7920, 1800, 450);
@@ -66,7 +66,7 @@ Frm_Ogrenci_Kayit_Excel::Frm_Ogrenci_Kayit_Excel(QString dugum, QWidget* parent)
     fraExcel_->setObjectName(QStringLiteral("FRA_EXCEL_DOSYASI"));
     sprExcel_ = new grid::GridView(fraExcel_);
     sprExcel_->setObjectName(QStringLiteral("SPR_EXCEL_DOSYASI"));
-    auto* kapat = new QPushButton(QStringLiteral("&Kapat"), fraExcel_);
+    auto* kapat = new QPushButton(QStringLiteral("Kapat"), fraExcel_);
     kapat->setObjectName(QStringLiteral("CMD_EXCEL_DOSYASI_KAPAT"));
     placeTwips(fraExcel_, 8220, 495, 4800, 6300);
     placeTwips(sprExcel_, 120, 300, 4560, 5340);

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
+#include <QMessageBox>
 #include <QHash>
 #include <QKeySequence>
 #include <QPushButton>
@@ -35,6 +37,20 @@ namespace {
 // there that brings it loses it), so that an Alt+K pressed once too often
 // while closing screens does nothing there.
 constexpr QChar kCloseKey = QChar(u'K');
+
+// Whether a caption is that of a button that closes its window ("Çıkış",
+// "Kapat", "ÇIKIŞ (Esc)"; not "ÇIKIŞ İşle"): the only kind of control the
+// close key is given to where a caption does not bring it.
+bool closingCaption(const QString& bare)
+{
+    const QString upper = text::turkishUpper(bare.trimmed());
+    for (const QString& word : {QStringLiteral("ÇIKIŞ"), QStringLiteral("KAPAT")})
+        if (upper.startsWith(word)) {
+            const QString rest = upper.mid(word.size()).trimmed();
+            return rest.isEmpty() || rest.startsWith(QLatin1Char('('));
+        }
+    return false;
+}
 
 }  // namespace
 
@@ -290,7 +306,9 @@ Keyed keyedOf(QAbstractButton* b, QAction* tool, QAction* action)
 // controls of the pages below, shown with them one page at a time: they
 // steer the keys of the first ones toward letters no page needs, but never
 // move a key given to one of those before.
-void matchKeys(QList<Keyed>& items, const QSet<QChar>& taken, qsizetype own = -1)
+// With `closeKeyKept`, the close key goes only to a button that closes the
+// window: any other control is given another letter.
+void matchKeys(QList<Keyed>& items, const QSet<QChar>& taken, qsizetype own = -1, bool closeKeyKept = false)
 {
     const qsizetype n = items.size();
     if (own < 0)
@@ -298,10 +316,18 @@ void matchKeys(QList<Keyed>& items, const QSet<QChar>& taken, qsizetype own = -1
     QList<QList<QChar>> options(n);
     for (qsizetype c = 0; c < n; ++c) {
         const Keyed& k = items[c];
-        if (const QChar had = accessKeyOf(accessLetter(k.caption)); k.given && !had.isNull() && !taken.contains(had))
+        const bool closes = closeKeyKept && closingCaption(k.bare);
+        const auto free = [&](QChar key) { return !taken.contains(key) && (closes || !closeKeyKept || key != kCloseKey); };
+        // A button that closes the window shows the close key where it can.
+        if (closes && free(kCloseKey) && std::any_of(k.bare.cbegin(), k.bare.cend(), [](QChar ch) {
+                return accessKeyOf(text::turkishUpper(ch)) == kCloseKey;
+            }))
+            options[c] << kCloseKey;
+        if (const QChar had = accessKeyOf(accessLetter(k.caption)); k.given && !had.isNull() && free(had)
+            && !options[c].contains(had))
             options[c] << had;
         for (qsizetype i : keyPlaces(k.bare))
-            if (const QChar key = keyAt(k.bare, i); !taken.contains(key) && !options[c].contains(key))
+            if (const QChar key = keyAt(k.bare, i); free(key) && !options[c].contains(key))
                 options[c] << key;
     }
     QHash<QChar, qsizetype> holder;  // key -> control
@@ -497,7 +523,8 @@ QString shownCaption(const Keyed& k)
 // Gives the keys of set `s`, shown with the keys `above`, then of the pages
 // on it; answers every key used in `s` and below. `served` collects the
 // controls given a key.
-QSet<QChar> giveSetKeys(QList<KeySet>& sets, int s, const QSet<QChar>& above, QList<Keyed>& served)
+QSet<QChar> giveSetKeys(QList<KeySet>& sets, int s, const QSet<QChar>& above, QList<Keyed>& served,
+                        bool closeKeyKept)
 {
     QSet<QChar> taken = above;
     taken.unite(sets[s].unmoved);
@@ -546,18 +573,18 @@ QSet<QChar> giveSetKeys(QList<KeySet>& sets, int s, const QSet<QChar>& above, QL
     // every page goes where no page's control needs it.
     const qsizetype own = shown.size();
     itemsBelow(sets, s, shown);
-    matchKeys(shown, taken + fixedBelow, own);
+    matchKeys(shown, taken + fixedBelow, own, closeKeyKept);
     shown.resize(own);
     for (const Keyed& k : std::as_const(shown))
         take(taken, shownCaption(k));
     served += shown;
     QSet<QChar> below;
     for (int p : sets[s].pages)
-        below.unite(giveSetKeys(sets, p, taken, served));
+        below.unite(giveSetKeys(sets, p, taken, served, closeKeyKept));
     // A hidden control shows later beside any page: it takes no key of them.
     taken.unite(below);
     QList<Keyed> hidden = round(false, taken, {});
-    matchKeys(hidden, taken);
+    matchKeys(hidden, taken, -1, closeKeyKept);
     for (const Keyed& k : std::as_const(hidden))
         take(taken, shownCaption(k));
     served += hidden;
@@ -658,7 +685,10 @@ void giveAccessKeys(QWidget* window)
     QSet<QChar> reserved;
     if (window == mainWindow())
         reserved.insert(kCloseKey);
-    QSet<QChar> taken = giveSetKeys(sets, 0, reserved, served);
+    // On any other window the close key stays for closing it: a caption
+    // that brings it keeps it, but no other control is given it ("Kayıt"
+    // would otherwise save where the clerk pressed Alt+K to leave).
+    QSet<QChar> taken = giveSetKeys(sets, 0, reserved, served, true);
     // A window with more captioned controls than letters: the controls
     // left without one are pressed with a digit too.
     QList<DigitKeyed> unmatched;
@@ -783,6 +813,15 @@ bool ownWindow(const QWidget* w)
     return true;
 }
 
+// A window the close key closes when none of its controls holds the key:
+// the program's own screens and lists, never the main window, a message box
+// (its answers have keys of their own) or a standard dialog.
+bool closesByKey(QWidget* window)
+{
+    return qobject_cast<QDialog*>(window) && !qobject_cast<QMessageBox*>(window) && ownWindow(window)
+           && window != mainWindow() && window->isVisible();
+}
+
 class TurkishAccessKeyFilter : public QObject {
 public:
     using QObject::QObject;
@@ -838,9 +877,17 @@ protected:
             return false;
         // A caption a screen set since it was shown has its key too.
         giveAccessKeys(window);
-        for (QChar letter : accessLettersOf(k->key(), k->text()))
+        const QList<QChar> letters = accessLettersOf(k->key(), k->text());
+        for (QChar letter : letters)
             if (fireAccessKey(window, letter))
                 return true;
+        // The close key closes a screen whose controls do not hold it (its
+        // exit button says "Geri Dön", or it has none), as its close box
+        // does: edits not stored are offered for saving first.
+        if (letters.contains(kCloseKey) && closesByKey(window)) {
+            window->close();
+            return true;
+        }
         // Alt with a letter is a command, never typing: a text box or a grid
         // cell that has the focus does not get the letter when no control of
         // the window answers it (its button greyed, say).

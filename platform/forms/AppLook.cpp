@@ -94,6 +94,7 @@ void setupApplicationLook(QApplication& app)
     installDesktopBeeper();
     installButtonEnter(app);
     installTurkishAccessKeys(app);
+    installKeyboardAfterBoxes(app);
     installLengthLimitWord(app);
 }
 

@@ -367,24 +367,6 @@ void Dialog::reject()
         QDialog::reject();
 }
 
-bool Dialog::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowUnblocked) {
-        // A box or a screen over this one has gone (a save's refusal, a
-        // question, a list it opened). Window managers do not always give
-        // the activation back to the window below: the keys would go nowhere
-        // and Escape, Alt+K, Tab and Enter would do nothing until a click.
-        // Once the going is through, the screen in front takes it back when
-        // no shown window has it.
-        QTimer::singleShot(0, this, [this] {
-            const QWidget* active = QApplication::activeWindow();
-            if (isVisible() && QApplication::activeModalWidget() == this && (!active || !active->isVisible()))
-                activateWindow();
-        });
-    }
-    return QDialog::event(event);
-}
-
 bool Dialog::previewKey(QKeyEvent*) { return false; }
 
 bool Dialog::escapePressed()

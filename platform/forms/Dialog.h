@@ -114,7 +114,6 @@ protected:
     // when handled. By default: reject() when escapeCloses(), else nothing.
     virtual bool escapePressed();
 
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

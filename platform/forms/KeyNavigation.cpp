@@ -310,4 +310,44 @@ void installButtonEnter(QCoreApplication& app)
         QObject::connect(gui, &QApplication::focusChanged, filter, [](QWidget*, QWidget* now) { keepInView(now); });
 }
 
+namespace {
+
+// A box or a screen over a window has gone (a save's refusal, a question, a
+// list it opened). Window managers do not always give the activation back to
+// the window below: the keys would go nowhere and Escape, Alt+K, Tab and
+// Enter would do nothing until a click. Once the going is through, the window
+// in front takes it back when no shown window has it: a screen of the
+// program's own, a list, the users' screen alike.
+class KeyboardAfterBoxes : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::WindowUnblocked || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow())
+            return false;
+        QTimer::singleShot(0, window, [window] {
+            const QWidget* active = QApplication::activeWindow();
+            if (window->isVisible() && QApplication::activeModalWidget() == window && (!active || !active->isVisible()))
+                window->activateWindow();
+        });
+        return false;
+    }
+};
+
+}  // namespace
+
+void installKeyboardAfterBoxes(QCoreApplication& app)
+{
+    static QPointer<KeyboardAfterBoxes> filter;
+    if (filter)
+        return;
+    filter = new KeyboardAfterBoxes(&app);
+    app.installEventFilter(filter);
+}
+
 }  // namespace forms

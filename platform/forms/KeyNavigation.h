@@ -54,4 +54,9 @@ void installEnterOnlyNavigation(const QList<QWidget*>& fields);
 // scrolls whatever gets the focus inside a scroll area into view.
 void installButtonEnter(QCoreApplication& app);
 
+// After a box or a screen over a window goes, the window in front takes the
+// keyboard back when the window manager gave it to none. Installed once on
+// the application object; it serves every window, a screen or not.
+void installKeyboardAfterBoxes(QCoreApplication& app);
+
 }  // namespace forms

@@ -36,11 +36,13 @@ int main(int argc, char** argv)
     f.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ayar.toUtf8());
     QApplication app(argc, argv);
-    // As in the program: Enter on a focused button presses it, and an
-    // Alt+letter is an access key from every box of a window, and a box
-    // refuses with a word what would pass its length limit.
+    // As in the program: Enter on a focused button presses it, an
+    // Alt+letter is an access key from every box of a window, a window takes
+    // the keyboard back when a box over it goes, and a box refuses with a
+    // word what would pass its length limit.
     forms::installButtonEnter(app);
     forms::installTurkishAccessKeys(app);
+    forms::installKeyboardAfterBoxes(app);
     forms::installLengthLimitWord(app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -540,8 +540,9 @@ TEST_F(EveryScreen, EscapeClosesEveryWindowJustOpenedWithoutAQuestion)
             bulgular << ad + QStringLiteral(": Escape from ") + kontrol + QStringLiteral(" leaves it open");
     };
     herPencereyeBak(ana, bak);
-    // Windows still open to a look: the box of a sub-window of the day's
-    // absence entry keeps Escape.
+    // The day's absence entry opens with its number cell being typed, where
+    // Escape is that screen's key for the student list (as F10 is): the list
+    // opens instead. Alt+K closes it from there, and Escape from any other box.
     const QSet<QString> bilinen = {QStringLiteral("Devamsiz_Ogr_giris > : Escape from QLineEdit leaves it open")};
     const QStringList yeni = bilinmeyenler(bulgular, bilinen);
     EXPECT_GT(pencereler, 90);
@@ -625,20 +626,11 @@ TEST_F(EveryScreen, EveryScreenClosesByItsKeysAfterABoxOverIt)
             adim.stop();
             altPencereler.stop();
         }
-    // Still open: screens that give K to no close button (or none to
-    // closing at all), the day's absence entry whose list keeps Escape, and
-    // the users' screen, which takes the keyboard back to no window.
+    // The day's absence entry takes the keyboard back into its number cell,
+    // where Escape opens the student list (its own key, as F10): Alt+K
+    // closes it.
     const QSet<QString> bilinen = {
         QStringLiteral("Devamsiz_Ogr_giris / Escape: the key leaves it open"),
-        QStringLiteral("Frm_Kullanici_Sifre / Escape: after the box no window has the keyboard"),
-        QStringLiteral("Frm_Kullanici_Sifre / Alt+K: after the box no window has the keyboard"),
-        QStringLiteral("Frm_BarinanlaraAitKimlikBildirmeBelgesi / Alt+K: the key leaves it open"),
-        QStringLiteral("Frm_Ogrenci_Kayit_Excel / Alt+K: the key leaves it open"),
-        QStringLiteral("FrmYuvarlama / Alt+K: the key leaves it open"),
-        QStringLiteral("Frm_Email / Alt+K: the key leaves it open"),
-        QStringLiteral("Frm_Find_Ogrenci / Alt+K: the key leaves it open"),
-        QStringLiteral("Frm_Gorevli_Goster / Alt+K: the key leaves it open"),
-        QStringLiteral("Frm_OgrDevamsizlikSil / Alt+K: the key leaves it open"),
     };
     const QStringList yeni = bilinmeyenler(bulgular, bilinen);
     EXPECT_GT(kapananlar, 180);

@@ -8,8 +8,10 @@
 #include "attendance/GirisRutinleri.h"
 #include "attendance/ui/Devamsiz_Ogr_giris.h"
 #include "attendance/ui/Frm_Devam_Gun_Giris.h"
+#include "common/Frm_Ogr_Lst_Formu.h"
 #include "core/Tarih.h"
 #include "core/Yetki.h"
+#include "platform/forms/CalendarBox.h"
 #include "platform/grid/Grid.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
@@ -25,6 +27,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace attendance;
 
@@ -657,6 +660,52 @@ TEST_F(OgrGirisEkrani, AfterASaveWithABoxTheCursorIsAtTheNumberOfRowOne)
     g.setActiveCell(1, Devamsiz_Ogr_giris::kKonaklik);
     QCoreApplication::sendEvent(&f, &etkin);
     EXPECT_EQ(g.activeCol(), Devamsiz_Ogr_giris::kSabah);
+}
+
+// Escape in the number cell, where the screen opens, is its key for the
+// student list (as F10 is); Alt+K there, and Escape from any other box,
+// close the screen, asking nothing when nothing was typed.
+TEST_F(OgrGirisEkrani, EscapeInTheNumberCellOpensTheListAltKAndEscapeElsewhereClose)
+{
+    const struct {
+        const char* ad;
+        bool numarada;
+        Qt::Key tus;
+        Qt::KeyboardModifiers degistirici;
+        bool listeAcilir;
+    } durumlar[] = {
+        {"Escape in the number cell", true, Qt::Key_Escape, Qt::NoModifier, true},
+        {"Alt+K in the number cell", true, Qt::Key_K, Qt::AltModifier, false},
+        {"Escape on the calendar", false, Qt::Key_Escape, Qt::NoModifier, false},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        Devamsiz_Ogr_giris f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(f.ogrenciler().activeCol(), Devamsiz_Ogr_giris::kKonaklik);
+        if (!d.numarada)
+            f.Calendar1->setFocus(Qt::OtherFocusReason);
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_TRUE(odak && odak->window() == &f);
+        bool listeAcildi = false;
+        QTimer liste;
+        QObject::connect(&liste, &QTimer::timeout, [&] {
+            if (auto* w = qobject_cast<common::Frm_Ogr_Lst_Formu*>(QApplication::activeModalWidget())) {
+                listeAcildi = true;
+                w->done(QDialog::Rejected);
+            }
+        });
+        liste.start(5);
+        QTest::keyClick(odak, d.tus, d.degistirici);
+        QCoreApplication::processEvents();
+        liste.stop();
+        EXPECT_EQ(listeAcildi, d.listeAcilir);
+        EXPECT_EQ(f.isVisible(), d.listeAcilir);
+        EXPECT_EQ(p_.count(), 0);
+    }
 }
 
 }  // namespace

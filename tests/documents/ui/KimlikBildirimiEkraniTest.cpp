@@ -157,7 +157,7 @@ TEST_F(KimlikBildirimiEkraniTest, ChoosingSavingAndResettingTheResident)
     EXPECT_EQ(f.vspToplu->grid()->maxRows(), 2);
     EXPECT_FALSE(QFile::exists(BarinanDosyasi(yil, 7)));
 
-    // "KA&PAT" keeps the address lines.
+    // "&KAPAT" keeps the address lines.
     f.Text2->setText(QStringLiteral("PANSİYON"));
     f.chameleonButton1->click();
     EXPECT_FALSE(f.isVisible());

@@ -5,6 +5,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/KeyFilters.h"
+#include "platform/sys/ScriptedPrompter.h"
 #include "tests/support/KlavyeKuyrugu.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -459,10 +461,10 @@ TEST(AccessKeys, AWindowsKeysAreMatchedSoThatEveryControlGetsOne)
          {"b:&Liste"}},
         // A main window's tool buttons beside its menu titles.
         {"tool buttons that show their text", {"t:Kurum Seçimi", "t:Yedekle", "t:Çıkış", "b:&Yedekler"}, {"b:&Yedekler"}},
-        // Each page has its "A" and its "&Not"; "Ek", shown with both pages,
+        // Each page has its "A" and its "&Not"; "Ez", shown with both pages,
         // leaves E to theirs.
         {"pages sharing letters",
-         {"b:Ek", "1:A", "1:E", "1:&Not", "1:Şube", "2:A", "2:E", "2:&Not", "2:Şart", "b:Ç&ıkış"},
+         {"b:Ez", "1:A", "1:E", "1:&Not", "1:Şube", "2:A", "2:E", "2:&Not", "2:Şart", "b:Ç&ıkış"},
          {"1:&Not", "2:&Not", "b:Ç&ıkış"}},
         // A tab control on a page: its pages share letters among themselves,
         // never one of the page it lies on or of the window around.
@@ -789,4 +791,90 @@ TEST(AccessKeys, AButtonsKeyActsBeforeTheKeysTypedAfterIt)
     testsupport::tusSirala(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 2000));
     EXPECT_EQ(olanlar, (QStringList{QStringLiteral("kayıt"), QStringLiteral("kayıt"), QStringLiteral("kapandı")}));
+}
+
+namespace {
+
+// A screen whose edits are pending or not, as the test says.
+class DuzenliEkran : public forms::Dialog {
+public:
+    bool bekleyen = false;
+    bool hasUnsavedChanges() const override { return bekleyen; }
+};
+
+}  // namespace
+
+// Alt+K closes every screen: a caption that does not bring it never gets
+// it unless its button closes the screen ("Kapat", "Çıkış (Esc)"; "Kayıt"
+// or "ÇIKIŞ İşle" do other work), and a screen whose controls hold no K
+// (its exit button says "Geri Dön", or it has none) closes by it as by its
+// close box, asking first when edits are pending. A message box keeps its
+// own answers: Alt+K there picks none.
+TEST(AccessKeys, AltKClosesAScreenAndIsGivenOnlyToAButtonThatClosesIt)
+{
+    forms::installTurkishAccessKeys(*qApp);
+    const struct {
+        const char* ad;
+        QStringList basliklar;
+        int kapatan;      // the caption that should hold K, -1 none
+        bool bekleyen;
+        int cevap;        // the answer to the closing question
+        bool kapanir;
+    } durumlar[] = {
+        {"a save beside a close", {QStringLiteral("Kayıt"), QStringLiteral("Kapat")}, 1, false, 0, true},
+        {"an exit with its key shown", {QStringLiteral("Kaydet"), QStringLiteral("Çıkış (Esc)")}, 1, false, 0, true},
+        {"a run named like an exit", {QStringLiteral("ÇIKIŞ İşle"), QStringLiteral("Kaydet")}, -1, false, 0, true},
+        {"an exit of another letter", {QStringLiteral("Kayıt"), QStringLiteral("&Geri Dön")}, -1, false, 0, true},
+        {"no button at all", {}, -1, false, 0, true},
+        {"pending edits, İptal", {QStringLiteral("Kaydet"), QStringLiteral("&Geri Dön")}, -1, true, sys::vbCancel, false},
+        {"pending edits, Hayır", {QStringLiteral("Kaydet"), QStringLiteral("&Geri Dön")}, -1, true, sys::vbNo, true},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        sys::ScriptedPrompter sorular;
+        sys::ScopedPrompter kullan(sys::setPrompter, sorular);
+        if (d.cevap)
+            sorular.answerMessage(d.cevap);
+        DuzenliEkran ekran;
+        ekran.bekleyen = d.bekleyen;
+        auto* kutu = new QLineEdit(&ekran);
+        QList<QPushButton*> dugmeler;
+        int basilan = -1;
+        for (const QString& b : d.basliklar) {
+            auto* dugme = new QPushButton(b, &ekran);
+            dugme->move(0, 40 * int(dugmeler.size() + 1));
+            const int i = int(dugmeler.size());
+            QObject::connect(dugme, &QPushButton::clicked, [&basilan, i] { basilan = i; });
+            dugmeler << dugme;
+        }
+        ekran.show();
+        ekran.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&ekran));
+        for (int i = 0; i < dugmeler.size(); ++i)
+            EXPECT_EQ(forms::accessLetter(dugmeler[i]->text()) == QLatin1Char('K'), i == d.kapatan)
+                << qPrintable(dugmeler[i]->text());
+        kutu->setFocus();
+        altTus(kutu, Qt::Key_K, QStringLiteral("k"));
+        QCoreApplication::processEvents();
+        if (d.kapatan >= 0) {
+            EXPECT_EQ(basilan, d.kapatan);
+            continue;  // the test's buttons do not close
+        }
+        EXPECT_EQ(basilan, -1);
+        EXPECT_EQ(!ekran.isVisible(), d.kapanir);
+        EXPECT_EQ(sorular.count(), d.bekleyen ? 1 : 0);
+        EXPECT_TRUE(kutu->text().isEmpty());
+    }
+
+    QMessageBox kutu(QMessageBox::Question, QStringLiteral("Soru"), QStringLiteral("Kaydedilsin mi?"),
+                     QMessageBox::Yes | QMessageBox::No);
+    int cevap = -1;
+    QObject::connect(&kutu, &QMessageBox::finished, [&](int r) { cevap = r; });
+    kutu.show();
+    kutu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&kutu));
+    altTus(QApplication::focusWidget() ? QApplication::focusWidget() : &kutu, Qt::Key_K, QStringLiteral("k"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(kutu.isVisible());
+    EXPECT_EQ(cevap, -1);
 }
