@@ -1,6 +1,8 @@
 // The screen-survey test runs on an offscreen screen of a chosen size:
 // --ekran=1366x768 (the default) or --ekran=1024x768. The screen's available
-// area leaves out a task bar 40 pixels tall.
+// area leaves out a task bar 40 pixels tall. With --masaustu it runs on the
+// display it is given instead (an X server with a window manager), where the
+// window manager, not the test, decides which window has the keyboard.
 
 #include "platform/forms/AccessKeys.h"
 #include "platform/forms/KeyFilters.h"
@@ -14,8 +16,10 @@
 int main(int argc, char** argv)
 {
     int genislik = 1366, yukseklik = 768;
+    bool masaustu = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray a(argv[i]);
+        masaustu = masaustu || a == "--masaustu";
         if (a.startsWith("--ekran=")) {
             const QList<QByteArray> p = a.mid(8).split('x');
             if (p.size() == 2) {
@@ -34,7 +38,8 @@ int main(int argc, char** argv)
                            R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
                 .arg(genislik).arg(yukseklik - kGorevCubugu).toUtf8());
     f.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ayar.toUtf8());
+    if (!masaustu)
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + ayar.toUtf8());
     QApplication app(argc, argv);
     // As in the program: Enter on a focused button presses it, an
     // Alt+letter is an access key from every box of a window, a window takes
