@@ -43,6 +43,11 @@ constexpr QChar kCloseKey = QChar(u'K');
 // close key is given to where a caption does not bring it.
 bool closingCaption(const QString& bare)
 {
+    // Most captions are told by their first letter, without a copy.
+    const QString::const_iterator first =
+        std::find_if(bare.cbegin(), bare.cend(), [](QChar c) { return !c.isSpace(); });
+    if (first == bare.cend() || !QStringLiteral("ÇçKk").contains(*first))
+        return false;
     const QString upper = text::turkishUpper(bare.trimmed());
     for (const QString& word : {QStringLiteral("ÇIKIŞ"), QStringLiteral("KAPAT")})
         if (upper.startsWith(word)) {
