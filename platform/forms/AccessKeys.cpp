@@ -1,5 +1,6 @@
 #include "platform/forms/AccessKeys.h"
 
+#include "platform/forms/AppFilter.h"
 #include "platform/forms/Placement.h"
 #include "platform/text/TurkishText.h"
 
@@ -966,13 +967,6 @@ bool fireAccessKey(QWidget* window, QChar letter)
     return true;
 }
 
-void installTurkishAccessKeys(QCoreApplication& app)
-{
-    static QPointer<TurkishAccessKeyFilter> filter;
-    if (filter)
-        return;
-    filter = new TurkishAccessKeyFilter(&app);
-    app.installEventFilter(filter);
-}
+void installTurkishAccessKeys(QCoreApplication& app) { installOnce<TurkishAccessKeyFilter>(app); }
 
 }  // namespace forms

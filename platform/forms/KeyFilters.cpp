@@ -1,5 +1,6 @@
 #include "platform/forms/KeyFilters.h"
 
+#include "platform/forms/AppFilter.h"
 #include "platform/forms/KeyNavigation.h"
 #include "platform/sys/Beeper.h"
 
@@ -217,14 +218,7 @@ protected:
 
 }  // namespace
 
-void installLengthLimitWord(QCoreApplication& app)
-{
-    static QPointer<LengthLimitWord> filter;
-    if (filter)
-        return;
-    filter = new LengthLimitWord(&app);
-    app.installEventFilter(filter);
-}
+void installLengthLimitWord(QCoreApplication& app) { installOnce<LengthLimitWord>(app); }
 
 LimitedTextEdit::LimitedTextEdit(QWidget* parent) : QPlainTextEdit(parent)
 {

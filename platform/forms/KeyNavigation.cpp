@@ -1,5 +1,6 @@
 #include "platform/forms/KeyNavigation.h"
 
+#include "platform/forms/AppFilter.h"
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -301,12 +302,8 @@ void keepInView(QWidget* now)
 
 void installButtonEnter(QCoreApplication& app)
 {
-    static QPointer<ButtonEnter> filter;
-    if (filter)
-        return;
-    filter = new ButtonEnter(&app);
-    app.installEventFilter(filter);
-    if (auto* gui = qobject_cast<QApplication*>(&app))
+    ButtonEnter* filter = installOnce<ButtonEnter>(app);
+    if (auto* gui = qobject_cast<QApplication*>(&app); filter && gui)
         QObject::connect(gui, &QApplication::focusChanged, filter, [](QWidget*, QWidget* now) { keepInView(now); });
 }
 
@@ -341,13 +338,6 @@ protected:
 
 }  // namespace
 
-void installKeyboardAfterBoxes(QCoreApplication& app)
-{
-    static QPointer<KeyboardAfterBoxes> filter;
-    if (filter)
-        return;
-    filter = new KeyboardAfterBoxes(&app);
-    app.installEventFilter(filter);
-}
+void installKeyboardAfterBoxes(QCoreApplication& app) { installOnce<KeyboardAfterBoxes>(app); }
 
 }  // namespace forms
