@@ -41,16 +41,16 @@ public:
     void showPopup() override
     {
         QComboBox::showPopup();
-        // The list hangs under its cell (above it where the screen ends),
-        // whatever the style: one that lays the list over the box, its
-        // chosen item on the cell, would draw it beside the rows above.
-        QWidget* list = view()->window();
-        if (list == window() || !list->isVisible()) return;
-        const QRect room = screen() ? screen()->availableGeometry() : QRect();
-        QPoint at(list->x(), mapToGlobal(QPoint(0, height())).y());
-        if (room.isValid() && at.y() + list->height() > room.bottom() + 1)
-            at.setY(mapToGlobal(QPoint(0, 0)).y() - list->height());
-        list->move(at);
+        // Across, the list stays where the style put it beside the cell.
+        listLeft_ = view()->window()->x() - mapToGlobal(QPoint(0, 0)).x();
+        hangUnderCell();
+        // A window manager may still be placing the screen (its frame put
+        // round it) when a list opens at once: the screen then moves under
+        // the list, which follows it.
+        if (!followsWindow_ && window()) {
+            window()->installEventFilter(this);
+            followsWindow_ = true;
+        }
     }
     void hidePopup() override
     {
@@ -88,10 +88,26 @@ protected:
         // The list's window closed some other way (a box of the screen
         // came up over it): closed all the same.
         if (o == view()->window() && o != window() && e->type() == QEvent::Hide) reportClosed();
+        if (o == window() && o != view()->window() && e->type() == QEvent::Move) hangUnderCell();
         return QComboBox::eventFilter(o, e);
     }
 
 private:
+    // The list hangs under its cell (above it where the screen ends),
+    // whatever the style: one that lays the list over the box, its chosen
+    // item on the cell, would draw it beside the rows above.
+    void hangUnderCell()
+    {
+        QWidget* list = view()->window();
+        if (list == window() || !list->isVisible()) return;
+        const QRect room = screen() ? screen()->availableGeometry() : QRect();
+        QPoint at(mapToGlobal(QPoint(0, 0)).x() + listLeft_, mapToGlobal(QPoint(0, height())).y());
+        if (room.isValid() && at.y() + list->height() > room.bottom() + 1)
+            at.setY(mapToGlobal(QPoint(0, 0)).y() - list->height());
+        list->move(at);
+    }
+    int listLeft_ = 0;
+    bool followsWindow_ = false;
     void reportClosed()
     {
         if (closed_) return;

@@ -1184,6 +1184,39 @@ TEST(GridView, ACellsListHangsAtItsCellAndGoesWithTheCaret)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }
 
+// A list opened as the screen appears (typed ahead) while the window manager
+// still places the screen, putting its frame round it: the screen moves
+// under the open list, which follows it and still hangs under its cell.
+TEST(GridView, AnOpenListFollowsItsScreenMovedUnderIt)
+{
+    Fixture f(4, 3);
+    f.g->setKind(-1, 2, CellKind::Combo);
+    f.g->setItems(-1, 2, {"  ", "YATAKHANE", "ETÜT SALONU", "DİĞER"});
+    f.g->setActiveCell(2, 2);
+    f.key(Qt::Key_Down, Qt::AltModifier);
+    auto* cb = qobject_cast<QComboBox*>(f.view->editorWidget());
+    ASSERT_NE(cb, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([cb] { return cb->view()->isVisible(); }, 1000));
+    const auto hucreYeri = [&] {
+        return QRect(f.view->viewport()->mapToGlobal(f.view->cellRect(2, 2).topLeft()), f.view->cellRect(2, 2).size());
+    };
+    const QRect once = cb->view()->window()->frameGeometry();
+    const int yanda = once.left() - hucreYeri().left();   // where the style put it across
+    for (const QPoint kayma : {QPoint(0, 20), QPoint(35, -12)}) {
+        SCOPED_TRACE(kayma.y());
+        f.window.move(f.window.pos() + kayma);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return cb->view()->window()->frameGeometry().topLeft() != once.topLeft(); }, 1000));
+        const QRect hucre = hucreYeri();
+        const QRect liste = cb->view()->window()->frameGeometry();
+        EXPECT_TRUE(liste.top() >= hucre.bottom() - 1 && liste.top() <= hucre.bottom() + 2)
+            << "list " << liste.top() << ".." << liste.bottom() << ", cell " << hucre.top() << ".." << hucre.bottom();
+        EXPECT_EQ(liste.left() - hucre.left(), yanda);
+    }
+    QTest::keyClick(cb->view(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
 // A pick from a cell's list refused by the screen with a box of its own (its
 // file busy, a value it takes elsewhere): once the box is gone the keyboard
 // is the grid's, the arrows move its caret and a key of the screen (F3)
