@@ -1,6 +1,5 @@
 #include "platform/forms/KeyNavigation.h"
 
-#include "platform/forms/AppFilter.h"
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -21,6 +20,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "platform/forms/AppFilter.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/KeyFilters.h"
 
