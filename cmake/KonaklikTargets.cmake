@@ -1,5 +1,6 @@
-# The warnings every target of ours is built with. KONAKLIK_WERROR (CI sets
-# it) makes each of them an error, so that none comes back unseen.
+# The warnings every target of ours is built with. KONAKLIK_WERROR (the
+# project's scripts always set it) makes each of them an error, so that none
+# comes back unseen.
 option(KONAKLIK_WERROR "Fail the build on a compiler warning" OFF)
 set(KONAKLIK_WARNINGS -Wall -Wextra)
 if(KONAKLIK_WERROR)

@@ -6,6 +6,9 @@
 # time of a clean build for no speed a user notices, and debug information
 # multiplied its disk. For a debugger, configure a build folder of your own
 # with -DCMAKE_BUILD_TYPE=RelWithDebInfo.
+# A compiler warning fails the build for every caller alike (the tests, CI,
+# run.sh, install.sh): one set of flags, so that one build folder serves them
+# all and none of them rebuilds what another built.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -19,12 +22,12 @@ stamp=build/.paketler-denetlendi
 if [ ! -f build/build.ninja ] || [ ! -f "$cache" ] || [ ! -f "$stamp" ] ||
    ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$cache" ||
    ! grep -qx 'CMAKE_CXX_FLAGS_RELEASE:STRING=-O1 -DNDEBUG' "$cache" ||
-   ! grep -qx "KONAKLIK_WERROR:BOOL=${KONAKLIK_WERROR:-OFF}" "$cache" ||
+   ! grep -qx "KONAKLIK_WERROR:BOOL=ON" "$cache" ||
    [ /var/lib/dpkg/status -nt "$stamp" ]; then
   echo "Derleme ayarlanıyor (cmake)..."
   cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" \
-    -DKONAKLIK_WERROR:BOOL="${KONAKLIK_WERROR:-OFF}" >/dev/null
+    -DKONAKLIK_WERROR:BOOL=ON >/dev/null
   touch "$stamp"
 fi
 targets=()
