@@ -36,7 +36,11 @@ QByteArray mimePartBody(const QByteArray& message, const QByteArray& marker);
 class LoopbackSmtpServer {
 public:
     enum class Encryption { StartTls, None };
-    explicit LoopbackSmtpServer(int lifetimeMs = 20000, Encryption encryption = Encryption::StartTls);
+    // The lifetime only bounds a server whose test forgot it; the destructor
+    // stops it at once. A test that lives next to the server for a whole
+    // walk (import, roll-over, backup, then mail) took over 20 s on a busy
+    // machine and found the server gone, so the default is generous.
+    explicit LoopbackSmtpServer(int lifetimeMs = 600000, Encryption encryption = Encryption::StartTls);
     ~LoopbackSmtpServer();
     LoopbackSmtpServer(const LoopbackSmtpServer&) = delete;
     LoopbackSmtpServer& operator=(const LoopbackSmtpServer&) = delete;

@@ -188,7 +188,7 @@ TEST(SmtpSender, PasswordIsSentOnlyOverTls)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        testsupport::LoopbackSmtpServer server(20000, c.encryption);
+        testsupport::LoopbackSmtpServer server(600000, c.encryption);
         if (!c.trusted) http::setSmtpTrustedCertificates(QString());
         http::SmtpSender sender;
         Events e;
