@@ -44,8 +44,8 @@ QString AdresPaketle(const QStringList& satirlar);
 // a text already in the form's shape keeps its lines; any other is broken
 // at its words into the lines, its blanks made single. A text the lines
 // cannot hold at words (longer, or with a word over 30 characters) is kept
-// whole, its blanks made single, so that nothing of it is lost; it is then
-// read whole. An empty text stays empty.
+// whole, its blanks made single, so that nothing of it is lost; it prints
+// as given (AdresMetni). An empty text stays empty.
 //
 //   AdresKutulari("Cumhuriyet Mahallesi Atatürk Caddesi No 15", 2)
 //       // "Cumhuriyet Mahallesi Atatürk" and "Caddesi No 15", each padded to 30
