@@ -4,15 +4,54 @@ namespace core {
 
 namespace {
 
+// Two characters that a blank between them would cut one word apart: two
+// letters (but a small one before a capital, where a word starts), or two
+// digits. A line typed to its last character meets the next at a word's
+// end; a text stored whole and cut there runs on inside its word.
+bool KelimeIcinde(QChar once, QChar sonra)
+{
+    if (once.isDigit() && sonra.isDigit()) return true;
+    return once.isLetter() && sonra.isLetter() && !(once.isLower() && sonra.isUpper());
+}
+
 bool FormunMetni(const QString& s)
 {
     const qsizetype n = s.size();
-    if (n == 2 * kAdresKutusu || n == 3 * kAdresKutusu) return true;
     // Trimmed on its way (a field read so), the form's text still shows
     // the padding of a line it did not fill.
     for (qsizetype son = kAdresKutusu; son <= n; son += kAdresKutusu)
         if (s.at(son - 1).isSpace() && s.at(son - 2).isSpace()) return true;
-    return false;
+    if (n != 2 * kAdresKutusu && n != 3 * kAdresKutusu) return false;
+    // Every line full: the form's when its lines meet at words; a text
+    // stored whole that fills its column runs on inside a word there.
+    for (qsizetype son = kAdresKutusu; son < n; son += kAdresKutusu)
+        if (KelimeIcinde(s.at(son - 1), s.at(son))) return false;
+    return true;
+}
+
+// The form's lines of `s`, kAdresKutusu characters each, as stored.
+QStringList FormunSatirlari(const QString& s)
+{
+    QStringList satirlar;
+    for (qsizetype i = 0; i < s.size(); i += kAdresKutusu) satirlar << s.mid(i, kAdresKutusu);
+    return satirlar;
+}
+
+// The words of `metin` laid into `kutuSayisi` lines of kAdresKutusu at most,
+// each line as full as its words allow; empty when they do not fit.
+QStringList KelimelerleSatirlar(const QString& metin, int kutuSayisi)
+{
+    QStringList satirlar{QString()};
+    for (const QString& kelime : metin.split(u' ', Qt::SkipEmptyParts)) {
+        QString& satir = satirlar.last();
+        if (satir.isEmpty() ? kelime.size() <= kAdresKutusu : satir.size() + 1 + kelime.size() <= kAdresKutusu) {
+            satir += satir.isEmpty() ? kelime : u' ' + kelime;
+            continue;
+        }
+        if (satirlar.size() == kutuSayisi || kelime.size() > kAdresKutusu) return {};
+        satirlar << kelime;
+    }
+    return satirlar;
 }
 
 }  // namespace
@@ -25,11 +64,36 @@ QStringList AdresParcalari(const QString& saklanan)
         if (!butun.isEmpty()) parcalar << butun;
         return parcalar;
     }
-    for (qsizetype i = 0; i < saklanan.size(); i += kAdresKutusu) {
-        const QString satir = saklanan.mid(i, kAdresKutusu).trimmed();
+    for (const QString& s : FormunSatirlari(saklanan)) {
+        const QString satir = s.trimmed();
         if (!satir.isEmpty()) parcalar << satir;
     }
     return parcalar;
+}
+
+QString AdresPaketle(const QStringList& satirlar)
+{
+    QString s;
+    s.reserve(satirlar.size() * kAdresKutusu);
+    for (const QString& satir : satirlar) s += satir.leftJustified(kAdresKutusu, u' ', true);
+    return s;
+}
+
+QString AdresKutulari(const QString& metin, int kutuSayisi)
+{
+    if (metin.trimmed().isEmpty()) return {};
+    QStringList satirlar;
+    if (FormunMetni(metin)) {
+        satirlar = FormunSatirlari(metin);
+        // Lines past the column's are kept only when empty.
+        while (satirlar.size() > kutuSayisi && satirlar.last().trimmed().isEmpty()) satirlar.removeLast();
+        if (satirlar.size() > kutuSayisi) satirlar.clear();
+    }
+    const QString tekBosluklu = AdresMetni(metin).simplified();
+    if (satirlar.isEmpty()) satirlar = KelimelerleSatirlar(tekBosluklu, kutuSayisi);
+    if (satirlar.isEmpty()) return tekBosluklu;
+    while (satirlar.size() < kutuSayisi) satirlar << QString();
+    return AdresPaketle(satirlar);
 }
 
 QString AdresMetni(const QStringList& parcalar)

@@ -5,9 +5,10 @@
 // text: each line padded with blanks to 30 (or cut to its first 30), the
 // lines joined, so "İSMAİL ŞAHİN İŞ MERKEZİ" comes back with seven blanks
 // after it and a full line runs straight into the next one's first word.
-// The school-program and Excel imports copy an address as given, whole in
-// one text of any length. A page prints neither the padding nor a blank
-// inside a word:
+// The school-program import stores an address the same way, broken at words
+// into the lines (AdresKutulari); what came whole before it did, or what its
+// lines cannot hold, stays one text of any length. A page prints neither the
+// padding nor a blank inside a word:
 //
 //   AdresMetni(stored)                          // "İSMAİL ŞAHİN İŞ MERKEZİ KAT 4 DAİRE 12 KIRIKHAN"
 //   AdresMetni({AdresMetni(stored), PostaKodu(pk), semt, il})
@@ -25,11 +26,30 @@ constexpr int kAdresKutusu = 30;
 
 // The parts of an address kept in one text, blanks at their ends removed
 // and empty ones left out; blanks inside a part stay as typed. A text the
-// form made is cut into its lines of 30; any other is one part. The form's text is
-// known by its shape: 60 or 90 characters, or a line of 30 that ends in
-// padding (two blanks or more). Anything else is read whole, so that a
-// word across the 30th character of an imported address stays one word.
+// form made is cut into its lines of 30; any other is one part. The form's
+// text is known by its shape: a line of 30 that ends in padding (two blanks
+// or more), or 60 or 90 characters whose lines meet where a word may end (a
+// blank or a sign on either side, a digit beside a letter, a small letter
+// before a capital), as lines typed to their last character do. Anything
+// else is read whole, so that a word across the 30th or 60th character of
+// an address stored whole (one that fills its column too) stays one word.
 QStringList AdresParcalari(const QString& saklanan);
+
+// `satirlar` as the form stores them: each left-aligned in 30 characters
+// (padded with blanks, or cut to its first 30), joined.
+QString AdresPaketle(const QStringList& satirlar);
+
+// An address given whole, made into the form's text of `kutuSayisi` lines,
+// so that the form shows it and every page prints it as the clerk's own:
+// a text already in the form's shape keeps its lines; any other is broken
+// at its words into the lines, its blanks made single. A text the lines
+// cannot hold at words (longer, or with a word over 30 characters) is kept
+// whole, its blanks made single, so that nothing of it is lost; it prints
+// as given (AdresMetni). An empty text stays empty.
+//
+//   AdresKutulari("Cumhuriyet Mahallesi Atatürk Caddesi No 15", 2)
+//       // "Cumhuriyet Mahallesi Atatürk" and "Caddesi No 15", each padded to 30
+QString AdresKutulari(const QString& metin, int kutuSayisi);
 
 // The parts trimmed, joined with one blank, empty parts skipped.
 QString AdresMetni(const QStringList& parcalar);

@@ -135,11 +135,14 @@ KutukDefteri2560Raporu::KutukDefteri2560Raporu(const grid::Grid& g)
     KayitRaporuHucre(d.label(QStringLiteral("Label11"), QRectF(80, 12840, 415, 1680)), QStringLiteral(" Velinin"), 8.5, true,
           false, HAlign::Center)
         .angle = 90;
-    KayitRaporuHucre(d.label(QStringLiteral("Label12"), QRectF(510, 12840, 960, 885)), QStringLiteral(" Adresi"));
-    KayitRaporuHucre(d.field(Alan(27), QRectF(1485, 12840, 2200, 885))).wordWrap = true;
-    KayitRaporuHucre(d.label(QStringLiteral("Label13"), QRectF(510, 13710, 960, 810)), QStringLiteral(" Telefonu"));
+    // The address's box holds the longest a parent's address is (the
+    // form's three full lines, or 90 characters stored whole, in capitals)
+    // at the page's size; the telephone needs one line.
+    KayitRaporuHucre(d.label(QStringLiteral("Label12"), QRectF(510, 12840, 960, 1275)), QStringLiteral(" Adresi"));
+    KayitRaporuHucre(d.field(Alan(27), QRectF(1485, 12840, 2200, 1275))).wordWrap = true;
+    KayitRaporuHucre(d.label(QStringLiteral("Label13"), QRectF(510, 14100, 960, 420)), QStringLiteral(" Telefonu"));
     // The number's box as high as its caption's: their top lines meet.
-    KayitRaporuHucre(d.field(Alan(28), QRectF(1485, 13710, 2200, 810)));
+    KayitRaporuHucre(d.field(Alan(28), QRectF(1485, 14100, 2200, 420)));
 
     // The school-year blocks; only the first one is filled.
     for (int b = 0; b < 5; ++b) {

@@ -8,6 +8,8 @@
 #include "platform/report/ReportFrame.h"
 #include "platform/report/ReportMargins.h"
 
+#include <limits>
+
 namespace documents {
 
 using attendance::RaporMetni;
@@ -131,8 +133,10 @@ OgrenciListesiRaporu::OgrenciListesiRaporu(const grid::Grid& g)
     ph.height = 1275;
     RaporMetni(ph.label(QStringLiteral("Label10"), QRectF(0, 75, 15135, 315)), 12, true, rpt::HAlign::Center).text =
         QStringLiteral("KONAKLIK ÖĞRENCİ LİSTESİ");
-    // A parent's full address takes up to three lines.
-    kolonlariKur(*this, kTurKolonlari, 660, 600, 340, 330, 3);
+    // The row grows by every line its values take: a parent's address that
+    // fills the form's three lines takes four in its column, and no line of
+    // it may run across the row's rule.
+    kolonlariKur(*this, kTurKolonlari, 660, 600, 340, 330, std::numeric_limits<int>::max());
 
     rpt::Section& pf = pageFooter();
     pf.height = 1650;

@@ -1,5 +1,6 @@
 #include "import/OgrenciAktarim.h"
 
+#include "core/AdresMetni.h"
 #include "core/Degerler.h"
 #include "core/Tarih.h"
 #include "import/cozucu/AlanCozucu.h"
@@ -484,6 +485,15 @@ const QStringList& kopyaKolonlari()
     return k;
 }
 
+// How many of the form's lines of 30 an address column of the general row
+// holds: the student's own two, a parent's or the guardian's three; 0 for
+// a column that is no address.
+int adresSatirlari(const QString& kolon)
+{
+    if (kolon.compare(u"Ogr_Adres", Qt::CaseInsensitive) == 0) return 2;
+    return kolon.endsWith(u"_Adresi", Qt::CaseInsensitive) ? 3 : 0;
+}
+
 void guvenliYaz(db::Recordset& hedef, const QString& kolon, const db::Value& deger)
 {
     if (!hedef.hasField(kolon)) return;
@@ -636,6 +646,10 @@ bool genelSatiriYaz(db::Database& yil, db::Database* kaynak, const AdaySatiri& s
                 const QString t = deger.trimmed();
                 deger = t.mid(4, 4) + t.mid(2, 2) + t.left(2);
             }
+            // An address comes as the school program kept it, often whole:
+            // stored in the form's lines, broken at words, it shows in the
+            // form's boxes and prints as the clerk's own.
+            if (const int satir = adresSatirlari(kolon)) deger = core::AdresKutulari(deger, satir);
             guvenliYaz(g, kolon, deger);
         }
         if (metin(k, QStringLiteral("ogr_burslu")) == QLatin1String("1")) turu = QStringLiteral("2");

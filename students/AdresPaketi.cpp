@@ -1,17 +1,11 @@
 #include "students/AdresPaketi.h"
 
+#include "core/AdresMetni.h"
 #include "core/Degerler.h"
 
 namespace students {
 
-QString AdresPaketle(const QStringList& satirlar)
-{
-    QString s;
-    s.reserve(satirlar.size() * kAdresSatirUzunlugu);
-    for (const QString& satir : satirlar)
-        s += satir.leftJustified(kAdresSatirUzunlugu, u' ', true);
-    return s;
-}
+QString AdresPaketle(const QStringList& satirlar) { return core::AdresPaketle(satirlar); }
 
 QStringList AdresAc(const QString& saklanan, int satirSayisi)
 {

@@ -5,14 +5,17 @@
 // address (60 characters), three the work and home addresses of guardian
 // and parents (90 characters).
 
+#include "core/AdresMetni.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace students {
 
-constexpr int kAdresSatirUzunlugu = 30;
+constexpr int kAdresSatirUzunlugu = core::kAdresKutusu;
 
-// The packed text: always 30 characters a line, also for empty lines.
+// The packed text: always 30 characters a line, also for empty lines
+// (core::AdresPaketle, the one packing the imports use too).
 QString AdresPaketle(const QStringList& satirlar);
 
 // Line k is characters 30k+1 .. 30k+30 of the stored text, blanks at both

@@ -132,6 +132,7 @@ protected:
         sayfalariDenetle(*r, qPrintable(r->name()));
         return r;
     }
+    void herSayfadaBasilan(const std::function<const Adresler&(int)>& durum);
     static void sayfalariDenetle(const rpt::Report& r, const char* sayfa)
     {
         const QString hata = goldens::layoutFaults(r.name(), r.pages());
@@ -142,7 +143,8 @@ protected:
     }
 };
 
-TEST_F(AdresSayfalariTest, HerSayfaAdresiTekBicimdeBasar)
+// Every page that prints an address, each student's as `durum` gives it.
+void AdresSayfalariTest::herSayfadaBasilan(const std::function<const Adresler&(int)>& durum)
 {
     struct Sayfa {
         const char* ad;
@@ -278,8 +280,54 @@ TEST_F(AdresSayfalariTest, HerSayfaAdresiTekBicimdeBasar)
         const QStringList l = s.basilanlar();
         ASSERT_EQ(l.size(), kDurumSayisi) << s.ad << ": " << qPrintable(l.join(u'\n'));
         for (int i = 0; i < kDurumSayisi; ++i)
-            EXPECT_EQ(l.at(i), s.beklenen(Durum(i))) << s.ad << ", " << Durum(i).kim;
+            EXPECT_EQ(l.at(i), s.beklenen(durum(i))) << s.ad << ", " << durum(i).kim << ": " << qPrintable(l.at(i));
     }
+}
+
+TEST_F(AdresSayfalariTest, HerSayfaAdresiTekBicimdeBasar) { herSayfadaBasilan(Durum); }
+
+// An address stored whole that fills its column (60 or 90 characters, as
+// an import left it) runs on inside a word where the form's lines meet: it
+// prints whole, no blank inside a word. The form's lines typed to their
+// last character still print with a blank where they meet, and they take
+// four lines in the student list's column, its row grown to hold them.
+TEST_F(AdresSayfalariTest, SutunuDolduranAdresKelimeIcindeBolunmez)
+{
+    static const Adresler durumlar[] = {
+        {"an import's whole text filling its columns",
+         QStringLiteral("Organize Sanayi Bölgesi 3. Caddesi Karaağaç İş Merkezi B Blok Kat 2 Daire 4 Kırıkhan Hatay"),
+         QStringLiteral("Cumhuriyet Mahallesi Atatürk Caddesi No 15 Daire 17 Kırıkhan"),
+         "Organize Sanayi Bölgesi 3. Caddesi Karaağaç İş Merkezi B Blok Kat 2 Daire 4 Kırıkhan Hatay",
+         "Cumhuriyet Mahallesi Atatürk Caddesi No 15 Daire 17 Kırıkhan"},
+        {"an import's whole text in capitals filling its columns",
+         QStringLiteral("KARŞIYAKA YENİ ŞEHİT ÖMER MAHALLESİ İSTASYON CADDESİ GÜNEŞ SİTESİ B BLOK KAT 12 NO 5 HATAY"),
+         QStringLiteral("ŞEHİT MÜŞERREF GÜMÜŞ MAH. İSTASYON CAD. ÖZGÜNEŞ SİTESİ NO 12"),
+         "KARŞIYAKA YENİ ŞEHİT ÖMER MAHALLESİ İSTASYON CADDESİ GÜNEŞ SİTESİ B BLOK KAT 12 NO 5 HATAY",
+         "ŞEHİT MÜŞERREF GÜMÜŞ MAH. İSTASYON CAD. ÖZGÜNEŞ SİTESİ NO 12"},
+        {"the form's full boxes",
+         Form({"Cumhuriyet Mahallesi İnönü Cd.", "Kırıkhan Organize Sanayi Hatay", "Atatürk Mahallesi Gül Sokak 14"}),
+         Form({"Kırıkhan Organize Sanayi Hatay", "Gül Apartmanı Kat 2 Daire 14 B"}),
+         "Cumhuriyet Mahallesi İnönü Cd. Kırıkhan Organize Sanayi Hatay Atatürk Mahallesi Gül Sokak 14",
+         "Kırıkhan Organize Sanayi Hatay Gül Apartmanı Kat 2 Daire 14 B"},
+        {"the form's full boxes in capitals",
+         Form({"ATATÜRK MAH. 1234. SOKAK NO 17", "İSMAİL ŞAHİN İŞ MERKEZİ KAT 14", "B BLOK KAT 3 DAİRE 12 KIRIKHAN"}),
+         Form({"DAİRE 12 KIRIKHAN/HATAY 31440.", "İSMAİL ŞAHİN İŞ MERKEZİ KAT 14"}),
+         "ATATÜRK MAH. 1234. SOKAK NO 17 İSMAİL ŞAHİN İŞ MERKEZİ KAT 14 B BLOK KAT 3 DAİRE 12 KIRIKHAN",
+         "DAİRE 12 KIRIKHAN/HATAY 31440. İSMAİL ŞAHİN İŞ MERKEZİ KAT 14"},
+        {"an import's whole text meeting the lines at blanks",
+         QStringLiteral("Cumhuriyet Mahallesi İnönü Cd. Gül Apartmanı Kat 2 Daire 14 Kırıkhan Organize Sanayi Hatay"),
+         QStringLiteral("Atatürk Mahallesi Gül Sokak 14 Bahçelievler Mah. Çiçek Sk. 8"),
+         "Cumhuriyet Mahallesi İnönü Cd. Gül Apartmanı Kat 2 Daire 14 Kırıkhan Organize Sanayi Hatay",
+         "Atatürk Mahallesi Gül Sokak 14 Bahçelievler Mah. Çiçek Sk. 8"},
+    };
+    static_assert(std::size(durumlar) == size_t(kDurumSayisi));
+    for (int i = 0; i < kDurumSayisi; ++i) {
+        const Adresler& a = durumlar[i];
+        yil_.execute("UPDATE OgrenciGenel SET Ogr_Veli_Ev_Adresi = ?, Ogr_Veli_Is_Adresi = ?, Ogr_Baba_Is_Adresi = ?, "
+                     "Ogr_Anne_Is_Adresi = ?, Ogr_Adres = ?, Ogr_Semt = ?, ogr_il = ? WHERE Ogr_Konaklik_No = ?",
+                     {a.veli, a.veli, a.veli, a.veli, a.ogrenci, a.semt, a.il, 1001 + i}, db::FailOnError);
+    }
+    herSayfadaBasilan([](int i) -> const Adresler& { return durumlar[i]; });
 }
 
 // The home-leave address, three lines of 90, can be longer than an

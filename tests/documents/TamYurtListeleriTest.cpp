@@ -28,6 +28,7 @@
 #include "core/Oturum.h"
 #include "platform/db/Database.h"
 #include "platform/grid/Grid.h"
+#include "students/AdresPaketi.h"
 #include "tests/documents/DurumFixture.h"
 #include "tests/documents/OgrenciListeFixture.h"
 #include "tests/platform/report/Golden.h"
@@ -204,6 +205,44 @@ TEST_F(TamYurtListeleriTest, HerSayfaBasligiylaVeSayfaDenetimindenGecer)
         const QString hata = goldens::layoutFaults(ad, r->pages());
         EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
     }
+}
+
+// The student list over a full dormitory, every fifth guardian's address
+// filling the form's three boxes to their last character: four lines in the
+// list's column. Its row grows to all four, the address prints whole at
+// its size, and nothing comes near the row's rules.
+TEST_F(TamYurtListeleriTest, OgrenciListesindeVeliAdresiDortSatiraBuyur)
+{
+    const QString formun = students::AdresPaketle(
+        {"Cumhuriyet Mahallesi İnönü Cd.", "Kırıkhan Organize Sanayi Hatay", "Atatürk Mahallesi Gül Sokak 14"});
+    const QString basilan =
+        QStringLiteral("Cumhuriyet Mahallesi İnönü Cd. Kırıkhan Organize Sanayi Hatay Atatürk Mahallesi Gül Sokak 14");
+    yil_.execute("UPDATE OgrenciGenel SET Ogr_Veli_Ev_Adresi = ? WHERE Ogr_Konaklik_No % 5 = 0", {formun},
+                 db::FailOnError);
+    grid::Grid g;
+    OgrenciListesiGridiniHazirla(g);
+    OgrenciListesiniDoldur(yil_, g, false, false);
+    hepsiniIsaretle(g);
+    int listede = 0;
+    for (int r = 1; r <= g.maxRows(); ++r) listede += g.text(r, ogrenciliste::VeliAdresi) == basilan;
+    ASSERT_GE(listede, 20);
+    auto r = rpt::make<OgrenciListesiRaporu>(g);
+    r->run();
+    ASSERT_GE(r->pages().count(), 3) << qPrintable(r->lastError());
+    int uzunlar = 0;
+    for (int s = 0; s < r->pages().count(); ++s)
+        for (const auto& item : r->pages().page(s).items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&item); t && t->name == u"VELIADRESI") {
+                if (t->lines.join(u' ') != basilan) continue;
+                ++uzunlar;
+                EXPECT_EQ(t->lines.size(), 4) << "page " << s + 1;
+                EXPECT_FALSE(t->cut || t->split || t->narrowed || t->smallerThan > 0) << "page " << s + 1;
+            }
+    EXPECT_EQ(uzunlar, listede);
+    const QString hata = goldens::layoutFaults(QStringLiteral("Act_OgrenciListesi"), r->pages());
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    const QString yakin = testsupport::cizgiyeYakinMetinler(r->pages());
+    EXPECT_TRUE(yakin.isEmpty()) << qPrintable(yakin);
 }
 
 // The landscape register, four students a page: long school and department

@@ -4,7 +4,9 @@
 
 #include "import/OgrenciAktarim.h"
 
+#include "core/AdresMetni.h"
 #include "core/VeriDosyalari.h"
+#include "students/AdresPaketi.h"
 #include "tests/import/OkulKlasoru.h"
 #include "tests/students/OgrenciFixture.h"
 
@@ -539,7 +541,8 @@ TEST_F(OgrenciAktarimTest, UnreadableProtectedColumnsAreSkippedAndListed)
     EXPECT_EQ(alan(yil_, "SELECT Ogr_Nufus_Baba_Adi FROM OgrenciGenel WHERE Ogr_Numarasi=31"), "");
     EXPECT_EQ(alan(yil_, "SELECT Ogr_Adres FROM OgrenciGenel WHERE Ogr_Numarasi=31"), "");
     EXPECT_EQ(alan(yil_, "SELECT Ogr_YabanciDil FROM OgrenciGenel WHERE Ogr_Numarasi=31"), "İngilizce");
-    EXPECT_EQ(alan(yil_, "SELECT Ogr_Adres FROM OgrenciGenel WHERE Ogr_Numarasi=32"), "Düz adres");
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Adres FROM OgrenciGenel WHERE Ogr_Numarasi=32"),
+              students::AdresPaketle({"Düz adres", ""}));
     EXPECT_EQ(ozet(okul_->dosya()), once);
 }
 
@@ -573,4 +576,62 @@ TEST_F(OgrenciAktarimTest, ASecondListingLeavesTheStudentsAlreadyImportedUnticke
     EXPECT_TRUE(r.tamam()) << qPrintable(r.mesaj());
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel"), 4);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Numarasi=12"), 1);
+}
+
+// The school program keeps an address whole, as it was typed there. The
+// import stores it as the form stores its lines of 30, broken at words, so
+// that the form's boxes show whole words and every page prints it as it was
+// given; one the lines cannot hold at words (it fills its column) is kept
+// whole and prints whole. A text already in the form's lines keeps them.
+TEST_F(OgrenciAktarimTest, AddressesAreStoredInTheFormsLinesBrokenAtWords)
+{
+    odaCins("A", "1", "101", 4, 1);
+    const QString dolu90 =
+        QStringLiteral("Organize Sanayi Bölgesi 3. Caddesi Karaağaç İş Merkezi B Blok Kat 2 Daire 4 Kırıkhan Hatay");
+    const QString dolu60 = QStringLiteral("Cumhuriyet Mahallesi Atatürk Caddesi No 15 Daire 17 Kırıkhan");
+    const QString formun = students::AdresPaketle({"İSMAİL ŞAHİN İŞ MERKEZİ", "KAT 4 DAİRE 12", "KIRIKHAN"});
+    const struct {
+        const char* kolon;
+        QString verilen;
+        QStringList satirlar;  // the form's boxes; none when kept whole
+    } durumlar[] = {
+        {"Ogr_Adres", QStringLiteral("Cumhuriyet Mahallesi Atatürk Caddesi No 15"),
+         {"Cumhuriyet Mahallesi Atatürk", "Caddesi No 15"}},
+        {"Ogr_Veli_Ev_Adresi", QStringLiteral("Organize Sanayi Bölgesi 3. Cadde No 45 Karaağaç Kırıkhan"),
+         {"Organize Sanayi Bölgesi 3.", "Cadde No 45 Karaağaç Kırıkhan", ""}},
+        {"Ogr_Veli_Is_Adresi", dolu90, {}},
+        {"Ogr_Baba_Ev_Adresi", formun, {"İSMAİL ŞAHİN İŞ MERKEZİ", "KAT 4 DAİRE 12", "KIRIKHAN"}},
+        {"Ogr_Baba_Is_Adresi", QStringLiteral("  Gül  Sokak No 4 "), {"Gül Sokak No 4", "", ""}},
+        {"Ogr_Anne_Ev_Adresi", QStringLiteral("KARŞIYAKA MAHALLESİ İSTASYON CADDESİ NO 12 KIRIKHAN"),
+         {"KARŞIYAKA MAHALLESİ İSTASYON", "CADDESİ NO 12 KIRIKHAN", ""}},
+        {"Ogr_Anne_Is_Adresi", QString(), {}},
+    };
+    QMap<QString, QVariant> kaynak{{"Ogr_Semt", " Kırıkhan  Merkez "}};
+    for (const auto& d : durumlar) kaynak.insert(QString::fromLatin1(d.kolon), d.verilen);
+    okul_->ogrenci(41, "Ali", "Kaya", "10A", "E", "1", kaynak);
+    okul_->ogrenci(42, "Can", "Ak", "10A", "E", "1", {{"Ogr_Adres", dolu60}});
+    okul_->ogr.close();
+    const ListeSonucu l = AdaylariListele(yil_, istek());
+    QVector<AdaySatiri> s = l.satirlar;
+    ASSERT_EQ(s.size(), 2);
+    const AktarimSonucu r = OgrencileriAktar(yil_, s, aktarimIstegi(l), {});
+    ASSERT_TRUE(r.tamam()) << qPrintable(r.mesaj());
+    const auto saklanan = [&](const char* kolon, int no) {
+        return alan(yil_, QStringLiteral("SELECT %1 FROM OgrenciGenel WHERE Ogr_Numarasi=?").arg(QLatin1String(kolon)),
+                    {no});
+    };
+    for (const auto& d : durumlar) {
+        const QString k = saklanan(d.kolon, 41);
+        if (d.satirlar.isEmpty()) {
+            EXPECT_EQ(k, d.verilen) << d.kolon;
+        } else {
+            EXPECT_EQ(k, students::AdresPaketle(d.satirlar)) << d.kolon;
+            EXPECT_EQ(students::AdresAc(k, int(d.satirlar.size())), d.satirlar) << d.kolon;
+        }
+        EXPECT_EQ(core::AdresMetni(k), core::AdresMetni(d.verilen).simplified()) << d.kolon;
+    }
+    // What is no address comes as it was.
+    EXPECT_EQ(saklanan("Ogr_Semt", 41), " Kırıkhan  Merkez ");
+    EXPECT_EQ(saklanan("Ogr_Adres", 42), dolu60);
+    EXPECT_EQ(core::AdresMetni(saklanan("Ogr_Adres", 42)), dolu60);
 }
