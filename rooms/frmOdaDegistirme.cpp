@@ -324,6 +324,8 @@ bool frmOdaDegistirme::DegisiklikleriKaydet()
         }
     });
     if (ok && !kaydedildi) {
+        // A refused save always says so, never in an empty box.
+        if (neden.isEmpty()) neden = QStringLiteral("Öğrencilerin oda bilgileri kaydedilmedi; ekrandaki yerleşim duruyor.");
         sys::msgBox(neden, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
         return false;
     }
