@@ -83,6 +83,18 @@ protected:
             if (y.odaListesi().text(r, kOlOda) == oda) return r;
         return 0;
     }
+    // Room 101 of dortYatak() made anew and shown on the beds screen (node
+    // G3); none when it could not be chosen.
+    std::unique_ptr<OdaYerleri> dortYatakGoster()
+    {
+        for (const char* tablo : {"OgrenciKonaklik", "OgrenciGenel", "Oda"})
+            v_.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tablo), {}, db::FailOnError);
+        dortYatak();
+        auto y = std::make_unique<OdaYerleri>(v_, "G3");
+        y->KapasiteGoster(OdaYerleri::Mod::Yeniden);
+        if (!y->OdaSec(satirBul(*y, "101"))) return nullptr;
+        return y;
+    }
     QString yer(qint64 no)
     {
         db::Recordset rs = v_.query("SELECT A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Yatak_No, A_Ogr_Dolap_No "
@@ -126,13 +138,9 @@ TEST_F(Yerlesim, AnotherCopysMoveBetweenTheLoadAndTheSaveStays)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        v_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
-        v_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
-        v_.execute("DELETE FROM Oda", {}, db::FailOnError);
-        dortYatak();
-        OdaYerleri y(v_, "G3");
-        y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
-        ASSERT_TRUE(y.OdaSec(satirBul(y, "101")));
+        const std::unique_ptr<OdaYerleri> ekran = dortYatakGoster();
+        ASSERT_TRUE(ekran);
+        OdaYerleri& y = *ekran;
         const QString yol = v_.path();
         const QString sql = QString::fromUtf8(d.arkadan);
         ASSERT_TRUE(testsupport::BaskaKopya([&] {
@@ -195,13 +203,9 @@ TEST_F(Yerlesim, ABedAnotherCopyGaveMeanwhileBreaksTheSaveWithNothingWritten)
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        v_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
-        v_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
-        v_.execute("DELETE FROM Oda", {}, db::FailOnError);
-        dortYatak();
-        OdaYerleri y(v_, "G3");
-        y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
-        ASSERT_TRUE(y.OdaSec(satirBul(y, "101")));
+        const std::unique_ptr<OdaYerleri> ekran = dortYatakGoster();
+        ASSERT_TRUE(ekran);
+        OdaYerleri& y = *ekran;
         y.Sil(4);
         ASSERT_TRUE(y.SeciciIleEkle(20, 4, true));
         ASSERT_TRUE(baskaKopya(d.once));
@@ -254,13 +258,9 @@ TEST_F(Yerlesim, ATakenOutStudentIsClearedOnlyAsTheClerkSawHim)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        v_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
-        v_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
-        v_.execute("DELETE FROM Oda", {}, db::FailOnError);
-        dortYatak();
-        OdaYerleri y(v_, "G3");
-        y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
-        ASSERT_TRUE(y.OdaSec(satirBul(y, "101")));
+        const std::unique_ptr<OdaYerleri> ekran = dortYatakGoster();
+        ASSERT_TRUE(ekran);
+        OdaYerleri& y = *ekran;
         const QString yol = v_.path();
         const QString sql = QString::fromUtf8(d.arkadan);
         ASSERT_TRUE(testsupport::BaskaKopya([&] {
@@ -1277,13 +1277,9 @@ TEST_F(YerlesimBildirimi, ATakenOutStudentAnotherCopyDeletedOrMovedIsNamed)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        v_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
-        v_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
-        v_.execute("DELETE FROM Oda", {}, db::FailOnError);
-        dortYatak();
-        OdaYerleri y(v_, "G3");
-        y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
-        ASSERT_TRUE(y.OdaSec(satirBul(y, "101")));
+        const std::unique_ptr<OdaYerleri> ekran = dortYatakGoster();
+        ASSERT_TRUE(ekran);
+        OdaYerleri& y = *ekran;
         ASSERT_TRUE(d.arkadan(v_.path()));
         y.Sil(4);
         y.Sil(3);
