@@ -179,7 +179,19 @@ void NobetcileriYaz(db::Database& v, std::vector<GunSatiri>& satirlar)
         s.belletmen = it->a.belletmen;
         s.nobetci = it->a.nobetci;
         s.satirSayisi = it->a.satirSayisi;
+        s.nobetli = !s.belletmen.isEmpty() || !s.nobetci.isEmpty();
     }
+}
+
+bool MektuptaNobetVar(const std::vector<GunSatiri>& satirlar)
+{
+    return std::any_of(satirlar.begin(), satirlar.end(), [](const GunSatiri& s) { return s.nobetli; });
+}
+
+QString AydaNobetYokMetni(const std::vector<GunSatiri>& satirlar, const QString& ayAdi)
+{
+    const QString ay = satirlar.empty() ? ayAdi : ayAdi + QLatin1Char(' ') + QString::number(satirlar.front().tarih.year());
+    return QStringLiteral("%1 ayında listelenecek nöbetçi kaydı bulunamadı; liste yazdırılmadı.").arg(ay);
 }
 
 bool NobetKaydiVarmi(db::Database& v)

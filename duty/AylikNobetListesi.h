@@ -62,6 +62,7 @@ struct GunSatiri {
     QString nobetci;
     bool tatil = false;  // "T" or "Y" in the calendar: the date cell is red
     int satirSayisi = 1; // lines of names; the row is 12 × this high
+    bool nobetli = false; // a belletmen or nöbetçi teacher is named for the day
 };
 constexpr int kSatirBirimYuksekligi = 12;
 
@@ -85,6 +86,13 @@ void NobetcileriYaz(db::Database& v, std::vector<GunSatiri>& satirlar);
 // True when the file holds any staff duty of a registered staff member.
 bool NobetKaydiVarmi(db::Database& v);
 inline const QString kNobetKaydiYokMetni = QStringLiteral("Listelenecek nöbetçi kaydı bulunamadı.");
+// Whether the letter of these day rows has a teacher to name: a month of
+// holiday marks and empty days only would print pages of dates and nothing
+// for anyone to sign.
+bool MektuptaNobetVar(const std::vector<GunSatiri>& satirlar);
+// Why the letter of such a month is not printed, naming the month
+// ("OCAK 2027").
+QString AydaNobetYokMetni(const std::vector<GunSatiri>& satirlar, const QString& ayAdi);
 
 // ---- the letter's texts ----
 

@@ -586,6 +586,9 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
     silinen_.clear();
     degisti_ = false;
     KapasiteGoster(Mod::Say);
+    // Saved, with students taken out whom another copy deleted or placed
+    // elsewhere meanwhile: named, and why they were left as they are.
+    if (!sonuc.metin.isEmpty()) Soyle(sonuc.metin, Kutu::Uyari);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/db/Database.h"
 
 #include <optional>
+#include <utility>
 
 namespace rooms {
 
@@ -11,6 +12,26 @@ namespace {
 db::Value Deger(const QHash<QString, db::Value>& satir, const QString& sutun)
 {
     return satir.value(core::KucukAd(sutun));
+}
+
+// Why a student was passed over, as the notice tells it.
+enum class Gecilme { Silinmis, YenidenYapilmis, Tasinmis };
+
+QString GecilmeMetni(const QString& ad, Gecilme neden)
+{
+    switch (neden) {
+    case Gecilme::Silinmis:
+        return QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş.").arg(ad);
+    case Gecilme::YenidenYapilmis:
+        return QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş. Yerine yeniden kaydedilen, "
+                              "başka bir kayıttır; ona yazılmadı.")
+            .arg(ad);
+    case Gecilme::Tasinmis:
+        return QStringLiteral("%1, ekrana getirildikten sonra yeri başka bir yerden değiştirilmiş; olduğu yerde "
+                              "bırakıldı.")
+            .arg(ad);
+    }
+    return {};
 }
 
 }  // namespace
@@ -44,8 +65,10 @@ core::KayitBildirimi YerlesimDegisimi::kaydet(db::Database& v, const std::functi
     if (hayir) *hayir = 0;
     if (yazilan) yazilan->clear();
     // Students moved only from where they stand now: one no longer there
-    // (or no longer stored) is left as he is, unasked.
+    // (or no longer stored) is left as he is, unasked, and named in the
+    // notice.
     QList<int> gecerli;
+    QStringList gecilenler;
     {
         std::optional<db::Transaction> okuma;
         for (int i = 0; i < ogrenciler_.size(); ++i) {
@@ -60,7 +83,10 @@ core::KayitBildirimi YerlesimDegisimi::kaydet(db::Database& v, const std::functi
                                                .arg(sutunlar.join(QStringLiteral(", ")), yuklenen_.tablo(),
                                                     yuklenen_.anahtarKosulu()),
                                            {o.no});
-                if (rs.eof() || !o.halaGecerli(core::KucukAdlaSatir(rs))) continue;
+                if (rs.eof() || !o.halaGecerli(core::KucukAdlaSatir(rs))) {
+                    gecilenler << GecilmeMetni(o.ad, rs.eof() ? Gecilme::Silinmis : Gecilme::Tasinmis);
+                    continue;
+                }
             }
             gecerli << i;
         }
@@ -90,11 +116,26 @@ core::KayitBildirimi YerlesimDegisimi::kaydet(db::Database& v, const std::functi
             for (int r = ilkYer; r < plan.boyut(); ++r)
                 if (!s.atlananlar.contains(r)) yazilan->append(plan.kayit(r).anahtar.at(0).asInt());
     }
-    // A student passed over (no longer where the move starts from) is left
-    // as he is without a word.
+    // A student passed over since the start (gone, or made again under his
+    // number) is told as one passed over before it, in this notice's words.
+    if (s.kaydedildi())
+        for (const int r : std::as_const(s.atlananlar))
+            if (r >= ilkYer)
+                gecilenler << GecilmeMetni(plan.kayit(r).ad, s.baskaKayitlar.contains(r) ? Gecilme::YenidenYapilmis
+                                                                                         : Gecilme::Silinmis);
     s.atlananlar.removeIf([&](int r) { return r >= ilkYer; });
     s.eklenmisler.removeIf([&](int r) { return r >= ilkYer; });
-    return s.bildirim(plan);
+    core::KayitBildirimi b = s.bildirim(plan);
+    if (!b.kaydedildi || gecilenler.isEmpty()) return b;
+    // The plan's own sentence (rows of the caller's passed over) ends with
+    // what else was saved; without one, that is said here.
+    if (!b.metin.isEmpty())
+        gecilenler << b.metin;
+    else if (s.tur == core::KayitSonucu::Kaydedildi)
+        gecilenler << QStringLiteral("Diğer değişiklikler kaydedildi.");
+    b.metin = gecilenler.join(u'\n');
+    b.stil = sys::vbOKOnly | sys::vbExclamation;
+    return b;
 }
 
 }  // namespace rooms

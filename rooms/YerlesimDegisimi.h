@@ -31,8 +31,11 @@ public:
         QList<core::YazilacakAlan> hedef;   // the placement columns, as the clerk wants them
         // With it: a student whose stored placement (the columns of
         // `hedef`, as stored when the save starts) it refuses (he is no
-        // longer where the move starts from), or who is no longer stored,
-        // is passed over without a word.
+        // longer where the move starts from), or who is no longer stored
+        // (or is another record made again under his number), is passed
+        // over; the notice of a save that went through names him and says
+        // why, and what the clerk wanted of him is so already or no longer
+        // his to do.
         std::function<bool(const QHash<QString, db::Value>& kayitli)> halaGecerli = {};
     };
 
@@ -50,7 +53,8 @@ public:
     // nothing written and why (a student or a record of the caller's gone or
     // added by another copy, a condition no longer held, rows that kept
     // changing). `hayir` receives the fields and students kept on "Hayır",
-    // `yazilan` the students whose placement was written.
+    // `yazilan` the students whose placement was written. A save that went
+    // through names the students passed over (see Ogrenci::halaGecerli).
     core::KayitBildirimi kaydet(db::Database& v, const std::function<void(core::KayitPlani&)>& planiKur,
                                 const core::DegisiklikSorucu& sor, int* hayir = nullptr,
                                 QList<qint64>* yazilan = nullptr);

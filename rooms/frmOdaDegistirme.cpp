@@ -3,6 +3,7 @@
 #include "common/KayitKutulari.h"
 #include "core/Hata.h"
 #include "core/VeriDosyalari.h"
+#include "platform/forms/Controls.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 #include "common/Yetki.h"
@@ -28,6 +29,7 @@ frmOdaDegistirme::frmOdaDegistirme(QWidget* parent, QString dugum) : forms::Dial
     placeTwips(frame[0], 120, 60, 5820, 6900);
     placeTwips(frame[1], 6060, 60, 5820, 8100);
     const char* etiketler[] = {" Bina No", " Kat No", "Oda No"};
+    QPushButton* goster[2]{};
     for (int t = 0; t < 2; ++t) {
         QComboBox** kutular[] = {&bina_[t], &kat_[t], &oda_[t]};
         for (int i = 0; i < 3; ++i) {
@@ -35,10 +37,14 @@ frmOdaDegistirme::frmOdaDegistirme(QWidget* parent, QString dugum) : forms::Dial
             placeTwips(e, 120 + i * 1500, 180, 1400, 255);
             *kutular[i] = new QComboBox(frame[t]);
             placeTwips(*kutular[i], 120 + i * 1500, 450, 1400, 315);
+            // The first room's lists begin with an empty entry: opened by
+            // keys with nothing chosen, Enter takes the first building,
+            // floor or room, not the blank.
+            forms::listeIlkDoluOgedenAcilsin(*kutular[i]);
         }
-        auto* goster = new QPushButton(t == 0 ? QStringLiteral("&Göster") : QStringLiteral("Gös&ter"), frame[t]);
-        placeTwips(goster, 4650, 400, 1050, 400);
-        connect(goster, &QPushButton::clicked, this, [this, t] { Goster(t); });
+        goster[t] = new QPushButton(t == 0 ? QStringLiteral("&Göster") : QStringLiteral("Gös&ter"), frame[t]);
+        placeTwips(goster[t], 4650, 400, 1050, 400);
+        connect(goster[t], &QPushButton::clicked, this, [this, t] { Goster(t); });
         bilgi_[t] = new QLabel(frame[t]);
         placeTwips(bilgi_[t], 120, 900, 5580, 300);
         g_[tarafListesi(t)] = new grid::GridView(frame[t]);
@@ -91,6 +97,12 @@ frmOdaDegistirme::frmOdaDegistirme(QWidget* parent, QString dugum) : forms::Dial
     setEscapeButton(cikis);
     iptal_->setEnabled(false);
     kayit_->setEnabled(false);
+    // Both rooms are chosen by Tab before the grids: the first room's lists
+    // and "&Göster", then the second room's, and only then the lists of
+    // students, whose cells would take Tab on their own.
+    QWidget* sira[] = {bina_[0], kat_[0], oda_[0], goster[0], bina_[1], kat_[1], oda_[1], goster[1],
+                       g_[kBirinciOda], g_[kOdasizlar], g_[kIkinciOda]};
+    for (size_t i = 1; i < std::size(sira); ++i) setTabOrder(sira[i - 1], sira[i]);
 
     const char* basliklar[] = {"No", "Adı", "Soyadı", "Sınıfı", "C.", "Yatak No"};
     for (Liste l : {kBirinciOda, kOdasizlar, kIkinciOda}) {
@@ -312,6 +324,8 @@ bool frmOdaDegistirme::DegisiklikleriKaydet()
         }
     });
     if (ok && !kaydedildi) {
+        // A refused save always says so, never in an empty box.
+        if (neden.isEmpty()) neden = QStringLiteral("Öğrencilerin oda bilgileri kaydedilmedi; ekrandaki yerleşim duruyor.");
         sys::msgBox(neden, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat"));
         return false;
     }

@@ -78,6 +78,11 @@ frmAylikNobOgretmenListesi2::frmAylikNobOgretmenListesi2(QString dugum, QWidget*
     placeTwips(Cmd_Metin, 2040, 7800, 1800, 495);
     cmdCikis = new QPushButton(QStringLiteral("Çı&kış"), this);
     placeTwips(cmdCikis, 11280, 7800, 1800, 495);
+    lblNobetYok = new QLabel(kNobetKaydiYokMetni, this);
+    lblNobetYok->setWordWrap(true);
+    lblNobetYok->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    placeTwips(lblNobetYok, 4000, 7800, 7100, 495);
+    lblNobetYok->hide();
 
     frSayfaSonu = new QGroupBox(QStringLiteral("Sayfa Sonu Metni Düzenleme"), this);
     placeTwips(frSayfaSonu, 600, 570, 12000, 7020);
@@ -182,10 +187,12 @@ void frmAylikNobOgretmenListesi2::ListeyiYenile()
         }
         izgarayaYaz();
     }
+    // No duty yet is a state of the file, not news at every refresh: a box
+    // before the screen and again after every month chosen or day entered
+    // would take the keys typed meanwhile.
+    lblNobetYok->setVisible(acildi && !nobetVar);
     if (!acildi)
         uyar(QStringLiteral("KONAKLIK.MDB dosyası açılamadı; nöbetler listelenemedi."), sys::vbExclamation, this);
-    else if (!nobetVar)
-        uyar(kNobetKaydiYokMetni, sys::vbInformation, this);
 }
 
 void frmAylikNobOgretmenListesi2::izgarayaYaz()
@@ -238,8 +245,12 @@ bool frmAylikNobOgretmenListesi2::hasUnsavedChanges() const
 
 bool frmAylikNobOgretmenListesi2::saveChanges() { return MetinleriKapat(); }
 
-std::unique_ptr<AylikBelletmenListesiRaporu> frmAylikNobOgretmenListesi2::RaporHazirla() const
+std::unique_ptr<AylikBelletmenListesiRaporu> frmAylikNobOgretmenListesi2::RaporHazirla()
 {
+    if (!MektuptaNobetVar(satirlar_)) {
+        uyar(AydaNobetYokMetni(satirlar_, ayAdi()), sys::vbInformation, this);
+        return nullptr;
+    }
     return rpt::make<AylikBelletmenListesiRaporu>(satirlar_, *rtf_ust->document(), *rtf_alt->document(), ayAdi(),
                                                   MektupAyarlariniOku(core::oturum().OgretimYili),
                                                   KagitKodu(cmbSayfaEbat->currentText()));

@@ -37,6 +37,9 @@ public:
     grid::GridView* sp1;
     QFrame* Shape1;
     QLabel* Label4;
+    // "Listelenecek nöbetçi kaydı bulunamadı." while the file holds no staff
+    // duty: said on the screen, not in a box at every refresh.
+    QLabel* lblNobetYok;
     QPushButton* cmdListeAl;
     QPushButton* Cmd_Metin;
     QPushButton* cmdCikis;
@@ -50,7 +53,7 @@ public:
     const std::vector<GunSatiri>& satirlar() const { return satirlar_; }
 
     // Rebuilds the day rows of the chosen month from the file (with the
-    // no-duty warning) and writes the day's names.
+    // no-duty notice on the screen) and writes the day's names.
     void ListeyiYenile();
     // The row button: opens the duty roster for the row's day, then
     // refreshes the names.
@@ -58,8 +61,9 @@ public:
     // "Ka&pat": both texts saved (with the write right) and the panel hidden;
     // false when a file could not be written (the panel stays open).
     bool MetinleriKapat();
-    // The letter over the rows as they stand.
-    std::unique_ptr<AylikBelletmenListesiRaporu> RaporHazirla() const;
+    // The letter over the rows as they stand; none, and the clerk told why,
+    // for a month that names no teacher.
+    std::unique_ptr<AylikBelletmenListesiRaporu> RaporHazirla();
 
     // Opens the duty roster for a day "dd.mm.yyyy" in its "liste2" mode
     // under this screen's node; tests put their own.

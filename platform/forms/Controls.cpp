@@ -249,6 +249,44 @@ void listeyiAc(QComboBox* combo)
     });
 }
 
+namespace {
+
+// Watches the window of a list's drop-down: as it shows, the highlight goes
+// from nothing or the blank entry to the first entry with a text.
+class IlkDoluOge : public QObject {
+public:
+    explicit IlkDoluOge(QComboBox* combo) : QObject(combo), combo_(combo)
+    {
+        setObjectName(QStringLiteral("IlkDoluOge"));
+        if (QWidget* kap = combo->view()->window(); kap && kap != combo->window())
+            kap->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && combo_->currentText().trimmed().isEmpty())
+            for (int i = 0; i < combo_->count(); ++i)
+                if (!combo_->itemText(i).trimmed().isEmpty()) {
+                    combo_->view()->setCurrentIndex(
+                        combo_->model()->index(i, combo_->modelColumn(), combo_->rootModelIndex()));
+                    break;
+                }
+        return false;
+    }
+
+private:
+    QComboBox* combo_;
+};
+
+}  // namespace
+
+void listeIlkDoluOgedenAcilsin(QComboBox* combo)
+{
+    if (combo && !combo->findChild<QObject*>(QStringLiteral("IlkDoluOge"), Qt::FindDirectChildrenOnly))
+        new IlkDoluOge(combo);
+}
+
 int listedeBul(const QComboBox* combo, const QString& text)
 {
     if (!combo)

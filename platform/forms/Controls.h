@@ -51,6 +51,11 @@ void setupProgressBar(QProgressBar* bar, int minimum, int maximum);
 // next box, Shift+Tab to the one before, Escape closes it and stays; once
 // closed it opens again only after the focus has left the box.
 void listeyiAc(QComboBox* combo);
+// A pick list whose entries may begin with an empty one: when its
+// drop-down list opens with nothing chosen, or with the empty entry, the
+// first entry with a text is highlighted, so that Alt+Down then Enter
+// chooses it (as a click on it would) rather than nothing or the blank.
+void listeIlkDoluOgedenAcilsin(QComboBox* combo);
 // The index of the first item that begins with `text`, letter case ignored
 // (Turkish pairs included), searching from the top; -1 when none does.
 int listedeBul(const QComboBox* combo, const QString& text);

@@ -24,7 +24,9 @@
 #include "tests/support/ImlecCizimi.h"
 #include "tests/support/KlavyeYazimi.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/YenidenYapilanKayit.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -975,4 +977,161 @@ TEST_F(OdaEkranlari, TheNumberTypedAfterANewBuildingGoesWhereTheCaretIsDrawn)
               "Salon");
     EXPECT_EQ(sayi("SELECT COUNT(*) FROM Oda WHERE ODA_Aciklama='Salon'"), 1);
     EXPECT_EQ(testsupport::imlecHatasi(&g, QStringLiteral("after the note")).toStdString(), "");
+}
+
+namespace {
+
+// Another copy of the program (a process of its own) deletes the rows of
+// each table that `kosullar` picks, or deletes them and stores each again
+// column for column under its key.
+bool BaskaKopyaSiler(const QString& yol, const QList<std::pair<QString, QString>>& kosullar, bool yenidenYap)
+{
+    for (const auto& [tablo, kosul] : kosullar) {
+        const bool oldu =
+            yenidenYap ? testsupport::BaskaKopyaYenidenYapar(yol, tablo, kosul)
+                       : BaskaKopyadanYaz(yol, qPrintable(QStringLiteral("DELETE FROM %1 WHERE %2").arg(tablo, kosul)));
+        if (!oldu) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// The clerk moves Ahmet (student 1) from room 101 to room 10 while another
+// copy deletes him, or deletes and registers him again: "K&ayıt" stores
+// nothing, and the box says which student and that another copy deleted
+// him; the move stays on the screen, still to be saved or dropped.
+TEST_F(OdaEkranlari, RoomChangeOfAStudentAnotherCopyDeletedNamesHimAndTheCause)
+{
+    const struct {
+        const char* ad;
+        bool yenidenYap;
+        const char* mesajda;
+    } durumlar[] = {
+        {"deleted", false, "1 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden silinmiş."},
+        {"deleted and made again", true,
+         "1 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden silinmiş. Yerine yeniden kaydedilen, "
+         "başka bir kayıttır; ona yazılmadı."},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        frmOdaDegistirme f;
+        const char* odalar[] = {"101", "10"};
+        for (int t = 0; t < 2; ++t) {
+            f.binaListesi(t)->setCurrentIndex(f.binaListesi(t)->findText("A"));
+            emit f.binaListesi(t)->activated(f.binaListesi(t)->currentIndex());
+            f.katListesi(t)->setCurrentIndex(f.katListesi(t)->findText("1"));
+            emit f.katListesi(t)->activated(f.katListesi(t)->currentIndex());
+            f.odaListesi(t)->setCurrentIndex(f.odaListesi(t)->findText(odalar[t]));
+            f.Goster(t);
+        }
+        ASSERT_EQ(f.izgara(kBirinciOda).text(1, 2), "Ahmet");
+        ASSERT_EQ(f.Birak(kBirinciOda, 1, kIkinciOda, 1), TasimaSonucu::Tasindi);
+        ASSERT_TRUE(BaskaKopyaSiler(
+            v_.path(), {{"OgrenciKonaklik", "A_Ogr_Konaklik_No=1"}, {"OgrenciGenel", "Ogr_Konaklik_No=1"}},
+            d.yenidenYap));
+        const int once = p_.count();
+        f.kayitDugmesi()->click();
+        ASSERT_EQ(p_.count(), once + 1);
+        EXPECT_EQ(p_.last().title, "Dikkat");
+        EXPECT_TRUE(p_.last().text.contains(QString::fromUtf8(d.mesajda))) << qPrintable(p_.last().text);
+        EXPECT_EQ(alan("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Oda_No='10'"), "0");
+        EXPECT_TRUE(f.kayitDugmesi()->isEnabled());
+        EXPECT_EQ(f.izgara(kIkinciOda).text(1, 2), "Ahmet");
+        // Put back for the next case.
+        v_.execute("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1");
+        v_.execute("DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=1");
+        v_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, "
+                   "A_Ogr_Yatak_No, A_Ogr_Dolap_No) VALUES (1, 'A', '1', '101', '1', '1')");
+        v_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Numarasi, Ogr_Adi, Ogr_Soyadi, Ogr_Sinif, "
+                   "Ogr_Nufus_Cinsiyet) VALUES (1, 101, 'Ahmet', 'Demir', '10-B', 'E')");
+        p_.clear();
+    }
+}
+
+// The clerk gives rooms 10 and 101 to girls while another copy deletes room
+// 101, or deletes it and makes it again: room 10 is stored, room 101 is not
+// written nor added back, and the clerk is told which room and why.
+TEST_F(OdaEkranlari, GenderSaveNamesTheRoomsAnotherCopyDeleted)
+{
+    const struct {
+        const char* ad;
+        bool yenidenYap;
+        const char* mesaj;
+    } durumlar[] = {
+        {"deleted", false,
+         "101 nolu oda, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.\n"
+         "Diğer değişiklikler kaydedildi."},
+        {"deleted and made again", true,
+         "101 nolu oda, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi. Yerine yeniden "
+         "kaydedilen, başka bir kayıttır; ona yazılmadı.\nDiğer değişiklikler kaydedildi."},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v_.execute("DELETE FROM Oda WHERE ODA_Oda_No='101'");
+        v_.execute("INSERT INTO Oda (ODA_Bina_No, ODA_Kat_No, ODA_Oda_No, ODA_Turu, ODA_Yatak_Sayisi, ODA_CINSIYET) "
+                   "VALUES ('A', '1', '101', 'Y', 4, 0)");
+        v_.execute("UPDATE Oda SET ODA_CINSIYET=0 WHERE ODA_Oda_No='10'");
+        Frm_OdaCinsiyetAtama f;
+        ASSERT_EQ(f.odalar().maxRows(), 3);
+        ASSERT_EQ(f.odalar().text(1, 1), "10");
+        ASSERT_EQ(f.odalar().text(2, 1), "101");
+        f.odalar().setComboIndex(1, 3, 2);
+        f.odalar().setComboIndex(2, 3, 2);
+        ASSERT_TRUE(BaskaKopyaSiler(v_.path(), {{"Oda", "ODA_Oda_No='101'"}}, d.yenidenYap));
+        const int once = p_.count();
+        f.CinsiyetleriKaydet();
+        ASSERT_EQ(p_.count(), once + 1);
+        EXPECT_EQ(p_.last().text.toStdString(), std::string(d.mesaj));
+        EXPECT_EQ(v_.scalar("SELECT ODA_CINSIYET FROM Oda WHERE ODA_Oda_No='10'").asInt(), 2);
+        EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='101' AND ODA_CINSIYET=2").asInt(), 0);
+        EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM Oda WHERE ODA_Oda_No='101'").asInt(), d.yenidenYap ? 1 : 0);
+    }
+}
+
+// Both rooms of the room change chosen by keys alone: on each list Alt+Down
+// opens it on its first building, floor or room (the first room's lists
+// begin with an empty entry), Enter takes the highlighted one and fills the
+// next list, Tab goes on, to the second room's lists after the first
+// room's "&Göster".
+TEST_F(OdaEkranlari, RoomChangeChoosesBothRoomsByKeys)
+{
+    frmOdaDegistirme f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.binaListesi(0)->setFocus();
+    QCoreApplication::processEvents();
+    p_.answerMessage(sys::vbOK);    // room 10 has nobody: "Odada kalan öğrenci bulunamadı."
+    // Each list: Alt+Down, the arrows counted from the first entry shown, Enter, Tab.
+    const auto sec = [&](QComboBox* liste, int asagi) {
+        ASSERT_EQ(QApplication::focusWidget(), liste);
+        QTest::keyClick(liste, Qt::Key_Down, Qt::AltModifier);
+        ASSERT_TRUE(liste->view()->isVisible());
+        for (int i = 0; i < asagi; ++i) QTest::keyClick(liste->view(), Qt::Key_Down);
+        QTest::keyClick(liste->view(), Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !liste->view()->isVisible(); }, 1000));
+        // The window gets the keys back as a list closes: a window manager
+        // gives it back its activation, the test's platform does not always.
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f.windowHandle()));
+        ASSERT_EQ(QApplication::focusWidget(), liste);
+        testsupport::klavyeyleBas(QStringLiteral("\t"));
+    };
+    for (int t = 0; t < 2; ++t) {
+        SCOPED_TRACE(t);
+        sec(f.binaListesi(t), 0);
+        EXPECT_EQ(f.binaListesi(t)->currentText(), "A");
+        sec(f.katListesi(t), 0);
+        EXPECT_EQ(f.katListesi(t)->currentText(), "1");
+        sec(f.odaListesi(t), t);
+        EXPECT_EQ(f.odaListesi(t)->currentText(), t == 0 ? "10" : "101");
+        QPushButton* goster = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        ASSERT_NE(goster, nullptr);
+        QTest::keyClick(goster, Qt::Key_Space);
+        testsupport::klavyeyleBas(QStringLiteral("\t"));
+    }
+    EXPECT_EQ(f.izgara(kBirinciOda).maxRows(), 2);
+    ASSERT_EQ(f.izgara(kIkinciOda).maxRows(), 4);
+    EXPECT_EQ(f.izgara(kIkinciOda).text(1, 2), "Ahmet");
 }

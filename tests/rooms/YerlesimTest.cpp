@@ -22,10 +22,12 @@
 #include "tests/rooms/OdaFixture.h"
 #include "tests/support/BaskaKopya.h"
 #include "tests/support/BildirimBeklentisi.h"
+#include "tests/support/YenidenYapilanKayit.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <functional>
 #include <memory>
 
 #include <sys/wait.h>
@@ -81,6 +83,18 @@ protected:
             if (y.odaListesi().text(r, kOlOda) == oda) return r;
         return 0;
     }
+    // Room 101 of dortYatak() made anew and shown on the beds screen (node
+    // G3); none when it could not be chosen.
+    std::unique_ptr<OdaYerleri> dortYatakGoster()
+    {
+        for (const char* tablo : {"OgrenciKonaklik", "OgrenciGenel", "Oda"})
+            v_.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tablo), {}, db::FailOnError);
+        dortYatak();
+        auto y = std::make_unique<OdaYerleri>(v_, "G3");
+        y->KapasiteGoster(OdaYerleri::Mod::Yeniden);
+        if (!y->OdaSec(satirBul(*y, "101"))) return nullptr;
+        return y;
+    }
     QString yer(qint64 no)
     {
         db::Recordset rs = v_.query("SELECT A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Yatak_No, A_Ogr_Dolap_No "
@@ -124,13 +138,9 @@ TEST_F(Yerlesim, AnotherCopysMoveBetweenTheLoadAndTheSaveStays)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        v_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
-        v_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
-        v_.execute("DELETE FROM Oda", {}, db::FailOnError);
-        dortYatak();
-        OdaYerleri y(v_, "G3");
-        y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
-        ASSERT_TRUE(y.OdaSec(satirBul(y, "101")));
+        const std::unique_ptr<OdaYerleri> ekran = dortYatakGoster();
+        ASSERT_TRUE(ekran);
+        OdaYerleri& y = *ekran;
         const QString yol = v_.path();
         const QString sql = QString::fromUtf8(d.arkadan);
         ASSERT_TRUE(testsupport::BaskaKopya([&] {
@@ -193,13 +203,9 @@ TEST_F(Yerlesim, ABedAnotherCopyGaveMeanwhileBreaksTheSaveWithNothingWritten)
     };
     for (const auto& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        v_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
-        v_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
-        v_.execute("DELETE FROM Oda", {}, db::FailOnError);
-        dortYatak();
-        OdaYerleri y(v_, "G3");
-        y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
-        ASSERT_TRUE(y.OdaSec(satirBul(y, "101")));
+        const std::unique_ptr<OdaYerleri> ekran = dortYatakGoster();
+        ASSERT_TRUE(ekran);
+        OdaYerleri& y = *ekran;
         y.Sil(4);
         ASSERT_TRUE(y.SeciciIleEkle(20, 4, true));
         ASSERT_TRUE(baskaKopya(d.once));
@@ -252,13 +258,9 @@ TEST_F(Yerlesim, ATakenOutStudentIsClearedOnlyAsTheClerkSawHim)
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
-        v_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
-        v_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
-        v_.execute("DELETE FROM Oda", {}, db::FailOnError);
-        dortYatak();
-        OdaYerleri y(v_, "G3");
-        y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
-        ASSERT_TRUE(y.OdaSec(satirBul(y, "101")));
+        const std::unique_ptr<OdaYerleri> ekran = dortYatakGoster();
+        ASSERT_TRUE(ekran);
+        OdaYerleri& y = *ekran;
         const QString yol = v_.path();
         const QString sql = QString::fromUtf8(d.arkadan);
         ASSERT_TRUE(testsupport::BaskaKopya([&] {
@@ -1228,3 +1230,70 @@ TEST_F(Etut, ARecordMadeAgainUnderItsKeyIsNotTheOneTheScreenShowed)
         EXPECT_EQ(alan(QString::fromUtf8(d.sonraSorgusu)), QString::fromUtf8(d.sonra));
     }
 }
+
+namespace {
+
+using YerlesimBildirimi = Yerlesim;
+
+// The clerk takes Derya (bed 4) and Cem (bed 3) out of room 101 while
+// another copy (a process of its own) deletes Derya, deletes and registers
+// her again, or places her in room 100: the save goes through for Cem, and
+// its notice names Derya and why she was left as she is; never a word-less
+// drop of what the clerk did.
+TEST_F(YerlesimBildirimi, ATakenOutStudentAnotherCopyDeletedOrMovedIsNamed)
+{
+    struct Durum {
+        const char* ad;
+        std::function<bool(const QString& yol)> arkadan;
+        const char* mesaj;
+        const char* yerSonra;   // Derya's placement afterwards ("": no row)
+    };
+    const auto yaz = [](const char* sql) {
+        return [sql](const QString& yol) {
+            return testsupport::BaskaKopya([&] {
+                db::Database b = db::Database::open(yol);
+                b.execute(QString::fromUtf8(sql), {}, db::FailOnError);
+                return true;
+            });
+        };
+    };
+    const Durum durumlar[] = {
+        {"deleted", yaz("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=4"),
+         "4 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden silinmiş.\nDiğer değişiklikler kaydedildi.",
+         ""},
+        {"made again",
+         [](const QString& yol) {
+             return testsupport::BaskaKopyaYenidenYapar(yol, QStringLiteral("OgrenciKonaklik"),
+                                                       QStringLiteral("A_Ogr_Konaklik_No=4"));
+         },
+         "4 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden silinmiş. Yerine yeniden kaydedilen, "
+         "başka bir kayıttır; ona yazılmadı.\nDiğer değişiklikler kaydedildi.",
+         "A/1/101/4/"},
+        {"placed elsewhere",
+         yaz("UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='100', A_Ogr_Yatak_No='2' WHERE A_Ogr_Konaklik_No=4"),
+         "4 numaralı öğrenci, ekrana getirildikten sonra yeri başka bir yerden değiştirilmiş; olduğu yerde "
+         "bırakıldı.\nDiğer değişiklikler kaydedildi.",
+         "A/1/100/2/"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const std::unique_ptr<OdaYerleri> ekran = dortYatakGoster();
+        ASSERT_TRUE(ekran);
+        OdaYerleri& y = *ekran;
+        ASSERT_TRUE(d.arkadan(v_.path()));
+        y.Sil(4);
+        y.Sil(3);
+        p_.clear();
+        EXPECT_TRUE(y.YerleriKaydet());
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_EQ(p_.last().text.toStdString(), std::string(d.mesaj));
+        EXPECT_EQ(p_.last().title, "Dikkat");
+        EXPECT_EQ(yer(3), "-/-/-/-/-");     // Cem is out
+        if (!*d.yerSonra)
+            EXPECT_EQ(v_.scalar("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=4").asInt(), 0);
+        else
+            EXPECT_EQ(yer(4), d.yerSonra);
+    }
+}
+
+}  // namespace

@@ -18,10 +18,12 @@
 #include "platform/sys/Clock.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/duty/NobetFixture.h"
+#include "tests/duty/SayfaMetinleri.h"
 
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QApplication>
 #include <QTextEdit>
@@ -154,20 +156,49 @@ TEST_F(AylikNobetEkranlariTest, OgretmenIsleGunuListe2KipindeAcar)
     EXPECT_EQ(f.spread().maxRows(), 31);
 }
 
-TEST_F(AylikNobetEkranlariTest, NobetYoksaUyarirSatirlarYineGelir)
+// No staff duty in the file yet: the screen says so on itself, once, not in
+// a box before it opens and again at every refresh (each box would take the
+// keys typed meanwhile); the day rows come all the same. The letter of a
+// month that names no teacher is not printed, and the clerk is told why.
+TEST_F(AylikNobetEkranlariTest, NobetYoksaEkrandaSoylerMektupBasilmaz)
 {
     yil_.execute(u"DELETE FROM Nobet WHERE GR_Turu='G'");
-    p_.answerMessage(sys::vbOK);
     frmAylikNobOgretmenListesi2 f;
-    ASSERT_EQ(p_.count(), 1);
-    EXPECT_EQ(p_.last().text, QString::fromUtf8("Listelenecek nöbetçi kaydı bulunamadı."));
-    EXPECT_EQ(p_.last().title, QString::fromUtf8("Uyarı"));
-    EXPECT_EQ(p_.last().icon, sys::vbInformation);
+    f.show();
+    EXPECT_EQ(p_.count(), 0);
+    EXPECT_TRUE(f.lblNobetYok->isVisible());
+    EXPECT_EQ(f.lblNobetYok->text(), QString::fromUtf8("Listelenecek nöbetçi kaydı bulunamadı."));
     EXPECT_EQ(f.spread().maxRows(), 31);
     EXPECT_EQ(f.spread().text(29, 5), "*** Tatil ***");  // the student's duty does not count
+    // Every refresh: another month, a day's roster closed, a letter refused.
+    f.cmbListelenecekAylar->setCurrentIndex(4);
+    emit f.cmbListelenecekAylar->activated(4);
+    f.gunEkrani = [](const QString&) {};
+    f.spread().pressButton(1, 4);
+    EXPECT_EQ(p_.count(), 0);
+    EXPECT_TRUE(f.lblNobetYok->isVisible());
+
+    // January 2027 names nobody: nothing printed, the month named.
+    p_.answerMessage(sys::vbOK);
+    EXPECT_EQ(f.RaporHazirla(), nullptr);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text,
+              QString::fromUtf8("OCAK 2027 ayında listelenecek nöbetçi kaydı bulunamadı; liste yazdırılmadı."));
+    EXPECT_EQ(p_.last().title, QString::fromUtf8("Uyarı"));
+    EXPECT_EQ(p_.last().icon, sys::vbInformation);
+
+    // One belletmen on 31 January: the notice goes, and the letter prints
+    // every day of the month, 31 rows, the names on the last.
+    nobet(yil_, {2027, 1, 31}, "G", 1, 10, 1, 8);
+    emit f.cmbListelenecekAylar->activated(4);
+    EXPECT_FALSE(f.lblNobetYok->isVisible());
     auto r = f.RaporHazirla();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(p_.count(), 1);
     r->run();
-    EXPECT_GE(r->pages().count(), 2);
+    const QStringList gunler = dutytest::metinler(r->pages(), "txt_dtarih");
+    EXPECT_EQ(gunler.size(), 31);
+    EXPECT_EQ(dutytest::metinler(r->pages(), "txt_dbelogr").last(), QString::fromUtf8("Ayşe Işık"));
 }
 
 TEST_F(AylikNobetEkranlariTest, MetinlerKapatIleYetkiyleKaydedilir)
