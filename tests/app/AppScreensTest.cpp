@@ -1489,6 +1489,8 @@ TEST_F(AppFixture, TheFirstStartWritesACommentedSettingsTemplateAndNeverOverwrit
     {
         ModalDriver d;
         d.expect(QStringLiteral("Frm_Password"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        ModalDriver evet;   // the sign-in given up: "EVET" to its exit question
+        evet.expect(QStringLiteral("Frm_Cikis"), [](QWidget* c) { static_cast<QDialog*>(c)->accept(); });
         Frm_Anaform w;
         EXPECT_FALSE(w.baslat());
     }
@@ -1541,6 +1543,8 @@ TEST_F(AppFixture, TheFirstStartWritesACommentedSettingsTemplateAndNeverOverwrit
     {
         ModalDriver d;
         d.expect(QStringLiteral("Frm_Password"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        ModalDriver evet;   // the sign-in given up: "EVET" to its exit question
+        evet.expect(QStringLiteral("Frm_Cikis"), [](QWidget* c) { static_cast<QDialog*>(c)->accept(); });
         Frm_Anaform w;
         EXPECT_FALSE(w.baslat());
     }
