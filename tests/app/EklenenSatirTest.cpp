@@ -123,9 +123,13 @@ TEST_F(EklenenSatir, AfterAnAddedRowTheKeyboardIsInItsFirstBox)
         QTest::keyClick(ekle, Qt::Key_Space);
         QApplication::processEvents();
         grid::GridView* v = odaktakiIzgara();
-        ASSERT_NE(v, nullptr) << "the keyboard stayed on "
-                              << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                                        : QStringLiteral("nothing"));
+        if (!v) {
+            ADD_FAILURE() << "the keyboard stayed on "
+                          << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                    : QStringLiteral("nothing"));
+            d->hide();
+            continue;
+        }
         grid::Grid& g = *v->grid();
         const int i = int(izgaralar.indexOf(v));
         ASSERT_GE(i, 0);
