@@ -2,6 +2,8 @@
 
 #include "platform/grid/GridView.h"
 
+#include <QTableWidget>
+
 #include <algorithm>
 
 namespace grid {
@@ -30,6 +32,15 @@ void caretToAddedRow(GridView& view, int r, int from)
     g.setActiveCell(r, c);
     view.ensureVisible(r, c);
     g.markNewRow(r);
+}
+
+void caretToAddedRow(QTableWidget& table, int r, int from)
+{
+    if (r < 0 || r >= table.rowCount() || table.columnCount() < 1) return;
+    const int c = std::clamp(from, 0, table.columnCount() - 1);
+    table.setFocus(Qt::OtherFocusReason);
+    table.setCurrentCell(r, c);
+    if (table.currentRow() == r && table.item(r, c)) table.editItem(table.item(r, c));
 }
 
 }  // namespace grid

@@ -5,6 +5,8 @@
 // pressing the button again or another one. Every screen with such a
 // command goes through this one helper.
 
+class QTableWidget;
+
 namespace grid {
 
 class GridView;
@@ -16,5 +18,11 @@ class GridView;
 // Enter at its end adds no second row (Grid::markNewRow), so mark it after
 // the screen filled what a new row starts with.
 void caretToAddedRow(GridView& view, int r, int from = 1);
+
+// The same for a plain table (rows and columns from 0): the keyboard to the
+// table, the caret to column `from` of row `r`, opened for typing. A table
+// whose screen keeps the caret where it was (a refused save of the row
+// left) opens nothing.
+void caretToAddedRow(QTableWidget& table, int r, int from = 0);
 
 }  // namespace grid
