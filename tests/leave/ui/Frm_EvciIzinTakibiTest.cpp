@@ -59,6 +59,20 @@ protected:
         return yil_.scalar("SELECT D_Sabah FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?", {no}).asString();
     }
     int S(const QDate& d) { return core::OkulYiliGunSirasi(d, kYil); }
+    // A roll-call row of `no` whose morning string holds `kod` on `gun` alone.
+    void sabahKodu(qint64 no, const QDate& gun, QChar kod)
+    {
+        QString d(374, u' ');
+        d[S(gun) - 1] = kod;
+        yil_.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah) VALUES (?, ?)", {no, d},
+                     db::FailOnError);
+    }
+    // The students of building A, listed as the clerk asks for them.
+    static void listele(Frm_EvciIzinTakibi& f)
+    {
+        f.panel->cmb_binano_katno[0]->setEditText("A");
+        f.panel->Cmd_Goster->click();
+    }
 
     sys::FakeClock saat_;
     sys::ScopedClock saatKullan_{sys::setClock, saat_};
@@ -98,12 +112,9 @@ TEST_F(Frm_EvciIzinTakibiTest, AcilisVarsayilanlariKayitli)
 TEST_F(Frm_EvciIzinTakibiTest, HaftaSonuCiktiDonduKaydetVeDevamsizlik)
 {
     // 100 has an absence "D" on the Friday: it keeps it and is named.
-    QString d(374, u' ');
-    d[S(QDate(2026, 12, 11)) - 1] = u'D';
-    yil_.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah) VALUES (100, ?)", {d}, db::FailOnError);
+    sabahKodu(100, QDate(2026, 12, 11), u'D');
     Frm_EvciIzinTakibi f;
-    f.panel->cmb_binano_katno[0]->setEditText("A");
-    f.panel->Cmd_Goster->click();
+    listele(f);
     grid::Grid& g = f.spread();
     ASSERT_EQ(g.maxRows(), 6);
     EXPECT_EQ(g.text(1, Sec), "0");  // the list starts unticked
@@ -364,12 +375,9 @@ TEST_F(Frm_EvciIzinTakibiTest, IleridekiCikisSoylenirDuzeltilenCikisYenidenIslen
 TEST_F(Frm_EvciIzinTakibiTest, DevamsizlikIslemeNeYaptiginiSoyler)
 {
     // 90 stayed home, but an old mark of the weekend is on him.
-    QString d(374, u' ');
-    d[S(QDate(2026, 12, 12)) - 1] = u'E';
-    yil_.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah) VALUES (90, ?)", {d}, db::FailOnError);
+    sabahKodu(90, QDate(2026, 12, 12), u'E');
     Frm_EvciIzinTakibi f;
-    f.panel->cmb_binano_katno[0]->setEditText("A");
-    f.panel->Cmd_Goster->click();
+    listele(f);
     grid::Grid& g = f.spread();
     for (const qint64 no : {100, 107})
         g.setText(satir(f, no), Sec, "1");
