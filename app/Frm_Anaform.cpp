@@ -397,7 +397,7 @@ bool Frm_Anaform::baslat()
     if (!giris.acilabilir())
         return false;
     show();
-    if (!girisYap(giris))
+    if (girisYap(giris) != GirisSonucu::Girildi)
         return false;
     Menude_Yillar_Olustur();
     Normal_Arsiv->setChecked(true);
@@ -412,25 +412,26 @@ bool Frm_Anaform::baslat()
     return true;
 }
 
-bool Frm_Anaform::girisYap()
+Frm_Anaform::GirisSonucu Frm_Anaform::girisYap(Frm_Password& giris)
 {
-    Frm_Password giris(this);
-    return giris.acilabilir() && girisYap(giris);
-}
-
-bool Frm_Anaform::girisYap(Frm_Password& giris)
-{
-    if (giris.exec() != QDialog::Accepted)
-        return false;
+    const int sonuc = giris.exec();
+    if (sonuc == Frm_Password::kProgramdanCikildi)
+        return GirisSonucu::Cikildi;
+    if (sonuc != QDialog::Accepted)
+        return GirisSonucu::Vazgecildi;
     IlkGiris = true;
     core::KomutCalistir(QStringLiteral("Frm_Password:Giris"), [] {
         run(hooks().fotografKlasorleriniHazirla);
         run(hooks().resmiBasliklariOku);
     });
-    Frm_KurumListesi kurum(this);
+    // At the start the list is the first window: leaving it leaves the
+    // program (after its own exit question). For a change of user leaving
+    // it gives the change up.
+    const bool degisim = giris.acilis() == Frm_Password::Acilis::KullaniciDegistir;
+    Frm_KurumListesi kurum(this, degisim ? Frm_KurumListesi::Acilis::AnaPencere : Frm_KurumListesi::Acilis::ProgramBasi);
     if (kurum.exec() != QDialog::Accepted)
-        return false;
-    return true;
+        return degisim ? GirisSonucu::Vazgecildi : GirisSonucu::Cikildi;
+    return GirisSonucu::Girildi;
 }
 
 void Frm_Anaform::ilkEtkinlesme()
@@ -1033,9 +1034,25 @@ void Frm_Anaform::durumCubugunuYenile()
 
 void Frm_Anaform::Mnu_Kullanici_degistir_Click()
 {
-    if (!girisYap()) {
+    // A change given up (Escape, or the institution list left) leaves the
+    // main window as it was: the user, the rights, the year and the
+    // institution it had, whatever the sign-in took meanwhile. Only "EVET"
+    // to the exit question ends the program.
+    const core::Oturum once = core::oturum();
+    const bool ilkGirisOnce = IlkGiris;
+    Frm_Password giris(this, Frm_Password::Acilis::KullaniciDegistir);
+    if (!giris.acilabilir())
+        return;
+    switch (girisYap(giris)) {
+    case GirisSonucu::Cikildi:
         programiBitir();
         return;
+    case GirisSonucu::Vazgecildi:
+        core::oturum() = once;
+        IlkGiris = ilkGirisOnce;
+        return;
+    case GirisSonucu::Girildi:
+        break;
     }
     IlkGiris = false;
     // The new user's shortcuts, so that a later drop never saves the

@@ -107,8 +107,9 @@ private:
     void menuleriKur();
     void MenuAgaclariniOlustur();
     void ilkEtkinlesme();
-    bool girisYap();
-    bool girisYap(Frm_Password& giris);
+    // How a sign-in with its institution list ended.
+    enum class GirisSonucu { Girildi, Vazgecildi, Cikildi };
+    GirisSonucu girisYap(Frm_Password& giris);
     void calistir(const DispatchRow& row, const QString& caption);
     // After a screen closed: the main window active, the focus on the menu
     // node `key` (on the category labels without a node).

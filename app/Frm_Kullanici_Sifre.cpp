@@ -16,6 +16,7 @@
 #include "platform/report/ui/ReportUi.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/KeyNavigation.h"
+#include "platform/grid/AddedRow.h"
 #include "platform/sys/Prompter.h"
 #include "platform/text/TurkishText.h"
 
@@ -567,10 +568,8 @@ void Frm_Kullanici_Sifre::Command3_Click()
     if (n > 0 && vaSpread1->item(n - 1, 0)->text().trimmed().isEmpty())
         return;
     satirEkle(n);
-    vaSpread1->setCurrentCell(n, 0);
     // A refused save of the user being left keeps that user current.
-    if (vaSpread1->currentRow() == n)
-        vaSpread1->editItem(vaSpread1->item(n, 0));
+    grid::caretToAddedRow(*vaSpread1, n);
 }
 
 void Frm_Kullanici_Sifre::Satir_Ekle_Click()
@@ -579,10 +578,10 @@ void Frm_Kullanici_Sifre::Satir_Ekle_Click()
     if (n == 0)
         return;
     const int at = vaSpread1->currentRow();
-    if (at < 0 || at == n - 1)
-        satirEkle(n);
-    else
-        satirEkle(at);
+    const int yeni = at < 0 || at == n - 1 ? n : at;
+    satirEkle(yeni);
+    // The name is typed into the new row, not over the user the caret was on.
+    grid::caretToAddedRow(*vaSpread1, yeni);
 }
 
 void Frm_Kullanici_Sifre::satiriSil(int row)

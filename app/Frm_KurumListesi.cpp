@@ -12,6 +12,7 @@
 #include "core/Yetki.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/SessionEnd.h"
+#include "platform/grid/AddedRow.h"
 #include "platform/ini/IniFile.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/PathResolver.h"
@@ -162,10 +163,7 @@ void Frm_KurumListesi::CmdKurumEkle_Click()
     gridiDoldur();
     // The name is typed next: into the new row's name cell, not onto the
     // button (where a blank would add another row).
-    const int yeni = spKurum->rowCount() - 1;
-    spKurum->setFocus(Qt::OtherFocusReason);
-    spKurum->setCurrentCell(yeni, 0);
-    spKurum->editItem(spKurum->item(yeni, 0));
+    grid::caretToAddedRow(*spKurum, spKurum->rowCount() - 1);
 }
 
 bool Frm_KurumListesi::degisti()

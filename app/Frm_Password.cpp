@@ -8,6 +8,7 @@
 #include "core/Hata.h"
 #include "core/Oturum.h"
 #include "platform/forms/Placement.h"
+#include "platform/forms/SessionEnd.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Prompter.h"
 
@@ -22,7 +23,7 @@
 
 namespace app {
 
-Frm_Password::Frm_Password(QWidget* parent) : QDialog(parent)
+Frm_Password::Frm_Password(QWidget* parent, Acilis acilis) : QDialog(parent), acilis_(acilis)
 {
     setObjectName(QStringLiteral("Frm_Password"));
     setWindowTitle(QStringLiteral("Kullanıcı Giriş"));
@@ -234,9 +235,24 @@ void Frm_Password::Cmd_Ok_Click()
 
 void Frm_Password::Cmd_Cancel_Click()
 {
+    // "HAYIR" is not "EVET": the clerk stays on the sign-in.
     Frm_Cikis cikis(this);
-    cikis.exec();
-    reject();
+    if (cikis.exec() == QDialog::Accepted)
+        done(kProgramdanCikildi);
+}
+
+void Frm_Password::reject()
+{
+    // Escape and the close box. A change of user is given up and the main
+    // window goes on with the user it had. At the start the sign-in is the
+    // first window and leaving it leaves the program: they ask as "Çı&kış"
+    // does, so that no key ends the program unasked. A desktop session
+    // ending asks nothing.
+    if (acilis_ == Acilis::KullaniciDegistir || forms::sessionEnding()) {
+        QDialog::reject();
+        return;
+    }
+    Cmd_Cancel_Click();
 }
 
 }  // namespace app

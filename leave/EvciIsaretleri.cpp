@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/sys/Prompter.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace leave {
@@ -124,6 +125,23 @@ QString EvciAraligiHatasi(const QDate& ilk, const QDate& son, const QString& ogr
         .arg(core::TarihMetni(ilk), core::TarihMetni(son), ogretimYili);
 }
 
+QString EvciIsleOzeti(int isaretlenen, int kaldirilan, int ayni)
+{
+    if (isaretlenen == 0 && kaldirilan == 0)
+        return QStringLiteral("Seçilen %1 öğrencinin devamsızlık bilgileri bu tarihler için zaten böyle işli; "
+                              "hiçbir öğrencinin devamsızlık bilgisi değiştirilmedi.")
+            .arg(ayni);
+    QStringList satirlar;
+    if (isaretlenen > 0)
+        satirlar << QStringLiteral("%1 öğrencinin devamsızlık bilgilerine evci işlendi.").arg(isaretlenen);
+    if (kaldirilan > 0)
+        satirlar << QStringLiteral("Evci çıkmayan %1 öğrencinin devamsızlık bilgilerinden evci kaldırıldı.")
+                        .arg(kaldirilan);
+    if (ayni > 0)
+        satirlar << QStringLiteral("%1 öğrencinin devamsızlık bilgileri zaten böyle işliydi.").arg(ayni);
+    return satirlar.join(u'\n');
+}
+
 QString KorunanlarMesaji(const QList<qint64>& korunanlar)
 {
     QStringList numaralar;
@@ -173,12 +191,42 @@ EvciIsleSonucu EvciIsle(db::Database dosya, const QString& dugum, const QList<Ev
             sonuc.korunanlar << i.no;
         }
     }
+    // Each student once, as the run left his copies: changed or not, and
+    // whether his range was marked or cleared (a student's last range decides).
+    QList<qint64> sira;
+    QHash<qint64, bool> cikti;
+    for (const EvciIslemi& i : islemler) {
+        if (i.no <= 0)
+            continue;
+        if (!cikti.contains(i.no))
+            sira << i.no;
+        cikti.insert(i.no, i.cikti);
+    }
+    QHash<qint64, bool> degisen;
+    for (const qint64 no : sira)
+        if (const attendance::DevamDeposu::Satir* s = depo.satir(no))
+            degisen.insert(no, s->degisti());
     const core::KayitBildirimi kayit = depo.kaydet(sor);
     if (!kayit.kaydedildi) {
         static_cast<core::KayitBildirimi&>(sonuc) = kayit;
         sonuc.korunanlar.clear();
         return sonuc;
     }
+    // The students the store passed over (another copy archived or deleted
+    // them meanwhile) are named by it and counted with nobody.
+    const QSet<qint64> gidenler(depo.gidenler().cbegin(), depo.gidenler().cend());
+    int isaretlenen = 0, kaldirilan = 0, ayni = 0;
+    for (const qint64 no : sira) {
+        if (!degisen.contains(no) || gidenler.contains(no))
+            continue;
+        if (!degisen.value(no))
+            ++ayni;
+        else if (cikti.value(no))
+            ++isaretlenen;
+        else
+            ++kaldirilan;
+    }
+    sonuc.ozet = EvciIsleOzeti(isaretlenen, kaldirilan, ayni);
     // The store's note on what it passed over, then the kept codes.
     QStringList metin;
     if (!kayit.metin.isEmpty()) metin << kayit.metin;

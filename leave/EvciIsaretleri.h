@@ -67,6 +67,11 @@ struct EvciIslemi {
 // the roll-call store's refusal, or the students whose other codes were kept.
 struct EvciIsleSonucu : core::KayitBildirimi {
     QList<qint64> korunanlar;      // students whose other codes were kept, in run order
+    // After a stored run: what it did, how many students' marks it wrote
+    // and cleared, and how many already held what the run would write (all
+    // of them: nothing was written, and it says so). For the screen whose
+    // run is the clerk's command itself; "" when the run was refused.
+    QString ozet;
 };
 
 // Applies the run to the rows of `dosya`, guarded by the write right of
@@ -82,6 +87,10 @@ EvciIsleSonucu EvciIsle(db::Database dosya, const QString& dugum, const QList<Ev
 EvciIsleSonucu EvciIsaretle(db::Database dosya, const QString& dugum, const QList<qint64>& numaralar,
                             const QDate& ilk, const QDate& son, bool tamGun, const QString& ogretimYili,
                             const core::DegisiklikSorucu& sor);
+
+// What a stored run did: `isaretlenen` students' marks written,
+// `kaldirilan` students' marks cleared, `ayni` students already so.
+QString EvciIsleOzeti(int isaretlenen, int kaldirilan, int ayni);
 
 // The closing message naming students whose other codes were kept.
 QString KorunanlarMesaji(const QList<qint64>& korunanlar);

@@ -5,6 +5,7 @@
 
 #include "core/Hata.h"
 #include "core/VeriDosyalari.h"
+#include "platform/grid/AddedRow.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 #include "platform/text/TurkishText.h"
@@ -360,10 +361,8 @@ void Frm_Yeni_Oda::SatirEkle(int g)
         odaBina_.clear();
         odaKat_.clear();
     }
-    g_[g]->setFocus();
-    m.setActiveCell(r, 1);
+    grid::caretToAddedRow(*g_[g], r);
     m.setEditMode(true);
-    m.markNewRow(r);
 }
 
 bool Frm_Yeni_Oda::yaz()

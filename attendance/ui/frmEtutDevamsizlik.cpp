@@ -10,6 +10,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
+#include "platform/grid/AddedRow.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/Prompter.h"
@@ -369,9 +370,8 @@ void frmEtutDevamsizlik::cmd_delete_Click()
 void frmEtutDevamsizlik::YeniSatiraGec()
 {
     grid::Grid& g = grid();
-    gorunum()->setFocus();
     g.setMaxRows(g.maxRows() + 1);
-    core::HucreyeGit(g, g.maxRows(), kEoNo);
+    grid::caretToAddedRow(*gorunum(), g.maxRows(), kEoNo);
 }
 
 void frmEtutDevamsizlik::cmd_yeniyer_Click() { YeniSatiraGec(); }

@@ -4,6 +4,7 @@
 #include "core/VeriDosyalari.h"
 #include "core/Yetki.h"
 #include "duty/ui/GirisIzgarasi.h"
+#include "platform/grid/AddedRow.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 
@@ -175,6 +176,7 @@ void Frm_Gorevli_Hizli_Giris::Command4_Click()
         return;
     const int r = std::max(1, g.activeRow());
     g.insertRows(r, 1);
+    grid::caretToAddedRow(*Spr_Gorevli, r);
 }
 
 void Frm_Gorevli_Hizli_Giris::Command5_Click()

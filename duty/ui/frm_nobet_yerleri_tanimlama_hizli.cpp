@@ -7,6 +7,7 @@
 #include "duty/HizliNobet.h"
 #include "duty/NobetDevirRaporu.h"
 #include "platform/forms/MaskedEdit.h"
+#include "platform/grid/AddedRow.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Clock.h"
@@ -120,13 +121,9 @@ void frm_nobet_yerleri_tanimlama_hizli::SatirEkle()
     giris_->SatirEkle(sp1(), msk_tarih->vbText());
     degisti_ = true;
     cmd_save->setEnabled(true);
-    // The new row is typed into next: the keyboard goes to its first box
-    // after the date it was given.
-    const int r = sp1().maxRows();
-    const auto ilk = sp1().nextEntryCell(r, hizli::Tarih);
-    sp1_->setFocus(Qt::OtherFocusReason);
-    sp1().setActiveCell(r, ilk && ilk->first == r ? ilk->second : hizli::Tur);
-    sp1_->ensureVisible(r, sp1().activeCol());
+    // The new row is typed into next: its first box after the date it was
+    // given.
+    grid::caretToAddedRow(*sp1_, sp1().maxRows(), hizli::Tarih + 1);
 }
 
 void frm_nobet_yerleri_tanimlama_hizli::SatirSil()

@@ -370,11 +370,20 @@ void Frm_EvciIzinTakibi::EvciDevamsizlikKaydet()
                              common::SoruKutusu(this));
         }))
         return;
-    if (sonuc.kaydedildi && !ileride.isEmpty()) {
-        // The rows passed over are named with what the run has to tell.
-        const QString ileri = IleridekiCikislarMesaji(ileride, bugun, false);
-        sonuc.metin = sonuc.metin.isEmpty() ? ileri : sonuc.metin + QStringLiteral("\r\n\r\n") + ileri;
-        sonuc.stil = sys::vbOKOnly | sys::vbExclamation;
+    if (sonuc.kaydedildi) {
+        // The run says what it did, first; then what the store has to tell
+        // and the rows passed over.
+        QStringList metin{sonuc.ozet};
+        if (!sonuc.metin.isEmpty())
+            metin << sonuc.metin;
+        if (!ileride.isEmpty()) {
+            metin << IleridekiCikislarMesaji(ileride, bugun, false);
+            sonuc.stil = sys::vbOKOnly | sys::vbExclamation;
+        }
+        metin.removeAll(QString());
+        sonuc.metin = metin.join(QStringLiteral("\r\n\r\n"));
+        if (sonuc.baslik.isEmpty())
+            sonuc.baslik = QStringLiteral("EVCİ DEVAMSIZLIK İŞLEME");
     }
     common::Bildir(sonuc, this);
 }

@@ -5,6 +5,7 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "core/Yetki.h"
+#include "platform/grid/AddedRow.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 #include "platform/sys/SysError.h"
@@ -254,6 +255,7 @@ void Frm_Ogrenci_Hizli_Kayit::Command4_Click()
     }
     degisti_ = true;
     durumuGoster();
+    grid::caretToAddedRow(*izgara_, g.maxRows());
 }
 
 void Frm_Ogrenci_Hizli_Kayit::Command5_Click()

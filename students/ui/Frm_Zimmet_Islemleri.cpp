@@ -13,6 +13,7 @@
 #include "platform/forms/KeyFilters.h"
 #include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
+#include "platform/grid/AddedRow.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Prompter.h"
@@ -229,7 +230,10 @@ Frm_Zimmet_Islemleri::Frm_Zimmet_Islemleri(QWidget* parent, QString dugum)
             [this] { tumuIsaretle(ogrenciler(), tumu, kTumuIsaretli, kTumuIsaretsiz); });
     connect(tumu2, &QPushButton::clicked, this,
             [this] { tumuIsaretle(malzemeler(), tumu2, kTumu2Isaretli, kTumu2Isaretsiz); });
-    connect(Cmd_Ekle, &QPushButton::clicked, this, [this] { malzemeler().setMaxRows(malzemeler().maxRows() + 1); });
+    connect(Cmd_Ekle, &QPushButton::clicked, this, [this] {
+        malzemeler().setMaxRows(malzemeler().maxRows() + 1);
+        grid::caretToAddedRow(*Spr_Malzeme, malzemeler().maxRows());
+    });
     connect(Cmd_Sil, &QPushButton::clicked, this, &Frm_Zimmet_Islemleri::Cmd_Sil_Click);
     connect(Cmd_Goster, &QPushButton::clicked, this, &Frm_Zimmet_Islemleri::GorevliPencere);
     connect(KayitTus, &QPushButton::clicked, this, [this] {
@@ -239,10 +243,9 @@ Frm_Zimmet_Islemleri::Frm_Zimmet_Islemleri(QWidget* parent, QString dugum)
     connect(Cmd_Cikis, &QPushButton::clicked, this, &QDialog::reject);
     connect(cmd_tamam, &QPushButton::clicked, this, [this] { GorevliKapat(true); });
     connect(cmd_kapat, &QPushButton::clicked, this, [this] { GorevliKapat(false); });
-    connect(Txt[0], &QLineEdit::textChanged, this, [this] {
-        Txt[1]->clear();
-        Txt[2]->clear();
-    });
+    // Another number names another person: the name shown goes. The note
+    // is the clerk's own typing, whoever hands the items over, and stays.
+    connect(Txt[0], &QLineEdit::textChanged, this, [this] { Txt[1]->clear(); });
     const auto secici = [this](QLineEdit* kutu) {
         core::Oturum& o = core::oturum();
         common::OgrenciSeciciDurumu& s = common::ogrenciSecici();

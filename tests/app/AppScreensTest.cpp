@@ -956,6 +956,76 @@ TEST_F(AppFixture, LeavingAUserAfterARefusedOrDeclinedSave)
     EXPECT_TRUE(store().kullaniciSatirlari("Veysel").isEmpty());
 }
 
+// The tables whose commands add a row: the keyboard goes to the new row's
+// first box, open for typing, whether the command was pressed from the
+// keyboard (the keyboard on its button) or chosen from the row menu with the
+// caret on another row; what is typed never lands on another row.
+TEST_F(AppFixture, AnAddedTableRowTakesTheTyping)
+{
+    kullaniciEkle("ali", "1", hepsi());
+    kullaniciEkle("veli", "1", hepsi());
+    oturumAc("ali");
+    store().kurumlarTablosunuOlustur();
+    store().kurumlariKaydet({{1, "Merkez"}});
+    struct Ekleme {
+        const char* ne;
+        std::function<std::unique_ptr<QDialog>()> ac;
+        std::function<QTableWidget*(QDialog&)> tablo;
+        std::function<void(QDialog&)> ekle;
+        int yeniSatir;
+    };
+    const auto dugmeyleBas = [](QPushButton* b) {
+        b->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(b, Qt::Key_Space);
+    };
+    const Ekleme eklemeler[] = {
+        {"institutions \"Kurum Ekle\"",
+         [] { return std::make_unique<Frm_KurumListesi>(nullptr, Frm_KurumListesi::Acilis::AnaPencere); },
+         [](QDialog& d) { return static_cast<Frm_KurumListesi&>(d).spKurum; },
+         [&](QDialog& d) { dugmeyleBas(static_cast<Frm_KurumListesi&>(d).CmdKurumEkle); }, 1},
+        {"users \"Yeni Kullanıcı\"", [] { return std::make_unique<Frm_Kullanici_Sifre>(); },
+         [](QDialog& d) { return static_cast<Frm_Kullanici_Sifre&>(d).vaSpread1; },
+         [&](QDialog& d) { dugmeyleBas(static_cast<Frm_Kullanici_Sifre&>(d).Command3); }, 2},
+        {"users row menu \"Satır Ekle\" on the first user", [] { return std::make_unique<Frm_Kullanici_Sifre>(); },
+         [](QDialog& d) { return static_cast<Frm_Kullanici_Sifre&>(d).vaSpread1; },
+         [](QDialog& d) {
+             auto& f = static_cast<Frm_Kullanici_Sifre&>(d);
+             f.vaSpread1->setFocus();
+             f.vaSpread1->setCurrentCell(0, 0);
+             f.Satir_Ekle_Click();
+         },
+         0},
+    };
+    for (const Ekleme& e : eklemeler) {
+        SCOPED_TRACE(e.ne);
+        std::unique_ptr<QDialog> d = e.ac();
+        d->show();
+        QApplication::setActiveWindow(d.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+        QTableWidget* t = e.tablo(*d);
+        QStringList adlar;
+        for (int r = 0; r < t->rowCount(); ++r) adlar << t->item(r, 0)->text();
+        e.ekle(*d);
+        QApplication::processEvents();
+        ASSERT_EQ(t->rowCount(), int(adlar.size()) + 1);
+        EXPECT_EQ(t->currentRow(), e.yeniSatir);
+        EXPECT_EQ(t->currentColumn(), 0);
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_NE(odak, nullptr);
+        EXPECT_TRUE(t->isAncestorOf(odak)) << "the keyboard is on " << qPrintable(odak->objectName());
+        for (const char c : std::string("Yeni"))
+            QTest::keyClick(QApplication::focusWidget(), c);
+        auto* kutu = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(kutu, nullptr);
+        EXPECT_EQ(kutu->text(), QStringLiteral("Yeni"));
+        QStringList sonra;
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (r != e.yeniSatir) sonra << t->item(r, 0)->text();
+        EXPECT_EQ(sonra, adlar) << "typed over another row";
+        d->hide();
+    }
+}
+
 // The exit question keeps the program open on an Enter pressed by habit
 // (after an Escape on the main window's section list): "HAYIR" is preselected.
 TEST_F(AppFixture, TheExitQuestionPreselectsNo)
@@ -1489,6 +1559,8 @@ TEST_F(AppFixture, TheFirstStartWritesACommentedSettingsTemplateAndNeverOverwrit
     {
         ModalDriver d;
         d.expect(QStringLiteral("Frm_Password"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        ModalDriver evet;   // the sign-in given up: "EVET" to its exit question
+        evet.expect(QStringLiteral("Frm_Cikis"), [](QWidget* c) { static_cast<QDialog*>(c)->accept(); });
         Frm_Anaform w;
         EXPECT_FALSE(w.baslat());
     }
@@ -1541,6 +1613,8 @@ TEST_F(AppFixture, TheFirstStartWritesACommentedSettingsTemplateAndNeverOverwrit
     {
         ModalDriver d;
         d.expect(QStringLiteral("Frm_Password"), [](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
+        ModalDriver evet;   // the sign-in given up: "EVET" to its exit question
+        evet.expect(QStringLiteral("Frm_Cikis"), [](QWidget* c) { static_cast<QDialog*>(c)->accept(); });
         Frm_Anaform w;
         EXPECT_FALSE(w.baslat());
     }

@@ -18,8 +18,10 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTest>
 #include <sys/stat.h>
 
 using namespace app;
@@ -260,4 +262,164 @@ TEST_F(Baslangic, AFolderWithoutFileLocksIsSaidOnceAndNothingOpens)
     EXPECT_EQ(m.kind, sys::ScriptedPrompter::Kind::Message);
     EXPECT_TRUE(m.text.contains(QStringLiteral("dosya kilitlerini desteklemiyor"))) << qPrintable(m.text);
     EXPECT_FALSE(m.text.contains(QStringLiteral("Form_Load"))) << qPrintable(m.text);
+}
+
+namespace {
+
+// A key pressed on a window as the clerk does: on the control that has the
+// keyboard (a button answers its access key a moment later).
+void tusaBas(QWidget* pencere, Qt::Key tus, Qt::KeyboardModifiers ile = Qt::NoModifier)
+{
+    QApplication::setActiveWindow(pencere);
+    QWidget* odak = pencere->focusWidget() ? pencere->focusWidget() : pencere;
+    QTest::keyClick(odak, tus, ile);
+}
+
+// How the clerk leaves the sign-in: the key, and the answer to the exit
+// question it should bring ("HAYIR" with Enter, preselected; "EVET" with
+// Alt+E), or no question at all.
+enum class Soru { Yok, Hayir, Evet };
+struct GiristenCikis {
+    const char* ne;
+    Qt::Key tus;
+    Qt::KeyboardModifiers ile;
+    Soru soru;
+};
+constexpr GiristenCikis kCikisK_Hayir{"Alt+K, HAYIR", Qt::Key_K, Qt::AltModifier, Soru::Hayir};
+constexpr GiristenCikis kCikisK_Evet{"Alt+K, EVET", Qt::Key_K, Qt::AltModifier, Soru::Evet};
+constexpr GiristenCikis kEscape_Hayir{"Escape, HAYIR", Qt::Key_Escape, Qt::NoModifier, Soru::Hayir};
+constexpr GiristenCikis kEscape_Evet{"Escape, EVET", Qt::Key_Escape, Qt::NoModifier, Soru::Evet};
+constexpr GiristenCikis kEscape{"Escape", Qt::Key_Escape, Qt::NoModifier, Soru::Yok};
+
+// Presses the key on the sign-in and answers the exit question as the case
+// says. A question the case does not expect is answered "EVET", so that the
+// window closes and the test goes on to report it. True when the sign-in is
+// still open afterwards.
+bool giristenCik(QWidget* giris, const GiristenCikis& c, bool* soruldu)
+{
+    ModalDriver soru;
+    soru.expect(QStringLiteral("Frm_Cikis"), [&](QWidget* w) {
+        const bool evet = c.soru != Soru::Hayir;
+        tusaBas(w, evet ? Qt::Key_E : Qt::Key_Return, evet ? Qt::AltModifier : Qt::NoModifier);
+    });
+    tusaBas(giris, c.tus, c.ile);
+    // Waited for as long as it may take; what came of it is read after.
+    if (c.soru == Soru::Yok)
+        (void)QTest::qWaitFor([&] { return !giris->isVisible() || soru.done(); }, 1000);
+    else
+        (void)QTest::qWaitFor([&] { return soru.done(); }, 2000);
+    *soruldu = soru.done();
+    (void)QTest::qWaitFor([&] { return !giris->isVisible(); }, c.soru == Soru::Hayir ? 200 : 2000);
+    return giris->isVisible();
+}
+
+void girisYaz(QWidget* w, const char* ad, const char* sifre)
+{
+    auto* p = static_cast<Frm_Password*>(w);
+    p->Txt_UserName->setText(QString::fromUtf8(ad));
+    p->Txt_Password->setText(QString::fromUtf8(sifre));
+    p->Cmd_Ok_Click();
+}
+
+}  // namespace
+
+// The sign-in at the program's start: "Çı&kış" (Alt+K) and Escape ask
+// whether to leave the program; "HAYIR" keeps the clerk on the sign-in (who
+// then signs in), "EVET" ends the start.
+TEST_F(Baslangic, LeavingTheSignInAtTheStartAsksAndNoKeepsTheClerkThere)
+{
+    oturumAc(true);
+    ender.setThrows(false);
+    for (const GiristenCikis& c : {kCikisK_Hayir, kCikisK_Evet, kEscape_Hayir, kEscape_Evet}) {
+        SCOPED_TRACE(c.ne);
+        bool soruldu = false;
+        bool acikKaldi = false;
+        ModalDriver d;
+        d.expect(QStringLiteral("Frm_Password"), [&](QWidget* w) {
+            acikKaldi = giristenCik(w, c, &soruldu);
+            if (acikKaldi)
+                girisYaz(w, "ali", "1");
+        });
+        d.expect(QStringLiteral("Frm_KurumListesi"),
+                 [](QWidget* w) { static_cast<Frm_KurumListesi*>(w)->cmdTamam_Click(); });
+        Frm_Anaform w;
+        const bool basladi = w.baslat();
+        EXPECT_TRUE(soruldu);
+        EXPECT_EQ(acikKaldi, c.soru == Soru::Hayir);
+        EXPECT_EQ(basladi, c.soru == Soru::Hayir);
+        EXPECT_FALSE(ender.ended());
+    }
+}
+
+// "Kullanıcı Değiştir": "Çı&kış" asks; "HAYIR" keeps the clerk on the
+// sign-in, "EVET" ends the program. Escape gives the change up without a
+// question, on the sign-in and on the institution list after it: the main
+// window goes on with the user, rights and institution it had.
+TEST_F(Baslangic, GivingUpAChangeOfUserGoesBackToTheMainWindowAsItWas)
+{
+    oturumAc(true);
+    {
+        QHash<QString, Tick> t;
+        for (const auto& r : firstUserRows("x", "y"))
+            t.insert(r.Usr_ProgramID, {true, false});
+        ASSERT_TRUE(store().kullaniciKaydet(QString(), "veli", rowsForSave("veli", hashPassword("2"), t)));
+    }
+    core::oturum().KurumKodu = 1;
+    core::oturum().KurumAdi = QStringLiteral("Merkez");
+    const core::Oturum once = core::oturum();
+    ender.setThrows(false);
+    Frm_Anaform w;
+    w.show();
+    const QString baslik = w.windowTitle();
+    struct Durum {
+        GiristenCikis cikis;
+        bool listeye;   // signed in as veli first, then left the institution list by Escape
+        bool acikKalir;
+        bool biter;
+    };
+    const Durum durumlar[] = {
+        {kCikisK_Hayir, false, true, false},
+        {kCikisK_Evet, false, false, true},
+        {kEscape, false, false, false},
+        {kEscape, true, false, false},
+    };
+    for (const Durum& c : durumlar) {
+        SCOPED_TRACE(std::string(c.cikis.ne) + (c.listeye ? " on the institution list" : ""));
+        bool soruldu = false;
+        bool acikKaldi = false;
+        const int bitis = ender.count();
+        ModalDriver d;
+        d.expect(QStringLiteral("Frm_Password"), [&](QWidget* g) {
+            if (c.listeye) {
+                girisYaz(g, "veli", "2");
+                return;
+            }
+            acikKaldi = giristenCik(g, c.cikis, &soruldu);
+            // Kept on the sign-in: the clerk gives the change up.
+            if (acikKaldi) {
+                bool ikinci = false;
+                EXPECT_FALSE(giristenCik(g, kEscape, &ikinci));
+                EXPECT_FALSE(ikinci);
+            }
+        });
+        if (c.listeye)
+            d.expect(QStringLiteral("Frm_KurumListesi"), [&](QWidget* l) {
+                EXPECT_EQ(core::oturum().KullaniciAdi, QStringLiteral("veli"));
+                EXPECT_FALSE(giristenCik(l, c.cikis, &soruldu));
+            });
+        w.Mnu_Kullanici_degistir_Click();
+        EXPECT_TRUE(d.done());
+        EXPECT_EQ(soruldu, c.cikis.soru != Soru::Yok);
+        EXPECT_EQ(acikKaldi, c.acikKalir);
+        EXPECT_EQ(ender.count() > bitis, c.biter);
+        if (c.biter)
+            continue;
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(w.windowTitle(), baslik);
+        EXPECT_EQ(core::oturum().KullaniciAdi, once.KullaniciAdi);
+        EXPECT_EQ(core::oturum().YazmaYetkileri, once.YazmaYetkileri);
+        EXPECT_EQ(core::oturum().OgretimYili, once.OgretimYili);
+        EXPECT_EQ(core::oturum().KurumKodu, 1);
+        EXPECT_EQ(core::oturum().KurumAdi, QStringLiteral("Merkez"));
+    }
 }

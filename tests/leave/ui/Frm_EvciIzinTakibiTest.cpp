@@ -59,6 +59,20 @@ protected:
         return yil_.scalar("SELECT D_Sabah FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=?", {no}).asString();
     }
     int S(const QDate& d) { return core::OkulYiliGunSirasi(d, kYil); }
+    // A roll-call row of `no` whose morning string holds `kod` on `gun` alone.
+    void sabahKodu(qint64 no, const QDate& gun, QChar kod)
+    {
+        QString d(374, u' ');
+        d[S(gun) - 1] = kod;
+        yil_.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah) VALUES (?, ?)", {no, d},
+                     db::FailOnError);
+    }
+    // The students of building A, listed as the clerk asks for them.
+    static void listele(Frm_EvciIzinTakibi& f)
+    {
+        f.panel->cmb_binano_katno[0]->setEditText("A");
+        f.panel->Cmd_Goster->click();
+    }
 
     sys::FakeClock saat_;
     sys::ScopedClock saatKullan_{sys::setClock, saat_};
@@ -98,12 +112,9 @@ TEST_F(Frm_EvciIzinTakibiTest, AcilisVarsayilanlariKayitli)
 TEST_F(Frm_EvciIzinTakibiTest, HaftaSonuCiktiDonduKaydetVeDevamsizlik)
 {
     // 100 has an absence "D" on the Friday: it keeps it and is named.
-    QString d(374, u' ');
-    d[S(QDate(2026, 12, 11)) - 1] = u'D';
-    yil_.execute("INSERT INTO OgrenciDevamsizlik (D_Ogr_Konaklik_No, D_Sabah) VALUES (100, ?)", {d}, db::FailOnError);
+    sabahKodu(100, QDate(2026, 12, 11), u'D');
     Frm_EvciIzinTakibi f;
-    f.panel->cmb_binano_katno[0]->setEditText("A");
-    f.panel->Cmd_Goster->click();
+    listele(f);
     grid::Grid& g = f.spread();
     ASSERT_EQ(g.maxRows(), 6);
     EXPECT_EQ(g.text(1, Sec), "0");  // the list starts unticked
@@ -357,6 +368,52 @@ TEST_F(Frm_EvciIzinTakibiTest, IleridekiCikisSoylenirDuzeltilenCikisYenidenIslen
     EXPECT_EQ(attendance::GunKodu(sabah(100), S(QDate(2026, 12, 11))), "e");
     EXPECT_EQ(attendance::GunKodu(sabah(100), S(QDate(2026, 12, 13))), "E");
     EXPECT_EQ(attendance::GunKodu(sabah(107), S(QDate(2026, 12, 12))), "e");
+}
+
+// The attendance run says what it did: how many students it marked and
+// how many who stayed it cleared; run again it says that nothing changed.
+TEST_F(Frm_EvciIzinTakibiTest, DevamsizlikIslemeNeYaptiginiSoyler)
+{
+    // 90 stayed home, but an old mark of the weekend is on him.
+    sabahKodu(90, QDate(2026, 12, 12), u'E');
+    Frm_EvciIzinTakibi f;
+    listele(f);
+    grid::Grid& g = f.spread();
+    for (const qint64 no : {100, 107})
+        g.setText(satir(f, no), Sec, "1");
+    cikisGunleri(f, "11.12.2026", "12.12.2026");
+    f.CMD_CIKIS_ISLE->click();
+    g.setText(satir(f, 90), Sec, "1");
+    ASSERT_EQ(g.text(satir(f, 100), CikisTarihi), "11.12.2026");
+    ASSERT_EQ(g.text(satir(f, 90), CikisTarihi), "");
+    struct Calisma {
+        const char* ne;
+        QStringList soylenen;
+    };
+    const Calisma calismalar[] = {
+        {"first run",
+         {"2 öğrencinin devamsızlık bilgilerine evci işlendi.",
+          "Evci çıkmayan 1 öğrencinin devamsızlık bilgilerinden evci kaldırıldı."}},
+        {"the same again",
+         {"Seçilen 3 öğrencinin devamsızlık bilgileri bu tarihler için zaten böyle işli; hiçbir öğrencinin "
+          "devamsızlık bilgisi değiştirilmedi."}},
+    };
+    for (const Calisma& c : calismalar) {
+        SCOPED_TRACE(c.ne);
+        p_.clear();
+        if (f.degisiklikVar())
+            p_.answerMessage(sys::vbNo);   // save the change? no
+        p_.answerMessage(sys::vbYes);      // the run's question
+        f.Cmd_Kaydet_Devamsizlik->click();
+        EXPECT_EQ(p_.pending(), 0);
+        ASSERT_GE(p_.count(), 1);
+        EXPECT_EQ(p_.last().title, "EVCİ DEVAMSIZLIK İŞLEME");
+        for (const QString& parca : c.soylenen)
+            EXPECT_TRUE(p_.last().text.contains(parca)) << qPrintable(p_.last().text);
+        EXPECT_EQ(attendance::GunKodu(sabah(100), S(QDate(2026, 12, 11))), "e");
+        EXPECT_EQ(attendance::GunKodu(sabah(107), S(QDate(2026, 12, 12))), "e");
+        EXPECT_EQ(attendance::GunKodu(sabah(90), S(QDate(2026, 12, 12))), "");
+    }
 }
 
 // A row that has come back keeps its departure and return, and is named;

@@ -282,11 +282,52 @@ TEST_F(ZimmetEkrani, StaffPanelFillsNumberAndName)
     f.cmd_tamam->click();
     EXPECT_EQ(f.Txt[0]->text(), "9");
     EXPECT_EQ(f.Txt[1]->text(), "Mehmet Er");
-    EXPECT_EQ(f.Txt[2]->text(), "");  // a new giver clears the note
+    EXPECT_EQ(f.Txt[2]->text(), "not");  // the note is the clerk's, whoever gives
     EXPECT_TRUE(f.frm_1->isEnabled());
     f.Txt[0]->setText("7");
     f.GorevliGetir();
     EXPECT_EQ(f.Txt[1]->text(), "Ayşe Kaya");
+}
+
+// A note typed before the staff member is chosen, from the panel or by a
+// typed number, stays on screen and is stored with the hand-over.
+TEST_F(ZimmetEkrani, ANoteTypedBeforeTheStaffMemberIsStored)
+{
+    struct Secim {
+        const char* ne;
+        std::function<void(Frm_Zimmet_Islemleri&)> sec;
+    };
+    const Secim secimler[] = {
+        {"staff panel",
+         [](Frm_Zimmet_Islemleri& f) {
+             f.GorevliPencere();
+             g(f.spr_nobetci).setActiveCell(2, 1);
+             f.cmd_tamam->click();
+         }},
+        {"typed number",
+         [](Frm_Zimmet_Islemleri& f) {
+             f.Txt[0]->setFocus();
+             QTest::keyClicks(f.Txt[0], "9");
+             QTest::keyClick(f.Txt[0], Qt::Key_Return);
+         }},
+    };
+    for (const Secim& s : secimler) {
+        SCOPED_TRACE(s.ne);
+        yil_.execute("DELETE FROM OgrenciZimmet");
+        Frm_Zimmet_Islemleri f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        doldur(f);
+        f.Txt[0]->clear();
+        f.Txt[2]->setText(QStringLiteral("Dönem başı"));
+        s.sec(f);
+        EXPECT_EQ(f.Txt[1]->text(), "Mehmet Er");
+        EXPECT_EQ(f.Txt[2]->text(), "Dönem başı");
+        f.KayitTus->click();
+        ASSERT_EQ(sonMesaj(), "Kayıt işlemi başarıyla tamamlandı.");
+        EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciZimmet WHERE Z_Aciklama=?", {QStringLiteral(" Dönem başı")}), 4);
+        EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciZimmet"), 4);
+    }
 }
 
 TEST_F(ZimmetEkrani, PerStudentListDeletesTheTickedLine)
