@@ -122,7 +122,9 @@ using KayitIlerlemesi = std::function<void(int, int)>;
 // Stores every complete row on the year file of the current archive mode,
 // each student's rows in one transaction. A stored boarding number whose
 // general row names another first name or surname refuses the row, and so
-// does a boarding number that is not a whole number the Long column holds
+// do a boarding number the other file of the year holds (a leaver's, in the
+// archive; checked inside the run's write, which holds both files) and a
+// boarding number that is not a whole number the Long column holds
 // (letters, a sign, 0, too many digits): every row not stored is listed.
 ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar,
                                           const KayitIlerlemesi& ilerleme = {});
