@@ -14,6 +14,7 @@
 #include "students/OgrenciKaydi.h"
 #include "students/OgrenciServisi.h"
 #include "students/UstYilaAktarma.h"
+#include "tests/import/TamExcelSatiri.h"
 #include "tests/import/OkulKlasoru.h"
 #include "tests/students/OgrenciFixture.h"
 
@@ -124,18 +125,9 @@ TEST_F(KayitYollariNumara, HerYolHerDurumdaNumarayiTekDosyadaBirakir)
         {"the workbook import",
          hic,
          [&](qint64, qint64 no) {
-             aktarim::ExcelSatiri s;
-             s.konaklikNo = QString::number(no);
-             s.okulNo = QStringLiteral("1234");
-             s.adi = QStringLiteral("Yeni");
-             s.soyadi = QStringLiteral("Öğrenci");
-             s.cinsiyet = QStringLiteral("Erkek");
-             s.bina = QStringLiteral("1");
-             s.kat = QStringLiteral("2");
-             s.oda = QStringLiteral("3");
+             aktarim::ExcelSatiri s =
+                 importtest::TamExcelSatiri(QString::number(no), QStringLiteral("Yeni"), QStringLiteral("Öğrenci"));
              s.yatak = s.dolap = QString::number(++yatak);
-             s.evci = QStringLiteral("0");
-             s.okul = QStringLiteral("Merkez Lisesi");
              const aktarim::ExcelKayitSonucu r = aktarim::ExcelOgrencileriniKaydet({s});
              return Sonuc{!r.kaydedilen.isEmpty(), r.mesaj()};
          },

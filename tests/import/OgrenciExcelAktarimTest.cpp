@@ -2,6 +2,7 @@
 #include "platform/grid/Grid.h"
 #include "students/ArsivTasima.h"
 #include "students/HizliKayit.h"
+#include "tests/import/TamExcelSatiri.h"
 #include "tests/import/OrnekKitap.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/BaskaKopya.h"
@@ -158,24 +159,7 @@ class ExcelKayit : public studenttest::OgrenciFixture {
 protected:
     static ExcelSatiri satir(const char* no, const char* adi, const char* soyadi)
     {
-        ExcelSatiri s;
-        s.konaklikNo = QString::fromUtf8(no);
-        s.okulNo = QStringLiteral("1234");
-        s.kimlikNo = QStringLiteral("12345678901");
-        s.adi = QString::fromUtf8(adi);
-        s.soyadi = QString::fromUtf8(soyadi);
-        s.sinif = QStringLiteral("9-A");
-        s.cinsiyet = QStringLiteral("Erkek");
-        s.bina = QStringLiteral("1");
-        s.kat = QStringLiteral("2");
-        s.oda = QStringLiteral("3");
-        s.yatak = QStringLiteral("4");
-        s.dolap = QStringLiteral("5");
-        s.kalYil = QStringLiteral("1");
-        s.turu = 2;
-        s.evci = QStringLiteral("1");
-        s.okul = QStringLiteral("İğdır Fen Lisesi");
-        return s;
+        return importtest::TamExcelSatiri(QString::fromUtf8(no), QString::fromUtf8(adi), QString::fromUtf8(soyadi));
     }
 };
 
