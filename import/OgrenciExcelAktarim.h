@@ -109,7 +109,9 @@ struct ExcelRet {
 struct ExcelKayitSonucu {
     QVector<int> kaydedilen;        // list rows stored
     QVector<ExcelRet> eksik;        // incomplete rows, not stored
-    QVector<ExcelRet> reddedilen;   // refused (bad boarding number, another person's number, place) or failed to store
+    // refused (bad boarding number, another person's number, a number the
+    // other file of the year holds, place) or failed to store
+    QVector<ExcelRet> reddedilen;
     QString hata;                   // the file could not be opened: nothing was written
     bool tamam() const { return eksik.isEmpty() && reddedilen.isEmpty() && hata.isEmpty(); }
     // The box text after a save; empty when every row was stored.

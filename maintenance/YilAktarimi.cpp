@@ -71,11 +71,12 @@ QString arsivdekiNumaralar(const std::vector<YilAktarimSatiri>& satirlar, int ma
     QStringList tutulan;
     for (const YilAktarimSatiri& r : satirlar)
         if (aktarilir(r, maxYil) && !numaralar.digerDosyada(r.konaklikNo).isEmpty())
-            tutulan << QStringLiteral("%1 %2 %3").arg(QString::number(r.konaklikNo), r.adi.trimmed(), r.soyadi.trimmed());
+            tutulan << QStringLiteral("%1 %2 %3")
+                           .arg(QString::number(r.konaklikNo), r.adi.trimmed(), r.soyadi.trimmed());
     if (tutulan.isEmpty()) return {};
-    return QStringLiteral("Şu öğrencilerin konaklik numaraları %1 yılının arşivinde (ARSIV.MDB) kayıtlıdır; aktarılırlarsa "
-                          "o yılın iki dosyasında birden bulunurlar:\r\n%2\r\nAktarım yapılmadı. Bu öğrencilerin "
-                          "işaretini kaldırınız ya da numaralarını değiştiriniz.")
+    return QStringLiteral("Şu öğrencilerin konaklik numaraları %1 yılının arşivinde (ARSIV.MDB) kayıtlıdır; "
+                          "aktarılırlarsa o yılın iki dosyasında birden bulunurlar:\r\n%2\r\nAktarım yapılmadı. "
+                          "Bu öğrencilerin işaretini kaldırınız ya da numaralarını değiştiriniz.")
         .arg(hedefYil, tutulan.join(QStringLiteral("\r\n")));
 }
 

@@ -751,8 +751,8 @@ ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
             return {false, ArsivDurumu::NumaraHedefteVar, m};
         if (istek.yeniNo != istek.eskiNo && numaralar.buDosyada(istek.yeniNo))
             return {false, ArsivDurumu::NumaraKaynaktaVar,
-                    QStringLiteral("%1 konaklik numarası %2 dosyasında başka bir öğrencide kullanılmaktadır; öğrenci bu "
-                                   "numarayla taşınamaz.")
+                    QStringLiteral("%1 konaklik numarası %2 dosyasında başka bir öğrencide kullanılmaktadır; "
+                                   "öğrenci bu numarayla taşınamaz.")
                         .arg(istek.yeniNo)
                         .arg(c.dosyalar.kaynakAdi())};
         if (!c.arsive()) geriVerilmeyen = geriVerilmeyenler(v, istek.eskiNo);

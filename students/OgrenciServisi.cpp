@@ -206,9 +206,11 @@ OgrenciKayitSonucu NumaraAlinmis(const QString& mesaj)
 // holds the number.
 QString NumaraBaskaOgrencide(db::Database& acik, NumaraKurali& kural, qint64 no, bool kendi, bool* digerde = nullptr)
 {
-    const QString burada = !kendi && SatirVarmi(acik, QStringLiteral("OgrenciKonaklik"), QStringLiteral("A_Ogr_Konaklik_No"), no)
-                               ? (ArsivBayragi().isEmpty() ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji())
-                               : QString();
+    const bool buradaVar =
+        !kendi && SatirVarmi(acik, QStringLiteral("OgrenciKonaklik"), QStringLiteral("A_Ogr_Konaklik_No"), no);
+    const QString burada = !buradaVar                  ? QString()
+                           : ArsivBayragi().isEmpty() ? NormalArsivdeNumaraVarMesaji()
+                                                       : ArsivdeNumaraVarMesaji();
     const QString diger = kural.digerDosyada(no);
     if (!diger.isEmpty() && digerde) *digerde = true;
     // Said in the order of the files: the year file's first.
