@@ -743,7 +743,7 @@ AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar,
         numaralar.emplace(yil, arsivModu());
     } catch (const db::Error&) {
         sonuc.hata = QStringLiteral("%1 dosyası açılamadı; öğrenciler aktarılmadı.")
-                         .arg(arsivModu() ? QStringLiteral("KONAKLIK.MDB") : QStringLiteral("ARSIV.MDB"));
+                         .arg(students::NumaraKurali::DigerDosyaAdi(arsivModu()));
         return sonuc;
     }
     // Each student is all or nothing (a savepoint of his own); the run is

@@ -300,7 +300,7 @@ ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar, 
         // is refused, and no copy can put one there meanwhile.
         const QString buDosya = dosya;
         const bool arsiv = core::oturum().ArsivTuru == QStringLiteral("A");
-        dosya = arsiv ? QStringLiteral("KONAKLIK.MDB") : QStringLiteral("ARSIV.MDB");
+        dosya = students::NumaraKurali::DigerDosyaAdi(arsiv);
         students::NumaraKurali numaralar(v, arsiv);
         dosya = buDosya;
         // Each student is all or nothing (a savepoint of his own), the run

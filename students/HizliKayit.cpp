@@ -237,7 +237,7 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
         // copy put there meanwhile is seen as well.
         const bool arsiv = core::oturum().ArsivTuru == QStringLiteral("A");
         const QString buDosya = dosya;
-        dosya = arsiv ? QStringLiteral("KONAKLIK.MDB") : QStringLiteral("ARSIV.MDB");
+        dosya = NumaraKurali::DigerDosyaAdi(arsiv);
         NumaraKurali numaralar(v, arsiv);
         dosya = buDosya;
         db::Transaction kayit(v);

@@ -86,9 +86,9 @@ std::optional<core::PlanKosulu> NumaraKurali::kosul(qint64 no, const QString& ad
                             konaklikSorgusu(ad_), {db::Value(no)}};
 }
 
-QString NumaraKurali::digerDosyaAdi() const
+QString NumaraKurali::DigerDosyaAdi(bool acikArsiv)
 {
-    return dosyaAdi(!acikArsiv_);
+    return dosyaAdi(!acikArsiv);
 }
 
 }  // namespace students

@@ -54,8 +54,10 @@ public:
     // The refusal digerDosyada answers, for a save that found the number
     // taken in the other file inside its write.
     QString digerDosyadaMesaji() const;
-    // "ARSIV.MDB" or "KONAKLIK.MDB": the other file, as messages name it.
-    QString digerDosyaAdi() const;
+    // "ARSIV.MDB" or "KONAKLIK.MDB": the other file, as messages name it
+    // (also before it is attached, for a message about the attaching).
+    QString digerDosyaAdi() const { return DigerDosyaAdi(acikArsiv_); }
+    static QString DigerDosyaAdi(bool acikArsiv);
 
 private:
     struct EkliDosya {};

@@ -432,9 +432,10 @@ OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSoru
     QHash<QString, qint64> yeniKimlikler;
     try {
         db::Database v = core::YilVeritabaniAc(ArsivBayragi());
-        dosya = DosyaAdi(v);
         // The other file of the year, held by the write below with this one.
+        dosya = NumaraKurali::DigerDosyaAdi(!ArsivBayragi().isEmpty());
         NumaraKurali kural(v, !ArsivBayragi().isEmpty());
+        dosya = DosyaAdi(v);
         const OgrenciSatirlari s(kayit, v, no);
         const KolonTablosu& konaklik = s.konaklik;
         const KolonTablosu& genel = s.genel;
