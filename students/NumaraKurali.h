@@ -3,8 +3,9 @@
 // of the school year holds it, in the year file KONAKLIK.MDB nor in the
 // archive ARSIV.MDB. A student in both files is counted twice, and he can
 // never be taken back from the archive. The student form, quick
-// registration, both imports, the archive's moves, the number change and
-// the carry into the next year all ask it here.
+// registration, both imports, the archive's moves, the number change, the
+// carry into the next year and the year roll-over (of the next year's
+// archive) all ask it here.
 //
 // It is asked inside the write: the other file of the year is attached to
 // the connection of the file the save writes before its write transaction
