@@ -2,6 +2,7 @@
 
 #include "core/AdresMetni.h"
 #include "core/Degerler.h"
+#include "core/Oturum.h"
 #include "core/Tarih.h"
 #include "import/cozucu/AlanCozucu.h"
 #include "import/cozucu/KorumaliAlanlar.h"
@@ -9,6 +10,7 @@
 #include "platform/text/TurkishText.h"
 #include "rooms/OdaTablosu.h"
 #include "students/BosYerler.h"
+#include "students/NumaraKurali.h"
 #include "students/OgrenciFotografi.h"
 #include "students/OgrenciServisi.h"
 
@@ -101,17 +103,20 @@ QSet<QString> korumaliKolonlar(Surum surum)
     return k;
 }
 
-bool kayitli(db::Database& yil, const QString& tablo, const QString& kolon, qint64 no)
-{
-    return !yil.query(QStringLiteral("SELECT %1 FROM %2 WHERE %1=?").arg(kolon, tablo), {no}).eof();
-}
+// The file the import writes is the session's: the year file, or the
+// archive in archive mode. Its boarding numbers are checked against the
+// other file of the year too.
+bool arsivModu() { return core::oturum().ArsivTuru == QStringLiteral("A"); }
 
-// A boarding number is taken by a general row, and also by a boarding row
-// left behind without one: its placement and health data are someone else's.
-bool numaraKayitli(db::Database& yil, qint64 no)
+// Why a boarding number cannot be given, as the grid's warnings say it
+// before a sentence of their own: a student of the file holds it, or one
+// of the other file of the year (a leaver's number). "" when it is free.
+QString numaraTutulan(students::NumaraKurali& numaralar, qint64 no)
 {
-    return kayitli(yil, QStringLiteral("OgrenciGenel"), QStringLiteral("Ogr_Konaklik_No"), no) ||
-           kayitli(yil, QStringLiteral("OgrenciKonaklik"), QStringLiteral("A_Ogr_Konaklik_No"), no);
+    if (numaralar.buDosyada(no)) return QStringLiteral("kayıtlı öğrenci vardır.");
+    if (!numaralar.digerDosyada(no).isEmpty())
+        return QStringLiteral("%1 dosyasında kayıtlı öğrenci vardır.").arg(numaralar.digerDosyaAdi());
+    return {};
 }
 
 // A stored student with the candidate's school number, first name and
@@ -241,6 +246,9 @@ ListeSonucu AdaylariListele(db::Database& yil, const ListeIstegi& istek, const K
         return sonuc;
     }
 
+    // Numbers given afresh follow the file's largest, passing over any the
+    // year holds in either file.
+    students::NumaraKurali numaralar(yil, arsivModu());
     qint64 n = yil.scalar(QStringLiteral("SELECT MAX(Ogr_Konaklik_No) FROM OgrenciGenel")).asInt();
     QString sql = QStringLiteral("SELECT * FROM OgrenciMAin");
     db::Params p;
@@ -270,7 +278,6 @@ ListeSonucu AdaylariListele(db::Database& yil, const ListeIstegi& istek, const K
     try {
         db::Recordset rs = kaynak.db().openRecordset(sql, p);
         for (; !rs.eof(); rs.moveNext()) {
-            ++n;
             const cozucu::CozumSonucu c = cozucu::AlanlariCoz(rs, listeSeti(istek.surum), 1);
             const bool basarisiz = cozumBasarisiz(c);
             if (c == cozucu::CozumSonucu::BilinmeyenYontem) sonuc.bilinmeyenYontem = true;
@@ -283,9 +290,10 @@ ListeSonucu AdaylariListele(db::Database& yil, const ListeIstegi& istek, const K
             s.ogrNo = oku("Ogr_Numarasi");
             if (istek.ayniNumara) {
                 s.konaklikNo = s.ogrNo;
-                if (numaraKayitli(yil, NumaraDegeri(s.ogrNo)))
+                if (!numaralar.bos(NumaraDegeri(s.ogrNo)))
                     s.sec = QStringLiteral("0");
             } else {
+                n = numaralar.sonrakiBos(n);
                 s.konaklikNo = QString::number(n);
             }
             s.adi = oku("Ogr_Adi");
@@ -322,8 +330,9 @@ QString AyniNumaraMesaji(db::Database& yil, const QVector<AdaySatiri>& satirlar,
     if (satir < 1 || satir > satirlar.size()) return {};
     const qint64 n = NumaraDegeri(satirlar[satir - 1].konaklikNo);
     const QString sonra = QStringLiteral("\nBaşka bir numara kullanınız.");
-    if (numaraKayitli(yil, n))
-        return QStringLiteral("%1 : Bu numara ile kayıtlı öğrenci vardır.").arg(n) + sonra;
+    students::NumaraKurali numaralar(yil, arsivModu());
+    if (const QString m = numaraTutulan(numaralar, n); !m.isEmpty())
+        return QStringLiteral("%1 : Bu numara ile %2").arg(n).arg(m) + sonra;
     for (int i = 1; i <= satirlar.size(); ++i)
         if (i != satir && NumaraDegeri(satirlar[i - 1].konaklikNo) == n)
             return QStringLiteral("%1 : Bu numara ile %2. sırada kayıtlı öğrenci vardır.").arg(n).arg(i) + sonra;
@@ -332,13 +341,20 @@ QString AyniNumaraMesaji(db::Database& yil, const QVector<AdaySatiri>& satirlar,
 
 QString AktarmaMesaji(db::Database& yil, const QVector<AdaySatiri>& satirlar)
 {
+    students::NumaraKurali numaralar(yil, arsivModu());
     for (int i = 1; i <= satirlar.size(); ++i) {
         if (!satirlar[i - 1].secili()) continue;
         const qint64 n = NumaraDegeri(satirlar[i - 1].konaklikNo);
-        if (numaraKayitli(yil, n))
+        if (numaralar.buDosyada(n))
             return QStringLiteral("%1.sıradaki  %2 ile kayıtlı öğrenci zaten kayıtlıdır.\nBaşka bir numara kullanınız.")
                 .arg(i)
                 .arg(n);
+        if (!numaralar.digerDosyada(n).isEmpty())
+            return QStringLiteral("%1.sıradaki %2 numara ile %3 dosyasında kayıtlı öğrenci vardır.\nBaşka bir numara "
+                                  "kullanınız.")
+                .arg(i)
+                .arg(n)
+                .arg(numaralar.digerDosyaAdi());
     }
     QHash<qint64, int> ilk;
     for (int i = 1; i <= satirlar.size(); ++i) {
@@ -734,6 +750,16 @@ AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar,
         return sonuc;
     }
 
+    // The other file of the year joins the run's write: a number it holds
+    // is refused, and no copy can put one there meanwhile.
+    std::optional<students::NumaraKurali> numaralar;
+    try {
+        numaralar.emplace(yil, arsivModu());
+    } catch (const db::Error&) {
+        sonuc.hata = QStringLiteral("%1 dosyası açılamadı; öğrenciler aktarılmadı.")
+                         .arg(students::NumaraKurali::DigerDosyaAdi(arsivModu()));
+        return sonuc;
+    }
     // Each student is all or nothing (a savepoint of his own); the run is
     // committed once, so the file is written once and not once a student.
     QVector<std::pair<int, qint64>> fotograflar;
@@ -762,8 +788,13 @@ AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar,
             db::Transaction tx(yil);
             // A boarding or general row already under the number belongs to
             // someone else: it is never taken over.
-            if (numaraKayitli(yil, no)) {
+            if (numaralar->buDosyada(no)) {
                 reddet(QStringLiteral("%1 numarası ile kayıtlı bir öğrenci var").arg(no));
+                continue;
+            }
+            // A leaver's number: the student would be in both files.
+            if (QString m = numaralar->digerDosyada(no); !m.isEmpty()) {
+                reddet(m);
                 continue;
             }
             if (QString m = yerlesimHatasi(yil, s, no, durum); !m.isEmpty()) {

@@ -86,6 +86,8 @@ struct ListeSonucu {
 
 // Reads the candidates of the folder against the year file `yil`. `onceki`
 // is the school a previous listing found, kept when the settings give none.
+// A number given afresh is one neither file of the year holds; a school
+// number taken as the boarding number that either holds comes unticked.
 ListeSonucu AdaylariListele(db::Database& yil, const ListeIstegi& istek, const KaynakOkul& onceki = {});
 
 // ---------------------------------------------------------------------------
@@ -94,8 +96,10 @@ ListeSonucu AdaylariListele(db::Database& yil, const ListeIstegi& istek, const K
 // The whole-number value of a boarding-number cell: its leading number,
 // rounded half to even; an empty text gives 0.
 qint64 NumaraDegeri(const QString& hucre);
-// "" when the row's number is free; otherwise the warning naming the number
-// and, when another grid row holds it, that row.
+// "" when the row's number is free (in the file and in the other file of
+// the year, the year file's archive or the archive's year file); otherwise
+// the warning naming the number and, when another grid row holds it, that
+// row.
 QString AyniNumaraMesaji(db::Database& yil, const QVector<AdaySatiri>& satirlar, int satir);
 // "" when the ticked rows may be written; otherwise the first finding.
 QString AktarmaMesaji(db::Database& yil, const QVector<AdaySatiri>& satirlar);
@@ -158,7 +162,9 @@ struct AktarimSonucu {
 using YatakSorusu = std::function<bool(int satir)>;
 
 // Writes the ticked rows into the file of the session's archive mode. Rows
-// dropped by the bed check show "0" afterwards.
+// dropped by the bed check show "0" afterwards. A boarding number either
+// file of the year holds refuses its row, checked inside the run's write,
+// which holds both files.
 AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar, const AktarimIstegi& istek,
                                const YatakSorusu& sor);
 

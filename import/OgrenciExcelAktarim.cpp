@@ -15,6 +15,7 @@
 #include "rooms/OdaTablosu.h"
 #include "students/BosYerler.h"
 #include "students/HizliKayit.h"
+#include "students/NumaraKurali.h"
 #include "students/OgrenciServisi.h"
 
 #include <QFileInfo>
@@ -295,6 +296,13 @@ ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar, 
         const auto yazilamadi = [&] {
             return QStringLiteral("%1 dosyasına kaydedilemedi; bu öğrenciden hiçbir bilgi yazılmadı.").arg(dosya);
         };
+        // The other file of the year joins the run's write: a number it holds
+        // is refused, and no copy can put one there meanwhile.
+        const QString buDosya = dosya;
+        const bool arsiv = core::oturum().ArsivTuru == QStringLiteral("A");
+        dosya = students::NumaraKurali::DigerDosyaAdi(arsiv);
+        students::NumaraKurali numaralar(v, arsiv);
+        dosya = buDosya;
         // Each student is all or nothing (a savepoint of his own), the run
         // one write transaction: the beds and lockers the stored students
         // hold are read once inside it, and nobody gives one meanwhile.
@@ -319,6 +327,11 @@ ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar, 
             }
             try {
                 db::Transaction tx(v);
+                // A leaver's number: the student would be in both files.
+                if (QString m = numaralar.digerDosyada(no); !m.isEmpty()) {
+                    ret(m);
+                    continue;
+                }
                 const bool konaklikVar =
                     !v.query(QStringLiteral("SELECT A_Ogr_Konaklik_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"),
                              {no})

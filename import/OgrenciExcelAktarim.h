@@ -109,7 +109,9 @@ struct ExcelRet {
 struct ExcelKayitSonucu {
     QVector<int> kaydedilen;        // list rows stored
     QVector<ExcelRet> eksik;        // incomplete rows, not stored
-    QVector<ExcelRet> reddedilen;   // refused (bad boarding number, another person's number, place) or failed to store
+    // refused (bad boarding number, another person's number, a number the
+    // other file of the year holds, place) or failed to store
+    QVector<ExcelRet> reddedilen;
     QString hata;                   // the file could not be opened: nothing was written
     bool tamam() const { return eksik.isEmpty() && reddedilen.isEmpty() && hata.isEmpty(); }
     // The box text after a save; empty when every row was stored.
@@ -122,7 +124,9 @@ using KayitIlerlemesi = std::function<void(int, int)>;
 // Stores every complete row on the year file of the current archive mode,
 // each student's rows in one transaction. A stored boarding number whose
 // general row names another first name or surname refuses the row, and so
-// does a boarding number that is not a whole number the Long column holds
+// do a boarding number the other file of the year holds (a leaver's, in the
+// archive; checked inside the run's write, which holds both files) and a
+// boarding number that is not a whole number the Long column holds
 // (letters, a sign, 0, too many digits): every row not stored is listed.
 ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar,
                                           const KayitIlerlemesi& ilerleme = {});

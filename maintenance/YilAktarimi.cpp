@@ -13,6 +13,7 @@
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/SysError.h"
 #include "platform/sys/TopluYerlestirme.h"
+#include "students/NumaraKurali.h"
 #include "students/UstYilaAktarma.h"
 
 #include <QDate>
@@ -20,6 +21,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -53,6 +56,29 @@ int yilSayisi(const QString& s)
 
 // Whether the row goes into the new year.
 bool aktarilir(const YilAktarimSatiri& s, int maxYil) { return s.secili && SecilebilirMi(s.kaldigiYil, maxYil); }
+
+// The students to be carried whose boarding numbers the next year's archive
+// holds already (a roll-over done again after students left that year):
+// carried, they would stand in both files of that year. "" when none (or
+// no archive yet); otherwise the refusal naming them. Asked once the
+// institution's files are this roll-over's alone.
+QString arsivdekiNumaralar(const std::vector<YilAktarimSatiri>& satirlar, int maxYil, const QString& kaynakYolu,
+                           const QString& hedefYil)
+{
+    if (!QFileInfo(core::YilDbYolu(QStringLiteral("A"), hedefYil)).isFile()) return {};
+    db::Database k = db::Database::open(kaynakYolu, {false, true, {}});
+    students::NumaraKurali numaralar(k, false, hedefYil);
+    QStringList tutulan;
+    for (const YilAktarimSatiri& r : satirlar)
+        if (aktarilir(r, maxYil) && !numaralar.digerDosyada(r.konaklikNo).isEmpty())
+            tutulan << QStringLiteral("%1 %2 %3")
+                           .arg(QString::number(r.konaklikNo), r.adi.trimmed(), r.soyadi.trimmed());
+    if (tutulan.isEmpty()) return {};
+    return QStringLiteral("Şu öğrencilerin konaklik numaraları %1 yılının arşivinde (ARSIV.MDB) kayıtlıdır; "
+                          "aktarılırlarsa o yılın iki dosyasında birden bulunurlar:\r\n%2\r\nAktarım yapılmadı. "
+                          "Bu öğrencilerin işaretini kaldırınız ya da numaralarını değiştiriniz.")
+        .arg(hedefYil, tutulan.join(QStringLiteral("\r\n")));
+}
 
 // The names in a folder, for many look-ups: each folder is read once, not
 // once per photo (resolving a missing name reads the whole folder, and the
@@ -291,6 +317,20 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
     const QString kaynakYolu = core::YilDbYolu(QString(), buYil);
     const QString hedefYolu = core::YilDbYolu(QString(), hedefYil);
     const bool hedefVar = QFileInfo(hedefYolu).isFile();
+    // Asked before the clerk is asked to replace the next year's file, and
+    // again once the institution's files are this roll-over's alone.
+    const auto arsivdekiler = [&]() -> std::optional<YilAktarimSonucu> {
+        try {
+            if (const QString m = arsivdekiNumaralar(satirlar, maxYil, kaynakYolu, hedefYil); !m.isEmpty())
+                return bitir(YilAktarimDurumu::Reddedildi, m);
+        } catch (const std::exception&) {
+            return bitir(YilAktarimDurumu::Reddedildi,
+                         QStringLiteral("%1 yılının arşivi (ARSIV.MDB) okunamadı; aktarım yapılmadı.").arg(hedefYil));
+        }
+        return std::nullopt;
+    };
+    if (QFileInfo(kaynakYolu).isFile())
+        if (auto red = arsivdekiler()) return *red;
     if (hedefVar && !varolaniDegistir) {
         // The clerk is asked to agree only to what can be done: other copies
         // that have the files open are named before any question.
@@ -327,6 +367,8 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
     } catch (const std::exception&) {
         return bitir(YilAktarimDurumu::Reddedildi, QStringLiteral("Startup.mdb açılamadı; aktarım yapılmadı."));
     }
+
+    if (auto red = arsivdekiler()) return *red;
 
     // 1. The new file, whole, under a temporary name in the next year's folder.
     QString adimAdi = QStringLiteral("klasör");

@@ -89,7 +89,9 @@ ArsivOnaySonucu ArsivIslemiOnayla(const KomutBaglami& b, const ArsivPaneliDegerl
     core::BeklemeBitir();
     if (!a.tasindi) {
         s.durum = ArsivOnayDurumu::Olmadi;
-        uyar(a.mesaj, a.durum == ArsivDurumu::NumaraHedefteVar ? sys::vbOKOnly : sys::vbCritical);
+        uyar(a.mesaj, a.durum == ArsivDurumu::NumaraHedefteVar || a.durum == ArsivDurumu::NumaraKaynaktaVar
+                               ? sys::vbOKOnly
+                               : sys::vbCritical);
         return s;
     }
     s.durum = ArsivOnayDurumu::Tasindi;

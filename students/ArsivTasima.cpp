@@ -15,6 +15,7 @@
 #include "platform/sys/SysError.h"
 #include "students/BosYerler.h"
 #include "students/FotografIslemleri.h"
+#include "students/NumaraKurali.h"
 
 #include <QDir>
 #include <QFile>
@@ -550,38 +551,6 @@ QString NormalArsivdeNumaraVarMesaji()
                           "Bir Konaklik Numarasi Giriniz ....");
 }
 
-namespace {
-const QString kDiger = QStringLiteral("digeryildosyasi");
-}
-
-DigerYilDosyasi::DigerYilDosyasi(db::Database& v, bool acikArsiv) : v_(v), acikArsiv_(acikArsiv)
-{
-    const QString yol = core::YilDbYolu(bayrak(!acikArsiv));
-    if (!QFileInfo(yol).isFile()) return;
-    v_.attach(yol, kDiger);
-    ekli_ = true;
-}
-
-DigerYilDosyasi::~DigerYilDosyasi()
-{
-    if (!ekli_) return;
-    try {
-        v_.detach(kDiger);
-    } catch (const db::Error& e) {
-        qWarning("%s ayrılamadı: %s", qUtf8Printable(dosyaAdi(!acikArsiv_)), qUtf8Printable(e.description()));
-    }
-}
-
-QString DigerYilDosyasi::numaraVarsa(qint64 no)
-{
-    if (!ekli_) return {};
-    if (v_.scalar(QStringLiteral("SELECT A_Ogr_Konaklik_No FROM %1.OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?").arg(kDiger),
-                  {no})
-            .isNull())
-        return {};
-    return acikArsiv_ ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji();
-}
-
 const std::vector<NumaraTablosu>& OgrenciNumaraTablolari()
 {
     static const std::vector<NumaraTablosu> v = [] {
@@ -774,12 +743,18 @@ ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
                                     .arg(c.dosyalar.kaynakAdi(), genelVar ? QStringLiteral("konaklik kaydı")
                                                                           : QStringLiteral("kaydı")));
         }
-        if (!v.scalar(QStringLiteral("SELECT A_Ogr_Konaklik_No FROM %1.OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?")
-                          .arg(kHedef),
-                      {istek.yeniNo})
-                 .isNull())
-            return {false, ArsivDurumu::NumaraHedefteVar,
-                    c.arsive() ? ArsivdeNumaraVarMesaji() : NormalArsivdeNumaraVarMesaji()};
+        // The new number must be free in both files of the year: in the
+        // target, and under another number in the source too, where another
+        // student would keep it.
+        NumaraKurali numaralar = NumaraKurali::Ekli(v, c.dosyalar.kaynakArsiv, kHedef);
+        if (QString m = numaralar.digerDosyada(istek.yeniNo); !m.isEmpty())
+            return {false, ArsivDurumu::NumaraHedefteVar, m};
+        if (istek.yeniNo != istek.eskiNo && numaralar.buDosyada(istek.yeniNo))
+            return {false, ArsivDurumu::NumaraKaynaktaVar,
+                    QStringLiteral("%1 konaklik numarası %2 dosyasında başka bir öğrencide kullanılmaktadır; "
+                                   "öğrenci bu numarayla taşınamaz.")
+                        .arg(istek.yeniNo)
+                        .arg(c.dosyalar.kaynakAdi())};
         if (!c.arsive()) geriVerilmeyen = geriVerilmeyenler(v, istek.eskiNo);
 
         if (c.arsive()) {

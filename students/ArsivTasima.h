@@ -44,6 +44,7 @@ enum class ArsivDurumu {
     NumaraGecersiz,    // the current or the new boarding number is below 1
     KayitYok,          // the source holds no row of the student (or no boarding row, when asked)
     NumaraHedefteVar,  // the new number is taken in the target's OgrenciKonaklik
+    NumaraKaynaktaVar, // a new number other than the current one is another student's in the source
     Hata,              // a file could not be opened, upgraded or written; nothing changed
 };
 
@@ -68,31 +69,6 @@ struct ArsivIstegi {
 // program words them (they differ in spacing and in "Numarası"/"Numarasi").
 QString ArsivdeNumaraVarMesaji();        // sending to the archive
 QString NormalArsivdeNumaraVarMesaji();  // taking back into the year file
-
-// The other file of the school year (ARSIV.MDB for KONAKLIK.MDB, and the
-// other way round) attached to a connection of one of them while the object
-// lives, so that a write transaction opened on that connection afterwards
-// holds both files: a boarding number the other file holds is then refused
-// inside the write, and no move can bring a student there meanwhile. Nothing
-// is attached when the other file is missing. Attach before the transaction
-// begins; db::Error when the file cannot be attached.
-class DigerYilDosyasi {
-public:
-    // `acikArsiv`: the connection's own file is ARSIV.MDB.
-    DigerYilDosyasi(db::Database& v, bool acikArsiv);
-    ~DigerYilDosyasi();
-    DigerYilDosyasi(const DigerYilDosyasi&) = delete;
-    DigerYilDosyasi& operator=(const DigerYilDosyasi&) = delete;
-
-    // The student form's refusal when the other file holds a boarding row
-    // of the number; "" otherwise.
-    QString numaraVarsa(qint64 no);
-
-private:
-    db::Database& v_;
-    bool acikArsiv_;
-    bool ekli_ = false;
-};
 
 // A run of moves in one direction for the current institution and school
 // year: opens the source, brings the target's schema up to date, attaches

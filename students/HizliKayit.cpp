@@ -5,8 +5,8 @@
 #include "core/VeriDosyalari.h"
 #include "platform/sys/SysError.h"
 #include "platform/text/TurkishText.h"
-#include "students/ArsivTasima.h"
 #include "students/BosYerler.h"
+#include "students/NumaraKurali.h"
 #include "students/OgrenciKaydi.h"
 #include "students/OgrenciServisi.h"
 
@@ -237,8 +237,8 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
         // copy put there meanwhile is seen as well.
         const bool arsiv = core::oturum().ArsivTuru == QStringLiteral("A");
         const QString buDosya = dosya;
-        dosya = arsiv ? QStringLiteral("KONAKLIK.MDB") : QStringLiteral("ARSIV.MDB");
-        DigerYilDosyasi diger(v, arsiv);
+        dosya = NumaraKurali::DigerDosyaAdi(arsiv);
+        NumaraKurali numaralar(v, arsiv);
         dosya = buDosya;
         db::Transaction kayit(v);
         // The beds and lockers the stored students hold, read once.
@@ -277,7 +277,7 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
 
             // A number the other file of the year holds is refused, as the
             // student form refuses it: he would be in both files.
-            if (QString m = diger.numaraVarsa(h.no); !m.isEmpty()) {
+            if (QString m = numaralar.digerDosyada(h.no); !m.isEmpty()) {
                 ret(m);
                 continue;
             }

@@ -9,9 +9,11 @@
 #include "platform/sys/Prompter.h"
 #include "platform/sys/SysError.h"
 #include "students/ArsivTasima.h"
+#include "students/NumaraKurali.h"
 #include "students/OgrenciServisi.h"
 
 #include <QFileInfo>
+#include <optional>
 
 #include <vector>
 
@@ -471,8 +473,7 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
             }
             if (gecerli && f.numaraDegisir && numaraDegisir) {
                 // The other file of the year: a number the save would refuse.
-                // Another file cannot share this file's transaction: it is
-                // checked here only.
+                // Checked again inside the write.
                 const QString diger = core::YilDbYolu(bayrak(!arsiv), buYil);
                 if (QFileInfo(diger).isFile()) {
                     acilan = dosyaAdi(buYil, !arsiv);
@@ -557,9 +558,14 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
     std::function<void(int)> yaz = [&](int i) {
         Adim& a = adimlar[i];
         const NumaraYuklemesi::Dosya& f = *a.f;
+        // The other file of the current year, held by this file's write: a
+        // number moved or registered there meanwhile is seen.
+        NumaraKurali* numaralar = nullptr;
         a.plan.ekYazim(
             [&, i](db::Database& d) {
                 if (numaraDegisir) {
+                    if (numaralar && !numaralar->digerDosyada(yeni.no).isEmpty())
+                        throw YazimReddi{numaralar->digerDosyadaMesaji()};
                     if (f.numaraDegisir) numaraTablolariniTasi(d, f, eski.no, yeni.no, a.gecerli);
                     if (QString m = mukerrerDenetle(d, f, eski, yeni, a.gecerli, kendi(f, yeni.no), false); !m.isEmpty())
                         throw YazimReddi{m};
@@ -569,6 +575,8 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
             core::KayitPlani::EkYazimZamani::HerZaman);
         try {
             db::Database v = db::Database::open(yolu(f));
+            std::optional<NumaraKurali> kural;
+            if (a.gecerli && f.numaraDegisir && numaraDegisir) numaralar = &kural.emplace(v, f.arsiv, f.yil);
             a.sonuc = a.plan.kaydet(v, sorucu(i));
         } catch (const db::Error& e) {
             throw dosyaHatasi(f, e);

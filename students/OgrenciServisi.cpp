@@ -11,6 +11,7 @@
 #include "students/BosYerler.h"
 #include "students/FotografIslemleri.h"
 #include "students/KolonTablosu.h"
+#include "students/NumaraKurali.h"
 #include "students/OgrenciFotografi.h"
 
 #include <QFileInfo>
@@ -199,27 +200,22 @@ OgrenciKayitSonucu NumaraAlinmis(const QString& mesaj)
 }
 
 // Where else the number is already taken: the year file and the archive of
-// the same school year, whichever mode the save runs in. For the student the
-// form shows (`kendi`) only the other file counts: his own row is here.
-// `digerde` tells that the other file holds the number.
-QString NumaraBaskaOgrencide(db::Database& acik, qint64 no, bool kendi, bool* digerde = nullptr)
+// the same school year, whichever mode the save runs in (the other file
+// through `kural`). For the student the form shows (`kendi`) only the other
+// file counts: his own row is here. `digerde` tells that the other file
+// holds the number.
+QString NumaraBaskaOgrencide(db::Database& acik, NumaraKurali& kural, qint64 no, bool kendi, bool* digerde = nullptr)
 {
-    const QString acikBayrak = ArsivBayragi();
-    for (const QString& bayrak : {QString(), QStringLiteral("A")}) {
-        bool var = false;
-        if (bayrak == acikBayrak) {
-            if (kendi) continue;
-            var = SatirVarmi(acik, QStringLiteral("OgrenciKonaklik"), QStringLiteral("A_Ogr_Konaklik_No"), no);
-        } else {
-            const QString yol = core::YilDbYolu(bayrak);
-            if (!QFileInfo::exists(yol)) continue;
-            db::Database diger = db::Database::open(yol);
-            var = SatirVarmi(diger, QStringLiteral("OgrenciKonaklik"), QStringLiteral("A_Ogr_Konaklik_No"), no);
-            if (var && digerde) *digerde = true;
-        }
-        if (var) return bayrak.isEmpty() ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji();
-    }
-    return {};
+    const bool buradaVar =
+        !kendi && SatirVarmi(acik, QStringLiteral("OgrenciKonaklik"), QStringLiteral("A_Ogr_Konaklik_No"), no);
+    const QString burada = !buradaVar                  ? QString()
+                           : ArsivBayragi().isEmpty() ? NormalArsivdeNumaraVarMesaji()
+                                                       : ArsivdeNumaraVarMesaji();
+    const QString diger = kural.digerDosyada(no);
+    if (!diger.isEmpty() && digerde) *digerde = true;
+    // Said in the order of the files: the year file's first.
+    if (ArsivBayragi().isEmpty()) return !burada.isEmpty() ? burada : diger;
+    return !diger.isEmpty() ? diger : burada;
 }
 
 // A remark about the photo, written after the rows were stored: said
@@ -365,13 +361,13 @@ QString KonaklikVarMesaji()
 // The number's checks before anything is asked: taken in the other file,
 // or by a row of the other table of this one. Each is checked again inside
 // the write.
-std::optional<OgrenciKayitSonucu> NumarayiDenetle(db::Database& v, qint64 no, const OgrenciSatirlari& s,
-                                                  const QString& ad)
+std::optional<OgrenciKayitSonucu> NumarayiDenetle(db::Database& v, NumaraKurali& kural, qint64 no,
+                                                  const OgrenciSatirlari& s, const QString& ad)
 {
     const KolonTablosu& konaklik = s.konaklik;
     // Taken in the other file: for the shown student, another copy moved
     // him there meanwhile (his row here is then gone).
-    if (const QString m = NumaraBaskaOgrencide(v, no, s.konaklikYuklu || s.secilen); !m.isEmpty()) {
+    if (const QString m = NumaraBaskaOgrencide(v, kural, no, s.konaklikYuklu || s.secilen); !m.isEmpty()) {
         if (s.konaklikYuklu && !SatirVarmi(v, konaklik.tablo, konaklik.anahtar, no))
             return Ret(core::GitmisKayitMesaji(ad, ArsivBayragi().isEmpty()), core::KayitTuru::Gitmis);
         return NumaraAlinmis(m);
@@ -391,13 +387,13 @@ std::optional<OgrenciKayitSonucu> NumarayiDenetle(db::Database& v, qint64 no, co
 // The shown student gone: named as moved to the archive when the archive
 // holds him now, and told when the number holds another student registered
 // since.
-void GidenOgrenciyiAdlandir(db::Database& v, qint64 no, const QString& ad, const core::KayitSonucu& r,
-                            core::KayitBildirimi& bildirim)
+void GidenOgrenciyiAdlandir(db::Database& v, NumaraKurali& kural, qint64 no, const QString& ad,
+                            const core::KayitSonucu& r, core::KayitBildirimi& bildirim)
 {
     bool arsivde = false;
     if (r.baskaKayitlar.contains(r.kayit))
         bildirim.metin = core::GitmisKayitMesaji(ad) + u'\n' + BaskaOgrenciKayitliMesaji();
-    else if (NumaraBaskaOgrencide(v, no, true, &arsivde); arsivde && ArsivBayragi().isEmpty())
+    else if (NumaraBaskaOgrencide(v, kural, no, true, &arsivde); arsivde && ArsivBayragi().isEmpty())
         bildirim.metin = core::GitmisKayitMesaji(ad, true);
 }
 
@@ -436,11 +432,14 @@ OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSoru
     QHash<QString, qint64> yeniKimlikler;
     try {
         db::Database v = core::YilVeritabaniAc(ArsivBayragi());
+        // The other file of the year, held by the write below with this one.
+        dosya = NumaraKurali::DigerDosyaAdi(!ArsivBayragi().isEmpty());
+        NumaraKurali kural(v, !ArsivBayragi().isEmpty());
         dosya = DosyaAdi(v);
         const OgrenciSatirlari s(kayit, v, no);
         const KolonTablosu& konaklik = s.konaklik;
         const KolonTablosu& genel = s.genel;
-        if (auto red = NumarayiDenetle(v, no, s, ad)) return *red;
+        if (auto red = NumarayiDenetle(v, kural, no, s, ad)) return *red;
         if (QString m = YerlesimKontrol(v, kayit, no, SerbestDolapAtamasi()); !m.isEmpty()) return Ret(m);
 
         if (konaklik.hazirla) konaklik.hazirla(kayit);
@@ -471,6 +470,11 @@ OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSoru
             korumaKosulu = plan.kosulEkle({ad, QStringLiteral("başka bir yerden kaydedilmiş"),
                                            QStringLiteral("SELECT 1 FROM [%1] WHERE [%2]=?").arg(konaklik.tablo, konaklik.anahtar),
                                            {db::Value(no)}});
+        // Nor may the other file of the year hold the number when the rows
+        // are written: another copy may register a student there, or move
+        // one there, after the check above.
+        int digerKosulu = -1;
+        if (auto k = kural.kosul(no, ad)) digerKosulu = plan.kosulEkle(std::move(*k));
         const int kKayit = plan.ekle({&yk, {no}, Alanlar(kayit, k), s.konaklikDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
                    gorunum(konaklik), ad});
         const int gKayit = plan.ekle({&yg, {no}, Alanlar(kayit, g), s.genelDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
@@ -484,7 +488,9 @@ OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSoru
             && ((sonuc.bildirim.tur == core::KayitTuru::KosulBozuk && r.kosul == korumaKosulu)
                 || (sonuc.bildirim.tur == core::KayitTuru::Eklenmis && r.kayit == kKayit)))
             return NumaraAlinmis(KonaklikVarMesaji());
-        if (sonuc.bildirim.tur == core::KayitTuru::Gitmis) GidenOgrenciyiAdlandir(v, no, ad, r, sonuc.bildirim);
+        if (sonuc.bildirim.tur == core::KayitTuru::KosulBozuk && r.kosul == digerKosulu)
+            return NumaraAlinmis(kural.digerDosyadaMesaji());
+        if (sonuc.bildirim.tur == core::KayitTuru::Gitmis) GidenOgrenciyiAdlandir(v, kural, no, ad, r, sonuc.bildirim);
         if (!sonuc.bildirim.kaydedildi) return sonuc;
 
         // What the form has loaded from here on: the rows as written.

@@ -176,6 +176,10 @@ TopluSonuc TopluArsiveGonder(const QVector<TopluGonderilecek>& satirlar, const T
             sys::msgBox(ArsivdeNumaraVarMesaji(), sys::vbOKOnly, sys::programTitle(), c.sahip);
             atla(s, QStringLiteral("arşivde aynı konaklik numaralı bir öğrenci var"));
             break;
+        case ArsivDurumu::NumaraKaynaktaVar:
+            sys::msgBox(t.mesaj, sys::vbOKOnly, sys::programTitle(), c.sahip);
+            atla(s, t.mesaj);
+            break;
         case ArsivDurumu::Hata:
             sys::msgBox(t.mesaj, sys::vbOKOnly | sys::vbCritical, c.baslik, c.sahip);
             atla(s, t.mesaj);

@@ -19,6 +19,7 @@
 #include "platform/sys/Prompter.h"
 #include "platform/sys/SysError.h"
 #include "students/ArsivTasima.h"
+#include "students/NumaraKurali.h"
 
 #include <QDir>
 #include <QFile>
@@ -267,6 +268,16 @@ QString OgrenciAktar(qint64 konaklikNo, const QString& hedefYil, QString* fotogr
             return QStringLiteral("öğrencinin %1 yılındaki kaydı bulunamadı").arg(buYil);
         if (const QString m = HedefYilEngeli(h, hedefYil, konaklikNo, genel, konaklik); !m.isEmpty())
             return m;
+        // Nor may the next year's archive hold the number: he would be in
+        // both files of that year. Attached, it is held by the write too.
+        NumaraKurali numaralar(h, false, hedefYil);
+        const auto arsivde = [&] {
+            return numaralar.digerDosyada(konaklikNo).isEmpty()
+                       ? QString()
+                       : QStringLiteral("%1 yılının arşivinde (ARSIV.MDB) %2 konaklik numaralı bir öğrenci bulunuyor")
+                             .arg(hedefYil, QString::number(konaklikNo));
+        };
+        if (const QString m = arsivde(); !m.isEmpty()) return m;
 
         // What the next year holds under his number, as read now: only what
         // differs from this year is written, each field while it is still
@@ -313,6 +324,7 @@ QString OgrenciAktar(qint64 konaklikNo, const QString& hedefYil, QString* fotogr
             // The checks hold for what is stored at the write.
             if (const QString m = HedefYilEngeli(v, hedefYil, konaklikNo, genel, konaklik); !m.isEmpty())
                 throw AktarmaReddi{m};
+            if (const QString m = arsivde(); !m.isEmpty()) throw AktarmaReddi{m};
             const QList<QHash<QString, db::Value>> simdi =
                 Satirlar(v, QStringLiteral("OgrenciZimmet"), QStringLiteral("Z_Ogr_Konaklik_No"), konaklikNo);
             QList<QHash<QString, db::Value>> turler;

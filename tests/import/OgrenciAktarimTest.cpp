@@ -259,6 +259,38 @@ TEST_F(OgrenciAktarimTest, NumberRulesUseTheYearFile)
     EXPECT_NE(AktarmaMesaji(yil_, s), QString());
 }
 
+// A leaver's number stays in the archive: a number given afresh passes
+// over it, a school number taken as the boarding number comes unticked, and
+// the grid's checks name the file that holds it.
+TEST_F(OgrenciAktarimTest, NumbersTheArchiveHoldsAreNeitherProposedNorTaken)
+{
+    odaCins("A", "1", "101", 6, 1);
+    kayitliOgrenci(40);
+    for (const int no : {41, 43}) arsiv_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No) VALUES (?)", {no}, db::FailOnError);
+    for (const int no : {41, 42, 44}) okul_->ogrenci(no, QStringLiteral("Ad%1").arg(no), "Soyad", "10A", "E");
+    okul_->ogr.close();
+
+    const ListeSonucu yeni = AdaylariListele(yil_, istek());
+    ASSERT_EQ(yeni.satirlar.size(), 3);
+    EXPECT_EQ(yeni.satirlar[0].konaklikNo, "42");
+    EXPECT_EQ(yeni.satirlar[1].konaklikNo, "44");
+    EXPECT_EQ(yeni.satirlar[2].konaklikNo, "45");
+
+    ListeIstegi ayni = istek();
+    ayni.ayniNumara = true;
+    const ListeSonucu okulNo = AdaylariListele(yil_, ayni);
+    ASSERT_EQ(okulNo.satirlar.size(), 3);
+    EXPECT_EQ(okulNo.satirlar[0].konaklikNo, "41");
+    EXPECT_EQ(okulNo.satirlar[0].sec, "0");
+    EXPECT_EQ(okulNo.satirlar[1].sec, "1");
+
+    const QVector<AdaySatiri> s{aday("1", "43", "E")};
+    EXPECT_EQ(AyniNumaraMesaji(yil_, s, 1),
+              "43 : Bu numara ile ARSIV.MDB dosyasında kayıtlı öğrenci vardır.\nBaşka bir numara kullanınız.");
+    EXPECT_EQ(AktarmaMesaji(yil_, s),
+              "1.sıradaki 43 numara ile ARSIV.MDB dosyasında kayıtlı öğrenci vardır.\nBaşka bir numara kullanınız.");
+}
+
 TEST_F(OgrenciAktarimTest, AutomaticPlacementExamples)
 {
     struct Durum {

@@ -1,7 +1,11 @@
 #include "import/OgrenciExcelAktarim.h"
 #include "platform/grid/Grid.h"
+#include "students/ArsivTasima.h"
+#include "students/HizliKayit.h"
+#include "tests/import/TamExcelSatiri.h"
 #include "tests/import/OrnekKitap.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <QFileInfo>
 
@@ -155,24 +159,7 @@ class ExcelKayit : public studenttest::OgrenciFixture {
 protected:
     static ExcelSatiri satir(const char* no, const char* adi, const char* soyadi)
     {
-        ExcelSatiri s;
-        s.konaklikNo = QString::fromUtf8(no);
-        s.okulNo = QStringLiteral("1234");
-        s.kimlikNo = QStringLiteral("12345678901");
-        s.adi = QString::fromUtf8(adi);
-        s.soyadi = QString::fromUtf8(soyadi);
-        s.sinif = QStringLiteral("9-A");
-        s.cinsiyet = QStringLiteral("Erkek");
-        s.bina = QStringLiteral("1");
-        s.kat = QStringLiteral("2");
-        s.oda = QStringLiteral("3");
-        s.yatak = QStringLiteral("4");
-        s.dolap = QStringLiteral("5");
-        s.kalYil = QStringLiteral("1");
-        s.turu = 2;
-        s.evci = QStringLiteral("1");
-        s.okul = QStringLiteral("İğdır Fen Lisesi");
-        return s;
+        return importtest::TamExcelSatiri(QString::fromUtf8(no), QString::fromUtf8(adi), QString::fromUtf8(soyadi));
     }
 };
 
@@ -315,6 +302,60 @@ TEST_F(ExcelKayit, ArsivKipindeArsivDosyasinaYazar)
     EXPECT_TRUE(r.tamam()) << r.mesaj().toStdString();
     EXPECT_EQ(sayi(arsiv_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=201"), 1);
     EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=201"), 0);
+}
+
+// The clerk reads the workbook; before he stores it, another copy of the
+// program (a real process, running since before the read) sends student 8
+// to the archive and registers number 9 there. The import refuses both rows
+// inside its write, naming each with its row and number, and neither number
+// ends in both files; the third row is stored.
+TEST_F(ExcelKayit, BaskaKopyaninArsivledigiNumaralarReddedilir)
+{
+    for (db::Database* v : {&yil_, &arsiv_}) {
+        okul(*v, 5, QStringLiteral("İğdır Fen Lisesi"));
+        oda(*v, "1", "2", "3", "Y", 8, 8);
+    }
+    yil_.execute("INSERT INTO OgrenciGenel (Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi, Ogr_Numarasi) VALUES (8,'Ali','Kaya',77)",
+                 {}, db::FailOnError);
+    yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Okul_No) VALUES (8, 5)", {}, db::FailOnError);
+    // This copy's files are closed while the other starts: it inherits none.
+    yil_.close();
+    arsiv_.close();
+    core::CalismaAlaniKapat();
+    db::Engine::closeAll();
+    testsupport::BekleyenKopya kopya([&](int adim) {
+        if (adim == 1)
+            return students::OgrenciArsivTasi(students::ArsivYonu::Arsive, {8, 8, "01.06.2027", "Nakil", true}).tasindi;
+        arsivModu(true);
+        students::HizliSatir h;
+        h.konaklikNo = QStringLiteral("9");
+        h.okulNo = QStringLiteral("909");
+        h.adi = QStringLiteral("Veli");
+        h.soyadi = QStringLiteral("Er");
+        return students::HizliKayitKaydet({h}).kaydedilen.size() == 1;
+    });
+    ASSERT_TRUE(kopya.hazir());
+    yil_ = core::YilVeritabaniAc(QString());
+    arsiv_ = core::YilVeritabaniAc(QStringLiteral("A"));
+
+    QVector<ExcelSatiri> l{satir("8", "Ali", "Kaya"), satir("9", "Veli", "Er"), satir("10", "Can", "Tan")};
+    for (int i = 0; i < l.size(); ++i) l[i].yatak = l[i].dolap = QString::number(i + 1);
+    ASSERT_TRUE(kopya.yap(1));
+    ASSERT_TRUE(kopya.yap(2));
+    ASSERT_TRUE(kopya.bitir());
+
+    const ExcelKayitSonucu r = ExcelOgrencileriniKaydet(l);
+    EXPECT_EQ(r.kaydedilen, QVector<int>{3});
+    ASSERT_EQ(r.reddedilen.size(), 2);
+    const QString arsivde = students::ArsivdeNumaraVarMesaji();
+    EXPECT_TRUE(r.mesaj().contains(QStringLiteral("1. satır (Konaklik No 8): ") + arsivde)) << qPrintable(r.mesaj());
+    EXPECT_TRUE(r.mesaj().contains(QStringLiteral("2. satır (Konaklik No 9): ") + arsivde)) << qPrintable(r.mesaj());
+    for (const qint64 no : {8, 9}) {
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {no}), 0) << no;
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {no}), 0) << no;
+        EXPECT_EQ(sayi(arsiv_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {no}), 1) << no;
+    }
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=10"), 1);
 }
 
 }  // namespace

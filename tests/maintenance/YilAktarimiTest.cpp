@@ -448,6 +448,38 @@ TEST_F(YilAktarimiTest, VarOlanHedefOnaysizKalirOnaylaYedeklenir)
     EXPECT_EQ(sabitOkul(kSonraki), "Atatürk Lisesi");
 }
 
+// A roll-over done again after a student left the next year: his number
+// is in that year's archive. Carried, a student of this year under that
+// number would stand in both files of the next year: the roll-over is
+// refused, before and after the question about the next year's file,
+// naming him, and nothing of the next year changes. Unticked, he stays
+// behind and the roll-over runs.
+TEST_F(YilAktarimiTest, SonrakiYilinArsivindekiNumaraAktarilmaz)
+{
+    eskiHedef();
+    {
+        db::Database a = core::YilVeritabaniAc(QStringLiteral("A"), kSonraki);
+        ogrenci(a, 4, 150, "Giden", "Öğrenci", 0);
+    }
+    db::Engine::closeFile(core::YilDbYolu(QStringLiteral("A"), kSonraki));
+    const QByteArray once = ozet(hedefYolu());
+    for (const bool degistir : {false, true}) {
+        const YilAktarimSonucu s = YilAktarimiYap(liste(), kSonraki, 4, degistir);
+        EXPECT_EQ(s.durum, YilAktarimDurumu::Reddedildi);
+        EXPECT_TRUE(s.mesaj.contains(QStringLiteral("%1 yılının arşivinde (ARSIV.MDB)").arg(kSonraki))) << qPrintable(s.mesaj);
+        EXPECT_TRUE(s.mesaj.contains(QStringLiteral("\r\n4 Dilek O'Brien\r\n"))) << qPrintable(s.mesaj);
+        EXPECT_FALSE(s.mesaj.contains(QStringLiteral("1 Ali"))) << qPrintable(s.mesaj);
+        EXPECT_EQ(ozet(hedefYolu()), once);
+        EXPECT_EQ(sabitOkul(kSonraki), "Eski Ayar");
+    }
+    std::vector<YilAktarimSatiri> l = liste();
+    for (YilAktarimSatiri& r : l) r.secili = r.secili && r.konaklikNo != 4;
+    const YilAktarimSonucu s = YilAktarimiYap(l, kSonraki, 4, true);
+    ASSERT_EQ(s.durum, YilAktarimDurumu::Tamamlandi) << qPrintable(s.mesaj);
+    EXPECT_EQ(sayi(hedef(), "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=4"), 0);
+    EXPECT_EQ(sayi(hedef(), "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1"), 1);
+}
+
 // Another copy of the program has the institution's files open (here its
 // year, as a screen holds it): the roll-over is refused naming that copy's
 // computer and user, and writes nothing. Once that copy has ended it runs.

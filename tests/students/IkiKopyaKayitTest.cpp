@@ -9,6 +9,7 @@
 #include "students/OgrenciServisi.h"
 #include "students/OgrenciSilme.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/BaskaKopya.h"
 #include "tests/support/Sorucular.h"
 
 #include <QProcess>
@@ -173,6 +174,32 @@ TEST_F(IkiKopya, BaskaKopyaninKaydettigiDegerSormadanEzilmez)
         ASSERT_TRUE(OgrenciKaydet(k, testsupport::SorulmamaliSorucu()).bildirim.kaydedildi);
         EXPECT_EQ(p.count(), 0);
     }
+}
+
+// While the clerk reads the question about a field another copy changed
+// (no file locked then), another program puts a student into the archive
+// under the shown student's number. His "Evet" writes nothing: the number
+// held in the archive is refused inside the save's write, as the form's
+// check refuses it, and the class stays as the other copy stored it.
+TEST_F(IkiKopya, SoruAcikkenArsiveGirenNumaraKaydiDurdurur)
+{
+    sys::ScriptedPrompter p;
+    sys::ScopedPrompter kullan(sys::setPrompter, p);
+    OgrenciKaydi k = Goster(yil_, 8);
+    digerKopyaSinifYazar(QStringLiteral("12-A"));
+    k[kSinif].metin = QStringLiteral("11-C");
+    int soruldu = 0;
+    const core::KayitBildirimi b = OgrenciKaydet(k, [&](const QList<core::DegisenAlan>&) {
+        ++soruldu;
+        EXPECT_TRUE(testsupport::BaskaKopyaYazar(arsiv_.path(), QStringLiteral("INSERT INTO OgrenciKonaklik "
+                                                                               "(A_Ogr_Konaklik_No) VALUES (8)")));
+        return true;
+    }).bildirim;
+    EXPECT_EQ(soruldu, 1);
+    EXPECT_FALSE(b.kaydedildi);
+    EXPECT_EQ(b.metin, ArsivdeNumaraVarMesaji());
+    EXPECT_EQ(sinif(), "12-A");
+    EXPECT_EQ(p.count(), 0);
 }
 
 // A value the other copy changed to what this copy writes too is no

@@ -457,6 +457,11 @@ const std::vector<BaskaKopyaDurumu>& baskaKopyaDurumlari()
          {{3, "UPDATE OgrenciGenel SET Ogr_Soyadi='Kayalı' WHERE Ogr_Konaklik_No=121"}},
          {{3, "INSERT INTO ETUTDEVAM (LNGOGRNO, TXTTARIH, LNGETUTNO) VALUES (131,'20241001',1)"}},
          1, core::KayitTuru::Eklenmis, "2024-2025 (KONAKLIK.MDB) dosyasında 131 konaklik numarası başka", {}},
+        // ... or in this year's archive: the year file's write holds it too.
+        {"numara soru acikken arsivde alindi", 121, {"131", "1121", "Veli", "Kara"},
+         {{3, "UPDATE OgrenciGenel SET Ogr_Soyadi='Kayalı' WHERE Ogr_Konaklik_No=121"}},
+         {{1, "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No) VALUES (131)"}},
+         1, core::KayitTuru::Eklenmis, "Aynı Konaklik Nolu Bir Öğrenci Arşivde Olduğundan Kayıt Yapılamaz", {}},
     };
     return l;
 }

@@ -168,6 +168,32 @@ TEST_F(TopluArsiv, TickAllButtonAlternatesItsValueAndCaption)
     EXPECT_EQ(d.tikla(), "1");
 }
 
+// An archive number another student of the year file holds would leave
+// the number in both files once the student moved: the row is skipped with
+// the reason shown and listed, both students stay where they were, and the
+// run goes on.
+TEST_F(TopluArsiv, AnArchiveNumberAnotherStudentOfTheYearHoldsIsSkipped)
+{
+    ogrenci(1, QStringLiteral("Ali"), QStringLiteral("Akın"), 7);
+    ogrenci(2, QStringLiteral("Veli"), QStringLiteral("Bora"), 7);
+    ogrenci(3, QStringLiteral("Can"), QStringLiteral("Cem"), 7);
+    const TopluSonuc s = TopluArsiveGonder({satir(1, 1, "2"), satir(2, 3, "3")}, calistirma());
+    ASSERT_TRUE(s.calisti);
+    EXPECT_EQ(s.tasinan, 1);
+    ASSERT_EQ(s.atlanan.size(), 1);
+    EXPECT_EQ(s.atlanan[0].satir, 1);
+    const QString neden =
+        QStringLiteral("2 konaklik numarası KONAKLIK.MDB dosyasında başka bir öğrencide kullanılmaktadır; öğrenci bu "
+                       "numarayla taşınamaz.");
+    EXPECT_EQ(s.atlanan[0].neden, neden);
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.records().first().text, neden);
+    EXPECT_EQ(satirlari(yil_, 1), 6);
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Adi FROM OgrenciGenel WHERE Ogr_Konaklik_No=2"), "Veli");
+    EXPECT_EQ(satirlari(arsiv_, 2), 0);
+    EXPECT_EQ(satirlari(arsiv_, 3), 6);
+}
+
 TEST_F(TopluArsiv, RunMovesTickedRowsAndListsEverySkippedRowWithItsReason)
 {
     ogrenci(1, QStringLiteral("Ali"), QStringLiteral("Akın"), 7);
