@@ -224,7 +224,25 @@ TEST(Identity, CraftedFilesAreRefusedWithNothingWritten)
         // is taken back with the rest.
         {"a row numbered at the end", false, "INSERT INTO Gelen (rowid, No, Ad) VALUES (9223372036854775807, 99, 'x')",
          "Gelen"},
+        // SQLite would refuse every addition as if the disk were full.
+        {"a row at the end, the count lowered", true,
+         "INSERT INTO Gelen (rowid, No, Ad) VALUES (9223372036854775807, 99, 'x'); "
+         "UPDATE sqlite_sequence SET seq=11 WHERE name='Gelen'",
+         "Gelen"},
+        {"a view under a data table's name", true, "DROP TABLE Gelen; CREATE VIEW Gelen AS SELECT 1 AS No, 'x' AS Ad",
+         "görünüm"},
+        {"the hidden identity of another type", true, "CREATE TABLE Fazla (__jet_id TEXT, Ad TEXT)", "Fazla"},
+        {"the hidden identity beside another key", true,
+         "CREATE TABLE Fazla (No INTEGER PRIMARY KEY AUTOINCREMENT, __jet_id INTEGER)", "Fazla"},
+        {"the hidden identity one of two keys", true,
+         "CREATE TABLE Fazla (__jet_id INTEGER, No INTEGER, PRIMARY KEY (__jet_id, No))", "Fazla"},
+        {"the meta table missing", true, "DROP TABLE __jet_meta", "__jet_meta"},
     };
+    // The restore's check compares with a sound file of the same layout.
+    testsupport::ScratchDir referenceDir;
+    const QString reference = earlierLayout(referenceDir);
+    Database::open(reference).close();
+    Engine::closeAll();
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(c.ad);
         testsupport::ScratchDir dir;
@@ -252,6 +270,9 @@ TEST(Identity, CraftedFilesAreRefusedWithNothingWritten)
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.names), Qt::CaseInsensitive)) << message.toStdString();
         Engine::closeAll();
         EXPECT_EQ(testsupport::readBytes(path), before);
+        // A restore of that file is refused as its opening would be.
+        const QString restore = shapeDifference(path, reference);
+        EXPECT_TRUE(restore.contains(QString::fromUtf8(c.names), Qt::CaseInsensitive)) << restore.toStdString();
     }
 }
 
