@@ -80,9 +80,9 @@ TEST(GridXlsx, AFolderSwappedForALinkTakesNothingOutside)
     const QString alt = root.file("Data/Alt"), bag = root.file("Data/bag");
     ASSERT_TRUE(QDir().mkpath(alt));
     ASSERT_EQ(::symlink(QFile::encodeName(outside.path()).constData(), QFile::encodeName(bag).constData()), 0);
-    EXPECT_EQ(systest::outsideAfterSwaps(alt, bag, outside.path(),
-                                         [&] { exportXlsx(g, alt + "/Liste.xlsx", "Liste", nullptr); }, 1000, 3000),
-              QStringList());
+    const auto yaz = [&] { exportXlsx(g, alt + "/Liste.xlsx", "Liste", nullptr); };
+    const QStringList disarida = systest::outsideAfterSwaps(alt, bag, outside.path(), yaz, 1000, 3000);
+    EXPECT_TRUE(disarida.isEmpty()) << disarida.join(u' ').toStdString();
     EXPECT_FALSE(readZipEntry(alt + "/Liste.xlsx", "xl/workbook.xml").isEmpty());
 }
 

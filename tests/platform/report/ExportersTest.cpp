@@ -132,9 +132,9 @@ TEST(Exporters, XlsxWhileAFolderIsSwappedForALinkLandsNothingOutside)
     const QString alt = root.file("Data/Alt"), bag = root.file("Data/bag");
     ASSERT_TRUE(QDir().mkpath(alt));
     ASSERT_EQ(::symlink(QFile::encodeName(outside.path()).constData(), QFile::encodeName(bag).constData()), 0);
-    EXPECT_EQ(systest::outsideAfterSwaps(alt, bag, outside.path(), [&] { writeXlsx(r->pages(), alt + "/rapor.xlsx"); },
-                                         1000, 3000),
-              QStringList());
+    const auto yaz = [&] { writeXlsx(r->pages(), alt + "/rapor.xlsx"); };
+    const QStringList disarida = systest::outsideAfterSwaps(alt, bag, outside.path(), yaz, 1000, 3000);
+    EXPECT_TRUE(disarida.isEmpty()) << disarida.join(u' ').toStdString();
     EXPECT_FALSE(zipEntry(alt + "/rapor.xlsx", "xl/workbook.xml").isEmpty());
 }
 
