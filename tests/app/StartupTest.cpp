@@ -48,6 +48,16 @@ protected:
         store().kurumlarTablosunuOlustur();
         store().kurumlariKaydet({{1, "Merkez"}});
     }
+    // The main window's year menu: last year first, then this year.
+    void yilMenusu(Frm_Anaform& w)
+    {
+        store().yilEkle("2025-2026");
+        store().yilEkle("2026-2027");
+        w.Menude_Yillar_Olustur();
+        ASSERT_EQ(w.Mnu_Ders_Yili.size(), 2);
+        ASSERT_EQ(w.Mnu_Ders_Yili[0]->text(), QStringLiteral("2025-2026"));
+        ASSERT_EQ(w.Mnu_Ders_Yili[1]->text(), QStringLiteral("2026-2027"));
+    }
 };
 
 }  // namespace
@@ -197,12 +207,8 @@ TEST_F(Baslangic, SwitchingToAnOlderYearUpgradesItsFiles)
         v.execute(u"INSERT INTO Etud VALUES (1, 10)");
         v.close();
     }
-    store().yilEkle("2025-2026");
-    store().yilEkle("2026-2027");
     Frm_Anaform w;
-    w.Menude_Yillar_Olustur();
-    ASSERT_EQ(w.Mnu_Ders_Yili.size(), 2);
-    ASSERT_EQ(w.Mnu_Ders_Yili[0]->text(), QStringLiteral("2025-2026"));
+    ASSERT_NO_FATAL_FAILURE(yilMenusu(w));
     w.Mnu_Ders_Yili_Click(0);
     EXPECT_EQ(core::oturum().OgretimYili, QStringLiteral("2025-2026"));
     EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
@@ -253,12 +259,8 @@ TEST_F(Baslangic, AYearFileOfANewerLayoutIsRefusedOnceAndOpensNothing)
     k.cmdTamam_Click();
     ASSERT_EQ(k.result(), QDialog::Accepted);
     ASSERT_EQ(prompter.count(), 0) << qPrintable(prompter.last().text);
-    store().yilEkle("2025-2026");
-    store().yilEkle("2026-2027");
     Frm_Anaform w;
-    w.Menude_Yillar_Olustur();
-    ASSERT_EQ(w.Mnu_Ders_Yili.size(), 2);
-    ASSERT_EQ(w.Mnu_Ders_Yili[1]->text(), QStringLiteral("2026-2027"));
+    ASSERT_NO_FATAL_FAILURE(yilMenusu(w));
     w.Mnu_Ders_Yili_Click(1);
     tekKutu("2026-2027");
     EXPECT_EQ(core::oturum().OgretimYili, QStringLiteral("2025-2026"));
