@@ -705,6 +705,20 @@ TEST_F(VeriKoku, FilesBeyondTheClerksRightsAreToldSoNamingTheOwner)
         EXPECT_FALSE(metin.contains(QStringLiteral("oluşturulamadı"))) << qPrintable(metin);
     }
     EXPECT_FALSE(QFileInfo::exists(yol("1/Data/2023-2024")));
+    // Choosing the institution on that year says so once, and nothing is
+    // to be opened on its files.
+    kip("1/Data/2024-2025", 0700);
+    const QString kutu = QString::fromUtf8(testsupport::asUnprivileged([&]() -> QByteArray {
+        bool reddedildi = false;
+        YilDosyalariniGuncelle(&reddedildi);
+        return QByteArray(reddedildi ? "red " : "") + QByteArray::number(p_.count()) + ' '
+               + (p_.count() ? p_.last().text.toUtf8() : QByteArray());
+    }));
+    kip("1/Data/2024-2025", 0755);
+    EXPECT_TRUE(kutu.startsWith(QStringLiteral("red 1 "))) << qPrintable(kutu);
+    EXPECT_TRUE(kutu.contains(QStringLiteral("'%1' klasörüne girme izni yok")
+                                  .arg(QDir::toNativeSeparators(yol("1/Data/2024-2025")))))
+        << qPrintable(kutu);
 }
 
 // A year file a later release has brought to its layout: refused once, in
