@@ -1142,9 +1142,18 @@ QString layoutFault(sqlite3* db, const QString& path)
     if (rowsOf(db, "SELECT tbl FROM __jet_rowids WHERE n >= " + limit, {}, rows, 1) && !rows.empty())
         return notOpened(file, QStringLiteral("%1 tablosunun satır numaraları bu programın verebileceği numaraların "
                                               "sonuna ulaşmış.").arg(rows[0][0]));
-    // A row numbered there with the count lowered below it: SQLite would
-    // refuse every addition as if the disk were full.
-    std::vector<QStringList> tables;
+    if (const QString table = tableNumberedToItsEnd(db); !table.isEmpty())
+        return notOpened(file, QStringLiteral("%1 tablosunun satır numaraları bu programın verebileceği numaraların "
+                                              "sonuna ulaşmış.").arg(table));
+    return {};
+}
+
+QString tableNumberedToItsEnd(sqlite3* db)
+{
+    // A row numbered there with the count lowered below it: SQLite refuses
+    // every addition as if the disk were full.
+    const QByteArray limit = QByteArray::number(kIdentityLimit);
+    std::vector<QStringList> tables, rows;
     if (!rowsOf(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND lower(substr(name, 1, 7)) <> 'sqlite_' "
                     "AND lower(substr(name, 1, 6)) <> '__jet_' ORDER BY rowid",
                 {}, tables, 1))
@@ -1152,9 +1161,7 @@ QString layoutFault(sqlite3* db, const QString& path)
     for (const QStringList& t : tables) {
         // A table without row numbers (WITHOUT ROWID) is not asked.
         const QByteArray top = "SELECT 1 FROM " + quoteIdent(t[0]).toUtf8() + " WHERE rowid >= " + limit + " LIMIT 1";
-        if (rowsOf(db, top.constData(), {}, rows, 1) && !rows.empty())
-            return notOpened(file, QStringLiteral("%1 tablosunun satır numaraları bu programın verebileceği numaraların "
-                                                  "sonuna ulaşmış.").arg(t[0]));
+        if (rowsOf(db, top.constData(), {}, rows, 1) && !rows.empty()) return t[0];
     }
     return {};
 }

@@ -276,6 +276,32 @@ TEST(Identity, CraftedFilesAreRefusedWithNothingWritten)
     }
 }
 
+// A row numbered at the end put into a table while the file is open, the
+// count lowered under it (another program's hand): the addition SQLite
+// refuses as if the disk were full is told as what it is, naming the table.
+TEST(Identity, ARowNumberedAtTheEndWhileOpenIsNoFullDisk)
+{
+    testsupport::ScratchDir dir;
+    const QString path = earlierLayout(dir);
+    Database d = Database::open(path);
+    {
+        Raw r(path);
+        r.run(QStringLiteral("INSERT INTO Gelen (rowid, No, Ad) VALUES (9223372036854775807, 99, 'x'); "
+                             "UPDATE sqlite_sequence SET seq=11 WHERE name='Gelen'"));
+    }
+    int number = 0;
+    QString message;
+    try {
+        d.execute(QStringLiteral("INSERT INTO Gelen (No, Ad) VALUES (12, 'y')"), {}, FailOnError);
+    } catch (const Error& e) {
+        number = e.number();
+        message = e.description();
+    }
+    EXPECT_EQ(number, err::UnknownLayout);
+    EXPECT_TRUE(message.contains(QStringLiteral("Gelen tablosunun satır numaraları"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("ESKI.MDB"))) << message.toStdString();
+}
+
 // The upgrade happens whole or not at all: a read failing at any point of
 // it leaves the file as the earlier layout had it (each table as it was,
 // version 2) or wholly upgraded, never in between.
