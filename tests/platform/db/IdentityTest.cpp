@@ -257,14 +257,12 @@ TEST(Identity, CraftedFilesAreRefusedWithNothingWritten)
         }
         const QByteArray before = testsupport::readBytes(path);
         QString message;
-        int number = 0;
-        try {
-            Database d = Database::open(path);
-            d.execute(QStringLiteral("INSERT INTO Ogrenci (No, Ad) VALUES (7, 'Deneme')"), {}, FailOnError);
-        } catch (const Error& e) {
-            number = e.number();
-            message = e.description();
-        }
+        const int number = dbtest::errorOf(
+            [&] {
+                Database d = Database::open(path);
+                d.execute(QStringLiteral("INSERT INTO Ogrenci (No, Ad) VALUES (7, 'Deneme')"), {}, FailOnError);
+            },
+            &message);
         EXPECT_EQ(number, err::UnknownLayout);
         EXPECT_TRUE(message.contains(QStringLiteral("ESKI.MDB"))) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.names), Qt::CaseInsensitive)) << message.toStdString();
@@ -289,15 +287,10 @@ TEST(Identity, ARowNumberedAtTheEndWhileOpenIsNoFullDisk)
         r.run(QStringLiteral("INSERT INTO Gelen (rowid, No, Ad) VALUES (9223372036854775807, 99, 'x'); "
                              "UPDATE sqlite_sequence SET seq=11 WHERE name='Gelen'"));
     }
-    int number = 0;
     QString message;
-    try {
-        d.execute(QStringLiteral("INSERT INTO Gelen (No, Ad) VALUES (12, 'y')"), {}, FailOnError);
-    } catch (const Error& e) {
-        number = e.number();
-        message = e.description();
-    }
-    EXPECT_EQ(number, err::UnknownLayout);
+    EXPECT_EQ(dbtest::errorOf([&] { d.execute(QStringLiteral("INSERT INTO Gelen (No, Ad) VALUES (12, 'y')"), {}, FailOnError); },
+                              &message),
+              err::UnknownLayout);
     EXPECT_TRUE(message.contains(QStringLiteral("Gelen tablosunun satır numaraları"))) << message.toStdString();
     EXPECT_TRUE(message.contains(QStringLiteral("ESKI.MDB"))) << message.toStdString();
 }
