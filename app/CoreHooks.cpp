@@ -21,7 +21,11 @@ void installCoreHooks()
     h.resmiBasliklariOku = [] { core::ResmiBasliklariOku(); };
     // The files of an existing installation are brought up to date when the
     // institution is chosen; a year without files gets none here.
-    h.yilVeritabanlariniGuncelle = [] { core::YilDosyalariniGuncelle(); };
+    h.yilVeritabanlariniGuncelle = [] {
+        bool reddedildi = false;
+        core::YilDosyalariniGuncelle(&reddedildi);
+        return !reddedildi;
+    };
     h.yilVeritabaniniKapat = [] {
         if (core::YilDbAcik())
             core::VeriDosyalariniKapat(core::kYilVeritabani);

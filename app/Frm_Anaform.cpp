@@ -984,16 +984,26 @@ void Frm_Anaform::Mnu_Ders_Yili_Click(int index)
     }
     for (QAction* x : Mnu_Ders_Yili)
         x->setChecked(x == a);
+    const QString onceki = core::oturum().OgretimYili;
     core::oturum().OgretimYili = yil;
-    core::KomutCalistir(QStringLiteral("Mnu_Ders_Yili_Click"), [] {
+    bool yilHazir = true;
+    core::KomutCalistir(QStringLiteral("Mnu_Ders_Yili_Click"), [&yilHazir] {
         run(hooks().sabitBilgileriOku);
         run(hooks().yilVeritabaniniKapat);
         // Only the sign-in's year was brought up to date when the institution
         // was chosen: files another version left in this year get the layout
         // the screens read before any screen opens them (nothing is made
         // for a year without files).
-        run(hooks().yilVeritabanlariniGuncelle);
+        yilHazir = yilDosyalariHazir();
     });
+    if (!yilHazir) {
+        // Refused, the cause told once: no screen opens on that year's
+        // files; the program stays on the year it had.
+        core::oturum().OgretimYili = onceki;
+        core::KomutCalistir(QStringLiteral("Mnu_Ders_Yili_Click"), [] { run(hooks().sabitBilgileriOku); });
+        for (QAction* x : Mnu_Ders_Yili)
+            x->setChecked(x->text() == onceki);
+    }
     durumCubugunuYenile();
 }
 

@@ -280,21 +280,31 @@ void Frm_KurumListesi::cmdTamam_Click()
         return;
     core::Oturum& o = core::oturum();
     const Kurum& secilen = liste_.satirlar().at(row);
+    const int oncekiKod = o.KurumKodu;
+    const QString oncekiAd = o.KurumAdi;
     o.KurumKodu = secilen.Kurum_Kodu;
     o.KurumAdi = secilen.Kurum_Adi.trimmed().left(100);
-    SonKurumKoduYaz(o.KurumKodu);
     core::KomutCalistir(QStringLiteral("Frm_KurumListesi:SabitBilgileriOku"),
                         [] { run(hooks().sabitBilgileriOku); });
-    klasorleriHazirla();
+    if (!klasorleriHazirla()) {
+        // Its year's files were refused, the cause told once: nothing opens
+        // on them, and the program keeps the institution it had.
+        o.KurumKodu = oncekiKod;
+        o.KurumAdi = oncekiAd;
+        core::KomutCalistir(QStringLiteral("Frm_KurumListesi:Geri"), [] { run(hooks().fotografKlasorleriniHazirla); });
+        return;
+    }
+    SonKurumKoduYaz(o.KurumKodu);
     accept();
 }
 
-void Frm_KurumListesi::klasorleriHazirla()
+bool Frm_KurumListesi::klasorleriHazirla()
 {
+    bool yilHazir = true;
     // The institution's data and photo folders are made in full at once,
     // owner-only, in their one spelling (an existing folder is found
     // whatever its letter case).
-    core::KomutCalistir(QStringLiteral("Yeni_Alanlari_Ekle"), [] {
+    core::KomutCalistir(QStringLiteral("Yeni_Alanlari_Ekle"), [&yilHazir] {
         const core::Oturum& o = core::oturum();
         if (o.ProgramKlasoru.isEmpty() || o.KurumKodu <= 0)
             return;
@@ -315,9 +325,11 @@ void Frm_KurumListesi::klasorleriHazirla()
                                   klasor(hedef));
         }
         run(hooks().fotografKlasorleriniHazirla);
-        run(hooks().yilVeritabanlariniGuncelle);
-        run(hooks().yarimKalanIsleriTamamla);
+        yilHazir = yilDosyalariHazir();
+        if (yilHazir)
+            run(hooks().yarimKalanIsleriTamamla);
     });
+    return yilHazir;
 }
 
 void Frm_KurumListesi::cmdIptal_Click()

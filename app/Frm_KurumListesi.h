@@ -50,7 +50,7 @@ private:
     void KurumListesiniDoldur();
     void gridiDoldur();
     void gridiOku();
-    void klasorleriHazirla();
+    bool klasorleriHazirla();   // false when the year's files are refused
 
     Acilis acilis_;
     KurumListesi liste_;

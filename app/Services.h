@@ -15,7 +15,10 @@ struct StartupHooks {
     std::function<void()> sabitBilgileriOku;         // the year's settings row into the sign-in state
     std::function<void()> fotografKlasorleriniHazirla;
     std::function<void()> resmiBasliklariOku;
-    std::function<void()> yilVeritabanlariniGuncelle;  // upgrade the chosen year's files when they exist
+    // Upgrade the chosen year's files when they exist; false when one of
+    // them is refused (a later release's layout, no right to it), told once:
+    // nothing is opened on that year then.
+    std::function<bool()> yilVeritabanlariniGuncelle;
     std::function<void()> yarimKalanIsleriTamamla;   // finish the photo moves a stopped run left
     std::function<void()> yilVeritabaniniKapat;      // when open
     std::function<void()> veriDosyalariniKapat;      // every file, before the program ends
@@ -26,6 +29,12 @@ inline void run(const std::function<void()>& f)
 {
     if (f)
         f();
+}
+// The year's files made ready for work (an unset hook: nothing to refuse);
+// false when the year may not be opened.
+inline bool yilDosyalariHazir()
+{
+    return !hooks().yilVeritabanlariniGuncelle || hooks().yilVeritabanlariniGuncelle();
 }
 
 // The settings-database store of the process (a memory store until set).

@@ -15,6 +15,7 @@
 #include "platform/sys/DataRoot.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/GeciciDosyalar.h"
+#include "platform/sys/HataNedeni.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/Prompter.h"
@@ -102,6 +103,18 @@ QString dosyaYollari(const QStringList& yollar)
     QStringList l;
     for (const QString& y : yollar) l << QDir::toNativeSeparators(y);
     return l.isEmpty() ? QStringLiteral("Kayıttaki") : l.join(QStringLiteral(", "));
+}
+
+// Whether the program's file `yol` is to be made: true when nothing is
+// there. A file or folder on its way this user may not reach (a clerk not
+// yet in the group that shares the data root) is no missing file: the want
+// of rights is told as such, naming what is in the way and its owner, and
+// nothing is made in its place.
+bool yapilacak(const QString& yol)
+{
+    if (QFileInfo(yol).isFile()) return false;
+    if (const QString engel = sys::erisimEngeli(yol); !engel.isEmpty()) throw db::Error(db::err::CannotOpen, engel);
+    return true;
 }
 
 // A copy of the template, owner-only, followed by its upgrade. The copy is
@@ -269,8 +282,14 @@ QString yilKlasoruHazirla(const QString& ogretimYili)
     if (!OgretimYiliGecerlimi(ogretimYili))
         throw sys::SysError(sys::SysError::PathNotFound, QStringLiteral("Geçersiz öğretim yılı: ") + ogretimYili);
     const QString klasor = sys::makeFolder(YilKlasoru(ogretimYili));
-    if (klasor.isEmpty())
-        throw sys::SysError(sys::SysError::PathNotFound, QStringLiteral("Klasör oluşturulamadı: ") + YilKlasoru(ogretimYili));
+    if (klasor.isEmpty()) {
+        const int neden = errno;
+        // A folder there that this user may not enter, or one he may not make in.
+        yapilacak(YilKlasoru(ogretimYili) + QStringLiteral("/KONAKLIK.MDB"));
+        throw sys::SysError(sys::SysError::PathNotFound,
+                            QStringLiteral("Klasör oluşturulamadı: %1 (%2)")
+                                .arg(QDir::toNativeSeparators(YilKlasoru(ogretimYili)), sys::hataNedeni(neden)));
+    }
     // A roll-over an older version left half done is shown to the clerk.
     eskiYilAktarimKaydi(ogretimYili);
     // A roll-over, move or restore stopped midway leaves its temporary
@@ -456,8 +475,8 @@ db::Database YilVeritabaniAc(const QString& arsivBayragi, const QString& ogretim
     const QString normal = YilDbYolu(QString(), ogretimYili);
     const QString arsiv = YilDbYolu(QStringLiteral("A"), ogretimYili);
     const bool arsivMi = arsivIstendi(arsivBayragi);
-    if (!arsivMi && !QFileInfo(normal).isFile()) sablondanYap(YilSablonunuHazirla(), normal, yilGuncelle);
-    if (!QFileInfo(arsiv).isFile()) sablondanYap(YilSablonunuHazirla(), arsiv, yilGuncelle);
+    if (!arsivMi && yapilacak(normal)) sablondanYap(YilSablonunuHazirla(), normal, yilGuncelle);
+    if (yapilacak(arsiv)) sablondanYap(YilSablonunuHazirla(), arsiv, yilGuncelle);
     return db::Database::open(arsivMi ? arsiv : normal);
 }
 
@@ -470,7 +489,7 @@ db::Database SabitVeritabaniAc()
 {
     veriKlasoruGerekli();
     const QString yol = SabitDbYolu();
-    if (!QFileInfo(yol).isFile()) sablondanYap(StartupSablonunuHazirla(), yol, sabitGuncelle);
+    if (yapilacak(yol)) sablondanYap(StartupSablonunuHazirla(), yol, sabitGuncelle);
     return db::Database::open(yol);
 }
 
@@ -514,11 +533,24 @@ void VeriDosyalariniKapat(int mod)
     }
 }
 
-bool YilDosyasiniGuncelle(const QString& arsivBayragi)
+bool YilDosyasiniGuncelle(const QString& arsivBayragi, bool* reddedildi)
 {
     if (!OgretimYiliGecerlimi(oturum().OgretimYili)) return false;
     const QString yol = YilDbYolu(arsivBayragi);
-    if (!QFileInfo(yol).isFile()) return true;
+    // A file this program may not open (a later release's layout, one it
+    // may not reach for want of rights) is no failure of a routine: the
+    // cause is told once, as it is, and nothing opens on the file.
+    const auto reddet = [&](const QString& neden) {
+        sys::msgBox(neden + QStringLiteral("\r\n\r\n%1 öğretim yılının dosyaları üzerinde hiçbir ekran açılmaz.")
+                                .arg(oturum().OgretimYili),
+                    sys::vbCritical);
+        if (reddedildi) *reddedildi = true;
+        return false;
+    };
+    if (!QFileInfo(yol).isFile()) {
+        if (const QString engel = sys::erisimEngeli(yol); !engel.isEmpty()) return reddet(engel);
+        return true;
+    }
     // The shared handle is closed first: the upgrade may rebuild tables
     // under it, and the screens reopen the file when they need it.
     if (YilDbAcik()) VeriDosyalariniKapat(kYilVeritabani);
@@ -526,6 +558,7 @@ bool YilDosyasiniGuncelle(const QString& arsivBayragi)
         YilMdb_YeniAlanEkle(yol);
         return true;
     } catch (const db::Error& e) {
+        if (e.number() == db::err::UnknownLayout || e.number() == db::err::CannotOpen) return reddet(e.description());
         GenelHata(e.number(), e.description() + QStringLiteral(" (") + QDir::toNativeSeparators(yol) + u')',
                   QStringLiteral("YilMdb_YeniAlanEkle"), true);
     } catch (const IslemIptal&) {
@@ -534,17 +567,20 @@ bool YilDosyasiniGuncelle(const QString& arsivBayragi)
     return false;
 }
 
-bool YilDosyalariniGuncelle()
+bool YilDosyalariniGuncelle(bool* reddedildi)
 {
     if (!OgretimYiliGecerlimi(oturum().OgretimYili)) return false;
     bool tamam = true;
+    bool red = false;
     for (const QString& bayrak : {QString(), QStringLiteral("A")}) {
         try {
-            tamam = YilDosyasiniGuncelle(bayrak) && tamam;
+            tamam = YilDosyasiniGuncelle(bayrak, &red) && tamam;
         } catch (const IslemIptal&) {
             return false;  // Cancel in the error box: the other file is left too
         }
+        if (red) break;  // said once: the year is not opened
     }
+    if (reddedildi) *reddedildi = red;
     return tamam;
 }
 

@@ -81,11 +81,15 @@ QString YilSablonunuHazirla();
 // institution and year when it exists, after closing the shared year handle
 // (the archive file before a student is copied into it). A failure is
 // reported through the common error box naming the file, which stays as it
-// was; false then. Cancel in that box throws IslemIptal.
-bool YilDosyasiniGuncelle(const QString& arsivBayragi);
+// was; false then. Cancel in that box throws IslemIptal. A file this
+// program may not open (a later release's layout, no right to reach it) is
+// refused instead in a plain box naming it and the cause: false, with
+// `reddedildi` set; nothing is to be opened on that year's files then.
+bool YilDosyasiniGuncelle(const QString& arsivBayragi, bool* reddedildi = nullptr);
 // Both, KONAKLIK.MDB first (after the institution is chosen); a failure of
-// the first still lets the second be done. False when one could not be.
-bool YilDosyalariniGuncelle();
+// the first still lets the second be done, a refusal (said once) does not.
+// False when one could not be.
+bool YilDosyalariniGuncelle(bool* reddedildi = nullptr);
 
 // True when <root>/<code>/Data/<year> holds the year's KONAKLIK.MDB or ARSIV.MDB.
 bool YilKlasoruVarmi(const QString& ogretimYili);

@@ -9,8 +9,10 @@
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridFile.h"
 #include "platform/ini/LineFile.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
+#include "platform/sys/YerlestirmeDosyalari.h"
 #include "platform/text/JoinPresent.h"
 
 #include <QFile>
@@ -430,7 +432,9 @@ QString BarinanDosyasi(const KimlikBelgesiYeri& yer)
 bool KimlikBelgesiniSil(const KimlikBelgesiYeri& yer, QString* hata)
 {
     const QString yol = BarinanDosyasi(yer);
-    if (!QFile::exists(yol) || QFile::remove(yol)) return true;
+    // In its folder walked down from the data root: a folder swapped for a
+    // link deletes nothing where it points.
+    if (sys::removePlainFile(yol)) return true;
     if (hata) *hata = yol;
     return false;
 }
@@ -445,8 +449,8 @@ bool KimlikBelgesiniTasi(const KimlikBelgesiYeri& eski, const KimlikBelgesiYeri&
     const QString kaynak = BarinanDosyasi(eski);
     const QString hedef = BarinanDosyasi(yeni);
     if (!QFile::exists(kaynak) || QFileInfo(kaynak) == QFileInfo(hedef)) return true;
-    const bool tasindi = sys::makeOwnerOnlyFolder(QFileInfo(hedef).absolutePath())
-                         && std::rename(QFile::encodeName(kaynak).constData(), QFile::encodeName(hedef).constData()) == 0
+    // Both folders walked down from the data root, never through a link.
+    const bool tasindi = sys::makeOwnerOnlyFolder(QFileInfo(hedef).absolutePath()) && sys::renameOver(kaynak, hedef)
                          && sys::applyOwnerOnly(hedef);
     if (!tasindi && hata) *hata = kaynak;
     return tasindi;

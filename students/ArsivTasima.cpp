@@ -13,6 +13,7 @@
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/SysError.h"
+#include "platform/sys/YerlestirmeDosyalari.h"
 #include "students/BosYerler.h"
 #include "students/FotografIslemleri.h"
 #include "students/NumaraKurali.h"
@@ -25,6 +26,7 @@
 #include <QSet>
 
 #include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <functional>
@@ -140,6 +142,17 @@ bool resimYuklenir(const QString& yol)
     return !r.read().isNull();
 }
 
+// The size of the plain file `yol`, looked at in its folder walked down
+// from the data root; -1 when no plain file is there.
+qint64 dosyaBoyu(const QString& yol)
+{
+    const sys::EntryPlace at = sys::placeOf(yol);
+    struct stat st {};
+    if (!at.valid() || ::fstatat(at.dir.get(), at.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+        return -1;
+    return st.st_size;
+}
+
 QString sekizHane(qint64 no)
 {
     return QStringLiteral("%1").arg(no, 8, 10, QChar(u'0'));
@@ -150,8 +163,12 @@ QString sekizHane(qint64 no)
 // holds them. "" when no link could be made.
 QString baglantiYap(const QString& kaynak, const QString& yol)
 {
+    // Both folders walked down from the data root, never through a link.
     const QString ad = sys::newTempName(yol);
-    return ::link(QFile::encodeName(kaynak).constData(), QFile::encodeName(ad).constData()) == 0 ? ad : QString();
+    const sys::EntryPlace k = sys::placeOf(kaynak), h = sys::placeOf(ad);
+    return k.valid() && h.valid() && ::linkat(k.dir.get(), k.name.constData(), h.dir.get(), h.name.constData(), 0) == 0
+               ? ad
+               : QString();
 }
 
 // What a move's temporary photo name carries after the photo's own name:
@@ -173,7 +190,7 @@ QString fotografHazirla(const QString& kaynak, const QString& hedef, QString& ge
     const QString klasor = sys::makeFolder(QFileInfo(hedef).path());
     const QString ad = QFileInfo(hedef).fileName();
     const auto olmadi = [&] {
-        if (!gecici.isEmpty()) QFile::remove(gecici);
+        if (!gecici.isEmpty()) sys::removePlainFile(gecici);
         gecici.clear();
         return QStringLiteral("fotoğraf dosyası %1 klasörüne kopyalanamadı").arg(QDir::toNativeSeparators(
             klasor.isEmpty() ? QFileInfo(hedef).path() : klasor));
@@ -188,8 +205,8 @@ QString fotografHazirla(const QString& kaynak, const QString& hedef, QString& ge
         gecici = sys::createOwnerOnlyTempFile(gizli);
         if (gecici.isEmpty() || !sys::copyFileContent(kaynak, gecici)) return olmadi();
     }
-    const QFileInfo k(kaynak), g(gecici);
-    if (!g.isFile() || g.size() != k.size()) return olmadi();
+    const qint64 boy = dosyaBoyu(gecici);
+    if (boy < 0 || boy != dosyaBoyu(kaynak)) return olmadi();
     if (!resimYuklenir(gecici) && resimYuklenir(kaynak)) return olmadi();
     return {};
 }
@@ -200,9 +217,10 @@ QString fotografHazirla(const QString& kaynak, const QString& hedef, QString& ge
 bool fotografYerlestir(const QString& gecici, const QString& hedef, bool baskaYazilis = true)
 {
     const QString son = baskaYazilis ? sys::replacementPath(hedef) : hedef;
-    const bool tamam = std::rename(QFile::encodeName(gecici).constData(), QFile::encodeName(son).constData()) == 0;
+    // Both folders walked down from the data root, never through a link.
+    const bool tamam = sys::renameOver(gecici, son);
     // Renaming a name onto another name of the same file leaves both.
-    if (QFileInfo::exists(gecici)) QFile::remove(gecici);
+    sys::removePlainFile(gecici);
     return tamam;
 }
 
@@ -804,12 +822,12 @@ ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
         yazilan = c.dosyalar.hedefAdi() + QStringLiteral(" / ") + c.dosyalar.kaynakAdi();
         tx.commit();
     } catch (const db::Error& e) {
-        if (!gecici.isEmpty()) QFile::remove(gecici);
+        if (!gecici.isEmpty()) sys::removePlainFile(gecici);
         return c.olmadi(ArsivDurumu::Hata, istek.eskiNo,
                         tablo.isEmpty() ? QStringLiteral("%1 dosyalarına yazılamadı").arg(yazilan)
                                         : yazmaHatasi(e, yazilan, tablo));
     } catch (...) {
-        if (!gecici.isEmpty()) QFile::remove(gecici);
+        if (!gecici.isEmpty()) sys::removePlainFile(gecici);
         const core::HataBilgisi h = core::HataBilgisiOku(std::current_exception());
         qWarning("Arşiv taşıma: (%lld) %s", static_cast<long long>(h.numara), qUtf8Printable(h.aciklama));
         return c.olmadi(ArsivDurumu::Hata, istek.eskiNo, QStringLiteral("%1 dosyasına yazılamadı").arg(yazilan));
@@ -976,7 +994,7 @@ QStringList YarimKalanFotograflariTamamla()
                 const qint64 eskiNo = m.captured(2).toLongLong();
                 if (!ogrenciVar(hedef, yeniNo)) {
                     // The move did not commit: the copy is a left-over.
-                    if (!sys::fileInUse(gecici, sys::tempQuietSeconds())) QFile::remove(gecici);
+                    if (!sys::fileInUse(gecici, sys::tempQuietSeconds())) sys::removePlainFile(gecici);
                     continue;
                 }
                 // The rows moved, the photo did not take its name: finish it.

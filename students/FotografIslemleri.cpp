@@ -63,8 +63,12 @@ QString buyukDosya(const QString& yol)
 
 bool ResimDosyasiniAc(const QString& yol, QFile& dosya, QString* hata)
 {
-    // Checked on the descriptor that is read, not on the name.
-    const int fd = ::open(QFile::encodeName(yol).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // Checked on the descriptor that is read, not on the name. A photo of
+    // the data root is read in its folder walked down from the root, never
+    // through a link; a picture the clerk chose elsewhere as its path says.
+    const sys::EntryPlace at = sys::placeOf(yol);
+    const int icinde = sys::insideDataRoot(QDir::cleanPath(QDir(yol).absolutePath())) ? O_NOFOLLOW : 0;
+    const int fd = at.valid() ? ::openat(at.dir.get(), at.name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | icinde) : -1;
     if (fd < 0) {
         if (hata) *hata = QStringLiteral("'%1' dosyası okunamadı.").arg(QDir::toNativeSeparators(yol));
         return false;

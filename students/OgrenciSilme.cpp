@@ -6,6 +6,7 @@
 #include "core/Yetki.h"
 #include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/Prompter.h"
 #include "students/ArsivTasima.h"
 #include "students/OgrenciKaydi.h"
@@ -62,7 +63,10 @@ bool FotografDosyalariniSil(qint64 konaklikNo, QString* hata)
     for (int i = 0; i < 32; ++i) {
         const QString yol = core::OgrenciFotografYolu(konaklikNo, true);
         if (yol.isEmpty()) return true;
-        if (yol == onceki || !QFile::remove(yol)) {
+        // Removed in its folder walked down from the data root: a folder
+        // swapped for a link meanwhile (whose listing found the name)
+        // removes nothing where it points.
+        if (yol == onceki || !sys::removePlainFile(yol)) {
             if (hata) *hata = QStringLiteral("%1 fotoğraf dosyası silinemedi.").arg(QDir::toNativeSeparators(yol));
             return false;
         }

@@ -919,6 +919,16 @@ Error Connection::describeError(int rc, const QString& sql) const
             : QStringLiteral("Veri klasörü bulunamadı: %1").arg(QDir::toNativeSeparators(folder));
         return Error(err::FileNotFound, desc, code, sql);
     }
+    // A file full as SQLite sees it may be a row numbered at the end put
+    // there while it was open: that is said, not a full disk.
+    if ((code & 0xff) == SQLITE_FULL && db_) {
+        if (const QString table = tableNumberedToItsEnd(db_); !table.isEmpty())
+            return Error(err::UnknownLayout,
+                         QStringLiteral("%1 dosyasındaki %2 tablosunun satır numaraları bu programın verebileceği "
+                                        "numaraların sonuna ulaşmış; kayıt eklenemedi.")
+                             .arg(QDir::toNativeSeparators(path_), table),
+                         code, sql);
+    }
     const int number = jetNumberFor(code, msg);
     // SQLite's own message is for the log; the user reads the Turkish text.
     qCWarning(lcDb, "SQLite %d (%s) %s: %s", code, qUtf8Printable(msg), qUtf8Printable(path_), qUtf8Printable(sql));

@@ -400,6 +400,9 @@ bool isInternalColumn(const char* name);
 // newer than this build knows, a trigger or view of its own, the layer's
 // tables in another shape, numbers at their end. "" when nothing does.
 QString layoutFault(sqlite3* db, const QString& path);
+// The first table holding a row numbered at the end of what SQLite gives
+// (its additions then fail as if the disk were full); "" when none.
+QString tableNumberedToItsEnd(sqlite3* db);
 inline constexpr const char* kUserTableSql =
     "lower(substr(name, 1, 7)) <> 'sqlite_' AND lower(substr(name, 1, 6)) <> '__jet_'";
 

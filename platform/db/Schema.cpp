@@ -1084,26 +1084,45 @@ QString layoutFault(sqlite3* db, const QString& path)
 {
     const QString file = QDir::toNativeSeparators(path);
     std::vector<QStringList> rows;
-    // Objects the program never makes on its own tables: a trigger there
-    // acts behind the layer's back (a save told done that is not in the
-    // file); a view may stand where a table of the layer belongs. (Any
-    // trigger or view of a data file is told by the shape check.)
-    if (!rowsOf(db, "SELECT type, name FROM sqlite_master WHERE type IN ('trigger','view') AND "
-                    "(lower(substr(tbl_name, 1, 6)) = '__jet_' OR lower(substr(tbl_name, 1, 7)) = 'sqlite_') ORDER BY rowid",
+    // Objects the program never makes: a view may stand where a table
+    // belongs (every save to it fails), a trigger on the layer's own
+    // tables acts behind its back (a save told done that is not in the
+    // file). (A trigger on a data table is told by the shape check.)
+    if (!rowsOf(db, "SELECT type, name FROM sqlite_master WHERE type = 'view' OR (type = 'trigger' AND "
+                    "(lower(substr(tbl_name, 1, 6)) = '__jet_' OR lower(substr(tbl_name, 1, 7)) = 'sqlite_')) ORDER BY rowid",
                 {}, rows, 2))
         return {};
     if (!rows.empty())
         return notOpened(file, QStringLiteral("içinde bu programın yapmadığı bir %1 var (%2).")
                                    .arg(rows[0][0] == u"view" ? QStringLiteral("görünüm") : QStringLiteral("tetikleyici"),
                                         rows[0][1]));
-    for (const OwnTable& own : kOwnTables) {
-        const QString name = QLatin1String(own.name);
+    QSet<QString> own;
+    for (const OwnTable& t : kOwnTables) {
+        const QString name = QLatin1String(t.name);
         if (!rowsOf(db, "SELECT name FROM pragma_table_info(?1)", name, rows, 1)) return {};
         QStringList columns;
         for (const QStringList& r : rows) columns << r[0].toLower();
-        if (!columns.isEmpty() && columns.join(u',') != QLatin1String(own.columns))
+        if (!columns.isEmpty() && columns.join(u',') != QLatin1String(t.columns))
             return notOpened(file, QStringLiteral("programın kendi %1 tablosu beklenen biçimde değil.").arg(name));
+        if (!columns.isEmpty()) own.insert(name);
     }
+    // The layer's tables are made together: its records of the columns
+    // without its meta table cannot be read.
+    if (own.contains(QStringLiteral("__jet_columns")) && !own.contains(QStringLiteral("__jet_meta")))
+        return notOpened(file, QStringLiteral("programın kendi __jet_meta tablosu yok."));
+    // The hidden identity is each table's whole key, a number SQLite
+    // gives: under another type, or beside another key, the layer would
+    // hide a column of the table's own and number its rows by another.
+    const QByteArray identity = QByteArray(kIdentityColumn).toLower();
+    if (!rowsOf(db, "SELECT m.name FROM sqlite_master m, pragma_table_info(m.name) p WHERE m.type = 'table' AND "
+                    "lower(substr(m.name, 1, 7)) <> 'sqlite_' AND lower(substr(m.name, 1, 6)) <> '__jet_' AND "
+                    "lower(p.name) = '" + identity + "' AND (upper(p.type) <> 'INTEGER' OR p.pk <> 1 OR "
+                    "(SELECT count(*) FROM pragma_table_info(m.name) q WHERE q.pk > 0) <> 1) ORDER BY m.rowid",
+                {}, rows, 1))
+        return {};
+    if (!rows.empty())
+        return notOpened(file, QStringLiteral("%1 tablosunun gizli %2 alanı tablonun anahtarı olan bir sayı değil.")
+                                   .arg(rows[0][0], QLatin1String(kIdentityColumn)));
     // A layout newer than this build knows: its rules are not these.
     if (rowsOf(db, "SELECT value FROM __jet_meta WHERE key='layer_version'", {}, rows, 1) && !rows.empty()) {
         bool number = false;
@@ -1123,6 +1142,27 @@ QString layoutFault(sqlite3* db, const QString& path)
     if (rowsOf(db, "SELECT tbl FROM __jet_rowids WHERE n >= " + limit, {}, rows, 1) && !rows.empty())
         return notOpened(file, QStringLiteral("%1 tablosunun satır numaraları bu programın verebileceği numaraların "
                                               "sonuna ulaşmış.").arg(rows[0][0]));
+    if (const QString table = tableNumberedToItsEnd(db); !table.isEmpty())
+        return notOpened(file, QStringLiteral("%1 tablosunun satır numaraları bu programın verebileceği numaraların "
+                                              "sonuna ulaşmış.").arg(table));
+    return {};
+}
+
+QString tableNumberedToItsEnd(sqlite3* db)
+{
+    // A row numbered there with the count lowered below it: SQLite refuses
+    // every addition as if the disk were full.
+    const QByteArray limit = QByteArray::number(kIdentityLimit);
+    std::vector<QStringList> tables, rows;
+    if (!rowsOf(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND lower(substr(name, 1, 7)) <> 'sqlite_' "
+                    "AND lower(substr(name, 1, 6)) <> '__jet_' ORDER BY rowid",
+                {}, tables, 1))
+        return {};
+    for (const QStringList& t : tables) {
+        // A table without row numbers (WITHOUT ROWID) is not asked.
+        const QByteArray top = "SELECT 1 FROM " + quoteIdent(t[0]).toUtf8() + " WHERE rowid >= " + limit + " LIMIT 1";
+        if (rowsOf(db, top.constData(), {}, rows, 1) && !rows.empty()) return t[0];
+    }
     return {};
 }
 

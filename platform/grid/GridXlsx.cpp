@@ -6,7 +6,6 @@
 #include "platform/sys/OwnerOnly.h"
 #include "platform/text/CellValue.h"
 
-#include <QFile>
 
 #include <cerrno>
 #include <map>
@@ -29,20 +28,21 @@ bool exportXlsx(const Grid& g, const QString& path, const QString& sheetName, QS
     // Written beside the target and renamed over it, so a failed export leaves no half file.
     if (const QString why = sys::replaceRefusal(path); !why.isEmpty())
         return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, why));
-    const QString tmp = sys::createOwnerOnlyTempFile(path);
-    if (tmp.isEmpty())
-        return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, sys::hataNedeni(errno)));
-    const QByteArray tmpName = QFile::encodeName(tmp);
-    lxw_workbook* wb = workbook_new(tmpName.constData());
+    // The library opens the file by a name: the name of the file itself,
+    // open in its folder (walked from the data root), so that a folder
+    // swapped for a link meanwhile takes none of its bytes elsewhere. The
+    // unfinished file goes with `file` on every failure.
+    sys::NewFileBeside file(path);
+    if (!file.valid())
+        return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, sys::hataNedeni(file.error())));
+    lxw_workbook* wb = workbook_new(file.openName().constData());
     if (!wb) {
         const int e = errno ? errno : ENOMEM;
-        QFile::remove(tmp);
         return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, sys::hataNedeni(e)));
     }
     const QByteArray sheet = sheetName.toUtf8();
     if (workbook_validate_sheet_name(wb, sheet.constData()) != LXW_NO_ERROR) {
         workbook_close(wb);
-        QFile::remove(tmp);
         return xlsxFail(error, QStringLiteral("Geçersiz sayfa adı: %1").arg(sheetName));
     }
     lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.constData());
@@ -81,10 +81,9 @@ bool exportXlsx(const Grid& g, const QString& path, const QString& sheetName, QS
     const lxw_error rc = workbook_close(wb);
     if (rc != LXW_NO_ERROR) {
         const int e = rc == LXW_ERROR_MEMORY_MALLOC_FAILED ? ENOMEM : errno ? errno : EIO;
-        QFile::remove(tmp);
         return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, sys::hataNedeni(e)));
     }
-    if (const QString why = sys::placeTempFile(tmp, path); !why.isEmpty()) {
+    if (const QString why = file.place(); !why.isEmpty()) {
         return xlsxFail(error, QStringLiteral("Dosya yazılamadı: %1 (%2)").arg(path, why));
     }
     return true;

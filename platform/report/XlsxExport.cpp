@@ -238,15 +238,15 @@ QString writeXlsx(const Document& doc, const QString& path)
     if (const QString why = sys::replaceRefusal(path); !why.isEmpty()) return why;
     if (target.exists() && !target.isWritable())
         return sys::hataNedeni(EACCES);
-    const QString temp = sys::createOwnerOnlyTempFile(path);
-    if (temp.isEmpty())
-        return sys::hataNedeni(errno);
-    QString err = writeWorkbook(doc, temp);
-    if (err.isEmpty())
-        err = sys::placeTempFile(temp, path);
-    else
-        QFile::remove(temp);
-    return err;
+    // The library opens the file by a name: the name of the file itself,
+    // open in its folder (walked from the data root), so that a folder
+    // swapped for a link meanwhile takes none of its bytes elsewhere.
+    sys::NewFileBeside file(path);
+    if (!file.valid())
+        return sys::hataNedeni(file.error());
+    if (const QString err = writeWorkbook(doc, QFile::decodeName(file.openName())); !err.isEmpty())
+        return err;   // the unfinished file goes with `file`
+    return file.place();
 }
 
 }  // namespace rpt

@@ -51,6 +51,11 @@ public:
 
     bool valid() const { return fd_.valid(); }
     int fd() const { return fd_.get(); }
+    // A name that opens this very file, for a library that opens its output
+    // by a name of its own (the workbook writer): whatever is put in place
+    // of the folders above it meanwhile, its bytes land here ("" when the
+    // file could not be made).
+    QByteArray openName() const;
     int error() const { return error_; }            // errno of why it could not be made
     bool existing() const { return existing_; }     // a plain file has the name now
     mode_t existingMode() const { return existingMode_; }

@@ -311,6 +311,11 @@ NewFileBeside::NewFileBeside(const QString& path, bool makeFolders)
 
 NewFileBeside::~NewFileBeside() { drop(); }
 
+QByteArray NewFileBeside::openName() const
+{
+    return fd_.valid() ? "/proc/self/fd/" + QByteArray::number(fd_.get()) : QByteArray();
+}
+
 void NewFileBeside::drop()
 {
     fd_ = Fd();

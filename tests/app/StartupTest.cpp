@@ -50,6 +50,16 @@ protected:
         store().kurumlarTablosunuOlustur();
         store().kurumlariKaydet({{1, "Merkez"}});
     }
+    // The main window's year menu: last year first, then this year.
+    void yilMenusu(Frm_Anaform& w)
+    {
+        store().yilEkle("2025-2026");
+        store().yilEkle("2026-2027");
+        w.Menude_Yillar_Olustur();
+        ASSERT_EQ(w.Mnu_Ders_Yili.size(), 2);
+        ASSERT_EQ(w.Mnu_Ders_Yili[0]->text(), QStringLiteral("2025-2026"));
+        ASSERT_EQ(w.Mnu_Ders_Yili[1]->text(), QStringLiteral("2026-2027"));
+    }
 };
 
 }  // namespace
@@ -199,12 +209,8 @@ TEST_F(Baslangic, SwitchingToAnOlderYearUpgradesItsFiles)
         v.execute(u"INSERT INTO Etud VALUES (1, 10)");
         v.close();
     }
-    store().yilEkle("2025-2026");
-    store().yilEkle("2026-2027");
     Frm_Anaform w;
-    w.Menude_Yillar_Olustur();
-    ASSERT_EQ(w.Mnu_Ders_Yili.size(), 2);
-    ASSERT_EQ(w.Mnu_Ders_Yili[0]->text(), QStringLiteral("2025-2026"));
+    ASSERT_NO_FATAL_FAILURE(yilMenusu(w));
     w.Mnu_Ders_Yili_Click(0);
     EXPECT_EQ(core::oturum().OgretimYili, QStringLiteral("2025-2026"));
     EXPECT_EQ(prompter.count(), 0) << (prompter.count() ? prompter.last().text.toStdString() : "");
@@ -214,6 +220,54 @@ TEST_F(Baslangic, SwitchingToAnOlderYearUpgradesItsFiles)
         EXPECT_EQ(rooms::OdaKullanimiOku(v, "A", "1", "E1").etut, 1) << bayrak;
         EXPECT_EQ(v.scalar(u"SELECT ODA_Turu FROM Oda WHERE ODA_Oda_No='E1'").asString(), "E") << bayrak;
     }
+}
+
+// A year's file a later release has brought to its layout: choosing the
+// institution says so once, plainly, and goes on to no window on it (the
+// program keeps the institution it had); choosing that year from the main
+// window's menu keeps the year the program had, as its screens would each
+// repeat the refusal.
+TEST_F(Baslangic, AYearFileOfANewerLayoutIsRefusedOnceAndOpensNothing)
+{
+    oturumAc(true);
+    const auto yeniBicim = [&](const QString& yil) {
+        const QString klasor = sys::makeFolder(dir.file("1/Data/" + yil));
+        for (const char* ad : {"KONAKLIK.MDB", "ARSIV.MDB"}) {
+            db::Database v = core::sema::VeritabaniOlustur(klasor + u'/' + QLatin1String(ad), testsupport::EskiYilSemasi());
+            v.execute(u"UPDATE __jet_meta SET value='9' WHERE key='layer_version'");
+            v.close();
+        }
+        db::Engine::closeAll();
+    };
+    const auto tekKutu = [&](const QString& yil) {
+        ASSERT_EQ(prompter.count(), 1);
+        const auto& m = prompter.last();
+        EXPECT_EQ(m.kind, sys::ScriptedPrompter::Kind::Message);
+        EXPECT_TRUE(m.text.contains(QDir::toNativeSeparators(dir.file("1/Data/" + yil + "/KONAKLIK.MDB"))))
+            << qPrintable(m.text);
+        EXPECT_TRUE(m.text.contains(QStringLiteral("daha yeni bir sürümünün"))) << qPrintable(m.text);
+        prompter.clear();
+    };
+    yeniBicim("2026-2027");
+    {
+        Frm_KurumListesi k;
+        k.cmdTamam_Click();
+        EXPECT_NE(k.result(), QDialog::Accepted);
+        tekKutu("2026-2027");
+        EXPECT_EQ(core::oturum().KurumKodu, 0);
+    }
+    core::oturum().OgretimYili = "2025-2026";
+    Frm_KurumListesi k;
+    k.cmdTamam_Click();
+    ASSERT_EQ(k.result(), QDialog::Accepted);
+    ASSERT_EQ(prompter.count(), 0) << qPrintable(prompter.last().text);
+    Frm_Anaform w;
+    ASSERT_NO_FATAL_FAILURE(yilMenusu(w));
+    w.Mnu_Ders_Yili_Click(1);
+    tekKutu("2026-2027");
+    EXPECT_EQ(core::oturum().OgretimYili, QStringLiteral("2025-2026"));
+    EXPECT_TRUE(w.Mnu_Ders_Yili[0]->isChecked());
+    EXPECT_FALSE(w.Mnu_Ders_Yili[1]->isChecked());
 }
 
 TEST_F(Baslangic, ARowWithoutANameCannotBeChosen)

@@ -23,6 +23,7 @@
 #include "tests/support/OturumKapsami.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <optional>
 
 using namespace core;
@@ -636,4 +637,114 @@ TEST_F(VeriKoku, ADataRootRemovedWhileRunningIsNeverMadeAgain)
     EXPECT_THROW(SabitVeritabaniAc(), sys::SysError);
     FotografKlasorleriniHazirla();
     EXPECT_FALSE(QFileInfo::exists(kok_.path()));
+}
+
+namespace {
+
+// What `f` throws (number and text) when run by a user without root's
+// rights: "" when it throws nothing.
+QString kimseOlarak(const std::function<void()>& f)
+{
+    bool bitti = false;
+    const QByteArray metin = testsupport::asUnprivileged(
+        [&]() -> QByteArray {
+            try {
+                f();
+            } catch (const db::Error& e) {
+                return QByteArray::number(e.number()) + ' ' + e.description().toUtf8();
+            } catch (const sys::SysError& e) {
+                return QByteArray::number(e.number()) + ' ' + e.text().toUtf8();
+            }
+            return {};
+        },
+        &bitti);
+    return bitti ? QString::fromUtf8(metin) : QStringLiteral("çocuk süreç bitmedi");
+}
+
+}  // namespace
+
+// A clerk whose login does not yet carry the group that shares the data
+// root (he did not log in again after joining it): the files and folders
+// are there and he may not enter them. The want of rights is told as such,
+// naming what is in the way and its owner, never as a file to be made from
+// its template or a folder that could not be made; nothing is made.
+TEST_F(VeriKoku, FilesBeyondTheClerksRightsAreToldSoNamingTheOwner)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "the folders of another user are made as root";
+    VeriDosyalariniAc(kIkisi, "N");
+    ASSERT_TRUE(SabitDbAcik() && YilDbAcik());
+    CalismaAlaniKapat();
+    const auto kip = [&](const QString& ad, mode_t m) {
+        ASSERT_EQ(::chmod(QFile::encodeName(ad.isEmpty() ? kok_.path() : yol(ad)).constData(), m), 0);
+    };
+    for (const char* ad : {"", "1", "1/Data", "1/Data/2024-2025"}) kip(QString::fromLatin1(ad), 0755);
+    const struct {
+        const char* ad;
+        const char* kilitli;   // the folder in his way ("" the data root)
+        std::function<void()> ac;
+    } durumlar[] = {
+        {"the year's folder", "1/Data/2024-2025", [] { YilVeritabaniAc(); }},
+        {"the institution's data folder, the year not made yet", "1/Data",
+         [] {
+             oturum().OgretimYili = QStringLiteral("2023-2024");
+             YilVeritabaniAc();
+         }},
+        {"the data root", "", [] { SabitVeritabaniAc(); }},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QString kilitli = QString::fromLatin1(d.kilitli);
+        kip(kilitli, 0700);
+        const QString metin = kimseOlarak(d.ac);
+        kip(kilitli, 0755);
+        EXPECT_TRUE(metin.startsWith(QStringLiteral("3051 "))) << qPrintable(metin);
+        EXPECT_TRUE(metin.contains(QStringLiteral("'%1' klasörüne")
+                                       .arg(QDir::toNativeSeparators(kilitli.isEmpty() ? kok_.path() : yol(kilitli)))))
+            << qPrintable(metin);
+        EXPECT_TRUE(metin.contains(QStringLiteral("sahibi: 'root' kullanıcısı"))) << qPrintable(metin);
+        EXPECT_FALSE(metin.contains(QStringLiteral("oluşturulamadı"))) << qPrintable(metin);
+    }
+    EXPECT_FALSE(QFileInfo::exists(yol("1/Data/2023-2024")));
+    // Choosing the institution on that year says so once, and nothing is
+    // to be opened on its files.
+    kip("1/Data/2024-2025", 0700);
+    const QString kutu = QString::fromUtf8(testsupport::asUnprivileged([&]() -> QByteArray {
+        bool reddedildi = false;
+        YilDosyalariniGuncelle(&reddedildi);
+        return QByteArray(reddedildi ? "red " : "") + QByteArray::number(p_.count()) + ' '
+               + (p_.count() ? p_.last().text.toUtf8() : QByteArray());
+    }));
+    kip("1/Data/2024-2025", 0755);
+    EXPECT_TRUE(kutu.startsWith(QStringLiteral("red 1 "))) << qPrintable(kutu);
+    EXPECT_TRUE(kutu.contains(QStringLiteral("'%1' klasörüne girme izni yok")
+                                  .arg(QDir::toNativeSeparators(yol("1/Data/2024-2025")))))
+        << qPrintable(kutu);
+}
+
+// A year file a later release has brought to its layout: refused once, in
+// a plain box naming the file and the cause (not the common error box with
+// a routine's name and a number), and the caller told that nothing is to be
+// opened on it; the archive is not asked about after it.
+TEST_F(VeriKoku, AYearFileOfANewerLayoutIsRefusedOncePlainly)
+{
+    VeriDosyalariniAc(kYilVeritabani, "N");
+    ASSERT_TRUE(YilDbAcik());
+    CalismaAlaniKapat();
+    for (const char* ad : {"KONAKLIK.MDB", "ARSIV.MDB"}) {
+        sqlite3* h = nullptr;
+        ASSERT_EQ(sqlite3_open(qPrintable(yol(QStringLiteral("1/Data/2024-2025/") + QLatin1String(ad))), &h), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(h, "UPDATE __jet_meta SET value='9' WHERE key='layer_version'", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(h);
+    }
+    bool reddedildi = false;
+    EXPECT_FALSE(YilDosyalariniGuncelle(&reddedildi));
+    EXPECT_TRUE(reddedildi);
+    ASSERT_EQ(p_.count(), 1);
+    const auto& kutu = p_.last();
+    EXPECT_EQ(kutu.kind, sys::ScriptedPrompter::Kind::Message);
+    EXPECT_TRUE(kutu.text.contains(QDir::toNativeSeparators(yol("1/Data/2024-2025/KONAKLIK.MDB")))) << qPrintable(kutu.text);
+    EXPECT_TRUE(kutu.text.contains(QStringLiteral("daha yeni bir sürümünün"))) << qPrintable(kutu.text);
+    EXPECT_FALSE(kutu.text.contains(QStringLiteral("3447"))) << qPrintable(kutu.text);
+    EXPECT_FALSE(kutu.text.contains(QStringLiteral("YilMdb"))) << qPrintable(kutu.text);
 }

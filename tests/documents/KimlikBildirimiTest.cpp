@@ -10,13 +10,18 @@
 #include "tests/documents/BelgeFixture.h"
 #include "tests/documents/KimlikVerisi.h"
 #include "tests/documents/SayfaMetinleri.h"
+#include "tests/support/TestSupport.h"
 #include "tests/platform/report/Golden.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <unistd.h>
 
 using namespace documents;
 
@@ -260,6 +265,39 @@ TEST_F(KimlikBildirimiTest, ResidentGridFileGoesWithItsStudent)
     EXPECT_TRUE(KimlikBelgesiniSil(KimlikBelgesiYeri{yil, 7, true}));
     EXPECT_FALSE(QFile::exists(BarinanDosyasi({yil, 7, true})));
     EXPECT_EQ(oku({yil, 7, false}), "Zeynep Arslan");
+}
+
+// The year's folder of the forms replaced by a link to a folder elsewhere
+// holding a file of the student's number: his delete and his move each
+// leave it there untouched and make nothing there, and say they could not.
+TEST_F(KimlikBildirimiTest, AFolderSwappedForALinkIsNeitherEmptiedNorWrittenInto)
+{
+    const QString yil = core::oturum().OgretimYili;
+    const QString klasor = KimlikYilKlasoru(yil);
+    QTemporaryDir disari;
+    const QString disaridaki = disari.path() + QStringLiteral("/7.sp");
+    const struct {
+        const char* ne;
+        std::function<bool(QString*)> yap;
+    } durumlar[] = {
+        {"delete", [&](QString* h) { return KimlikBelgesiniSil(KimlikBelgesiYeri{yil, 7, false}, h); }},
+        {"move to the archive", [&](QString* h) { return KimlikBelgesiniTasi({yil, 7, false}, {yil, 70, true}, h); }},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ne);
+        QDir(klasor).removeRecursively();
+        QFile::remove(klasor);
+        QDir().mkpath(QFileInfo(klasor).path());
+        testsupport::writeBytes(disaridaki, "disaridaki");
+        ASSERT_EQ(::symlink(QFile::encodeName(disari.path()).constData(), QFile::encodeName(klasor).constData()), 0);
+        QString hata;
+        EXPECT_FALSE(d.yap(&hata));
+        EXPECT_FALSE(hata.isEmpty());
+        EXPECT_EQ(QDir(disari.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                  QStringList{QStringLiteral("7.sp")});
+        EXPECT_EQ(testsupport::readBytes(disaridaki), "disaridaki");
+        QFile::remove(klasor);
+    }
 }
 
 // --- layouts ---

@@ -14,8 +14,12 @@
 #include <QFileInfo>
 #include <QImage>
 
+#include <QTemporaryDir>
+
+#include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <unistd.h>
 
 using namespace students;
 
@@ -575,6 +579,37 @@ TEST_F(ArsivTasimaTest, FotografAktarDurumlari)
             for (const QString& y : {d.yeniYil, kYil}) EXPECT_TRUE(QFileInfo(core::KurumVeriKlasoru() + k + y).isDir());
     }
     EXPECT_EQ(core::oturum().OgretimYili, kYil);
+}
+
+// The photo folder a move writes into, replaced by a link to a folder
+// elsewhere: nothing is made where it points, the student's photo stays
+// where it was, and the move of the rows with it is refused.
+TEST_F(ArsivTasimaTest, HedefFotografKlasoruBaglantiysaDisariyaYazilmaz)
+{
+    const QString hedef = core::KurumVeriKlasoru() + "/FotografArsiv/" + kYil;
+    QTemporaryDir disari;
+    const struct {
+        const char* ad;
+        std::function<bool()> tasi;
+    } durumlar[] = {
+        {"arşive taşıma", [] { return OgrenciArsivTasi(12, 12, "14.03.2027", "Nakil").tasindi; }},
+        {"fotoğraf aktarma", [] { return FotografAktar(12, 12, kYil, kYil, "N", "A", true); }},
+    };
+    ogrenci(yil_, 12);
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        const QByteArray resim = fotograf(12, false);
+        QDir(hedef).removeRecursively();
+        QFile::remove(hedef);
+        QDir().mkpath(QFileInfo(hedef).path());
+        ASSERT_EQ(::symlink(QFile::encodeName(disari.path()).constData(), QFile::encodeName(hedef).constData()), 0);
+        arsivModu(false);
+        EXPECT_FALSE(d.tasi());
+        EXPECT_TRUE(QDir(disari.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        EXPECT_EQ(icerik(foto(12, false)), resim);
+        EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=12"), 1);
+        QFile::remove(hedef);
+    }
 }
 
 // Names in other letter cases are found, and an older photo of the new

@@ -4,7 +4,11 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/support/TestSupport.h"
 
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace students;
 
@@ -106,6 +110,24 @@ TEST_F(OgrenciSilmeTest, ArsivModundaArsivdenSiler)
     EXPECT_EQ(dokum(yil_), yil);
     EXPECT_EQ(fotograflar(true, kYil), QStringList({"00000008.JPG"}));
     EXPECT_EQ(fotograflar(false, kYil), QStringList({"00000007.JPG", "00000007.bmp", "00000008.JPG"}));
+}
+
+// The student's photo folder replaced by a link to a folder elsewhere
+// holding a file of his number: the delete removes nothing where the link
+// points, and says that his photo was not deleted.
+TEST_F(OgrenciSilmeTest, FotografKlasoruBaglantiysaDisaridakiSilinmez)
+{
+    const QString klasor = core::KurumVeriKlasoru() + QStringLiteral("/Fotograf/") + kYil;
+    QTemporaryDir disari;
+    ASSERT_TRUE(QDir(klasor).removeRecursively());
+    testsupport::writeBytes(disari.path() + QStringLiteral("/00000007.JPG"), "disaridaki");
+    ASSERT_EQ(::symlink(QFile::encodeName(disari.path()).constData(), QFile::encodeName(klasor).constData()), 0);
+    p_->answerMessage(sys::vbYes);
+    const core::KayitBildirimi s = OgrenciSil(baglam(7, "7"));
+    EXPECT_TRUE(s.kaydedildi);
+    EXPECT_TRUE(s.metin.contains(QStringLiteral("fotoğrafı silinemedi"))) << qPrintable(s.metin);
+    EXPECT_EQ(testsupport::readBytes(disari.path() + QStringLiteral("/00000007.JPG")), "disaridaki");
+    EXPECT_TRUE(QFileInfo(klasor).isSymLink());
 }
 
 }  // namespace studenttest

@@ -4,6 +4,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -34,6 +36,31 @@ bool damageInTheMiddle(const QString& path)
     QByteArray noise(16 * 1024, '\0');
     for (int i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919) & 0xFF);
     return d.write(noise) == noise.size();
+}
+
+QByteArray asUnprivileged(const std::function<QByteArray()>& f, bool* ended)
+{
+    int fds[2];
+    if (ended) *ended = false;
+    if (::pipe(fds) != 0) return {};
+    const pid_t pid = ::fork();
+    if (pid < 0) return {};
+    if (pid == 0) {
+        ::close(fds[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        const QByteArray out = f();
+        [[maybe_unused]] const ssize_t n = ::write(fds[1], out.constData(), size_t(out.size()));
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray got;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) got.append(buffer, int(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (ended) *ended = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return got;
 }
 
 QString runTool(const QString& program, const QStringList& args, int ms)

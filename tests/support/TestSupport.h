@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace testsupport {
 
 // The school year most tests work in, and the question a screen asks before
@@ -35,5 +37,11 @@ bool damageInTheMiddle(const QString& path);
 // what it wrote to standard output; empty when it is missing, fails, or
 // outlives `ms` milliseconds (it is killed then).
 QString runTool(const QString& program, const QStringList& args, int ms = 30000);
+
+// What `f` answers when run by a user without the superuser's rights (as
+// "nobody" when this process is root), in a child process that hands the
+// answer back through a pipe; `ended` false when the child did not end as
+// it should (it could not take that user).
+QByteArray asUnprivileged(const std::function<QByteArray()>& f, bool* ended = nullptr);
 
 }  // namespace testsupport

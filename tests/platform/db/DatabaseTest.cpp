@@ -1167,31 +1167,18 @@ TEST(Open, AFileWithoutRightsIsToldSoNamingItsOwner)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file.toStdString());
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
-            QByteArray out;
-            try {
-                Database::open(c.file);
-                out = "opened";
-            } catch (const Error& e) {
-                out = QByteArray::number(e.number()) + ' ' + e.description().toUtf8();
-            }
-            [[maybe_unused]] const ssize_t n = ::write(fds[1], out.constData(), size_t(out.size()));
-            ::_exit(0);
-        }
-        ::close(fds[1]);
-        QByteArray got;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) got.append(buffer, int(n));
-        ::close(fds[0]);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        bool ended = false;
+        const QByteArray got = testsupport::asUnprivileged(
+            [&]() -> QByteArray {
+                try {
+                    Database::open(c.file);
+                    return "opened";
+                } catch (const Error& e) {
+                    return QByteArray::number(e.number()) + ' ' + e.description().toUtf8();
+                }
+            },
+            &ended);
+        ASSERT_TRUE(ended);
         const QString text = QString::fromUtf8(got);
         EXPECT_TRUE(text.startsWith(u"3051 "_qs)) << got.constData();
         EXPECT_TRUE(text.contains(QDir::toNativeSeparators(c.file))) << got.constData();

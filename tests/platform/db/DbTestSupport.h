@@ -8,13 +8,15 @@
 
 namespace dbtest {
 
-// Runs f and returns the Jet number it raised, 0 when it raised nothing.
+// Runs f and returns the Jet number it raised, 0 when it raised nothing;
+// its text in `description` when asked.
 template <typename F>
-int errorOf(F&& f)
+int errorOf(F&& f, QString* description = nullptr)
 {
     try {
         f();
     } catch (const db::Error& e) {
+        if (description) *description = e.description();
         return e.number();
     }
     return 0;

@@ -224,7 +224,25 @@ TEST(Identity, CraftedFilesAreRefusedWithNothingWritten)
         // is taken back with the rest.
         {"a row numbered at the end", false, "INSERT INTO Gelen (rowid, No, Ad) VALUES (9223372036854775807, 99, 'x')",
          "Gelen"},
+        // SQLite would refuse every addition as if the disk were full.
+        {"a row at the end, the count lowered", true,
+         "INSERT INTO Gelen (rowid, No, Ad) VALUES (9223372036854775807, 99, 'x'); "
+         "UPDATE sqlite_sequence SET seq=11 WHERE name='Gelen'",
+         "Gelen"},
+        {"a view under a data table's name", true, "DROP TABLE Gelen; CREATE VIEW Gelen AS SELECT 1 AS No, 'x' AS Ad",
+         "görünüm"},
+        {"the hidden identity of another type", true, "CREATE TABLE Fazla (__jet_id TEXT, Ad TEXT)", "Fazla"},
+        {"the hidden identity beside another key", true,
+         "CREATE TABLE Fazla (No INTEGER PRIMARY KEY AUTOINCREMENT, __jet_id INTEGER)", "Fazla"},
+        {"the hidden identity one of two keys", true,
+         "CREATE TABLE Fazla (__jet_id INTEGER, No INTEGER, PRIMARY KEY (__jet_id, No))", "Fazla"},
+        {"the meta table missing", true, "DROP TABLE __jet_meta", "__jet_meta"},
     };
+    // The restore's check compares with a sound file of the same layout.
+    testsupport::ScratchDir referenceDir;
+    const QString reference = earlierLayout(referenceDir);
+    Database::open(reference).close();
+    Engine::closeAll();
     for (const Durum& c : durumlar) {
         SCOPED_TRACE(c.ad);
         testsupport::ScratchDir dir;
@@ -239,20 +257,42 @@ TEST(Identity, CraftedFilesAreRefusedWithNothingWritten)
         }
         const QByteArray before = testsupport::readBytes(path);
         QString message;
-        int number = 0;
-        try {
-            Database d = Database::open(path);
-            d.execute(QStringLiteral("INSERT INTO Ogrenci (No, Ad) VALUES (7, 'Deneme')"), {}, FailOnError);
-        } catch (const Error& e) {
-            number = e.number();
-            message = e.description();
-        }
+        const int number = dbtest::errorOf(
+            [&] {
+                Database d = Database::open(path);
+                d.execute(QStringLiteral("INSERT INTO Ogrenci (No, Ad) VALUES (7, 'Deneme')"), {}, FailOnError);
+            },
+            &message);
         EXPECT_EQ(number, err::UnknownLayout);
         EXPECT_TRUE(message.contains(QStringLiteral("ESKI.MDB"))) << message.toStdString();
         EXPECT_TRUE(message.contains(QString::fromUtf8(c.names), Qt::CaseInsensitive)) << message.toStdString();
         Engine::closeAll();
         EXPECT_EQ(testsupport::readBytes(path), before);
+        // A restore of that file is refused as its opening would be.
+        const QString restore = shapeDifference(path, reference);
+        EXPECT_TRUE(restore.contains(QString::fromUtf8(c.names), Qt::CaseInsensitive)) << restore.toStdString();
     }
+}
+
+// A row numbered at the end put into a table while the file is open, the
+// count lowered under it (another program's hand): the addition SQLite
+// refuses as if the disk were full is told as what it is, naming the table.
+TEST(Identity, ARowNumberedAtTheEndWhileOpenIsNoFullDisk)
+{
+    testsupport::ScratchDir dir;
+    const QString path = earlierLayout(dir);
+    Database d = Database::open(path);
+    {
+        Raw r(path);
+        r.run(QStringLiteral("INSERT INTO Gelen (rowid, No, Ad) VALUES (9223372036854775807, 99, 'x'); "
+                             "UPDATE sqlite_sequence SET seq=11 WHERE name='Gelen'"));
+    }
+    QString message;
+    EXPECT_EQ(dbtest::errorOf([&] { d.execute(QStringLiteral("INSERT INTO Gelen (No, Ad) VALUES (12, 'y')"), {}, FailOnError); },
+                              &message),
+              err::UnknownLayout);
+    EXPECT_TRUE(message.contains(QStringLiteral("Gelen tablosunun satır numaraları"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("ESKI.MDB"))) << message.toStdString();
 }
 
 // The upgrade happens whole or not at all: a read failing at any point of

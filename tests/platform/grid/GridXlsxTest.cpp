@@ -1,5 +1,6 @@
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridXlsx.h"
+#include "tests/platform/sys/SysTestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include <QFile>
@@ -62,6 +63,27 @@ TEST(GridXlsx, HeaderFirstRowsInSortedOrderNumbersAsNumbers)
     EXPECT_FALSE(exportXlsx(g, dir.file("x.xlsx"), "bad/name", &err));
     EXPECT_FALSE(err.isEmpty());
     EXPECT_FALSE(exportXlsx(g, dir.file("yok/x.xlsx"), "Sayfa", &err));
+}
+
+// A folder on the list's way swapped for a link to a folder elsewhere,
+// again and again, while the list is exported into it: no file and none of
+// its bytes land where the link points.
+TEST(GridXlsx, AFolderSwappedForALinkTakesNothingOutside)
+{
+    Grid g;
+    g.setMaxCols(1);
+    g.setMaxRows(1);
+    g.setHeaderText(1, "Adı Soyadı");
+    g.setText(1, 1, "Zeynep");
+    testsupport::ScratchDir root, outside;
+    const systest::RootScope scope(root.path());
+    const QString alt = root.file("Data/Alt"), bag = root.file("Data/bag");
+    ASSERT_TRUE(QDir().mkpath(alt));
+    ASSERT_EQ(::symlink(QFile::encodeName(outside.path()).constData(), QFile::encodeName(bag).constData()), 0);
+    const auto yaz = [&] { exportXlsx(g, alt + "/Liste.xlsx", "Liste", nullptr); };
+    const QStringList disarida = systest::outsideAfterSwaps(alt, bag, outside.path(), yaz, 1000, 3000);
+    EXPECT_TRUE(disarida.isEmpty()) << disarida.join(u' ').toStdString();
+    EXPECT_FALSE(readZipEntry(alt + "/Liste.xlsx", "xl/workbook.xml").isEmpty());
 }
 
 // Dates and hours a list shows go out as date cells in the Turkish form; a

@@ -2,6 +2,7 @@
 #include "platform/report/Report.h"
 
 #include "Golden.h"
+#include "tests/platform/sys/SysTestHelpers.h"
 #include "tests/support/TestSupport.h"
 
 #include <QBuffer>
@@ -117,6 +118,24 @@ TEST(Exporters, SampleDumpGolden)
     r->run();
     const QString diff = goldens::check(QStringLiteral("sample.txt"), dump(r->pages()));
     EXPECT_TRUE(diff.isEmpty()) << diff.toStdString();
+}
+
+// A folder on the workbook's way swapped for a link to a folder elsewhere,
+// again and again, while workbooks are written into it: no file and none of
+// their bytes land where the link points.
+TEST(Exporters, XlsxWhileAFolderIsSwappedForALinkLandsNothingOutside)
+{
+    auto r = make<Sample>();
+    r->run();
+    testsupport::ScratchDir root, outside;
+    const systest::RootScope scope(root.path());
+    const QString alt = root.file("Data/Alt"), bag = root.file("Data/bag");
+    ASSERT_TRUE(QDir().mkpath(alt));
+    ASSERT_EQ(::symlink(QFile::encodeName(outside.path()).constData(), QFile::encodeName(bag).constData()), 0);
+    const auto yaz = [&] { writeXlsx(r->pages(), alt + "/rapor.xlsx"); };
+    const QStringList disarida = systest::outsideAfterSwaps(alt, bag, outside.path(), yaz, 1000, 3000);
+    EXPECT_TRUE(disarida.isEmpty()) << disarida.join(u' ').toStdString();
+    EXPECT_FALSE(zipEntry(alt + "/rapor.xlsx", "xl/workbook.xml").isEmpty());
 }
 
 TEST(Exporters, RtfGolden)

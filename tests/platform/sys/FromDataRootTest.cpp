@@ -29,13 +29,6 @@ using testsupport::ScratchDir;
 
 namespace {
 
-// The data root for the length of a test.
-struct RootScope {
-    explicit RootScope(const QString& root) : before(DataRoot::path()) { DataRoot::setPath(root); }
-    ~RootScope() { DataRoot::setPath(before); }
-    QString before;
-};
-
 // What a folder holds, with each file's bytes and permissions: the outside
 // folder must look the same after the work as before it.
 QStringList snapshot(const QString& folder)
@@ -54,7 +47,7 @@ TEST(FromDataRoot, AFolderSwappedForALinkMeanwhileActsNothingOutside)
 {
     ScratchDir root;
     ScratchDir outside;
-    const RootScope scope(root.path());
+    const systest::RootScope scope(root.path());
     const QString data = root.path() + QStringLiteral("/Data");
     const QString alt = data + QStringLiteral("/Alt");
     const QString bag = data + QStringLiteral("/bag");
@@ -157,7 +150,7 @@ TEST(FromDataRoot, AFolderAGroupSharesPassesItsGroupAndRightsOn)
         ASSERT_TRUE(QDir().mkdir(root));
         [[maybe_unused]] const int owned = ::chown(QFile::encodeName(root).constData(), uid_t(-1), group);
         ASSERT_EQ(::chmod(QFile::encodeName(root).constData(), mode_t(c.rootMode)), 0);
-        const RootScope scope(root);
+        const systest::RootScope scope(root);
         const QString year = root + QStringLiteral("/1/Data/2026-2027");
         ASSERT_TRUE(makeOwnerOnlyFolder(year));
         ASSERT_TRUE(writeOwnerOnlyFile(year + QStringLiteral("/KONAKLIK.MDB"), "x").isEmpty());

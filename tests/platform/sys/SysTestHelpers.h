@@ -6,11 +6,14 @@
 #include <QFileInfo>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
+#include "platform/sys/DataRoot.h"
 #include "tests/support/TestSupport.h"
 
 namespace systest {
@@ -94,5 +97,33 @@ private:
     std::atomic<bool> stop_{false};
     std::thread thread_;
 };
+
+// The data root for the length of a test.
+struct RootScope {
+    explicit RootScope(const QString& root) : before(sys::DataRoot::path()) { sys::DataRoot::setPath(root); }
+    ~RootScope() { sys::DataRoot::setPath(before); }
+    RootScope(const RootScope&) = delete;
+    RootScope& operator=(const RootScope&) = delete;
+    QString before;
+};
+
+// Runs `act` again and again (at most `times`, for at most `ms`
+// milliseconds) while the folder `folder` and the link `link` beside it,
+// which points at `outside`, trade places; what `outside` holds afterwards
+// (every entry, hidden ones too). `folder` is the real folder again at the
+// end.
+inline QStringList outsideAfterSwaps(const QString& folder, const QString& link, const QString& outside,
+                                     const std::function<void()>& act, int times, int ms)
+{
+    {
+        Swapper swapper(folder, link);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+        for (int i = 0; i < times && std::chrono::steady_clock::now() < end; ++i) act();
+    }
+    if (QFileInfo(folder).isSymLink())
+        ::renameat2(AT_FDCWD, QFile::encodeName(folder).constData(), AT_FDCWD, QFile::encodeName(link).constData(),
+                    RENAME_EXCHANGE);
+    return QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
 
 }  // namespace systest
