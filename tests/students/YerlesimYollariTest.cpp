@@ -18,6 +18,7 @@
 #include "students/OgrenciServisi.h"
 #include "students/UstYilaAktarma.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/BaskaKopya.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -131,21 +132,42 @@ protected:
         return l.join(u'/');
     }
 
+    // The student form showing student 7 (stored without a room), with
+    // bed 2, locker 2 of room A-1-101 picked.
+    OgrenciKaydi formaYerSec()
+    {
+        ogrenci(yil_, 7, "", "", "", "", "", "Ali");
+        OgrenciKaydi k;
+        FormYukle(k, yil_);
+        BinaKatOdaDoldur(yil_, k, 0, SerbestDolapAtamasi());
+        KayitTemizle(k, yil_);
+        QString hata;
+        EXPECT_TRUE(OgrenciGoster(k, 7, &hata)) << hata.toStdString();
+        core::oturum().SecilenKonaklikNo = 7;
+        const QStringList secim{"A", "1", "101", "2", "2"};
+        for (int i = 0; i < secim.size(); ++i) k[YerListesi(i)].metin = secim[i];
+        return k;
+    }
+
+    // A grid row of the quick entry or the workbook: student 7 on bed 2,
+    // locker 2 of room A-1-101.
+    template <class Satir>
+    static void satiriDoldur(Satir& s)
+    {
+        s.konaklikNo = "7";
+        s.okulNo = "1007";
+        s.adi = "Ali";
+        s.soyadi = "Yılmaz";
+        s.cinsiyet = "Erkek";
+        s.bina = "A", s.kat = "1", s.oda = "101", s.yatak = "2", s.dolap = "2";
+    }
+
     // The path, with `boz` run where the place is chosen and before it is stored.
     YolSonu yerlestir(YerlesimYolu yol, const std::function<void(db::Database&)>& boz)
     {
         switch (yol) {
         case YerlesimYolu::Form: {
-            ogrenci(yil_, 7, "", "", "", "", "", "Ali");
-            OgrenciKaydi k;
-            FormYukle(k, yil_);
-            BinaKatOdaDoldur(yil_, k, 0, SerbestDolapAtamasi());
-            KayitTemizle(k, yil_);
-            QString hata;
-            EXPECT_TRUE(OgrenciGoster(k, 7, &hata)) << hata.toStdString();
-            core::oturum().SecilenKonaklikNo = 7;
-            const QStringList secim{"A", "1", "101", "2", "2"};
-            for (int i = 0; i < secim.size(); ++i) k[YerListesi(i)].metin = secim[i];
+            OgrenciKaydi k = formaYerSec();
             boz(yil_);
             const OgrenciKayitSonucu s = OgrenciKaydet(k);
             EXPECT_EQ(s.bildirim.kaydedildi, s.bildirim.metin.isEmpty()) << s.bildirim.metin.toStdString();
@@ -153,12 +175,7 @@ protected:
         }
         case YerlesimYolu::HizliKayit: {
             HizliSatir s;
-            s.konaklikNo = "7";
-            s.okulNo = "1007";
-            s.adi = "Ali";
-            s.soyadi = "Yılmaz";
-            s.cinsiyet = "Erkek";
-            s.bina = "A", s.kat = "1", s.oda = "101", s.yatak = "2", s.dolap = "2";
+            satiriDoldur(s);
             boz(yil_);
             const HizliKayitSonucu r = HizliKayitKaydet({s});
             EXPECT_TRUE(r.hata.isEmpty()) << r.hata.toStdString();
@@ -166,11 +183,7 @@ protected:
         }
         case YerlesimYolu::ExcelAktarim: {
             aktarim::ExcelSatiri s;
-            s.konaklikNo = "7";
-            s.okulNo = "1007";
-            s.adi = "Ali";
-            s.soyadi = "Yılmaz";
-            s.cinsiyet = "Erkek";
+            satiriDoldur(s);
             s.evci = "0";
             s.okul = "Merkez Lisesi";
             s.bina = "A", s.kat = "1", s.oda = "101", s.yatak = "2", s.dolap = "2";
@@ -216,6 +229,8 @@ protected:
     }
 };
 
+class YerlesimYollariIkiKopya : public YerlesimYollari {};
+
 TEST_P(YerlesimYollari, EveryPathMeetsEveryPlacingCondition)
 {
     const auto [yol, i] = GetParam();
@@ -249,6 +264,32 @@ TEST_P(YerlesimYollari, EveryPathMeetsEveryPlacingCondition)
                                  ? QStringLiteral("7 ve 51 numaralı öğrenciler aynı yatağa yerleşecekti")
                                  : QString::fromUtf8(k.mesaj);
     EXPECT_TRUE(son.mesaj.contains(beklenen)) << son.mesaj.toStdString();
+}
+
+// Checked inside the write: the form's own check passes, then another copy
+// (a separate process) changes the student's class, so the save asks; while
+// the question is open that copy reserves the room for girls. "Evet" writes
+// nothing of the place and the clerk is told why.
+TEST_F(YerlesimYollariIkiKopya, AFormSaveMeetsTheRoomAsItIsInsideTheWrite)
+{
+    OgrenciKaydi k = formaYerSec();
+    k[QStringLiteral("w_ogr_sinif")].metin = QStringLiteral("11-C");
+    ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(),
+                                             "UPDATE OgrenciGenel SET Ogr_Sinif='12-A' WHERE Ogr_Konaklik_No=7"));
+    int soruldu = 0;
+    const OgrenciKayitSonucu s = OgrenciKaydet(k, [&](const QList<core::DegisenAlan>&) {
+        ++soruldu;
+        EXPECT_FALSE(yil_.inTransaction());
+        EXPECT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), "UPDATE Oda SET ODA_CINSIYET=2 WHERE ODA_Oda_No='101'"));
+        return true;
+    });
+    EXPECT_EQ(soruldu, 1);
+    EXPECT_FALSE(s.bildirim.kaydedildi);
+    EXPECT_TRUE(s.bildirim.metin.contains(
+        QStringLiteral("Kızlar için ayrılmış odaya erkek öğrenci atanamaz. (Bina: A, Kat: 1, Oda: 101)")))
+        << s.bildirim.metin.toStdString();
+    EXPECT_EQ(yer(yil_, 7), "////");
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=7"), "12-A");
 }
 
 INSTANTIATE_TEST_SUITE_P(HerYolHerKosul, YerlesimYollari,
