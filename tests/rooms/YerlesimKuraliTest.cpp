@@ -6,7 +6,10 @@
 // another student, or reserves it for girls. A answers "Evet": nothing is
 // written, student 1 stays where B put him, and A is told the true cause.
 
+#include "platform/grid/Grid.h"
+#include "platform/sys/ScriptedPrompter.h"
 #include "rooms/OdaDegistirme.h"
+#include "rooms/OdaYerleri.h"
 #include "tests/rooms/OdaFixture.h"
 #include "tests/support/BaskaKopya.h"
 #include "tests/support/OturumKapsami.h"
@@ -78,6 +81,58 @@ TEST_F(YerlesimKurali, ARoomChangedWhileTheQuestionWasOpenIsNotTaken)
         EXPECT_EQ(alan("SELECT A_Ogr_Oda_No & '/' & A_Ogr_Yatak_No & '/' & A_Ogr_Dolap_No FROM OgrenciKonaklik "
                        "WHERE A_Ogr_Konaklik_No=1"),
                   d.kaydedildi ? "102/2/2" : "103/2/2");
+    }
+}
+
+// The beds screen: student 1 of room 102 is typed into bed 2 of room 101;
+// before the save another copy (a separate process) deletes room 101, makes
+// it a study hall or reserves it for girls. The save writes nothing and
+// says why; with nothing changed it places him.
+TEST_F(YerlesimKurali, TheBedsScreenPlacesOnlyIntoARoomThatStillTakesHim)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;
+        bool kaydedildi;
+        const char* mesajda;
+    };
+    const Durum durumlar[] = {
+        {"nothing changed", "UPDATE Oda SET ODA_M2=1 WHERE ODA_Oda_No='101'", true, ""},
+        {"room deleted", "DELETE FROM Oda WHERE ODA_Oda_No='101'", false,
+         "Seçilen oda (Bina: A, Kat: 1, Oda: 101) tanımlı değil"},
+        {"room made a study hall", "UPDATE Oda SET ODA_Turu='E' WHERE ODA_Oda_No='101'", false,
+         "Seçilen oda (Bina: A, Kat: 1, Oda: 101) bir yatakhane odası değil"},
+        {"room reserved for girls", "UPDATE Oda SET ODA_CINSIYET=2 WHERE ODA_Oda_No='101'", false,
+         "Kızlar için ayrılmış odaya erkek öğrenci atanamaz. (Bina: A, Kat: 1, Oda: 101)"},
+    };
+    const QString kok = dir_.path() + QStringLiteral("/kok");
+    ASSERT_TRUE(QDir().mkpath(kok));
+    testsupport::OturumKapsami oturum(kok, QStringLiteral("2026-2027"));
+    core::oturum().YazmaYetkileri.insert(QStringLiteral("G3"), QStringLiteral("1"));
+    sys::ScriptedPrompter p;
+    sys::ScopedPrompter kullan(sys::setPrompter, p);
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        p.clear();
+        for (const char* tablo : {"Oda", "OgrenciKonaklik", "OgrenciGenel"})
+            v_.execute(QStringLiteral("DELETE FROM ") + QString::fromUtf8(tablo), {}, db::FailOnError);
+        for (const char* o : {"101", "102"}) oda("A", "1", o, "Y", 2, 2, 1);
+        ogrenci(1, "A", "1", "102", "1", "1");
+        OdaYerleri y(v_, QStringLiteral("G3"));
+        y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
+        int satir = 0;
+        for (int r = 1; r <= y.odaListesi().maxRows(); ++r)
+            if (y.odaListesi().text(r, kOlOda) == QLatin1String("101")) satir = r;
+        ASSERT_TRUE(y.OdaSec(satir));
+        y.yataklar().setText(2, kYsNo, QStringLiteral("1"));
+        ASSERT_TRUE(y.NumaraGir(2));
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yol_, QString::fromUtf8(d.arkadan)));
+        p.clear();
+        EXPECT_EQ(y.YerleriKaydet(), d.kaydedildi);
+        const QString mesaj = p.count() ? p.last().text : QString();
+        EXPECT_TRUE(mesaj.contains(QString::fromUtf8(d.mesajda))) << mesaj.toStdString();
+        EXPECT_EQ(alan("SELECT A_Ogr_Oda_No & '/' & A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1"),
+                  d.kaydedildi ? "101/2" : "102/1");
     }
 }
 
