@@ -1,13 +1,8 @@
 #include "students/BosYerler.h"
 
 #include "core/MetinIslemleri.h"
-#include "core/Oturum.h"
 #include "platform/text/TurkishText.h"
-#include "rooms/OdaDegistirme.h"
-#include "rooms/OdaTablosu.h"
-#include "settings/SabitBilgiler.h"
 
-#include <optional>
 #include <vector>
 
 namespace students {

@@ -2,8 +2,8 @@
 // The placement lists of the student form, the five lists
 // "Cmb_Oda_Bilgileri(0)" … "(4)": building, floor and room of dormitory
 // rooms (kind 'Y') level by level, then the free beds and free lockers of the
-// chosen room; and the save's guard against a taken bed or locker or a room
-// of the other gender.
+// chosen room; and the form's side of the placing conditions
+// (rooms/YerlesimKurali): the record's place, gender and stored place.
 
 #include "platform/db/Database.h"
 #include "rooms/YerlesimKurali.h"
