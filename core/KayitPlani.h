@@ -153,6 +153,10 @@ struct PlanKosulu {
     QString sorgu;          // the rows compared
     db::Params degerler;
     std::function<bool(const db::Recordset&)> bozar = {};
+    // A condition that reads more than one query can say (a student's place:
+    // the room, its beds, the others in it): with it, `sorgu` is not run and
+    // the condition holds while it answers true.
+    std::function<bool(db::Database&)> denetim = {};
 
     // Whether it holds as `v` stores now; for a save that writes outside the
     // plan, called inside its own write transaction.

@@ -556,22 +556,11 @@ QString YerlesimHatasi(db::Database& yil, const QString& bina, const QString& ka
                        const QString& yatak, const QString& dolap, bool kiz, qint64 no,
                        const students::YerlesimDurumu* durum)
 {
-    const QString odaAdi = QStringLiteral("%1-%2-%3").arg(bina.trimmed(), kat.trimmed(), oda.trimmed());
-    db::Recordset o = yil.query(QStringLiteral("SELECT ODA_Yatak_Sayisi FROM Oda WHERE ODA_Bina_No=? AND "
-                                               "ODA_Kat_No=? AND ODA_Oda_No=? AND ODA_Turu='Y'"),
-                                {bina.trimmed(), kat.trimmed(), oda.trimmed()});
-    if (o.eof()) return QStringLiteral("%1 yatakhane odası olarak tanımlı değil").arg(odaAdi);
-    bool gecerli = false;
-    const qint64 y = core::SayiOku(yatak.trimmed(), &gecerli);
-    if (!gecerli || y < 1 || y > o.fields(0).asInt())
-        return QStringLiteral("%1 numaralı yatak %2 odasında yok").arg(yatak.trimmed(), odaAdi);
-
-    students::OgrenciKaydi kayit;
-    const QStringList yer{bina.trimmed(), kat.trimmed(), oda.trimmed(), QString::number(y), dolap.trimmed()};
-    for (int i = 0; i < yer.size(); ++i) kayit[students::YerListesi(i)].metin = yer[i];
-    kayit[QStringLiteral("w_ogr_nufus_cinsiyetk")].isaret = kiz;
-    kayit[QStringLiteral("w_ogr_nufus_cinsiyete")].isaret = !kiz;
-    return students::YerlesimKontrol(yil, kayit, no, students::SerbestDolapAtamasi(), durum);
+    // The placing conditions every path shares; what he holds stored is his.
+    const rooms::IstenenYer yer{bina.trimmed(), kat.trimmed(), oda.trimmed(), yatak.trimmed(), dolap.trimmed()};
+    return rooms::YerlesimiDenetle(yil, no, kiz ? QStringLiteral("K") : QStringLiteral("E"), yer,
+                                   students::KayitliYer(yil, no), {students::SerbestDolapAtamasi(), durum, {}})
+        .mesaj();
 }
 
 namespace {
@@ -584,16 +573,8 @@ QString yerlesimHatasi(db::Database& yil, const AdaySatiri& s, qint64 no, const 
     if (s.bina.trimmed().isEmpty() || s.kat.trimmed().isEmpty() || s.oda.trimmed().isEmpty() ||
         s.yatak.trimmed().isEmpty())
         return QStringLiteral("bina, kat, oda ve yatak numarasının hepsi girilmelidir");
-    if (QString m = YerlesimHatasi(yil, s.bina, s.kat, s.oda, s.yatak, QString(),
-                                   s.cinsiyet.trimmed() == QLatin1String("K"), no, &durum);
-        !m.isEmpty())
-        return m;
-    // The student is new here: a bed free for him is one nobody holds.
-    const QString yatak = QString::number(core::SayiOku(s.yatak.trimmed()));
-    if (!students::BosYatakListele(yil, s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed(), &durum).contains(yatak))
-        return QStringLiteral("%1 numaralı yatak (%2-%3-%4) dolu")
-            .arg(yatak, s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed());
-    return {};
+    return YerlesimHatasi(yil, s.bina, s.kat, s.oda, s.yatak, QString(), s.cinsiyet.trimmed() == QLatin1String("K"), no,
+                          &durum);
 }
 
 void konaklikSatiriYaz(db::Database& yil, const AdaySatiri& s, qint64 no, qint64 okul)

@@ -18,8 +18,11 @@
 
 #include <functional>
 
-namespace students {
+namespace rooms {
 class YerlesimDurumu;
+}
+namespace students {
+using rooms::YerlesimDurumu;
 }
 
 namespace aktarim {
@@ -107,7 +110,8 @@ QString AktarmaMesaji(db::Database& yil, const QVector<AdaySatiri>& satirlar);
 // place: a bed of a dormitory room of `Oda`, above 0 and within its count,
 // that no other student holds and whose room is not kept for the other
 // gender; a locker (when given) no other student holds, unless lockers are
-// shared. Otherwise why not, naming the room. With `durum`, the students
+// shared (the placing conditions of rooms/YerlesimKurali, which every path
+// shares). Otherwise why not, naming the room. With `durum`, the students
 // of the room are taken from it (a run inside one write transaction).
 QString YerlesimHatasi(db::Database& yil, const QString& bina, const QString& kat, const QString& oda,
                        const QString& yatak, const QString& dolap, bool kiz, qint64 no,

@@ -2,8 +2,10 @@
 
 #include "platform/text/TurkishText.h"
 #include "rooms/YerlesimDegisimi.h"
+#include "rooms/YerlesimKurali.h"
 
 #include <map>
+#include <memory>
 #include <set>
 
 namespace rooms {
@@ -118,7 +120,8 @@ namespace {
 const char* kOgrenciSecimi =
     "SELECT OgrenciKonaklik.A_Ogr_Konaklik_No, OgrenciGenel.Ogr_Adi, OgrenciGenel.Ogr_Soyadi, OgrenciGenel.Ogr_Sinif, "
     "OgrenciGenel.Ogr_Nufus_Cinsiyet, OgrenciKonaklik.A_Ogr_Yatak_No, OgrenciKonaklik.A_Ogr_Bina_No, "
-    "OgrenciKonaklik.A_Ogr_Kat_No, OgrenciKonaklik.A_Ogr_Oda_No, OgrenciKonaklik.rowid FROM OgrenciKonaklik "
+    "OgrenciKonaklik.A_Ogr_Kat_No, OgrenciKonaklik.A_Ogr_Oda_No, OgrenciKonaklik.rowid, OgrenciKonaklik.A_Ogr_Dolap_No "
+    "FROM OgrenciKonaklik "
     "LEFT JOIN OgrenciGenel "
     "ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No ";
 
@@ -132,7 +135,8 @@ void YeriHatirla(core::YuklenenDegerler& yerler, const db::Recordset& rs)
                     {QStringLiteral("A_Ogr_Yatak_No"), rs.fields(5).value()},
                     {QStringLiteral("A_Ogr_Bina_No"), rs.fields(6).value()},
                     {QStringLiteral("A_Ogr_Kat_No"), rs.fields(7).value()},
-                    {QStringLiteral("A_Ogr_Oda_No"), rs.fields(8).value()}},
+                    {QStringLiteral("A_Ogr_Oda_No"), rs.fields(8).value()},
+                    {QStringLiteral("A_Ogr_Dolap_No"), rs.fields(10).value()}},
                    rs.fields(9).value().asInt());
 }
 
@@ -294,22 +298,6 @@ QString CiftYatakKontrolu(const OdaDegistirmeModeli& m, const std::vector<KalanY
     return {};
 }
 
-core::PlanKosulu YatakBosKosulu(const QString& bina, const QString& kat, const QString& oda, int yatak,
-                                qint64 konaklikNo)
-{
-    // A bed is held by a student whose bed text reads as its number ("02"
-    // is bed 2), as the room lists read it.
-    return {QStringLiteral("Bina %1, Kat %2, Oda %3, Yatak %4").arg(bina, kat, oda).arg(yatak),
-            QStringLiteral("başka bir öğrenciye verilmiş"),
-            QStringLiteral("SELECT A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE A_Ogr_Bina_No=? AND A_Ogr_Kat_No=? "
-                           "AND A_Ogr_Oda_No=? AND A_Ogr_Konaklik_No<>?"),
-            {bina, kat, oda, konaklikNo},
-            [yatak](const db::Recordset& rs) {
-                bool ok = false;
-                return core::SayiOku(core::Metin(rs.fields(0).value()), &ok) == yatak && ok;
-            }};
-}
-
 bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden, const core::DegisiklikSorucu& sor, int* hayir)
 {
     if (hayir) *hayir = 0;
@@ -350,9 +338,16 @@ bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden, const core::D
             if (liste[size_t(r - 1)].dolu) son[liste[size_t(r - 1)].konaklikNo] = {l, r};
     }
     const QString bina = QStringLiteral("A_Ogr_Bina_No"), kat = QStringLiteral("A_Ogr_Kat_No"),
-                  oda = QStringLiteral("A_Ogr_Oda_No"), yatak = QStringLiteral("A_Ogr_Yatak_No");
+                  oda = QStringLiteral("A_Ogr_Oda_No"), yatak = QStringLiteral("A_Ogr_Yatak_No"),
+                  dolap = QStringLiteral("A_Ogr_Dolap_No");
     YerlesimDegisimi degisim(m.yerler);
-    QList<core::PlanKosulu> kosullar;  // the beds the moved students take: no other student there
+    // The places the students written take, checked inside the write by the
+    // placing conditions; each keeps what it found, to say the true cause.
+    QList<core::PlanKosulu> kosullar;
+    QList<std::pair<qint64, std::shared_ptr<YerlesimDenetimi>>> denetimler;
+    const auto metin = [](const QHash<QString, db::Value>* y, const QString& sutun) {
+        return y ? core::Metin(y->value(core::KucukAd(sutun))) : QString();
+    };
     for (const auto& [no, yer] : son) {
         const QHash<QString, db::Value>* yuklu = m.yerler.degerler({no});
         QList<core::YazilacakAlan> hedef;
@@ -364,10 +359,13 @@ bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden, const core::D
                      {oda, db::Value(), QStringLiteral("Oda")}};
         } else {
             const GosterilenOda& g = m.odalar[size_t(yer.first)];
+            // Bed and locker are both the row: a student takes the locker
+            // of his bed, and nobody keeps one another now sleeps beside.
             hedef = {{bina, g.bina, QStringLiteral("Bina")},
                      {kat, g.kat, QStringLiteral("Kat")},
                      {oda, g.oda, QStringLiteral("Oda")},
-                     {yatak, QString::number(yer.second), QStringLiteral("Yatak")}};
+                     {yatak, QString::number(yer.second), QStringLiteral("Yatak")},
+                     {dolap, QString::number(yer.second), QStringLiteral("Dolap")}};
         }
         bool yerinde = yuklu != nullptr;
         for (const core::YazilacakAlan& a : hedef)
@@ -376,7 +374,12 @@ bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden, const core::D
         degisim.ekle({no, QStringLiteral("%1 numaralı öğrenci").arg(no), hedef});
         if (yer.first != kOdasizlar) {
             const GosterilenOda& g = m.odalar[size_t(yer.first)];
-            kosullar << YatakBosKosulu(g.bina, g.kat, g.oda, yer.second, no);
+            const QString sira = QString::number(yer.second);
+            const IstenenYer kayitli{metin(yuklu, bina), metin(yuklu, kat), metin(yuklu, oda), metin(yuklu, yatak),
+                                      metin(yuklu, dolap)};
+            auto d = std::make_shared<YerlesimDenetimi>();
+            kosullar << YerlesimKosulu(no, {g.bina, g.kat, g.oda, sira, sira}, kayitli, &SerbestDolapAtamasi, d);
+            denetimler.append({no, d});
         }
     }
     QList<qint64> yazilan;
@@ -387,7 +390,15 @@ bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden, const core::D
         },
         sor, hayir, &yazilan);
     if (!b.kaydedildi) {
-        if (neden) *neden = b.metin;
+        if (neden) {
+            *neden = b.metin;
+            // A place the write refused: the true cause, as the file holds
+            // it now, after the plan's sentence.
+            if (b.tur == core::KayitTuru::KosulBozuk)
+                for (const auto& [no, d] : denetimler)
+                    if (!d->tutuyor())
+                        *neden += QStringLiteral("\n%1 numaralı öğrenci: %2").arg(QString::number(no), d->mesaj());
+        }
         return false;
     }
     // What is stored now is what the lists hold from here on.

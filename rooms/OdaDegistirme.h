@@ -1,8 +1,8 @@
 #pragma once
 // The room change: two dormitory rooms shown bed by bed beside the list of
 // students without a room; students are moved between the three lists and
-// within a room, and the placement of every student the clerk moved is
-// stored in one short transaction.
+// within a room, and the placement the lists show is stored in one short
+// transaction, each place under the placing conditions (rooms/YerlesimKurali).
 //
 // OdaDegistirmeModeli holds the three lists and applies the moves and their
 // rules without a window; OdaDegistirme reads and writes the database.
@@ -107,12 +107,6 @@ struct KalanYatak {
 // the save.
 QString CiftYatakKontrolu(const OdaDegistirmeModeli& m, const std::vector<KalanYatak>& kalanlar = {});
 
-// The condition a save that gives bed `yatak` of a room to student
-// `konaklikNo` relies on, checked inside its write: no other student holds
-// that bed.
-core::PlanKosulu YatakBosKosulu(const QString& bina, const QString& kat, const QString& oda, int yatak,
-                                qint64 konaklikNo);
-
 class OdaDegistirme {
 public:
     explicit OdaDegistirme(db::Database v) : v_(std::move(v)) {}
@@ -127,19 +121,20 @@ public:
     int OdaYukle(OdaDegistirmeModeli& m, Liste l, const QString& bina, const QString& kat, const QString& oda);
     // The students without a room (one empty row when none).
     void OdasizlariYukle(OdaDegistirmeModeli& m);
-    // Stores the placement of the students the clerk moved: building, floor,
-    // room and bed (the row number) of a student now on another bed of a
-    // room, and no room for one moved to the no-room list; lockers keep their
-    // stored values, and a student left where he was loaded is not written.
+    // Stores the placement the lists show: building, floor and room of a
+    // room's student, with his row number as both bed and locker, and no
+    // room for one on the no-room list (his bed and locker stay as stored);
+    // a student already stored so is not written.
     // Each is written only while still where he was loaded: one another copy
     // moved since is asked about through `sor` (no transaction open; "Hayır"
     // leaves him where the other copy put him). One short transaction.
     // Refused (false, nothing written, `neden` says why) when the rows would
     // give one bed to two students, as when both sides show the same room and
     // were changed apart, or when a moved student is no longer stored; and
-    // when a bed a moved student takes holds another student inside the
-    // write (another copy placed one there meanwhile, even while the
-    // question was open).
+    // when a place a student takes breaks a placing condition inside the
+    // write (another copy placed a student on that bed or locker, deleted
+    // the room, cut its beds or reserved it for the other gender meanwhile,
+    // even while the question was open): `neden` then names him and why.
     // `hayir` receives the students kept on "Hayır" (the lists then show
     // what the clerk wanted, not what is stored: the screen loads them again).
     bool Kaydet(OdaDegistirmeModeli& m, QString* neden = nullptr,

@@ -1,6 +1,7 @@
 #include "rooms/OdaYerleri.h"
 
 #include "rooms/YerlesimDegisimi.h"
+#include "rooms/YerlesimKurali.h"
 
 #include "core/Hata.h"
 #include "core/Yetki.h"
@@ -560,6 +561,10 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
     }
     core::KayitBildirimi sonuc;
     const auto bosYatak = std::make_shared<BosYatak>();
+    // The room a student is moved into, checked inside the write by the
+    // placing conditions (it still exists, is a dormitory, is not reserved
+    // for the other gender); the beds keep the screen's own condition above.
+    QList<std::shared_ptr<YerlesimDenetimi>> odaDenetimleri;
     const bool ok = core::KomutCalistir(QStringLiteral("kaydet"), [&] {
         sonuc = cikis.kaydet(
             v_, [&](core::KayitPlani& plan) {
@@ -567,9 +572,20 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
                 // one gone stops the save.
                 core::ListePlani liste(plan, yerler_, core::Politika::Durdur());
                 *bosYatak = BosYatak{};
+                odaDenetimleri.clear();
                 for (const Yerlesen& y : yerlesenler) {
                     const int i = liste.duzenle({y.no}, y.alanlar, y.ad);
-                    if (i >= 0 && YerDegisir(plan.kayit(i))) bosYatak->doldurulan.insert(y.yatak, y.no);
+                    if (i < 0 || !YerDegisir(plan.kayit(i))) continue;
+                    bosYatak->doldurulan.insert(y.yatak, y.no);
+                    const auto* yuklu = yerler_.degerler({y.no});
+                    const auto kayitli = [&](const char* sutun) {
+                        return yuklu ? core::Metin(yuklu->value(QLatin1String(sutun))) : QString();
+                    };
+                    odaDenetimleri.append(std::make_shared<YerlesimDenetimi>());
+                    plan.kosulEkle(YerlesimKosulu(
+                        y.no, {bina_, kat_, oda_, {}, {}},
+                        {kayitli("a_ogr_bina_no"), kayitli("a_ogr_kat_no"), kayitli("a_ogr_oda_no"), {}, {}}, {},
+                        odaDenetimleri.back()));
                 }
                 if (!bosYatak->doldurulan.isEmpty()) plan.kosulEkle(yatakKosulu(bosYatak));
             },
@@ -580,6 +596,12 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
         // A bed another copy gave meanwhile is named.
         if (sonuc.tur == core::KayitTuru::KosulBozuk && bosYatak->bozulan > 0)
             sonuc.metin = core::KosulBozukMesaji(YatakAdi(bina_, kat_, oda_, bosYatak->bozulan), kVerilmisYatak);
+        if (sonuc.tur == core::KayitTuru::KosulBozuk)
+            for (const auto& d : std::as_const(odaDenetimleri))
+                if (!d->tutuyor()) {
+                    sonuc.metin += u'\n' + d->mesaj();
+                    break;
+                }
         Soyle(sonuc.metin, Kutu::Uyari);
         return false;
     }

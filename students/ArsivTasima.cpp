@@ -450,41 +450,62 @@ QString ogrenciAdi(qint64 no, const db::Value& adi, const db::Value& soyadi)
 }
 
 // `v` is the archive with the year file attached as `kHedef`.
-GeriVerilmeyenler geriVerilmeyenler(db::Database& v, qint64 eskiNo)
+GeriVerilmeyenler geriVerilmeyenler(db::Database& v, qint64 eskiNo, qint64 yeniNo)
 {
     GeriVerilmeyenler g;
     db::Recordset k = v.query(QStringLiteral("SELECT A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Yatak_No, "
                                              "A_Ogr_Dolap_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"),
                               {eskiNo});
     if (!k.eof() && !core::Metin(k.fields(2).value()).trimmed().isEmpty()) {
-        const QString bina = core::Metin(k.fields(0).value()).trimmed(), kat = core::Metin(k.fields(1).value()).trimmed(),
-                      oda = core::Metin(k.fields(2).value()).trimmed(), yatak = core::Metin(k.fields(3).value()).trimmed(),
-                      dolap = core::Metin(k.fields(4).value()).trimmed();
-        const bool serbestDolap = SerbestDolapAtamasi();
-        QString yatakta, dolapta;
-        db::Recordset rs = v.query(
-            QStringLiteral("SELECT o.A_Ogr_Konaklik_No, o.A_Ogr_Yatak_No, o.A_Ogr_Dolap_No, g.Ogr_Adi, g.Ogr_Soyadi "
-                           "FROM %1.OgrenciKonaklik AS o LEFT JOIN %1.OgrenciGenel AS g "
-                           "ON o.A_Ogr_Konaklik_No = g.Ogr_Konaklik_No "
-                           "WHERE o.A_Ogr_Bina_No=? AND o.A_Ogr_Kat_No=? AND o.A_Ogr_Oda_No=? "
-                           "ORDER BY o.A_Ogr_Konaklik_No")
-                .arg(kHedef),
-            {bina, kat, oda});
-        for (; !rs.eof(); rs.moveNext()) {
-            const auto kim = [&] { return ogrenciAdi(rs.fields(0).asInt(), rs.fields(3).value(), rs.fields(4).value()); };
-            if (yatakta.isEmpty() && !yatak.isEmpty() && AyniYer(yatak, core::Metin(rs.fields(1).value()))) yatakta = kim();
-            if (dolapta.isEmpty() && !serbestDolap && !dolap.isEmpty() && AyniYer(dolap, core::Metin(rs.fields(2).value())))
-                dolapta = kim();
-        }
-        if (!yatakta.isEmpty()) {
-            g.oda = true;
-            g.notlar << QStringLiteral("%1 numaralı yatağı (%2) şimdi %3 kullandığından odası, yatağı ve dolabı "
-                                       "verilmedi")
-                            .arg(yatak, yerAdi(bina, kat, oda), yatakta);
-        } else if (!dolapta.isEmpty()) {
-            g.dolap = true;
-            g.notlar << QStringLiteral("%1 numaralı dolabı (%2) şimdi %3 kullandığından dolabı verilmedi")
-                            .arg(dolap, yerAdi(bina, kat, oda), dolapta);
+        const rooms::IstenenYer yer{core::Metin(k.fields(0).value()).trimmed(), core::Metin(k.fields(1).value()).trimmed(),
+                                     core::Metin(k.fields(2).value()).trimmed(), core::Metin(k.fields(3).value()).trimmed(),
+                                     core::Metin(k.fields(4).value()).trimmed()};
+        // The room may have been deleted, made another kind, cut to fewer
+        // beds or reserved for the other gender while he was away, as well
+        // as his bed or locker given to another: the placing conditions
+        // decide, against the year file as it stands inside this write.
+        const QString cinsiyet = core::Metin(
+            v.scalar(QStringLiteral("SELECT Ogr_Nufus_Cinsiyet FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {eskiNo}));
+        const rooms::YerlesimDenetimi d =
+            rooms::YerlesimiDenetle(v, yeniNo, cinsiyet, yer, {}, {SerbestDolapAtamasi(), nullptr, kHedef});
+        if (!d.tutuyor()) {
+            const QString odasi = yerAdi(yer.bina, yer.kat, yer.oda);
+            const QString tutan = ogrenciAdi(d.tutan.no, db::Value(d.tutan.adi), db::Value(d.tutan.soyadi));
+            QString neden;
+            switch (d.engel) {
+            case rooms::YerlesimEngeli::YatakDolu:
+                neden = QStringLiteral("%1 numaralı yatağı (%2) şimdi %3 kullandığından").arg(yer.yatak, odasi, tutan);
+                break;
+            case rooms::YerlesimEngeli::DolapDolu:
+                neden = QStringLiteral("%1 numaralı dolabı (%2) şimdi %3 kullandığından").arg(yer.dolap, odasi, tutan);
+                break;
+            case rooms::YerlesimEngeli::OdaYok:
+                neden = QStringLiteral("odası (%1) artık tanımlı olmadığından").arg(odasi);
+                break;
+            case rooms::YerlesimEngeli::YatakhaneDegil:
+                neden = QStringLiteral("odası (%1) artık bir yatakhane odası olmadığından").arg(odasi);
+                break;
+            case rooms::YerlesimEngeli::YatakYok:
+                neden = QStringLiteral("odasında (%1) artık %2 numaralı yatak bulunmadığından").arg(odasi, yer.yatak);
+                break;
+            case rooms::YerlesimEngeli::Cinsiyet:
+                neden = d.cinsiyet == rooms::TasimaSonucu::KizOdasi
+                            ? QStringLiteral("odası (%1) şimdi kızlar için ayrılmış olduğundan").arg(odasi)
+                        : d.cinsiyet == rooms::TasimaSonucu::ErkekOdasi
+                            ? QStringLiteral("odası (%1) şimdi erkekler için ayrılmış olduğundan").arg(odasi)
+                            : QStringLiteral("odası (%1) şimdi bir cinsiyete ayrılmış, öğrencinin cinsiyeti ise kayıtlı "
+                                             "olmadığından")
+                                  .arg(odasi);
+                break;
+            case rooms::YerlesimEngeli::Yok: break;
+            }
+            if (d.yalnizDolap()) {
+                g.dolap = true;
+                g.notlar << neden + QStringLiteral(" dolabı verilmedi");
+            } else {
+                g.oda = true;
+                g.notlar << neden + QStringLiteral(" odası, yatağı ve dolabı verilmedi");
+            }
         }
     }
     db::Recordset e = v.query(QStringLiteral("SELECT Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Sira FROM "
@@ -773,7 +794,7 @@ ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
                                    "öğrenci bu numarayla taşınamaz.")
                         .arg(istek.yeniNo)
                         .arg(c.dosyalar.kaynakAdi())};
-        if (!c.arsive()) geriVerilmeyen = geriVerilmeyenler(v, istek.eskiNo);
+        if (!c.arsive()) geriVerilmeyen = geriVerilmeyenler(v, istek.eskiNo, istek.yeniNo);
 
         if (c.arsive()) {
             // School, rooms, departments and fields: once per run, in the

@@ -9,9 +9,12 @@
 // source's connection): the reference rows (to the archive only), the six
 // tables copied by column name under the new number into the upgraded
 // target, the leaving date and reason, and the source rows deleted, all or
-// nothing. A student taken back gets his bed (with its room), locker and
-// study-hall seat only where no student of the year file holds them now,
-// checked inside that transaction; what he did not get back is said in the
+// nothing. A student taken back gets his bed (with its room) and locker only
+// where the placing conditions allow them now (the room still a dormitory
+// of his gender with that bed, nobody on the bed or at the locker:
+// rooms/YerlesimKurali), and his study-hall seat only where no student of
+// the year file holds it, checked inside that transaction; what he did not
+// get back is said in the
 // result's message, naming him and what he must be given anew. The photo is
 // copied and verified beside its new name before the
 // commit, takes that name after it, and only then the old file goes. A

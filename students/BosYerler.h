@@ -2,67 +2,32 @@
 // The placement lists of the student form, the five lists
 // "Cmb_Oda_Bilgileri(0)" … "(4)": building, floor and room of dormitory
 // rooms (kind 'Y') level by level, then the free beds and free lockers of the
-// chosen room; and the save's guard against a taken bed or locker or a room
-// of the other gender.
+// chosen room; and the form's side of the placing conditions
+// (rooms/YerlesimKurali): the record's place, gender and stored place.
 
 #include "platform/db/Database.h"
+#include "rooms/YerlesimKurali.h"
 #include "students/OgrenciKaydi.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
-#include <array>
-#include <map>
 #include <vector>
 
 namespace students {
 
-// The beds and lockers the stored students hold, room by room, read with
-// one pass over the boarding rows. A run that checks many students inside
-// one write transaction (an import, the quick entry) asks it instead of
-// reading a room's rows again for every student, and tells it each student
-// it writes. It holds only while that transaction is open: nobody else can
-// write meanwhile.
-class YerlesimDurumu {
-public:
-    explicit YerlesimDurumu(db::Database& v);
-
-    struct Sakin {
-        qint64 no = 0;
-        QString yatak, dolap;
-        bool dolapVar = false;  // a locker is stored (not Null, not the text "Null")
-        QString adi, soyadi;
-    };
-    // The students of a room (its texts as the student form holds them), in
-    // number order.
-    std::vector<Sakin> odadakiler(const QString& bina, const QString& kat, const QString& oda) const;
-    // A student written by the run: his place is now this one (a room left
-    // empty takes him out of every room).
-    void yerlestir(const Sakin& s, const QString& bina, const QString& kat, const QString& oda);
-
-private:
-    using Oda = std::array<QString, 3>;
-    struct OdaSirasi {
-        bool operator()(const Oda& a, const Oda& b) const;
-    };
-    std::map<Oda, std::map<qint64, Sakin>, OdaSirasi> odalar_;
-    QHash<qint64, Oda> ogrencininOdasi_;
-};
-
-// Two bed or locker texts name the same place: equal numbers when both read
-// as whole numbers ("02" and "2"), otherwise equal texts.
-bool AyniYer(const QString& a, const QString& b);
+// The run's record of the students' beds and lockers, the bed and locker
+// comparison and the free-locker setting live with the placing conditions.
+using rooms::AyniYer;
+using rooms::SerbestDolapAtamasi;
+using rooms::YerlesimDurumu;
 
 // The record's name of placement list `eleman` (0 building … 4 locker).
 inline QString YerListesi(int eleman)
 {
     return QStringLiteral("Cmb_Oda_Bilgileri(%1)").arg(eleman);
 }
-
-// The year's free-locker setting (SB_SerbestDolapAtama of the settings row of
-// the session's school year): one locker may be given to several students.
-bool SerbestDolapAtamasi();
 
 // Refills the lists below level `seviye` (0 building … 4 locker) from the
 // texts of lists 0, 1 and 2; level 2 also fills beds and lockers.
@@ -79,9 +44,18 @@ QStringList BosDolapListele(db::Database& v, const QString& bina, const QString&
                             bool serbestDolap, const YerlesimDurumu* durum = nullptr);
 
 // Save guard: "" when the placement in the record may be stored for
-// `konaklikNo`; otherwise a Turkish message naming the bed, locker or room.
-// With `durum`, the other students of the room are taken from it.
+// `konaklikNo`; otherwise a Turkish message naming the room, bed or locker
+// and why (the placing conditions, rooms::YerlesimiDenetle, with the
+// record's gender and the student's stored place). With `durum`, the other
+// students of the room are taken from it.
 QString YerlesimKontrol(db::Database& v, const OgrenciKaydi& kayit, qint64 konaklikNo, bool serbestDolap,
                         const YerlesimDurumu* durum = nullptr);
+
+// The placement the record holds (lists 0 … 4), and the gender it gives
+// ("E", "K"; without a choice the stored gender `kayitliCinsiyet`).
+rooms::IstenenYer KayittakiYer(const OgrenciKaydi& kayit);
+QString KayittakiCinsiyet(const OgrenciKaydi& kayit, const QString& kayitliCinsiyet);
+// The student's stored place and gender in `v` (empty when not stored).
+rooms::IstenenYer KayitliYer(db::Database& v, qint64 konaklikNo, QString* cinsiyet = nullptr);
 
 }  // namespace students

@@ -102,14 +102,8 @@ QString YerKontrol(db::Database& v, const HizliSatir& s, qint64 no, bool serbest
             return QStringLiteral("Yatak ve dolap numarası için odayı da seçiniz (%1).").arg(OdaAdi(s));
         return {};
     }
-    if (v.query(QStringLiteral("SELECT ODA_Oda_No FROM Oda WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=? "
-                               "AND ODA_Turu='Y'"),
-                {s.bina.trimmed(), s.kat.trimmed(), oda})
-            .eof())
-        return QStringLiteral("%1 yatakhane odası olarak tanımlı değil.").arg(OdaAdi(s));
-
-    // The student form's guard: the gender rule of the room and the beds and
-    // lockers of the stored students.
+    // The placing conditions (room, kind, gender, bed, locker), as the
+    // student form checks them.
     OgrenciKaydi kayit;
     const QStringList yer{s.bina, s.kat, s.oda, s.yatak, s.dolap};
     for (int i = 0; i < yer.size(); ++i) kayit[YerListesi(i)].metin = yer[i].trimmed();
@@ -118,8 +112,6 @@ QString YerKontrol(db::Database& v, const HizliSatir& s, qint64 no, bool serbest
     kayit[QStringLiteral("w_ogr_nufus_cinsiyete")].isaret = !kiz;
     if (QString m = YerlesimKontrol(v, kayit, no, serbestDolap, &durum); !m.isEmpty()) return m;
 
-    if (!yatak.isEmpty() && !ListedeVar(BosYatakListele(v, s.bina, s.kat, s.oda, &durum), yatak))
-        return QStringLiteral("%1 numaralı yatak bu odada yok (%2).").arg(yatak, OdaAdi(s));
     if (!dolap.isEmpty() && !ListedeVar(BosDolapListele(v, s.bina, s.kat, s.oda, serbestDolap, &durum), dolap))
         return QStringLiteral("%1 numaralı dolap bu odada yok (%2).").arg(dolap, OdaAdi(s));
     return {};

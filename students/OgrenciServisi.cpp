@@ -16,6 +16,7 @@
 
 #include <QFileInfo>
 #include <limits>
+#include <memory>
 #include <optional>
 
 namespace students {
@@ -479,9 +480,19 @@ OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSoru
                    gorunum(konaklik), ad});
         const int gKayit = plan.ekle({&yg, {no}, Alanlar(kayit, g), s.genelDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
                    gorunum(genel), ad});
+        // The place chosen, checked again inside the write: another copy may
+        // give the bed or locker, delete the room, cut its beds or reserve it
+        // for the other gender between the check above and the save.
+        const rooms::IstenenYer yer = KayittakiYer(kayit);
+        const auto yerDenetimi = std::make_shared<rooms::YerlesimDenetimi>();
+        const int yerKosulu = yer.odasiz() ? -1
+                                           : plan.kosulEkle(rooms::YerlesimKosulu(no, yer, KayitliYer(v, no),
+                                                                                  &SerbestDolapAtamasi, yerDenetimi));
         plan.ekYazim([no](db::Database& d) { DevamsizlikSatiriEkle(d, no); }, core::KayitPlani::EkYazimZamani::HerZaman);
         const core::KayitSonucu r = plan.kaydet(v, sor);
         sonuc.bildirim = r.bildirim(plan);
+        if (sonuc.bildirim.tur == core::KayitTuru::KosulBozuk && r.kosul == yerKosulu && !yerDenetimi->tutuyor())
+            sonuc.bildirim.metin += u'\n' + yerDenetimi->mesaj();
         // The boarding row another copy stored under the new number, found
         // by the compare or inside the write: said as the check above says it.
         if (!s.genelDuzenle

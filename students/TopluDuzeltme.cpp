@@ -5,6 +5,7 @@
 #include "platform/text/TurkishText.h"
 #include "rooms/OdaDegistirme.h"
 #include "rooms/OdaTablosu.h"
+#include "rooms/YerlesimKurali.h"
 
 #include <QHash>
 #include <QSet>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <map>
+#include <memory>
 
 namespace students {
 
@@ -155,6 +157,7 @@ struct Yer {
     QString bina, kat, oda, cinsiyet, adi, soyadi;
     bool konaklikVar = false;
     bool tasinir = false;  // goes to another room: his bed and locker stay behind
+    rooms::IstenenYer hedef;  // tasinir: the room he goes to
 };
 
 // The longest text each column of the table takes, as the file defines it.
@@ -449,6 +452,7 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
             const bool ayniOda = text::turkishEquals(bina, y.bina) && text::turkishEquals(kat, y.kat) &&
                                  text::turkishEquals(oda, y.oda);
             y.tasinir = !ayniOda;
+            y.hedef = {bina, kat, oda, {}, {}};
         }
         if (!cinsiyetSirasi.isEmpty()) {
             constexpr int kEnCokAd = 10;
@@ -489,6 +493,7 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
         bool tasinir = false;
     };
     QList<Ogrenci> ogrenciler;
+    QList<std::shared_ptr<rooms::YerlesimDenetimi>> odaDenetimleri;
     for (const qint64 no : konaklikNolari) {
         Ogrenci o;
         const QHash<QString, db::Value>* g = yuklenen->genel.degerler({no});
@@ -507,6 +512,13 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
             k.append({QStringLiteral("A_Ogr_Yatak_No"), db::Value(), QStringLiteral("Yatak No")});
             k.append({QStringLiteral("A_Ogr_Dolap_No"), db::Value(), QStringLiteral("Dolap No")});
             o.tasinir = true;
+            // The room he goes to, checked again inside the write by the
+            // placing conditions: another copy may delete it, change its
+            // kind or reserve it for the other gender after the check above.
+            const Yer& y = it->second;
+            odaDenetimleri.append(std::make_shared<rooms::YerlesimDenetimi>());
+            plan.kosulEkle(rooms::YerlesimKosulu(no, y.hedef, {y.bina, y.kat, y.oda, {}, {}}, {},
+                                                 odaDenetimleri.back()));
         }
         // A student neither of whose rows is known (stored no more when the
         // save read them) still gets his edit: the plan finds him gone and
@@ -527,6 +539,12 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
         const core::KayitSonucu r = plan.kaydet(v, sor);
         if (!r.kaydedildi()) {
             sonuc.hata = r.mesaj(plan);
+            if (r.tur == core::KayitSonucu::KosulBozuk)
+                for (const auto& d : std::as_const(odaDenetimleri))
+                    if (!d->tutuyor()) {
+                        sonuc.hata += u'\n' + d->mesaj();
+                        break;
+                    }
             return sonuc;
         }
         sonuc.hayirIleKalan = r.hayirIleKalan;

@@ -18,6 +18,7 @@
 #include "platform/sys/PathResolver.h"
 #include "platform/sys/Prompter.h"
 #include "platform/sys/SysError.h"
+#include "rooms/YerlesimKurali.h"
 #include "students/ArsivTasima.h"
 #include "students/NumaraKurali.h"
 
@@ -190,7 +191,9 @@ QList<QHash<QString, db::Value>> Satirlar(db::Database& v, const QString& tablo,
 }
 
 // Why the next year cannot take the student: its number given to another
-// student there, or his bed taken by another there; "" when it can.
+// student there, or his place there breaking a placing condition (his bed
+// or locker taken by another, his room not a dormitory of his gender with
+// that bed); "" when it can.
 QString HedefYilEngeli(db::Database& h, const QString& hedefYil, qint64 no, const QHash<QString, db::Value>& genel,
                        const QHash<QString, db::Value>& konaklik)
 {
@@ -207,21 +210,14 @@ QString HedefYilEngeli(db::Database& h, const QString& hedefYil, qint64 no, cons
     const QString kat = metin(konaklik.value(QStringLiteral("a_ogr_kat_no")));
     const QString oda = metin(konaklik.value(QStringLiteral("a_ogr_oda_no")));
     const QString yatak = metin(konaklik.value(QStringLiteral("a_ogr_yatak_no")));
-    if (yatak.isEmpty())
-        return {};
-    db::Recordset y = h.query(QStringLiteral("SELECT h.A_Ogr_Yatak_No, g.Ogr_Adi, g.Ogr_Soyadi FROM OgrenciKonaklik AS h "
-                                             "LEFT JOIN OgrenciGenel AS g ON g.Ogr_Konaklik_No=h.A_Ogr_Konaklik_No "
-                                             "WHERE h.A_Ogr_Konaklik_No<>? AND TRIM(h.A_Ogr_Bina_No)=? AND "
-                                             "TRIM(h.A_Ogr_Kat_No)=? AND TRIM(h.A_Ogr_Oda_No)=?"),
-                              {no, bina, kat, oda});
-    for (; !y.eof(); y.moveNext()) {
-        bool okA = false, okB = false;
-        const qint64 a = core::SayiOku(yatak, &okA);
-        const qint64 b = core::SayiOku(metin(y.fields(0).value()), &okB);
-        if (!(okA && okB ? a == b : yatak == metin(y.fields(0).value()))) continue;
-        return QStringLiteral("%1 yılında %2-%3-%4 odasının %5 numaralı yatağında başka bir öğrenci (%6 %7) kalıyor")
-            .arg(hedefYil, bina, kat, oda, yatak, metin(y.fields(1).value()), metin(y.fields(2).value()));
-    }
+    const QString dolap = metin(konaklik.value(QStringLiteral("a_ogr_dolap_no")));
+    // The placing conditions in the next year's file, where nothing of his
+    // place is his yet: the room there, its kind, gender and beds, and the
+    // bed and locker nobody else holds there.
+    const rooms::YerlesimDenetimi d =
+        rooms::YerlesimiDenetle(h, no, metin(genel.value(QStringLiteral("ogr_nufus_cinsiyet"))),
+                                {bina, kat, oda, yatak, dolap}, {}, {rooms::SerbestDolapAtamasi(), nullptr, {}});
+    if (!d.tutuyor()) return QStringLiteral("%1 yılında: %2").arg(hedefYil, d.mesaj());
     return {};
 }
 

@@ -9,6 +9,7 @@ namespace core {
 
 bool PlanKosulu::tutuyor(db::Database& v) const
 {
+    if (denetim) return denetim(v);
     for (db::Recordset rs = v.query(sorgu, degerler); !rs.eof(); rs.moveNext())
         if (!bozar || bozar(rs))
             return false;

@@ -201,8 +201,8 @@ TEST_F(ExcelKayit, SatirKurallari)
     } yerler[] = {
         {"107", "3", "4", "8", "4 numaralı yatak (Bina: 1, Kat: 2, Oda: 3) başka bir öğrenciye verilmiştir: Çağrı"},  // 10 row 1's bed
         {"108", "3", "8", "5", "5 numaralı dolap (Bina: 1, Kat: 2, Oda: 3) başka bir öğrenciye verilmiştir: Çağrı"},  // 11 row 1's locker
-        {"109", "9", "1", "1", "1-2-9 yatakhane odası olarak tanımlı değil."},                  // 12 no such room
-        {"110", "3", "9", "8", "9 numaralı yatak 1-2-3 odasında yok."},                         // 13 over the count
+        {"109", "9", "1", "1", "Seçilen oda (Bina: 1, Kat: 2, Oda: 9) tanımlı değil"},          // 12 no such room
+        {"110", "3", "9", "8", "9 numaralı yatak bu odada yok (Bina: 1, Kat: 2, Oda: 3)"},       // 13 over the count
     };
     for (const Yer& y : yerler) {
         l << satir(y.no, "Yer", "Yok");

@@ -135,7 +135,10 @@ TEST_F(OdaDegistirmeDb, RoomLoadsBedByBedAndListsStudentsWithoutAValidBed)
     EXPECT_EQ(bos.satirSayisi(kIkinciOda), 2);
 }
 
-TEST_F(OdaDegistirmeDb, SaveStoresBedsKeepsLockersAndProblemStudents)
+// Every student of both rooms takes his row as bed and locker, so that the
+// student moved onto a bed never keeps a locker another student of the
+// room holds; the no-room list keeps its students' beds and lockers.
+TEST_F(OdaDegistirmeDb, SaveStoresTheRowAsBedAndLockerKeepsProblemStudents)
 {
     oda("A", "1", "101", "Y", 3, 3, 0);
     oda("A", "1", "102", "Y", 3, 3, 0);
@@ -159,12 +162,38 @@ TEST_F(OdaDegistirmeDb, SaveStoresBedsKeepsLockersAndProblemStudents)
                     "A_Ogr_Dolap_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?",
                     {no});
     };
-    EXPECT_EQ(yer(1), "A/1/102/2/7");
-    EXPECT_EQ(yer(4), "A/1/101/1/9");
+    EXPECT_EQ(yer(1), "A/1/102/2/2");
+    EXPECT_EQ(yer(4), "A/1/101/1/1");
     EXPECT_EQ(yer(2), "///2/2");
     EXPECT_TRUE(v_.scalar("SELECT A_Ogr_Oda_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=2").isNull());
     EXPECT_EQ(yer(3), "A/1/101//5");
     EXPECT_FALSE(m.degisti);
+}
+
+// Student 1 (bed 1, locker 1 of room 101) moves to bed 1 of room 102, where
+// student 2 holds locker 1 on bed 2: each ends with the locker of his bed,
+// never two students with one locker.
+TEST_F(OdaDegistirmeDb, AStudentMovedTakesTheLockerOfHisBed)
+{
+    oda("A", "1", "101", "Y", 2, 2, 0);
+    oda("A", "1", "102", "Y", 2, 2, 0);
+    ogrenci(1, "A", "1", "101", "1", "1");
+    ogrenci(2, "A", "1", "102", "2", "1");
+    OdaDegistirme d(v_);
+    OdaDegistirmeModeli m;
+    d.OdaYukle(m, kBirinciOda, "A", "1", "101");
+    d.OdaYukle(m, kIkinciOda, "A", "1", "102");
+    ASSERT_EQ(m.Birak(kBirinciOda, 1, kIkinciOda, 1), TasimaSonucu::Tasindi);
+    QString neden;
+    ASSERT_TRUE(d.Kaydet(m, &neden)) << neden.toStdString();
+    const auto yer = [&](int no) {
+        return alan("SELECT A_Ogr_Oda_No & '/' & A_Ogr_Yatak_No & '/' & A_Ogr_Dolap_No FROM OgrenciKonaklik "
+                    "WHERE A_Ogr_Konaklik_No=?",
+                    {no});
+    };
+    EXPECT_EQ(yer(1), "102/1/1");
+    EXPECT_EQ(yer(2), "102/2/2");
+    EXPECT_EQ(sayi("SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Oda_No='102' AND A_Ogr_Dolap_No='1'"), 1);
 }
 
 TEST_F(OdaDegistirmeDb, AFailedSaveLeavesEveryPlacementAsItWas)

@@ -280,7 +280,10 @@ TEST_F(OdaIkiKopya, ARoomSwapWritesOnlyTheStudentsItMoves)
         {"the same student's building only",
          "UPDATE OgrenciKonaklik SET A_Ogr_Bina_No='B' WHERE A_Ogr_Konaklik_No=1", 0, true, "",
          "B/1/101/1 A/1/101/2 A/1/102/1 A/1/102/2 x"},
-        {"other field", "UPDATE OgrenciKonaklik SET A_Ogr_Dolap_No='9' WHERE A_Ogr_Konaklik_No=1", -1, true, "",
+        {"the same student's locker only",
+         "UPDATE OgrenciKonaklik SET A_Ogr_Dolap_No='9' WHERE A_Ogr_Konaklik_No=1", 0, true, "",
+         "A/1/101/1 A/1/101/2 A/1/102/1 A/1/102/2 x"},
+        {"other field", "UPDATE OgrenciKonaklik SET A_Ogr_Kaldigi_Yil=3 WHERE A_Ogr_Konaklik_No=1", -1, true, "",
          "A/1/102/3 A/1/101/2 A/1/102/1 A/1/102/2 x"},
         {"deleted", "DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1", -1, false, "silinmiş",
          "x A/1/101/2 A/1/102/1 A/1/102/2 x"},
@@ -314,8 +317,8 @@ TEST_F(OdaIkiKopya, ARoomSwapWritesOnlyTheStudentsItMoves)
         oda("A", "1", "103", "Y", 3);
         ogrenci(1, "A", "1", "101", "1", "1");
         ogrenci(2, "A", "1", "101", "2", "2");
-        ogrenci(3, "A", "1", "102", "1", "3");
-        ogrenci(4, "A", "1", "102", "2", "4");
+        ogrenci(3, "A", "1", "102", "1", "1");
+        ogrenci(4, "A", "1", "102", "2", "2");
         OdaDegistirme od(v_);
         OdaDegistirmeModeli m;
         od.OdaYukle(m, kBirinciOda, "A", "1", "101");
@@ -330,7 +333,7 @@ TEST_F(OdaIkiKopya, ARoomSwapWritesOnlyTheStudentsItMoves)
             EXPECT_FALSE(v_.inTransaction());
             EXPECT_EQ(alanlar.size(), 1);
             EXPECT_EQ(alanlar.value(0).ad, "1 numaralı öğrenci: Yeri");
-            EXPECT_EQ(alanlar.value(0).ekrandaki, "A / 1 / 102, Yatak 3");
+            EXPECT_EQ(alanlar.value(0).ekrandaki, "A / 1 / 102, Yatak 3, Dolap 3");
             return d.cevap == 1;
         });
         EXPECT_EQ(kaydedildi, d.kaydedildi);

@@ -150,6 +150,8 @@ TEST_F(ArsivTasimaTest, TasimaIkiYondeAltiTabloVeFotograf)
         {"arşivden geri", true, 12, 77, "__.__.____", ""},
     };
     okul(yil_, 5, "Merkez Lisesi");
+    // His room, which he finds again when he comes back.
+    oda(yil_, "A", "1", "101");
     // The archive's columns in another order: rows go over by column name.
     arsiv_.schema().moveField(u"OgrenciKonaklik", u"A_Ogr_Oda_No", 0);
     arsiv_.schema().moveField(u"OgrenciZimmet", u"Z_Malzeme_Adi", 0);

@@ -426,3 +426,37 @@ TEST_F(TopluDuzeltmeTest, RoomLeftAsListedKeepsAnotherCopysMove)
 }
 
 }  // namespace
+
+namespace studenttest {
+
+// The room the students go to is checked again inside the write: the
+// listing's check passes, another copy (a separate process) changes a field
+// the clerk fills too, so the save asks; while the question is open that
+// copy reserves the room for girls. "Evet" writes nothing and the clerk is
+// told why.
+TEST_F(TopluDuzeltmeTest, TheRoomIsCheckedAgainInsideTheWrite)
+{
+    DuzeltmeYuklenenleri yuklenen;
+    ASSERT_EQ(DuzeltmeListele(yil_, DuzeltmeAnahtari::KonaklikNo, "1", "1", &yuklenen).ogrenciler.size(), 1);
+    ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), "UPDATE OgrenciGenel SET Ogr_Semt='Yeni' WHERE "
+                                                          "Ogr_Konaklik_No=1"));
+    DuzeltmeAlanlari a;
+    a.semt = "Atakum";
+    a.bina = "A", a.kat = "2", a.oda = "101";
+    int soru = 0;
+    const DuzeltmeSonucu s = DuzeltmeKaydet(yil_, {1}, a, &yuklenen, [&](const QList<core::DegisenAlan>&) {
+        ++soru;
+        EXPECT_FALSE(yil_.inTransaction());
+        EXPECT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), "UPDATE Oda SET ODA_CINSIYET=2 WHERE ODA_Bina_No='A' "
+                                                              "AND ODA_Kat_No='2' AND ODA_Oda_No='101'"));
+        return true;
+    });
+    EXPECT_EQ(soru, 1);
+    EXPECT_FALSE(s.tamam());
+    EXPECT_TRUE(s.hata.contains("Kızlar için ayrılmış odaya erkek öğrenci atanamaz. (Bina: A, Kat: 2, Oda: 101)"))
+        << qPrintable(s.hata);
+    EXPECT_EQ(ogrenciSatiri(1)["A_Ogr_Kat_No"], "1");
+    EXPECT_EQ(ogrenciSatiri(1)["Ogr_Semt"], "Yeni");
+}
+
+}  // namespace studenttest

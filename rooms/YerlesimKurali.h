@@ -1,0 +1,137 @@
+#pragma once
+// The conditions of placing a student in a dormitory room, kept here once
+// for every path that places one (the student form, quick registration, the
+// imports, the room change, the archive's return): the room exists and is a
+// dormitory, the bed is one of its beds and no other student holds it, no
+// other student of the room holds the locker (unless the year gives one
+// locker to several), and the room is not reserved for the other gender.
+// They are checked inside the write that stores the place, against what the
+// file holds then; what the student keeps of his stored place is his and is
+// not checked again.
+//
+//   db::Transaction tx(v);
+//   const rooms::YerlesimDenetimi d = rooms::YerlesimiDenetle(v, no, "E", yer, kayitli, {serbest});
+//   if (!d.tutuyor()) return d.mesaj();        // names the room, bed or locker and why
+//
+// A save through the plan adds YerlesimKosulu instead, checked by the plan
+// inside its write after its records are written.
+
+#include "core/KayitPlani.h"
+#include "platform/db/Database.h"
+#include "rooms/OdaDegistirme.h"
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace rooms {
+
+// The beds and lockers the stored students hold, room by room, read with
+// one pass over the boarding rows. A run that checks many students inside
+// one write transaction (an import, the quick entry) asks it instead of
+// reading a room's rows again for every student, and tells it each student
+// it writes. It holds only while that transaction is open: nobody else can
+// write meanwhile.
+class YerlesimDurumu {
+public:
+    explicit YerlesimDurumu(db::Database& v);
+
+    struct Sakin {
+        qint64 no = 0;
+        QString yatak, dolap;
+        bool dolapVar = false;  // a locker is stored (not Null, not the text "Null")
+        QString adi, soyadi;
+    };
+    // The students of a room (its texts as the student form holds them), in
+    // number order.
+    std::vector<Sakin> odadakiler(const QString& bina, const QString& kat, const QString& oda) const;
+    // A student written by the run: his place is now this one (a room left
+    // empty takes him out of every room).
+    void yerlestir(const Sakin& s, const QString& bina, const QString& kat, const QString& oda);
+
+private:
+    using Oda = std::array<QString, 3>;
+    struct OdaSirasi {
+        bool operator()(const Oda& a, const Oda& b) const;
+    };
+    std::map<Oda, std::map<qint64, Sakin>, OdaSirasi> odalar_;
+    QHash<qint64, Oda> ogrencininOdasi_;
+};
+
+// The students of a room with the beds and lockers they hold, in number
+// order: from `durum` when the run keeps one, else read from `v` (in the
+// attached file `sema` when given).
+std::vector<YerlesimDurumu::Sakin> OdadakiOgrenciler(db::Database& v, const YerlesimDurumu* durum, const QString& bina,
+                                                     const QString& kat, const QString& oda, const QString& sema = {});
+
+// Two bed or locker texts name the same place: equal numbers when both read
+// as whole numbers ("02" and "2"), otherwise equal texts.
+bool AyniYer(const QString& a, const QString& b);
+
+// The year's free-locker setting (SB_SerbestDolapAtama of the settings row of
+// the session's school year): one locker may be given to several students.
+bool SerbestDolapAtamasi();
+
+// A student's place: building, floor, room, bed and locker as texts; no
+// room is no place.
+struct IstenenYer {
+    QString bina, kat, oda, yatak, dolap;
+    bool odasiz() const { return oda.trimmed().isEmpty(); }
+};
+
+enum class YerlesimEngeli {
+    Yok,             // the place may be stored
+    OdaYok,          // no room of that building, floor and number
+    YatakhaneDegil,  // the room is not a dormitory
+    YatakYok,        // the bed is none of the room's beds
+    YatakDolu,       // another student holds the bed
+    DolapDolu,       // another student of the room holds the locker
+    Cinsiyet,        // the room is reserved for the other gender (or the student has none on record)
+};
+
+// What the check found, with what the clerk is told.
+struct YerlesimDenetimi {
+    YerlesimEngeli engel = YerlesimEngeli::Yok;
+    TasimaSonucu cinsiyet = TasimaSonucu::Tasindi;  // Cinsiyet: which rule
+    QString yer;        // "Bina: A, Kat: 1, Oda: 101"
+    QString numara;     // YatakYok, YatakDolu, DolapDolu: the bed or locker
+    YerlesimDurumu::Sakin tutan;  // YatakDolu, DolapDolu: the student holding it
+
+    bool tutuyor() const { return engel == YerlesimEngeli::Yok; }
+    // Only the locker is refused: the room and bed may be stored without it.
+    bool yalnizDolap() const { return engel == YerlesimEngeli::DolapDolu; }
+    // The refusal in Turkish, naming the room, bed or locker and the cause;
+    // "" when the place may be stored.
+    QString mesaj() const;
+};
+
+struct YerlesimSecenekleri {
+    bool serbestDolap = false;
+    const YerlesimDurumu* durum = nullptr;  // the run's students, when it keeps them
+    QString sema;                           // the attached file that receives the place ("" the connection's own)
+};
+
+// Whether student `no` of gender `cinsiyet` ("E", "K", anything else: none
+// on record) may be stored in `yer`, as `v` stores now (call it inside the
+// write). `kayitli` is his place as stored where this save starts: a room he
+// keeps is not checked for kind or gender again, a bed or locker he keeps
+// not checked again. Conditions in order: room, kind, gender, bed, locker;
+// the first that fails is answered.
+YerlesimDenetimi YerlesimiDenetle(db::Database& v, qint64 no, const QString& cinsiyet, const IstenenYer& yer,
+                                  const IstenenYer& kayitli = {}, const YerlesimSecenekleri& secenek = {});
+
+// The same check as a condition of a save plan: run by the plan inside its
+// write, after its records are written (his gender and the other students'
+// places are those the save leaves). `sonuc`, when given, receives what the
+// last check found, for the screen to say the true cause when the plan
+// answers KosulBozuk on it. The free-locker setting is asked only when
+// another student holds the locker (`serbestDolap`, read from the settings).
+core::PlanKosulu YerlesimKosulu(qint64 no, const IstenenYer& yer, const IstenenYer& kayitli,
+                                std::function<bool()> serbestDolap, std::shared_ptr<YerlesimDenetimi> sonuc = {});
+
+}  // namespace rooms
