@@ -1,5 +1,6 @@
 #include "duty/ui/frm_gorevyerleri_tanimlama.h"
 
+#include "platform/forms/AccessKeys.h"
 #include "common/KayitKutulari.h"
 #include "common/Yetki.h"
 #include "duty/ui/OdakRengi.h"
@@ -45,6 +46,7 @@ QFrame* panel(QWidget* sahip, const QString& renk)
     f->setFrameShape(QFrame::Panel);
     f->setFrameShadow(QFrame::Raised);
     f->setAutoFillBackground(true);
+    forms::markPanel(f);
     QPalette p = f->palette();
     p.setColor(QPalette::Window, QColor(renk));
     f->setPalette(p);

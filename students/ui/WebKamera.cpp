@@ -1,5 +1,6 @@
 #include "students/ui/WebKamera.h"
 
+#include "platform/forms/AccessKeys.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/OwnerOnly.h"
@@ -215,6 +216,7 @@ QWidget* QtCaptureDevice::previewWidget()
 WebKamera::WebKamera(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("frmWebCam"));
+    forms::markPanel(this);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);

@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +51,7 @@ TEST(AccessKeys, EveryTurkishCapitalFiresOnATurkishAndALatinKeyboard)
         int key;
         const char* text;  // UTF-8
         bool fires;
+        quint32 keysym = 0;  // the keyboard's own name of the key, where it gives no code nor text
     };
     const Row rows[] = {
         {"&İptal", Qt::Key_I, "i", true},            // the i key of a Turkish keyboard gives the code of I
@@ -65,6 +68,22 @@ TEST(AccessKeys, EveryTurkishCapitalFiresOnATurkishAndALatinKeyboard)
         {"&Çıkış", Qt::Key_Ccedilla, "ç", true},
         {"&Çıkış", Qt::Key_C, "c", true},
         {"&Çıkış", Qt::Key_S, "s", false},
+        // A letter of the layout the toolkit has no code for: the code is 0
+        // or unknown, the text the letter typed.
+        {"Ö&ğrenci Kaydet", 0, "ğ", true},
+        {"Ö&ğrenci Kaydet", Qt::Key_unknown, "ğ", true},
+        {"&Şifre", 0, "ş", true},
+        {"&Iğdır", 0, "ı", true},
+        {"&İptal", 0, "i", true},
+        {"&İptal", 0, "ı", false},
+        {"&Çıkış", Qt::Key_unknown, "ç", true},
+        {"&Ünvan", 0, "ü", true},
+        {"&Öğrenci", 0, "ö", true},
+        // Neither a code nor a text: the keyboard's name of the key.
+        {"Ö&ğrenci Kaydet", 0, "", true, 0x2bb},
+        {"&Şifre", 0, "", true, 0x1ba},
+        {"&Iğdır", 0, "", true, 0x2b9},
+        {"&Çıkış", 0, "", true, 0xe7},
     };
     for (const Row& r : rows) {
         const QString caption = QString::fromUtf8(r.caption);
@@ -82,7 +101,14 @@ TEST(AccessKeys, EveryTurkishCapitalFiresOnATurkishAndALatinKeyboard)
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         box->setFocus();
-        altTus(box, r.key, QString::fromUtf8(r.text));
+        if (r.keysym) {
+            for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent e(t, r.key, Qt::AltModifier, 0, r.keysym, 0, QString());
+                QApplication::sendEvent(box, &e);
+            }
+        } else {
+            altTus(box, r.key, QString::fromUtf8(r.text));
+        }
         if (r.fires) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == 1; }, 1000)) << r.caption << " " << r.text;
         } else {
@@ -877,4 +903,108 @@ TEST(AccessKeys, AltKClosesAScreenAndIsGivenOnlyToAButtonThatClosesIt)
     QCoreApplication::processEvents();
     EXPECT_TRUE(kutu.isVisible());
     EXPECT_EQ(cevap, -1);
+}
+
+// A panel shown over a window takes its keys: Alt and a letter, from a box
+// of the panel or of the window under it, typed as the keyboard's queue
+// gives it (the toolkit's own access keys first) or straight to the box,
+// presses only the panel's control; the window's controls show no key
+// meanwhile, nor does the close key close the window. Hidden, the panel
+// leaves the window its keys as they were, and keeps its own.
+TEST(AccessKeys, APanelShownTakesTheWindowsKeys)
+{
+    forms::installTurkishAccessKeys(*qApp);
+    QDialog d;
+    d.resize(400, 300);
+    auto* formKutusu = new QLineEdit(&d);
+    auto* bitis = new QPushButton(QStringLiteral("Bi&tiş"), &d);
+    auto* mavi = new QPushButton(QStringLiteral("&Mavi"), &d);
+    auto* sinif = new QLabel(QStringLiteral("&Sınıfı"), &d);
+    sinif->setBuddy(new QLineEdit(&d));
+    auto* yeni = new QPushButton(QStringLiteral("Yeni Kayıt"), &d);  // a key given, taken off and given back
+    auto* panel = new QFrame(&d);
+    forms::markPanel(panel);
+    auto* panelKutusu = new QLineEdit(panel);
+    auto* tamam = new QPushButton(QStringLiteral("&Tamam"), panel);
+    auto* vazgec = new QPushButton(QStringLiteral("&Vazgeç"), panel);
+    auto* yenile = new QPushButton(QStringLiteral("Yenile"), panel);  // a key of its own beside the window's
+    int y = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{formKutusu, bitis, mavi, sinif, sinif->buddy(), yeni})
+        w->move(0, y += 30);
+    panel->setGeometry(200, 0, 200, 300);
+    panelKutusu->move(0, 0);
+    tamam->move(0, 40);
+    vazgec->move(0, 80);
+    yenile->move(0, 120);
+    panel->hide();
+    QMap<QAbstractButton*, int> basilan;
+    for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+        QObject::connect(b, &QAbstractButton::clicked, [&basilan, b] { ++basilan[b]; });
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    const QString yeniOnce = yeni->text();
+    ASSERT_FALSE(forms::accessLetter(yeniOnce).isNull());
+    EXPECT_EQ(bitis->text(), QStringLiteral("Bi&tiş"));
+
+    panel->show();
+    EXPECT_EQ(forms::shownPanel(&d), panel);
+    EXPECT_EQ(tamam->text(), QStringLiteral("&Tamam"));
+    EXPECT_EQ(vazgec->text(), QStringLiteral("&Vazgeç"));
+    EXPECT_FALSE(forms::accessLetter(yenile->text()).isNull()) << yenile->text().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{bitis, mavi, yeni})
+        EXPECT_TRUE(forms::accessLetter(static_cast<QAbstractButton*>(w)->text()).isNull())
+            << static_cast<QAbstractButton*>(w)->text().toStdString();
+    EXPECT_TRUE(forms::accessLetter(sinif->text()).isNull());
+
+    struct Satir {
+        const char* ad;
+        QWidget* kutu;
+        int tus;
+        bool kuyruktan;              // through the keyboard's queue
+        QAbstractButton* basilacak;  // null: nothing
+    } satirlar[] = {
+        {"Alt+T from the panel's box", panelKutusu, Qt::Key_T, false, tamam},
+        {"Alt+T from the window's box", formKutusu, Qt::Key_T, false, tamam},
+        {"Alt+T queued", panelKutusu, Qt::Key_T, true, tamam},
+        {"Alt+V queued from the window's box", formKutusu, Qt::Key_V, true, vazgec},
+        {"Alt+M (the window's)", panelKutusu, Qt::Key_M, true, nullptr},
+        {"Alt+S (the window's label)", panelKutusu, Qt::Key_S, false, nullptr},
+        {"Alt+K (closes the window)", panelKutusu, Qt::Key_K, true, nullptr},
+    };
+    for (const Satir& s : satirlar) {
+        basilan.clear();
+        s.kutu->setFocus();
+        const QString harf = QString(QChar(s.tus)).toLower();
+        if (s.kuyruktan)
+            testsupport::tusSirala(s.tus, Qt::AltModifier, harf);
+        else
+            altTus(s.kutu, s.tus, harf);
+        QTest::qWait(50);
+        QMap<QAbstractButton*, int> beklenen;
+        if (s.basilacak)
+            beklenen[s.basilacak] = 1;
+        EXPECT_EQ(basilan, beklenen) << s.ad;
+        EXPECT_TRUE(d.isVisible()) << s.ad;
+        EXPECT_EQ(formKutusu->text() + panelKutusu->text(), QString()) << s.ad;
+        EXPECT_TRUE(panel->isVisible());
+    }
+    // The panel's own letter, given beside the window's keys.
+    basilan.clear();
+    const QChar yenileTusu = forms::accessKeyOf(forms::accessLetter(yenile->text()));
+    altTus(panelKutusu, yenileTusu.unicode(), QString(yenileTusu.toLower()));
+    EXPECT_EQ(basilan.value(yenile), 1);
+
+    panel->hide();
+    EXPECT_EQ(forms::shownPanel(&d), nullptr);
+    EXPECT_EQ(bitis->text(), QStringLiteral("Bi&tiş"));
+    EXPECT_EQ(mavi->text(), QStringLiteral("&Mavi"));
+    EXPECT_EQ(sinif->text(), QStringLiteral("&Sınıfı"));
+    EXPECT_EQ(yeni->text(), yeniOnce);
+    EXPECT_EQ(tamam->text(), QStringLiteral("&Tamam"));
+    basilan.clear();
+    formKutusu->setFocus();
+    testsupport::tusSirala(Qt::Key_T, Qt::AltModifier, QStringLiteral("t"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return basilan.value(bitis) == 1; }, 1000));
+    EXPECT_EQ(basilan.value(tamam), 0);
 }
