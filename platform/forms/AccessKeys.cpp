@@ -815,7 +815,7 @@ QWidget* shownPanel(const QWidget* window)
     QWidget* front = nullptr;
     const auto widgets = window->findChildren<QWidget*>();
     for (QWidget* w : widgets)
-        if (isPanel(w) && w->window() == window && w->isVisible())
+        if (isPanel(w) && w->window() == window && w->isVisible() && !inPanelBelow(w->parentWidget(), window))
             front = w;
     return front;
 }

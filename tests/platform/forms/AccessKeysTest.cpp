@@ -5,6 +5,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/KeyFilters.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/support/KlavyeKuyrugu.h"
 
@@ -31,6 +32,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -1007,4 +1009,52 @@ TEST(AccessKeys, APanelShownTakesTheWindowsKeys)
     testsupport::tusSirala(Qt::Key_T, Qt::AltModifier, QStringLiteral("t"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return basilan.value(bitis) == 1; }, 1000));
     EXPECT_EQ(basilan.value(tamam), 0);
+}
+
+// Every answer of every box the program asks with shows a key of its own,
+// and that key, Alt with it as a Turkish keyboard sends it ("İptal" with the
+// i key, whatever letter it shows), answers the box with that answer, over a
+// screen whose box with the focus had a letter typed into it.
+TEST(AccessKeys, EveryAnswerOfABoxIsGivenByTheKeyItShows)
+{
+    forms::installTurkishAccessKeys(*qApp);
+    QDialog ekran;
+    auto* kutu = new QLineEdit(&ekran);
+    new QPushButton(QStringLiteral("&İptal Et"), &ekran);
+    ekran.show();
+    ekran.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ekran));
+    int sorular = 0;
+    for (int stil : {sys::vbOKOnly, sys::vbOKCancel, sys::vbAbortRetryIgnore, sys::vbYesNoCancel, sys::vbYesNo,
+                     sys::vbRetryCancel})
+        for (int cevap : sys::buttonAnswers(stil)) {
+            const QString yer = QStringLiteral("%1 / %2").arg(stil).arg(sys::answerCaption(cevap));
+            kutu->setFocus();
+            forms::MessageBox box({QStringLiteral("Değişiklikler kaydedilsin mi?"), QStringLiteral("Soru"),
+                                   stil | sys::vbQuestion, &ekran},
+                                  &ekran);
+            QString gosterilen;
+            QTimer::singleShot(0, [&] {
+                if (!QTest::qWaitForWindowActive(&box)) {
+                    ADD_FAILURE() << qPrintable(yer) << ": the box has no keyboard";
+                    box.done(0);
+                    return;
+                }
+                gosterilen = box.buttonFor(cevap)->text();
+                const QChar harf = forms::accessLetter(gosterilen);
+                if (harf.isNull()) {
+                    box.done(0);
+                    return;
+                }
+                testsupport::erisimTusunuSirala(harf);
+                // An answer not given by the key: the box is closed for the next row.
+                QTimer::singleShot(1000, &box, [&box] { box.done(0); });
+            });
+            const int verilen = box.ask();
+            ++sorular;
+            EXPECT_FALSE(forms::accessLetter(gosterilen).isNull()) << qPrintable(yer + QStringLiteral(": ") + gosterilen);
+            EXPECT_EQ(verilen, cevap) << qPrintable(yer + QStringLiteral(": \"") + gosterilen + u'"');
+            EXPECT_EQ(kutu->text(), QString()) << qPrintable(yer);
+        }
+    EXPECT_EQ(sorular, 13);
 }
