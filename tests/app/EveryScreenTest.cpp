@@ -41,6 +41,7 @@
 #include <QPushButton>
 #include <QDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -52,8 +53,10 @@
 #include <QRadioButton>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 using namespace app;
@@ -691,6 +694,21 @@ TEST_F(EveryScreen, EveryKeyAWindowShowsActsOnItsControl)
     };
     const auto bak = [&](QWidget* w, const QString& ad) {
         dene(w, nullptr, ad);
+        // A part hidden over the window's shown controls, with buttons of
+        // its own, is a panel: marked, so that it takes the keys when shown.
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            QWidget* ust = c->parentWidget();
+            if (c->isWindow() || c->window() != w || !c->isHidden() || forms::isPanel(c) || !ust
+                || qobject_cast<QStackedWidget*>(ust) || qobject_cast<QAbstractButton*>(c)
+                || (ust->layout() && ust->layout()->indexOf(c) >= 0) || !c->findChild<QPushButton*>())
+                continue;
+            const auto kardesler = ust->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            if (std::any_of(kardesler.cbegin(), kardesler.cend(), [c](const QWidget* k) {
+                    return k != c && k->isVisible() && k->geometry().intersects(c->geometry());
+                }))
+                bulgular << ad + QStringLiteral(": ") + ekrandenetimi::KontrolAdi(c)
+                                + QStringLiteral(" lies hidden over the window's controls with buttons: not a panel");
+        }
         QList<QPointer<QWidget>> panelleri;
         for (QWidget* p : w->findChildren<QWidget*>())
             if (forms::isPanel(p) && p->window() == w && !p->isVisible())
