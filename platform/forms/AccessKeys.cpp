@@ -984,11 +984,19 @@ protected:
             if (QWidget* panel = panelOver(watched)) {
                 const QKeyCombination key = se->key()[0];
                 if (key.keyboardModifiers() & Qt::AltModifier) {
-                    for (QChar letter : accessLettersOf(key.key(), QString()))
-                        if (fireAccessKey(panel->window(), letter))
-                            break;
+                    const QList<QChar> letters = accessLettersOf(key.key(), QString());
+                    if (std::none_of(letters.cbegin(), letters.cend(),
+                                     [panel](QChar letter) { return fireAccessKey(panel->window(), letter); }))
+                        pressByKey(panel, se->key());
                     return true;
                 }
+            }
+            // A panel's button and one under it on the same key the program
+            // set (Alt and a digit): the panel's.
+            if (auto* w = qobject_cast<QWidget*>(watched); w && se->isAmbiguous()) {
+                QWidget* panel = shownPanel(w->window());
+                if (panel && panel->isAncestorOf(w) && pressByKey(panel, se->key()))
+                    return true;
             }
             // A tab's own key, which the toolkit fires: its page shows with
             // the keyboard in it.
@@ -1060,6 +1068,20 @@ private:
         }
         QWidget* panel = w ? shownPanel(w->window()) : nullptr;
         return panel && panel != w && !panel->isAncestorOf(w) ? panel : nullptr;
+    }
+
+    // Presses the button of `panel` whose key the program set to `key`.
+    static bool pressByKey(QWidget* panel, const QKeySequence& key)
+    {
+        const auto buttons = panel->findChildren<QAbstractButton*>();
+        for (QAbstractButton* b : buttons)
+            if (usable(b) && b->shortcut() == key) {
+                if ((b->focusPolicy() & Qt::TabFocus) && !b->hasFocus())
+                    b->setFocus(Qt::ShortcutFocusReason);
+                b->click();
+                return true;
+            }
+        return false;
     }
 
     // What a key types. A key the toolkit gives neither a code nor a text

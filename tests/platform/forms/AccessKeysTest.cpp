@@ -930,9 +930,14 @@ TEST(AccessKeys, APanelShownTakesTheWindowsKeys)
     auto* tamam = new QPushButton(QStringLiteral("&Tamam"), panel);
     auto* vazgec = new QPushButton(QStringLiteral("&Vazgeç"), panel);
     auto* yenile = new QPushButton(QStringLiteral("Yenile"), panel);  // a key of its own beside the window's
+    // Captions without a letter: each pressed with Alt and a digit, the
+    // same digit in the window and in the panel.
+    auto* ileri = new QPushButton(QStringLiteral(">>"), &d);
+    auto* geri = new QPushButton(QStringLiteral("<<"), panel);
     int y = 0;
-    for (QWidget* w : std::initializer_list<QWidget*>{formKutusu, bitis, mavi, sinif, sinif->buddy(), yeni})
+    for (QWidget* w : std::initializer_list<QWidget*>{formKutusu, bitis, mavi, sinif, sinif->buddy(), yeni, ileri})
         w->move(0, y += 30);
+    geri->move(0, 160);
     panel->setGeometry(200, 0, 200, 300);
     panelKutusu->move(0, 0);
     tamam->move(0, 40);
@@ -991,6 +996,15 @@ TEST(AccessKeys, APanelShownTakesTheWindowsKeys)
         EXPECT_EQ(formKutusu->text() + panelKutusu->text(), QString()) << s.ad;
         EXPECT_TRUE(panel->isVisible());
     }
+    // The panel's digit, though the window's button under it has the same.
+    ASSERT_FALSE(geri->shortcut().isEmpty());
+    EXPECT_EQ(geri->shortcut(), ileri->shortcut());
+    basilan.clear();
+    panelKutusu->setFocus();
+    const QKeyCombination rakam = geri->shortcut()[0];
+    testsupport::tusSirala(rakam.key(), Qt::AltModifier, QString(QChar(rakam.key())));
+    QTest::qWait(50);
+    EXPECT_EQ(basilan, (QMap<QAbstractButton*, int>{{geri, 1}}));
     // The panel's own letter, given beside the window's keys.
     basilan.clear();
     const QChar yenileTusu = forms::accessKeyOf(forms::accessLetter(yenile->text()));
