@@ -807,6 +807,27 @@ void markPanel(QWidget* panel)
 
 bool isPanel(const QWidget* w) { return w && !w->isWindow() && w->property(kPanel).toBool(); }
 
+namespace {
+constexpr const char* kPanelCancel = "konaklik.panel.cancel";
+}  // namespace
+
+void markPanelCancel(QAbstractButton* button)
+{
+    if (button)
+        button->setProperty(kPanelCancel, true);
+}
+
+QAbstractButton* panelCancel(const QWidget* panel)
+{
+    if (!panel)
+        return nullptr;
+    const auto buttons = panel->findChildren<QAbstractButton*>();
+    for (QAbstractButton* b : buttons)
+        if (b->property(kPanelCancel).toBool() && b->isVisible() && b->isEnabled())
+            return b;
+    return nullptr;
+}
+
 QWidget* shownPanel(const QWidget* window)
 {
     if (!window)

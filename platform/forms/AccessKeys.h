@@ -15,6 +15,7 @@
 #include <QList>
 #include <QSet>
 
+class QAbstractButton;
 class QCoreApplication;
 class QWidget;
 
@@ -87,6 +88,13 @@ bool fireAccessKey(QWidget* window, QChar letter);
 // when it is made.
 void markPanel(QWidget* panel);
 bool isPanel(const QWidget* w);
+
+// The button of a panel that closes it without doing anything ("Vazgeç"):
+// Escape that no box of the window takes presses it while the panel shows,
+// so that the window under it does not close with the panel's typing.
+void markPanelCancel(QAbstractButton* button);
+// The usable cancel button of `panel`, or null.
+QAbstractButton* panelCancel(const QWidget* panel);
 
 // The panel shown in `window` (the one in front when several are), or null.
 QWidget* shownPanel(const QWidget* window);

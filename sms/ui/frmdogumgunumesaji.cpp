@@ -66,6 +66,7 @@ frmdogumgunumesaji::frmdogumgunumesaji(const QString& dugum, QWidget* parent) : 
     placeTwips(Command6, 3500, 1750, 1600, 450);
     Command7 = new QPushButton(QStringLiteral("İ&ptal"), Frm_Metin);
     Command7->setObjectName(QStringLiteral("Command7"));
+    forms::markPanelCancel(Command7);
     placeTwips(Command7, 5250, 1750, 1600, 450);
     Frm_Metin->hide();
 

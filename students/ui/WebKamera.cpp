@@ -240,6 +240,7 @@ WebKamera::WebKamera(QWidget* parent) : QFrame(parent)
     cek_->setObjectName(QStringLiteral("Command10"));
     vazgec_ = new QPushButton(QStringLiteral("Vazgeç"), this);
     vazgec_->setObjectName(QStringLiteral("cmDWebcamVazgec"));
+    forms::markPanelCancel(vazgec_);
     liste_ = new QComboBox(this);
     liste_->setObjectName(QStringLiteral("cbDriver"));
     liste_->setEditable(false);

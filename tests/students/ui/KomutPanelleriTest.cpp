@@ -251,6 +251,7 @@ TEST_F(KomutPanelleri, ArsivPaneliIkiYonde)
 // show their own keys, and Alt with them, as the keyboard sends them from
 // the reason box, presses the panel's button, never the form's beneath
 // ("Bi&tiş" would show the last student and close the panel unasked).
+// Escape is the panel's "Vazgeç", never the form's "Çıkış".
 TEST_F(KomutPanelleri, ArsivPaneliTuslariPanelindir)
 {
     ASSERT_TRUE(form().gosterNo(7));
@@ -260,7 +261,9 @@ TEST_F(KomutPanelleri, ArsivPaneliTuslariPanelindir)
         const char* ad;
         const char* dugmeAdi;
         bool arsivlenir;
-    } dugmeler[] = {{"Vazgeç", "cmbArsivVazgec", false}, {"Tamam", "cmdArsivAktar", true}};
+        bool escape = false;
+    } dugmeler[] = {{"Vazgeç", "cmbArsivVazgec", false}, {"Vazgeç", "cmbArsivVazgec", false, true},
+                    {"Tamam", "cmdArsivAktar", true}};
     for (const auto& r : dugmeler) {
         dugme("CmdArsiv")->click();
         ASSERT_TRUE(panel("fraArsivle")->isVisible()) << r.ad;
@@ -273,8 +276,12 @@ TEST_F(KomutPanelleri, ArsivPaneliTuslariPanelindir)
         testsupport::klavyeyleYaz(kutu("YeniAyrilmaNedeni"), QStringLiteral("Mezun"));
         if (r.arsivlenir)
             p_.answerMessage(sys::vbYes);
-        testsupport::erisimTusunuSirala(harf);
+        if (r.escape)
+            testsupport::tusSirala(Qt::Key_Escape);
+        else
+            testsupport::erisimTusunuSirala(harf);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !panel("fraArsivle")->isVisible(); }, 2000)) << r.ad;
+        EXPECT_TRUE(form().isVisible()) << r.ad;
         EXPECT_EQ(satirlar(arsiv_, 70)[1], r.arsivlenir ? 1 : 0) << r.ad;
         EXPECT_EQ(kutu("txtKonaklik_No")->text(), r.arsivlenir ? "" : "7") << r.ad;
         EXPECT_EQ(forms::accessLetter(dugme("Cmd_Bitis")->text()), QChar(u'T'));
