@@ -98,6 +98,26 @@ QList<QChar> turkishAccessLetters(int qtKey, const QString& text)
     }
 }
 
+QList<QChar> accessLettersOf(int qtKey, const QString& text)
+{
+    // The toolkit fires the plain letter itself while the window's controls
+    // hold the key; a key press that reaches a box with Alt held is one it
+    // did not fire, and the filter tries it again with these.
+    QList<QChar> letters = turkishAccessLetters(qtKey, text);
+    const QChar typed = text.size() == 1 ? text.at(0) : QChar();
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9)) {
+        if (!letters.contains(QChar(qtKey)))
+            letters.append(QChar(qtKey));
+    } else if (typed.isLetterOrNumber()) {
+        // A letter of the layout the toolkit gives no code of its own (the
+        // code 0 or unknown, "ğ" typed), or a code of its own: the letter
+        // typed is the key, by the Turkish capitals ("ı" is I, "i" İ).
+        if (const QChar letter = text::turkishUpper(typed); !letters.contains(letter))
+            letters.append(letter);
+    }
+    return letters;
+}
+
 QChar accessKeyOf(QChar letter)
 {
     switch (letter.unicode()) {
@@ -599,15 +619,31 @@ QSet<QChar> giveSetKeys(QList<KeySet>& sets, int s, const QSet<QChar>& above, QL
 
 }  // namespace
 
-void giveAccessKeys(QWidget* window)
+namespace {
+
+constexpr const char* kPanel = "konaklik.panel";
+// The captions a shown panel took the key off, by holder: what each was and
+// what it shows meanwhile.
+constexpr const char* kUnderPanel = "konaklik.accessKey.underPanel";
+
+// Whether `w` lies in a panel inside `root` (`root` itself not counted).
+bool inPanelBelow(const QWidget* w, const QWidget* root)
 {
-    if (!window)
-        return;
+    for (const QWidget* p = w; p && p != root; p = p->parentWidget())
+        if (isPanel(p))
+            return true;
+    return false;
+}
+
+// Gives the keys of the controls of `root`, a window or a panel, one set
+// of its own: the controls of a panel inside it are not among them.
+void giveKeysIn(QWidget* root)
+{
     // The set of the window outside every page first, then one per page.
     QList<KeySet> sets(1);
     QHash<QWidget*, int> setOfPage;
     std::function<int(QWidget*)> setOf = [&](QWidget* w) -> int {
-        QWidget* page = pageOf(w, window);
+        QWidget* page = pageOf(w, root);
         if (!page)
             return 0;
         if (const auto it = setOfPage.constFind(page); it != setOfPage.cend())
@@ -639,22 +675,22 @@ void giveAccessKeys(QWidget* window)
         else if (captioned && k.tool && !k.caption.trimmed().isEmpty())
             letterless << DigitKeyed{nullptr, k.action};
     };
-    const auto widgets = window->findChildren<QWidget*>();
+    const auto widgets = root->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
-        if (w->window() != window)
+        if (w->window() != root->window() || inPanelBelow(w, root))
             continue;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (QAction* a = toolCommand(b)) {
-                followToolCaption(a, window);
+                followToolCaption(a, root->window());
                 Keyed k = keyedOf(b, a, nullptr);
-                k.shown = reachable(b, window);
+                k.shown = reachable(b, root);
                 // A key the caption brings shows on the tool too.
                 if (!k.given && !accessLetter(k.caption).isNull() && a->iconText() != k.caption) {
                     a->setProperty(kToolText, k.caption);
                     a->setIconText(k.caption);
                     a->setProperty(kGivenCaption, k.caption);
                 }
-                consider(b, k, !partOfAControl(b, window));
+                consider(b, k, !partOfAControl(b, root));
                 continue;
             }
             // A tool button that shows its text (a main window's "Yedekle")
@@ -663,9 +699,9 @@ void giveAccessKeys(QWidget* window)
             const bool captionShown = tool && (tool->icon().isNull() || tool->toolButtonStyle() != Qt::ToolButtonIconOnly);
             const bool captioned = (qobject_cast<QPushButton*>(b) || qobject_cast<QRadioButton*>(b)
                                     || qobject_cast<QCheckBox*>(b) || captionShown)
-                                   && !partOfAControl(b, window);
+                                   && !partOfAControl(b, root);
             Keyed k = keyedOf(b, nullptr, nullptr);
-            k.shown = reachable(b, window);
+            k.shown = reachable(b, root);
             consider(b, k, captioned);
         } else if (auto* l = qobject_cast<QLabel*>(w)) {
             if (l->buddy())
@@ -689,7 +725,7 @@ void giveAccessKeys(QWidget* window)
     }
     QList<Keyed> served;
     QSet<QChar> reserved;
-    if (window == mainWindow())
+    if (root == mainWindow())
         reserved.insert(kCloseKey);
     // On any other window the close key stays for closing it: a caption
     // that brings it keeps it, but no other control is given it ("Kayıt"
@@ -701,12 +737,124 @@ void giveAccessKeys(QWidget* window)
     for (const Keyed& k : served)
         if (accessLetter(shownCaption(k)).isNull() && k.button)
             unmatched << (k.tool ? DigitKeyed{nullptr, k.action} : DigitKeyed{k.button, nullptr});
-    const auto shownFirst = [window](const DigitKeyed& d) {
-        return d.button ? reachable(d.button, window) : d.action->isVisible();
+    const auto shownFirst = [root](const DigitKeyed& d) {
+        return d.button ? reachable(d.button, root) : d.action->isVisible();
     };
     std::stable_partition(letterless.begin(), letterless.end(), shownFirst);
     std::stable_partition(unmatched.begin(), unmatched.end(), shownFirst);
     giveDigits(letterless + unmatched, taken);
+}
+
+// With a panel shown in `window`, takes the access keys off the captions
+// of the window's other controls, each remembered as it was; with none,
+// gives every caption so taken back, unless the program has set another
+// since.
+void keysUnderPanel(QWidget* window, const QWidget* panel)
+{
+    const auto under = [panel](QObject* holder, const QString& place, const QString& caption,
+                               const std::function<void(const QString&)>& set) {
+        QVariantMap taken = holder->property(kUnderPanel).toMap();
+        if (panel) {
+            if (accessLetter(caption).isNull())
+                return;
+            const QString bare = withoutAccessKey(caption);
+            taken.insert(place, QStringList{caption, bare});
+            holder->setProperty(kUnderPanel, taken);
+            set(bare);
+            return;
+        }
+        if (!taken.contains(place))
+            return;
+        const QStringList was = taken.take(place).toStringList();
+        holder->setProperty(kUnderPanel, taken.isEmpty() ? QVariant() : QVariant(taken));
+        if (caption == was.value(1))
+            set(was.value(0));
+    };
+    const QString text = QStringLiteral("text");
+    const auto widgets = window->findChildren<QWidget*>();
+    for (QWidget* w : widgets) {
+        if (w->window() != window || (panel && inPanelBelow(w, window)))
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            if (QAction* a = toolCommand(b))
+                under(a, text, a->iconText(), [a](const QString& t) { a->setIconText(t); });
+            else
+                under(b, text, b->text(), [b](const QString& t) { b->setText(t); });
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->buddy())
+                under(l, text, l->text(), [l](const QString& t) { l->setText(t); });
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            under(g, text, g->title(), [g](const QString& t) { g->setTitle(t); });
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            for (int i = 0; i < bar->count(); ++i)
+                under(bar, QString::number(i), bar->tabText(i), [bar, i](const QString& t) { bar->setTabText(i, t); });
+        } else if (auto* menus = qobject_cast<QMenuBar*>(w)) {
+            const auto actions = menus->actions();
+            for (QAction* a : actions)
+                if (!a->isSeparator())
+                    under(a, text, a->text(), [a](const QString& t) { a->setText(t); });
+        }
+    }
+}
+
+}  // namespace
+
+void markPanel(QWidget* panel)
+{
+    if (panel)
+        panel->setProperty(kPanel, true);
+}
+
+bool isPanel(const QWidget* w) { return w && !w->isWindow() && w->property(kPanel).toBool(); }
+
+namespace {
+constexpr const char* kPanelCancel = "konaklik.panel.cancel";
+}  // namespace
+
+void markPanelCancel(QAbstractButton* button)
+{
+    if (button)
+        button->setProperty(kPanelCancel, true);
+}
+
+QAbstractButton* panelCancel(const QWidget* panel)
+{
+    if (!panel)
+        return nullptr;
+    const auto buttons = panel->findChildren<QAbstractButton*>();
+    for (QAbstractButton* b : buttons)
+        if (b->property(kPanelCancel).toBool() && b->isVisible() && b->isEnabled())
+            return b;
+    return nullptr;
+}
+
+QWidget* shownPanel(const QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    // Children come in the order they lie, the front one last.
+    QWidget* front = nullptr;
+    const auto widgets = window->findChildren<QWidget*>();
+    for (QWidget* w : widgets)
+        if (isPanel(w) && w->window() == window && w->isVisible() && !inPanelBelow(w->parentWidget(), window))
+            front = w;
+    return front;
+}
+
+void giveAccessKeys(QWidget* window)
+{
+    if (!window)
+        return;
+    // Each panel's controls have keys of their own, shown or not: while it
+    // shows, they are the window's only keys.
+    const auto widgets = window->findChildren<QWidget*>();
+    for (QWidget* w : widgets)
+        if (isPanel(w) && w->window() == window)
+            giveKeysIn(w);
+    const QWidget* panel = shownPanel(window);
+    keysUnderPanel(window, panel);
+    if (!panel)
+        giveKeysIn(window);
 }
 
 namespace {
@@ -770,12 +918,14 @@ void focusPage(QTabBar* bar, int tab)
         box->setFocus(Qt::ShortcutFocusReason);
 }
 
-QList<Target> targets(QWidget* window, QChar letter)
+// The controls of `root` (a window, or the panel shown in it) that
+// `letter` fires.
+QList<Target> targets(QWidget* root, QChar letter)
 {
     QList<Target> out;
-    const auto widgets = window->findChildren<QWidget*>();
+    const auto widgets = root->findChildren<QWidget*>();
     for (QWidget* w : widgets) {
-        if (!usable(w) || w->window() != window)
+        if (!usable(w) || w->window() != root->window() || inPanelBelow(w, root))
             continue;
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {
             if (accessLetter(b->text()) == letter)
@@ -835,18 +985,42 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType()) {
             // Every window's buttons, options and commands get their keys as
             // it shows: a screen's, a box's, a preview's, a main window's.
+            // A panel takes the window's keys as it shows and gives them
+            // back as it hides.
             auto* w = static_cast<QWidget*>(watched);
-            if (w->isWindow() && ownWindow(w))
+            if (event->type() == QEvent::Show && w->isWindow() && ownWindow(w))
                 giveAccessKeys(w);
+            else if (isPanel(w) && w->window()->isVisible())
+                giveAccessKeys(w->window());
             return false;
         }
         if (event->type() == QEvent::Shortcut) {
+            auto* se = static_cast<QShortcutEvent*>(event);
+            // A key of a control that a shown panel lies over (a key the
+            // program set, Alt and a digit): the panel's controls take the
+            // keys, that control none.
+            if (QWidget* panel = panelOver(watched)) {
+                const QKeyCombination key = se->key()[0];
+                if (key.keyboardModifiers() & Qt::AltModifier) {
+                    const QList<QChar> letters = accessLettersOf(key.key(), QString());
+                    if (std::none_of(letters.cbegin(), letters.cend(),
+                                     [panel](QChar letter) { return fireAccessKey(panel->window(), letter); }))
+                        pressByKey(panel, se->key());
+                    return true;
+                }
+            }
+            // A panel's button and one under it on the same key the program
+            // set (Alt and a digit): the panel's.
+            if (auto* w = qobject_cast<QWidget*>(watched); w && se->isAmbiguous()) {
+                QWidget* panel = shownPanel(w->window());
+                if (panel && panel->isAncestorOf(w) && pressByKey(panel, se->key()))
+                    return true;
+            }
             // A tab's own key, which the toolkit fires: its page shows with
             // the keyboard in it.
-            auto* se = static_cast<QShortcutEvent*>(event);
             if (auto* bar = qobject_cast<QTabBar*>(watched); bar && !se->isAmbiguous())
                 for (int i = 0; i < bar->count(); ++i)
                     if (bar->isTabEnabled(i) && bar->isTabVisible(i)
@@ -883,14 +1057,15 @@ protected:
             return false;
         // A caption a screen set since it was shown has its key too.
         giveAccessKeys(window);
-        const QList<QChar> letters = accessLettersOf(k->key(), k->text());
+        const QList<QChar> letters = accessLettersOf(k->key(), typedText(k));
         for (QChar letter : letters)
             if (fireAccessKey(window, letter))
                 return true;
         // The close key closes a screen whose controls do not hold it (its
         // exit button says "Geri Dön", or it has none), as its close box
-        // does: edits not stored are offered for saving first.
-        if (letters.contains(kCloseKey) && closesByKey(window)) {
+        // does: edits not stored are offered for saving first. Not under a
+        // panel, whose typing would go with it.
+        if (letters.contains(kCloseKey) && closesByKey(window) && !shownPanel(window)) {
             window->close();
             return true;
         }
@@ -901,17 +1076,57 @@ protected:
     }
 
 private:
-    // The access letters an Alt+key can stand for: the Turkish capitals it
-    // reaches, then the plain letter (or digit) of the key. The toolkit
-    // fires the plain letter itself while the window's controls hold the
-    // key; a key press that reaches a box with Alt held is one it did not
-    // fire, and the filter tries it again here.
-    static QList<QChar> accessLettersOf(int qtKey, const QString& text)
+    // The panel shown over the control (or the command's control) that a
+    // key event goes to, when the control is not on it; else null.
+    static QWidget* panelOver(QObject* receiver)
     {
-        QList<QChar> letters = turkishAccessLetters(qtKey, text);
-        if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-            letters.append(QChar(qtKey));
-        return letters;
+        QWidget* w = qobject_cast<QWidget*>(receiver);
+        if (auto* a = qobject_cast<QAction*>(receiver)) {
+            const auto objects = a->associatedObjects();
+            for (QObject* o : objects)
+                if ((w = qobject_cast<QWidget*>(o)))
+                    break;
+        }
+        QWidget* panel = w ? shownPanel(w->window()) : nullptr;
+        return panel && panel != w && !panel->isAncestorOf(w) ? panel : nullptr;
+    }
+
+    // Presses the button of `panel` whose key the program set to `key`.
+    static bool pressByKey(QWidget* panel, const QKeySequence& key)
+    {
+        const auto buttons = panel->findChildren<QAbstractButton*>();
+        for (QAbstractButton* b : buttons)
+            if (usable(b) && b->shortcut() == key) {
+                if ((b->focusPolicy() & Qt::TabFocus) && !b->hasFocus())
+                    b->setFocus(Qt::ShortcutFocusReason);
+                b->click();
+                return true;
+            }
+        return false;
+    }
+
+    // What a key types. A key the toolkit gives neither a code nor a text
+    // (a Turkish letter, on some setups, with Alt held) is told by the
+    // keyboard's own name of it.
+    static QString typedText(const QKeyEvent* k)
+    {
+        if (!k->text().isEmpty() || (k->key() != 0 && k->key() != Qt::Key_unknown))
+            return k->text();
+        const quint32 sym = k->nativeVirtualKey();
+        switch (sym) {
+        case 0x2bb: return QStringLiteral("ğ");
+        case 0x2ab: return QStringLiteral("Ğ");
+        case 0x1ba: return QStringLiteral("ş");
+        case 0x1aa: return QStringLiteral("Ş");
+        case 0x2b9: return QStringLiteral("ı");
+        case 0x2a9: return QStringLiteral("İ");
+        default: break;
+        }
+        if (sym >= 0x1000000 && sym < 0x1010000)  // a letter named by its code
+            return QString(QChar(char16_t(sym - 0x1000000)));
+        if (sym >= 0x20 && sym < 0x100)  // ç, ö, ü and the Latin letters
+            return QString(QChar(char16_t(sym)));
+        return {};
     }
 
     static bool typesCharacter(const QString& text)
@@ -926,7 +1141,9 @@ bool fireAccessKey(QWidget* window, QChar letter)
 {
     if (!window || letter.isNull())
         return false;
-    const QList<Target> found = targets(window, letter);
+    // A panel shown over the window takes the keys: none goes under it.
+    QWidget* panel = shownPanel(window);
+    const QList<Target> found = targets(panel ? panel : window, letter);
     if (found.isEmpty())
         return false;
     if (found.size() > 1) {

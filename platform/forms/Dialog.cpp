@@ -406,6 +406,13 @@ void Dialog::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->matches(QKeySequence::Cancel)) {
+        // A panel shown over the screen takes Escape: its "Vazgeç" closes
+        // it, the screen under it stays with what it holds.
+        if (QAbstractButton* cancel = panelCancel(shownPanel(this))) {
+            cancel->click();
+            event->accept();
+            return;
+        }
         if (escapeButton_ && escapeButton_->isEnabled() && escapeButton_->isVisible())
             escapeButton_->click();
         else

@@ -1,5 +1,6 @@
 #include "students/ui/Frm_Ogr_Giris.h"
 
+#include "platform/forms/AccessKeys.h"
 #include "common/KayitKutulari.h"
 #include "common/OgrenciSecimi.h"
 #include "core/Hata.h"
@@ -587,6 +588,7 @@ void Frm_Ogr_Giris::kur()
         p->setObjectName(QString::fromLatin1(ad));
         p->setFrameShape(QFrame::StyledPanel);
         p->setAutoFillBackground(true);
+        forms::markPanel(p);
         auto* pl = new QVBoxLayout(p);
         pl->setContentsMargins(8, 8, 8, 8);
         p->hide();

@@ -1,15 +1,12 @@
 #include "students/ui/NumaraPaneli.h"
 
-#include "common/KayitKutulari.h"
 #include "platform/forms/AccessKeys.h"
+#include "common/KayitKutulari.h"
 #include "students/NumaraDegistirme.h"
 #include "students/ui/Frm_Ogr_Giris.h"
 #include "students/ui/KomutPanelleri.h"
 
-#include <QAbstractButton>
-#include <QFrame>
 #include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,47 +19,6 @@ namespace {
 
 const QString kTamam = QStringLiteral("&Tamam");
 const QString kVazgec = QStringLiteral("&Vazgeç");
-
-// The caption of a control that carries an access key: a button's, a
-// label's that leads to a box, a frame's; a null string for others.
-QString baslik(const QWidget* w)
-{
-    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
-    if (auto* l = qobject_cast<const QLabel*>(w)) return l->buddy() ? l->text() : QString();
-    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
-    return {};
-}
-
-void basligiKoy(QWidget* w, const QString& metin)
-{
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->setText(metin);
-    else if (auto* l = qobject_cast<QLabel*>(w))
-        l->setText(metin);
-    else if (auto* g = qobject_cast<QGroupBox*>(w))
-        g->setTitle(metin);
-}
-
-// The caption without its access key ("&&", a plain ampersand, stays).
-QString anahtarsiz(QString metin)
-{
-    for (qsizetype i = 0; i + 1 < metin.size(); ++i) {
-        if (metin.at(i) != u'&') continue;
-        if (metin.at(i + 1) == u'&') {
-            ++i;
-            continue;
-        }
-        metin.remove(i, 1);
-        break;
-    }
-    return metin;
-}
-
-QChar tusu(const QString& metin)
-{
-    const QChar harf = forms::accessLetter(metin);
-    return harf.isNull() ? harf : forms::accessKeyOf(harf);
-}
 
 }  // namespace
 
@@ -91,6 +47,7 @@ NumaraPaneli::NumaraPaneli(Frm_Ogr_Giris* form) : form_(form)
     tamam_->setObjectName(QStringLiteral("Cmd_Tamam"));
     vazgec_ = new QPushButton(kVazgec);
     vazgec_->setObjectName(QStringLiteral("Cmd_Vazgec"));
+    forms::markPanelCancel(vazgec_);
     g->addWidget(tamam_, 4, 2);
     g->addWidget(vazgec_, 4, 3);
     g->setRowStretch(5, 1);
@@ -117,7 +74,6 @@ void NumaraPaneli::ac()
     QWidget* cerceve = parentWidget();
     cerceve->show();
     cerceve->raise();
-    tuslariAl();
     yNo_->setFocus();
 }
 
@@ -145,47 +101,7 @@ void NumaraPaneli::tamam()
 
 void NumaraPaneli::kapat()
 {
-    QWidget* cerceve = parentWidget();
-    const bool acikti = cerceve && cerceve->isVisible();
-    if (cerceve) cerceve->hide();
-    if (acikti || !devredilenler_.isEmpty()) tuslariGeriVer();
-}
-
-void NumaraPaneli::tuslariAl()
-{
-    basliklariGeriKoy();
-    // The captions bring their keys again (a round while the panel was
-    // hidden took them off, the form's controls holding them).
-    tamam_->setText(kTamam);
-    vazgec_->setText(kVazgec);
-    const QSet<QChar> tuslar{tusu(kTamam), tusu(kVazgec)};
-    QWidget* pencere = window();
-    const auto kontroller = pencere->findChildren<QWidget*>();
-    for (QWidget* w : kontroller) {
-        if (w->window() != pencere || w == this || isAncestorOf(w)) continue;
-        const QString metin = baslik(w);
-        if (metin.isEmpty() || !tuslar.contains(tusu(metin))) continue;
-        const QString yeni = anahtarsiz(metin);
-        devredilenler_.append({w, metin, yeni});
-        basligiKoy(w, yeni);
-    }
-    // A button that gave its key up takes another where one is free.
-    forms::giveAccessKeys(pencere);
-}
-
-void NumaraPaneli::tuslariGeriVer()
-{
-    basliklariGeriKoy();
-    // The panel hidden, its buttons give their keys back to the shown ones.
-    forms::giveAccessKeys(window());
-}
-
-void NumaraPaneli::basliklariGeriKoy()
-{
-    // A caption the program set anew since is left as it is.
-    for (const Devredilen& d : std::as_const(devredilenler_))
-        if (d.kontrol && anahtarsiz(baslik(d.kontrol)) == d.anahtarsiz) basligiKoy(d.kontrol, d.eski);
-    devredilenler_.clear();
+    if (QWidget* cerceve = parentWidget()) cerceve->hide();
 }
 
 }  // namespace students

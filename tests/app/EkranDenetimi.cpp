@@ -686,14 +686,24 @@ bool baskaSayfada(const QWidget* w, const QWidget* pencere)
 // on. A disabled control counts: it comes back on; so does a hidden one (a
 // panel the form shows later). The controls of a tab page count with the
 // page shown: the pages are looked at one by one (TumSayfalariDenetle), and
-// pages never shown together may share a letter.
+// pages never shown together may share a letter. A panel's controls are a
+// set of their own: while it shows they alone hold keys (the window's show
+// none), and hidden they hold none.
 void erisimTuslari(QStringList& out, const QString& ekran, QWidget* pencere)
 {
-    QMap<QChar, QStringList> tuslar;
+    // The outermost panel `w` lies in, or null.
+    const auto paneli = [pencere](const QWidget* w) -> const QWidget* {
+        const QWidget* panel = nullptr;
+        for (const QWidget* p = w; p && p != pencere; p = p->parentWidget())
+            if (forms::isPanel(p))
+                panel = p;
+        return panel;
+    };
+    QMap<std::pair<const QWidget*, QChar>, QStringList> tuslar;
     const auto ekle = [&](const QWidget* w, const QString& metin) {
         const QChar harf = forms::accessLetter(metin);
         if (!harf.isNull() && !baskaSayfada(w, pencere))
-            tuslar[forms::accessKeyOf(harf)] << KontrolAdi(w) + QStringLiteral(" \"") + tekSatir(metin) + u'"';
+            tuslar[{paneli(w), forms::accessKeyOf(harf)}] << KontrolAdi(w) + QStringLiteral(" \"") + tekSatir(metin) + u'"';
     };
     for (QWidget* w : pencere->findChildren<QWidget*>()) {
         if (w->window() != pencere || w->objectName().startsWith(QLatin1String("qt_")))
@@ -711,11 +721,12 @@ void erisimTuslari(QStringList& out, const QString& ekran, QWidget* pencere)
     }
     for (auto it = tuslar.cbegin(); it != tuslar.cend(); ++it)
         if (it.value().size() > 1)
-            out << QStringLiteral("%1: Alt+%2 is the access key of %3").arg(ekran, it.key(), it.value().join(QStringLiteral(", ")));
+            out << QStringLiteral("%1: Alt+%2 is the access key of %3")
+                       .arg(ekran, it.key().second, it.value().join(QStringLiteral(", ")));
     // The main window stays under every screen: Alt+K, the screens' close
     // key, pressed once too often there must do nothing.
     if (pencere == forms::mainWindow()) {
-        QStringList kapatan = tuslar.value(kKapatmaTusu);
+        QStringList kapatan = tuslar.value({nullptr, kKapatmaTusu});
         for (QMenuBar* m : pencere->findChildren<QMenuBar*>())
             for (QAction* a : m->actions())
                 if (forms::accessKeyOf(forms::accessLetter(a->text())) == kKapatmaTusu)

@@ -27,15 +27,21 @@
 #include "platform/report/Report.h"
 #include "platform/report/ui/ReportUi.h"
 #include "tests/students/OgrenciUretici.h"
+#include "tests/support/KlavyeKuyrugu.h"
 #include "tests/support/KutuCevaplari.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QButtonGroup>
+#include <QToolButton>
 #include <QComboBox>
 #include <QDebug>
 #include <QPushButton>
 #include <QDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -47,8 +53,10 @@
 #include <QRadioButton>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 
 using namespace app;
@@ -513,6 +521,214 @@ TEST_F(EveryScreen, AnAltLetterTypesNothingInAnyBox)
     herPencereyeBak(ana, bak);
     EXPECT_GT(kutular, 100);
     EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " boxes:\n" << satirlar(bulgular).toStdString();
+}
+
+// Every window of every screen, and each of its panels shown over it in
+// turn: every access key the window shows, pressed with Alt as a Turkish
+// keyboard sends it (ç ğ ı ö ş ü included) through the keyboard's queue,
+// acts on its own control: the button or option is pressed, the label's
+// box or the frame's first box takes the focus, the tab is shown. A button
+// is pressed with its signals held back, so that nothing it would do
+// happens. While a panel is shown the window's other controls show no key.
+// Each key is one line of the table.
+TEST_F(EveryScreen, EveryKeyAWindowShowsActsOnItsControl)
+{
+    Frm_Anaform ana;
+    QStringList bulgular;
+    int basilan = 0, paneller = 0;
+    const auto icinde = [](const QWidget* kap, const QWidget* w) { return w && (w == kap || kap->isAncestorOf(w)); };
+    const auto parca = [](const QWidget* w, const QWidget* pencere) {
+        if (w->objectName().startsWith(QLatin1String("qt_")))
+            return true;
+        for (const QWidget* p = w->parentWidget(); p && p != pencere; p = p->parentWidget())
+            if (qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QComboBox*>(p)
+                || qobject_cast<const QAbstractSpinBox*>(p))
+                return true;
+        return false;
+    };
+    const auto dene = [&](QWidget* pencere, QWidget* panel, const QString& yer) {
+        QWidget* kok = panel ? panel : pencere;
+        struct Tus {
+            QPointer<QWidget> kontrol;
+            int sekme = -1;
+        };
+        QList<Tus> tuslar;
+        QMap<QChar, int> kac;
+        const auto metni = [](const Tus& t) -> QString {
+            if (auto* b = qobject_cast<QAbstractButton*>(t.kontrol)) return b->text();
+            if (auto* l = qobject_cast<QLabel*>(t.kontrol)) return l->text();
+            if (auto* g = qobject_cast<QGroupBox*>(t.kontrol)) return g->title();
+            if (auto* s = qobject_cast<QTabBar*>(t.kontrol)) return s->tabText(t.sekme);
+            return {};
+        };
+        for (QWidget* w : pencere->findChildren<QWidget*>()) {
+            if (w->window() != pencere || !w->isVisible() || parca(w, pencere))
+                continue;
+            QList<Tus> bunun;
+            if (qobject_cast<QAbstractButton*>(w))
+                bunun << Tus{w};
+            else if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy())
+                bunun << Tus{w};
+            else if (qobject_cast<QGroupBox*>(w))
+                bunun << Tus{w};
+            else if (auto* s = qobject_cast<QTabBar*>(w))
+                for (int i = 0; i < s->count(); ++i)
+                    if (s->isTabVisible(i))
+                        bunun << Tus{w, i};
+            for (const Tus& t : std::as_const(bunun)) {
+                const QChar harf = forms::accessLetter(metni(t));
+                if (harf.isNull())
+                    continue;
+                if (!icinde(kok, w)) {
+                    bulgular << yer + QStringLiteral(": ") + ekrandenetimi::KontrolAdi(w) + QStringLiteral(" \"")
+                                    + metni(t) + QStringLiteral("\" shows a key under the panel");
+                    continue;
+                }
+                ++kac[forms::accessKeyOf(harf)];
+                const bool acik = w->isEnabled() && (t.sekme < 0 || static_cast<QTabBar*>(w)->isTabEnabled(t.sekme));
+                if (acik)
+                    tuslar << t;
+            }
+        }
+        for (const Tus& t : std::as_const(tuslar)) {
+            if (!bakilan_ || !t.kontrol || !t.kontrol->isVisible() || (panel && !panel->isVisible()))
+                break;
+            const QString metin = metni(t);
+            const QChar harf = forms::accessLetter(metin);
+            // Two shown on one key only walk the focus: another check reports them.
+            if (harf.isNull() || kac.value(forms::accessKeyOf(harf)) > 1)
+                continue;
+            if (QApplication::activeWindow() != pencere) {
+                pencere->activateWindow();
+                if (!QTest::qWaitForWindowActive(pencere, 1000)) {
+                    bulgular << yer + QStringLiteral(": the window has no keyboard");
+                    return;
+                }
+            }
+            std::function<bool()> etti;
+            std::function<void()> geriAl = [] {};
+            auto* b = qobject_cast<QAbstractButton*>(t.kontrol);
+            if (auto* l = qobject_cast<QLabel*>(t.kontrol))
+                etti = [l] {
+                    QWidget* odak = QApplication::focusWidget();
+                    return l->buddy() && odak
+                           && (odak == l->buddy() || l->buddy()->isAncestorOf(odak) || odak->focusProxy() == l->buddy());
+                };
+            auto* arac = qobject_cast<QToolButton*>(b);
+            if (QAction* a = arac ? arac->defaultAction() : nullptr) {
+                // A tool bar's command: the command is given, not the button.
+                const bool secilir = a->isCheckable(), secili = a->isChecked();
+                a->blockSignals(true);
+                a->setCheckable(true);
+                a->setChecked(false);
+                etti = [a] { return a->isChecked(); };
+                geriAl = [a, secilir, secili] {
+                    a->setChecked(secili);
+                    a->setCheckable(secilir);
+                    a->blockSignals(false);
+                };
+            } else if (b) {
+                const bool secilir = b->isCheckable(), secili = b->isChecked(), kendi = b->autoExclusive();
+                QButtonGroup* grup = b->group();
+                const bool tekli = grup && grup->exclusive();
+                b->blockSignals(true);
+                if (grup) {
+                    grup->blockSignals(true);
+                    grup->setExclusive(false);
+                }
+                b->setAutoExclusive(false);
+                b->setCheckable(true);
+                b->setChecked(false);
+                etti = [b] { return b->isChecked(); };
+                geriAl = [b, grup, secilir, secili, kendi, tekli] {
+                    b->setCheckable(secilir);
+                    b->setChecked(secili);
+                    b->setAutoExclusive(kendi);
+                    if (grup) {
+                        grup->setExclusive(tekli);
+                        grup->blockSignals(false);
+                    }
+                    b->blockSignals(false);
+                };
+            } else if (auto* g = qobject_cast<QGroupBox*>(t.kontrol)) {
+                if (g->isCheckable()) {
+                    const bool secili = g->isChecked();
+                    g->blockSignals(true);
+                    etti = [g, secili] { return g->isChecked() != secili; };
+                    geriAl = [g, secili] {
+                        g->setChecked(secili);
+                        g->blockSignals(false);
+                    };
+                } else {
+                    etti = [g] { return g->isAncestorOf(QApplication::focusWidget()); };
+                }
+            } else if (auto* s = qobject_cast<QTabBar*>(t.kontrol)) {
+                const int once = s->currentIndex(), sekme = t.sekme;
+                if (once == sekme)
+                    for (int i = 0; i < s->count(); ++i)
+                        if (i != sekme && s->isTabEnabled(i) && s->isTabVisible(i)) {
+                            s->setCurrentIndex(i);
+                            break;
+                        }
+                etti = [s, sekme] { return s->currentIndex() == sekme; };
+                geriAl = [s, once] { s->setCurrentIndex(once); };
+            }
+            if (!etti)
+                continue;
+            // The focus away from what the key is to reach, so that the
+            // key's move of it shows.
+            if (!qobject_cast<QAbstractButton*>(t.kontrol) && etti())
+                pencere->setFocus();
+            ++basilan;
+            testsupport::erisimTusunuSirala(harf);
+            const QPointer<QWidget> kontrol = t.kontrol;
+            const bool oldu = QTest::qWaitFor([&] { return !kontrol || etti(); }, 1000);
+            if (kontrol)
+                geriAl();
+            if (!oldu)
+                bulgular << yer + QStringLiteral(": Alt+") + harf + QStringLiteral(" (\"")
+                                + testsupport::turkceKlavyedenTus(harf).metin + QStringLiteral("\") does not reach ")
+                                + (kontrol ? ekrandenetimi::KontrolAdi(kontrol) : QStringLiteral("a control gone"))
+                                + QStringLiteral(" \"") + metin + u'"';
+        }
+    };
+    const auto bak = [&](QWidget* w, const QString& ad) {
+        dene(w, nullptr, ad);
+        // A part hidden over the window's shown controls, with buttons of
+        // its own, is a panel: marked, so that it takes the keys when shown.
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            QWidget* ust = c->parentWidget();
+            if (c->isWindow() || c->window() != w || !c->isHidden() || forms::isPanel(c) || !ust
+                || qobject_cast<QStackedWidget*>(ust) || qobject_cast<QAbstractButton*>(c)
+                || (ust->layout() && ust->layout()->indexOf(c) >= 0) || !c->findChild<QPushButton*>())
+                continue;
+            const auto kardesler = ust->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+            if (std::any_of(kardesler.cbegin(), kardesler.cend(), [c](const QWidget* k) {
+                    return k != c && k->isVisible() && k->geometry().intersects(c->geometry());
+                }))
+                bulgular << ad + QStringLiteral(": ") + ekrandenetimi::KontrolAdi(c)
+                                + QStringLiteral(" lies hidden over the window's controls with buttons: not a panel");
+        }
+        QList<QPointer<QWidget>> panelleri;
+        for (QWidget* p : w->findChildren<QWidget*>())
+            if (forms::isPanel(p) && p->window() == w && !p->isVisible())
+                panelleri << p;
+        for (const QPointer<QWidget>& p : std::as_const(panelleri)) {
+            if (!bakilan_ || !p)
+                break;
+            ++paneller;
+            p->show();
+            p->raise();
+            QApplication::processEvents();
+            dene(w, p, ad + QStringLiteral(" [") + ekrandenetimi::KontrolAdi(p) + u']');
+            if (p)
+                p->hide();
+        }
+    };
+    herPencereyeBak(ana, bak);
+    EXPECT_GT(basilan, 300);
+    EXPECT_GE(paneller, 10);
+    EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " keys:\n" << satirlar(bulgular).toStdString();
 }
 
 // Every window of every screen, as it opens with nothing typed: Escape

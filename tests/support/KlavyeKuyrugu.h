@@ -37,6 +37,39 @@ inline void tusSirala(int tus, Qt::KeyboardModifiers degistirici = Qt::NoModifie
                                                                                               degistirici, metin);
 }
 
+// The key code and the text a Turkish keyboard gives for the key of an
+// access letter (as forms::accessLetter names it): "ğ" comes with the code
+// of Ğ, "ı" and "i" both with the code of I, "ç", "ö" and "ü" with their
+// Latin-1 codes; a Latin letter or a digit as itself.
+struct TurkceTus {
+    int tus = 0;
+    QString metin;
+};
+inline TurkceTus turkceKlavyedenTus(QChar harf)
+{
+    switch (harf.unicode()) {
+    case u'İ': return {Qt::Key_I, QStringLiteral("i")};
+    case u'I': return {Qt::Key_I, QStringLiteral("ı")};
+    case u'Ğ': return {0x011E, QStringLiteral("ğ")};
+    case u'Ş': return {0x015E, QStringLiteral("ş")};
+    case u'Ç': return {Qt::Key_Ccedilla, QStringLiteral("ç")};
+    case u'Ö': return {Qt::Key_Odiaeresis, QStringLiteral("ö")};
+    case u'Ü': return {Qt::Key_Udiaeresis, QStringLiteral("ü")};
+    default: break;
+    }
+    if (harf >= u'A' && harf <= u'Z')
+        return {harf.unicode(), QString(QChar(harf.unicode() + 32))};
+    return {harf.unicode(), QString(harf)};
+}
+
+// Queues Alt and the key of access letter `harf` as a Turkish keyboard
+// sends them.
+inline void erisimTusunuSirala(QChar harf)
+{
+    const TurkceTus t = turkceKlavyedenTus(harf);
+    tusSirala(t.tus, Qt::AltModifier, t.metin);
+}
+
 // Queues the keys of `tuslar`, each pressed and let go: "\n" is Enter, "\t"
 // Tab, a digit, an ASCII letter or a blank is typed as itself.
 inline void klavyedenSirala(const QString& tuslar)

@@ -6,11 +6,17 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/import/OrnekKitap.h"
 #include "tests/students/OgrenciFixture.h"
+#include "tests/support/KlavyeKuyrugu.h"
+#include "platform/forms/AccessKeys.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
 
 #include <xlsxwriter.h>
 
@@ -226,3 +232,81 @@ TEST_F(ExcelEkrani, SeksenOgrenci)
 }
 
 }  // namespace
+
+// The keyboard alone reaches every command of the screen: Tab from each
+// button goes to the next ("Öğrenci Sil", "Öğrenci Kaydet", "Çıkış", then
+// round to the first), whatever the list went through before (a cell typed
+// into, a cell being typed into, a list cell opened and closed: the list's
+// editors, made later than the buttons, come in the list's own place), and
+// each button's shown key, Alt with it as a Turkish keyboard sends it,
+// presses that button from the list.
+TEST_F(ExcelEkrani, EveryCommandIsReachedByTheKeyboard)
+{
+    QTemporaryDir dir;
+    const QString yol = dir.filePath(QStringLiteral("ogrenciler.xlsx"));
+    ornek::OrnekKitapYaz(yol);
+    const struct {
+        const char* ad;
+        std::function<void(QWidget*)> once;
+    } satirlar[] = {
+        {"nothing typed", [](QWidget*) {}},
+        {"a cell typed into",
+         [](QWidget* odak) {
+             QTest::keyClick(odak, Qt::Key_A);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+         }},
+        {"a cell being typed into", [](QWidget* odak) { QTest::keyClick(odak, Qt::Key_A); }},
+        {"a list cell opened and closed",
+         [](QWidget* odak) {
+             QTest::keyClick(odak, Qt::Key_Right);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+             QCoreApplication::processEvents();
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+         }},
+    };
+    for (const auto& r : satirlar) {
+        K f;
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        f.dosyaKutusu()->setText(yol);
+        ikincidenOku(f);
+        f.CMD_BILGILERI_GETIR_Click();
+        auto* liste = f.findChild<grid::GridView*>(QStringLiteral("SPR_OGRENCI"));
+        ASSERT_TRUE(liste);
+        liste->setFocus();
+        f.liste().setActiveCell(1, K::kCinsiyet - 1);
+        QCoreApplication::processEvents();
+        r.once(QApplication::focusWidget());
+        QCoreApplication::processEvents();
+        const auto adi = [](QWidget* w) { return w ? w->objectName() : QStringLiteral("-"); };
+        const QStringList sira{QStringLiteral("CMD_SIL"), QStringLiteral("CMD_KAYIT"), QStringLiteral("CMD_CIKIS"),
+                               QStringLiteral("CMD_DOSYA_SEC")};
+        f.findChild<QPushButton*>(sira.first())->setFocus();
+        QStringList gidilen{adi(QApplication::focusWidget())};
+        for (int i = 1; i < sira.size(); ++i) {
+            testsupport::tusSirala(Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            gidilen << adi(QApplication::focusWidget());
+        }
+        EXPECT_EQ(gidilen, sira) << r.ad;
+
+        // Each button's key from the list.
+        for (const char* ad : {"CMD_SIL", "CMD_KAYIT", "CMD_KOLON_AYARLARI"}) {
+            auto* b = f.findChild<QPushButton*>(QLatin1String(ad));
+            const QChar harf = forms::accessLetter(b->text());
+            ASSERT_FALSE(harf.isNull()) << ad;
+            int basildi = 0;
+            const auto baglanti = QObject::connect(b, &QPushButton::clicked, [&] { ++basildi; });
+            liste->setFocus();
+            QCoreApplication::processEvents();
+            // The press's own boxes are answered: "Hayır", "Tamam".
+            soru_.answerMessage(sys::vbNo);
+            soru_.answerMessage(sys::vbOK);
+            testsupport::erisimTusunuSirala(harf);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return basildi == 1; }, 1000)) << r.ad << " " << ad;
+            QObject::disconnect(baglanti);
+            soru_.clear();
+        }
+    }
+}

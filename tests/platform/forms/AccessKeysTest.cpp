@@ -5,6 +5,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/KeyFilters.h"
+#include "platform/forms/MessageBox.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/support/KlavyeKuyrugu.h"
 
@@ -12,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +32,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +53,7 @@ TEST(AccessKeys, EveryTurkishCapitalFiresOnATurkishAndALatinKeyboard)
         int key;
         const char* text;  // UTF-8
         bool fires;
+        quint32 keysym = 0;  // the keyboard's own name of the key, where it gives no code nor text
     };
     const Row rows[] = {
         {"&İptal", Qt::Key_I, "i", true},            // the i key of a Turkish keyboard gives the code of I
@@ -65,6 +70,22 @@ TEST(AccessKeys, EveryTurkishCapitalFiresOnATurkishAndALatinKeyboard)
         {"&Çıkış", Qt::Key_Ccedilla, "ç", true},
         {"&Çıkış", Qt::Key_C, "c", true},
         {"&Çıkış", Qt::Key_S, "s", false},
+        // A letter of the layout the toolkit has no code for: the code is 0
+        // or unknown, the text the letter typed.
+        {"Ö&ğrenci Kaydet", 0, "ğ", true},
+        {"Ö&ğrenci Kaydet", Qt::Key_unknown, "ğ", true},
+        {"&Şifre", 0, "ş", true},
+        {"&Iğdır", 0, "ı", true},
+        {"&İptal", 0, "i", true},
+        {"&İptal", 0, "ı", false},
+        {"&Çıkış", Qt::Key_unknown, "ç", true},
+        {"&Ünvan", 0, "ü", true},
+        {"&Öğrenci", 0, "ö", true},
+        // Neither a code nor a text: the keyboard's name of the key.
+        {"Ö&ğrenci Kaydet", 0, "", true, 0x2bb},
+        {"&Şifre", 0, "", true, 0x1ba},
+        {"&Iğdır", 0, "", true, 0x2b9},
+        {"&Çıkış", 0, "", true, 0xe7},
     };
     for (const Row& r : rows) {
         const QString caption = QString::fromUtf8(r.caption);
@@ -82,7 +103,14 @@ TEST(AccessKeys, EveryTurkishCapitalFiresOnATurkishAndALatinKeyboard)
         d.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
         box->setFocus();
-        altTus(box, r.key, QString::fromUtf8(r.text));
+        if (r.keysym) {
+            for (QEvent::Type t : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent e(t, r.key, Qt::AltModifier, 0, r.keysym, 0, QString());
+                QApplication::sendEvent(box, &e);
+            }
+        } else {
+            altTus(box, r.key, QString::fromUtf8(r.text));
+        }
         if (r.fires) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return pressed == 1; }, 1000)) << r.caption << " " << r.text;
         } else {
@@ -877,4 +905,170 @@ TEST(AccessKeys, AltKClosesAScreenAndIsGivenOnlyToAButtonThatClosesIt)
     QCoreApplication::processEvents();
     EXPECT_TRUE(kutu.isVisible());
     EXPECT_EQ(cevap, -1);
+}
+
+// A panel shown over a window takes its keys: Alt and a letter, from a box
+// of the panel or of the window under it, typed as the keyboard's queue
+// gives it (the toolkit's own access keys first) or straight to the box,
+// presses only the panel's control; the window's controls show no key
+// meanwhile, nor does the close key close the window. Hidden, the panel
+// leaves the window its keys as they were, and keeps its own.
+TEST(AccessKeys, APanelShownTakesTheWindowsKeys)
+{
+    forms::installTurkishAccessKeys(*qApp);
+    QDialog d;
+    d.resize(400, 300);
+    auto* formKutusu = new QLineEdit(&d);
+    auto* bitis = new QPushButton(QStringLiteral("Bi&tiş"), &d);
+    auto* mavi = new QPushButton(QStringLiteral("&Mavi"), &d);
+    auto* sinif = new QLabel(QStringLiteral("&Sınıfı"), &d);
+    sinif->setBuddy(new QLineEdit(&d));
+    auto* yeni = new QPushButton(QStringLiteral("Yeni Kayıt"), &d);  // a key given, taken off and given back
+    auto* panel = new QFrame(&d);
+    forms::markPanel(panel);
+    auto* panelKutusu = new QLineEdit(panel);
+    auto* tamam = new QPushButton(QStringLiteral("&Tamam"), panel);
+    auto* vazgec = new QPushButton(QStringLiteral("&Vazgeç"), panel);
+    auto* yenile = new QPushButton(QStringLiteral("Yenile"), panel);  // a key of its own beside the window's
+    // Captions without a letter: each pressed with Alt and a digit, the
+    // same digit in the window and in the panel.
+    auto* ileri = new QPushButton(QStringLiteral(">>"), &d);
+    auto* geri = new QPushButton(QStringLiteral("<<"), panel);
+    int y = 0;
+    for (QWidget* w : std::initializer_list<QWidget*>{formKutusu, bitis, mavi, sinif, sinif->buddy(), yeni, ileri})
+        w->move(0, y += 30);
+    geri->move(0, 160);
+    panel->setGeometry(200, 0, 200, 300);
+    panelKutusu->move(0, 0);
+    tamam->move(0, 40);
+    vazgec->move(0, 80);
+    yenile->move(0, 120);
+    panel->hide();
+    QMap<QAbstractButton*, int> basilan;
+    for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+        QObject::connect(b, &QAbstractButton::clicked, [&basilan, b] { ++basilan[b]; });
+    d.show();
+    d.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    const QString yeniOnce = yeni->text();
+    ASSERT_FALSE(forms::accessLetter(yeniOnce).isNull());
+    EXPECT_EQ(bitis->text(), QStringLiteral("Bi&tiş"));
+
+    panel->show();
+    EXPECT_EQ(forms::shownPanel(&d), panel);
+    EXPECT_EQ(tamam->text(), QStringLiteral("&Tamam"));
+    EXPECT_EQ(vazgec->text(), QStringLiteral("&Vazgeç"));
+    EXPECT_FALSE(forms::accessLetter(yenile->text()).isNull()) << yenile->text().toStdString();
+    for (QWidget* w : std::initializer_list<QWidget*>{bitis, mavi, yeni})
+        EXPECT_TRUE(forms::accessLetter(static_cast<QAbstractButton*>(w)->text()).isNull())
+            << static_cast<QAbstractButton*>(w)->text().toStdString();
+    EXPECT_TRUE(forms::accessLetter(sinif->text()).isNull());
+
+    struct Satir {
+        const char* ad;
+        QWidget* kutu;
+        int tus;
+        bool kuyruktan;              // through the keyboard's queue
+        QAbstractButton* basilacak;  // null: nothing
+    } satirlar[] = {
+        {"Alt+T from the panel's box", panelKutusu, Qt::Key_T, false, tamam},
+        {"Alt+T from the window's box", formKutusu, Qt::Key_T, false, tamam},
+        {"Alt+T queued", panelKutusu, Qt::Key_T, true, tamam},
+        {"Alt+V queued from the window's box", formKutusu, Qt::Key_V, true, vazgec},
+        {"Alt+M (the window's)", panelKutusu, Qt::Key_M, true, nullptr},
+        {"Alt+S (the window's label)", panelKutusu, Qt::Key_S, false, nullptr},
+        {"Alt+K (closes the window)", panelKutusu, Qt::Key_K, true, nullptr},
+    };
+    for (const Satir& s : satirlar) {
+        basilan.clear();
+        s.kutu->setFocus();
+        const QString harf = QString(QChar(s.tus)).toLower();
+        if (s.kuyruktan)
+            testsupport::tusSirala(s.tus, Qt::AltModifier, harf);
+        else
+            altTus(s.kutu, s.tus, harf);
+        QTest::qWait(50);
+        QMap<QAbstractButton*, int> beklenen;
+        if (s.basilacak)
+            beklenen[s.basilacak] = 1;
+        EXPECT_EQ(basilan, beklenen) << s.ad;
+        EXPECT_TRUE(d.isVisible()) << s.ad;
+        EXPECT_EQ(formKutusu->text() + panelKutusu->text(), QString()) << s.ad;
+        EXPECT_TRUE(panel->isVisible());
+    }
+    // The panel's digit, though the window's button under it has the same.
+    ASSERT_FALSE(geri->shortcut().isEmpty());
+    EXPECT_EQ(geri->shortcut(), ileri->shortcut());
+    basilan.clear();
+    panelKutusu->setFocus();
+    const QKeyCombination rakam = geri->shortcut()[0];
+    testsupport::tusSirala(rakam.key(), Qt::AltModifier, QString(QChar(rakam.key())));
+    QTest::qWait(50);
+    EXPECT_EQ(basilan, (QMap<QAbstractButton*, int>{{geri, 1}}));
+    // The panel's own letter, given beside the window's keys.
+    basilan.clear();
+    const QChar yenileTusu = forms::accessKeyOf(forms::accessLetter(yenile->text()));
+    altTus(panelKutusu, yenileTusu.unicode(), QString(yenileTusu.toLower()));
+    EXPECT_EQ(basilan.value(yenile), 1);
+
+    panel->hide();
+    EXPECT_EQ(forms::shownPanel(&d), nullptr);
+    EXPECT_EQ(bitis->text(), QStringLiteral("Bi&tiş"));
+    EXPECT_EQ(mavi->text(), QStringLiteral("&Mavi"));
+    EXPECT_EQ(sinif->text(), QStringLiteral("&Sınıfı"));
+    EXPECT_EQ(yeni->text(), yeniOnce);
+    EXPECT_EQ(tamam->text(), QStringLiteral("&Tamam"));
+    basilan.clear();
+    formKutusu->setFocus();
+    testsupport::tusSirala(Qt::Key_T, Qt::AltModifier, QStringLiteral("t"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return basilan.value(bitis) == 1; }, 1000));
+    EXPECT_EQ(basilan.value(tamam), 0);
+}
+
+// Every answer of every box the program asks with shows a key of its own,
+// and that key, Alt with it as a Turkish keyboard sends it ("İptal" with the
+// i key, whatever letter it shows), answers the box with that answer, over a
+// screen whose box with the focus had a letter typed into it.
+TEST(AccessKeys, EveryAnswerOfABoxIsGivenByTheKeyItShows)
+{
+    forms::installTurkishAccessKeys(*qApp);
+    QDialog ekran;
+    auto* kutu = new QLineEdit(&ekran);
+    new QPushButton(QStringLiteral("&İptal Et"), &ekran);
+    ekran.show();
+    ekran.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ekran));
+    int sorular = 0;
+    for (int stil : {sys::vbOKOnly, sys::vbOKCancel, sys::vbAbortRetryIgnore, sys::vbYesNoCancel, sys::vbYesNo,
+                     sys::vbRetryCancel})
+        for (int cevap : sys::buttonAnswers(stil)) {
+            const QString yer = QStringLiteral("%1 / %2").arg(stil).arg(sys::answerCaption(cevap));
+            kutu->setFocus();
+            forms::MessageBox box({QStringLiteral("Değişiklikler kaydedilsin mi?"), QStringLiteral("Soru"),
+                                   stil | sys::vbQuestion, &ekran},
+                                  &ekran);
+            QString gosterilen;
+            QTimer::singleShot(0, [&] {
+                if (!QTest::qWaitForWindowActive(&box)) {
+                    ADD_FAILURE() << qPrintable(yer) << ": the box has no keyboard";
+                    box.done(0);
+                    return;
+                }
+                gosterilen = box.buttonFor(cevap)->text();
+                const QChar harf = forms::accessLetter(gosterilen);
+                if (harf.isNull()) {
+                    box.done(0);
+                    return;
+                }
+                testsupport::erisimTusunuSirala(harf);
+                // An answer not given by the key: the box is closed for the next row.
+                QTimer::singleShot(1000, &box, [&box] { box.done(0); });
+            });
+            const int verilen = box.ask();
+            ++sorular;
+            EXPECT_FALSE(forms::accessLetter(gosterilen).isNull()) << qPrintable(yer + QStringLiteral(": ") + gosterilen);
+            EXPECT_EQ(verilen, cevap) << qPrintable(yer + QStringLiteral(": \"") + gosterilen + u'"');
+            EXPECT_EQ(kutu->text(), QString()) << qPrintable(yer);
+        }
+    EXPECT_EQ(sorular, 13);
 }

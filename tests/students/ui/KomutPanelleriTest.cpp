@@ -9,12 +9,15 @@
 #include "documents/KimlikBildirimi.h"
 #include "platform/grid/Grid.h"
 #include "platform/sys/OwnerOnly.h"
+#include "platform/forms/AccessKeys.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "students/KomutBaglami.h"
 #include "students/OgrenciSilme.h"
 #include "tests/students/PanelFixture.h"
 #include "tests/support/BaskaKopya.h"
+#include "tests/support/KlavyeKuyrugu.h"
+#include "tests/support/KlavyeYazimi.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -25,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 using namespace students;
 
@@ -241,6 +245,47 @@ TEST_F(KomutPanelleri, ArsivPaneliIkiYonde)
     EXPECT_EQ(fotograflar(false, kYil), QStringList({"00000007.JPG"}));
     EXPECT_FALSE(QFile::exists(documents::BarinanDosyasi({kYil, 70, true})));
     EXPECT_TRUE(QFile::exists(documents::BarinanDosyasi({kYil, 7, false})));
+}
+
+// The archive panel takes the form's keys while it is open: its buttons
+// show their own keys, and Alt with them, as the keyboard sends them from
+// the reason box, presses the panel's button, never the form's beneath
+// ("Bi&tiş" would show the last student and close the panel unasked).
+// Escape is the panel's "Vazgeç", never the form's "Çıkış".
+TEST_F(KomutPanelleri, ArsivPaneliTuslariPanelindir)
+{
+    ASSERT_TRUE(form().gosterNo(7));
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    const struct {
+        const char* ad;
+        const char* dugmeAdi;
+        bool arsivlenir;
+        bool escape = false;
+    } dugmeler[] = {{"Vazgeç", "cmbArsivVazgec", false}, {"Vazgeç", "cmbArsivVazgec", false, true},
+                    {"Tamam", "cmdArsivAktar", true}};
+    for (const auto& r : dugmeler) {
+        dugme("CmdArsiv")->click();
+        ASSERT_TRUE(panel("fraArsivle")->isVisible()) << r.ad;
+        EXPECT_TRUE(forms::accessLetter(dugme("Cmd_Bitis")->text()).isNull()) << qPrintable(dugme("Cmd_Bitis")->text());
+        const QString yazi = dugme(r.dugmeAdi)->text();
+        const QChar harf = forms::accessLetter(yazi);
+        ASSERT_FALSE(harf.isNull()) << r.ad;
+        EXPECT_EQ(yazi, QStringLiteral("&") + r.ad);
+        kutu("YeniKonaklikNo")->setText("70");
+        testsupport::klavyeyleYaz(kutu("YeniAyrilmaNedeni"), QStringLiteral("Mezun"));
+        if (r.arsivlenir)
+            p_.answerMessage(sys::vbYes);
+        if (r.escape)
+            testsupport::tusSirala(Qt::Key_Escape);
+        else
+            testsupport::erisimTusunuSirala(harf);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !panel("fraArsivle")->isVisible(); }, 2000)) << r.ad;
+        EXPECT_TRUE(form().isVisible()) << r.ad;
+        EXPECT_EQ(satirlar(arsiv_, 70)[1], r.arsivlenir ? 1 : 0) << r.ad;
+        EXPECT_EQ(kutu("txtKonaklik_No")->text(), r.arsivlenir ? "" : "7") << r.ad;
+        EXPECT_EQ(forms::accessLetter(dugme("Cmd_Bitis")->text()), QChar(u'T'));
+    }
 }
 
 }  // namespace

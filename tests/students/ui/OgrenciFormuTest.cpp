@@ -902,11 +902,18 @@ TEST_F(OgrenciFormu, TheNavigationButtonsShowWholeWithoutScrollingAndTakeTheirKe
         EXPECT_TRUE(gorunen.contains(yer)) << yer.x() << "," << yer.y() << " " << yer.width() << "x" << yer.height();
         EXPECT_GE(b->width(), b->sizeHint().width());
         EXPECT_GE(b->height(), b->sizeHint().height());
-        // One button of the window on its key.
+        // One button of the window on its key (a panel's buttons hold keys
+        // of their own, only while it is shown).
         const QChar tus = forms::accessKeyOf(forms::accessLetter(b->text()));
+        const auto paneldedir = [&f](const QWidget* w) {
+            for (const QWidget* p = w; p && p != &f; p = p->parentWidget())
+                if (forms::isPanel(p)) return true;
+            return false;
+        };
         int ayni = 0;
         for (QAbstractButton* o : f.findChildren<QAbstractButton*>())
-            ayni += !forms::accessLetter(o->text()).isNull() && forms::accessKeyOf(forms::accessLetter(o->text())) == tus;
+            ayni += !paneldedir(o) && !forms::accessLetter(o->text()).isNull()
+                    && forms::accessKeyOf(forms::accessLetter(o->text())) == tus;
         EXPECT_EQ(ayni, 1) << qPrintable(QString(tus));
     }
     EXPECT_EQ(forms::accessLetter(f.dugme("Cmd_Onceki")->text()), QChar(u'N'));
