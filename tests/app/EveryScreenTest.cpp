@@ -26,7 +26,9 @@
 #include "platform/grid/GridView.h"
 #include "platform/report/Report.h"
 #include "platform/report/ui/ReportUi.h"
+#include "platform/text/TurkishText.h"
 #include "tests/students/OgrenciUretici.h"
+#include "tests/support/KlavyeYazimi.h"
 #include "tests/support/KutuCevaplari.h"
 
 #include <QAbstractButton>
@@ -47,6 +49,7 @@
 #include <QRadioButton>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <limits>
@@ -816,6 +819,89 @@ TEST_F(EveryScreen, NoGridListOpensByItselfAndAltDownHangsItAtItsCell)
     herPencereyeBak(ana, bak);
     std::printf("grids with lists walked:\n%s\n", qPrintable(satirlar(bakilanlar)));
     EXPECT_GE(bakilanlar.size(), 3);
+    EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " findings:\n" << satirlar(bulgular).toStdString();
+}
+
+// Every list cell of every grid of every screen: each item's whole text,
+// typed on the cell key by key as the clerk types it, chooses that item and
+// never another (a room typed is that room, not the next room beginning
+// with the last key). A column's list is tried on its first row that has
+// one; a pick the screen refuses with a word of its own is left out.
+TEST_F(EveryScreen, EveryListCellChoosesEachItemTypedWhole)
+{
+    Frm_Anaform ana;
+    QStringList bulgular, bakilanlar;
+    int denenen = 0;
+    // Keys after a pause longer than this start a new search.
+    const int aralik = QGuiApplication::styleHints()->keyboardInputInterval();
+    // A list the clerk chooses from (its items may come as the caret arrives).
+    const auto listeHucresi = [](const grid::Grid* g, int r, int c) {
+        return g->kind(r, c) == grid::CellKind::Combo && !g->isLocked(r, c)
+            && !g->effectiveStyle(r, c).comboEditable.value_or(false);
+    };
+    const auto bak = [&](QWidget* w, const QString& ad) {
+        QList<QPointer<grid::GridView>> hepsi;
+        for (grid::GridView* v : w->findChildren<grid::GridView*>())
+            if (v->window() == w && v->isVisible() && v->isEnabled() && (v->focusPolicy() & Qt::ClickFocus))
+                hepsi << v;
+        for (const QPointer<grid::GridView>& v : hepsi) {
+            for (int c = 1; v && c <= v->grid()->maxCols(); ++c) {
+                if (!v || !bakilan_ || !v->isVisible() || QApplication::activeModalWidget() != w)
+                    break;
+                grid::Grid* g = v->grid();
+                int r = 0;
+                for (int k = 1; k <= std::min(g->maxRows(), 3) && !r; ++k)
+                    if (g->isColVisible(c) && listeHucresi(g, k, c))
+                        r = k;
+                if (!r)
+                    continue;
+                if (g->editMode() && !g->commitEdit())
+                    break;
+                v->setFocus(Qt::OtherFocusReason);
+                if (!g->setActiveCell(r, c) || g->activeRow() != r || g->activeCol() != c)
+                    continue;  // the screen keeps the caret elsewhere
+                QApplication::processEvents();
+                if (g->items(r, c).isEmpty())
+                    continue;
+                const QString hucre = ad + QStringLiteral(": ") + ekrandenetimi::KontrolAdi(v)
+                                      + QStringLiteral(" row %1, column %2").arg(r).arg(c);
+                bakilanlar << hucre + QStringLiteral(" (%1 items)").arg(g->items(r, c).size());
+                QSet<QString> denendi;
+                bool ilk = true;
+                for (const QString& oge : g->items(r, c)) {
+                    const QString metin = oge.trimmed();
+                    if (metin.isEmpty() || denendi.contains(text::turkishUpper(metin)))
+                        continue;
+                    denendi.insert(text::turkishUpper(metin));
+                    if (!v || !bakilan_ || QApplication::activeModalWidget() != w)
+                        break;
+                    QWidget* odak = QApplication::focusWidget();
+                    if (!odak || (odak != v && !v->isAncestorOf(odak)) || g->activeRow() != r || g->activeCol() != c) {
+                        bulgular << hucre + QStringLiteral(": the caret or the keyboard left the cell");
+                        break;
+                    }
+                    if (!g->items(r, c).contains(oge))
+                        continue;  // the list changed with the item chosen before
+                    if (!ilk)
+                        QTest::qWait(aralik + 50);
+                    ilk = false;
+                    const int soru = prompter.count();
+                    testsupport::harfHarfBas(odak, metin);
+                    QApplication::processEvents();
+                    ++denenen;
+                    if (!v || prompter.count() != soru)
+                        continue;
+                    if (g->text(r, c).trimmed() != metin)
+                        bulgular << hucre + QStringLiteral(": \"") + metin + QStringLiteral("\" typed chose \"")
+                                        + g->text(r, c) + u'"';
+                }
+            }
+        }
+    };
+    herPencereyeBak(ana, bak);
+    std::printf("list cells typed into:\n%s\n", qPrintable(satirlar(bakilanlar)));
+    EXPECT_GE(bakilanlar.size(), 5);
+    EXPECT_GT(denenen, 20);
     EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " findings:\n" << satirlar(bulgular).toStdString();
 }
 
