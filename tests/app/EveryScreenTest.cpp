@@ -829,6 +829,17 @@ TEST_F(EveryScreen, NoGridListOpensByItselfAndAltDownHangsItAtItsCell)
 // one; a pick the screen refuses with a word of its own is left out.
 TEST_F(EveryScreen, EveryListCellChoosesEachItemTypedWhole)
 {
+    // Duty places, times and staff, so that the duty lists have items.
+    {
+        db::Database v = core::YilVeritabaniAc(QString());
+        for (const char* sql :
+             {"INSERT INTO GorevYeri (GY_No, GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No) VALUES "
+              "(1, 'Giriş Kapısı', 'A', '1', '101'), (2, 'Etüt Salonu', 'A', '2', '201')",
+              "INSERT INTO NobetZaman (NB_No, NB_Zamani, NB_Yeri_No) VALUES (1, '08-12', 1), (2, '12-17', 2)",
+              "INSERT INTO Gorevli (G_Sicil_No, G_Adi, G_Soyadi) VALUES (7, 'Işıl', 'Çelik'), (8, 'İsmail', 'Öztürk')"})
+            v.execute(QString::fromUtf8(sql), {}, db::FailOnError);
+        v.close();
+    }
     Frm_Anaform ana;
     QStringList bulgular, bakilanlar;
     int denenen = 0;
@@ -845,10 +856,25 @@ TEST_F(EveryScreen, EveryListCellChoosesEachItemTypedWhole)
             if (v->window() == w && v->isVisible() && v->isEnabled() && (v->focusPolicy() & Qt::ClickFocus))
                 hepsi << v;
         for (const QPointer<grid::GridView>& v : hepsi) {
-            for (int c = 1; v && c <= v->grid()->maxCols(); ++c) {
+            // A grid that opens without rows gets one through the screen's
+            // own commands: the rows of the day fetched, then a new row.
+            for (const QString& komut : {QStringLiteral("Nöbetleri &Getir"), QStringLiteral("Satır &Ekle")})
+                for (QPushButton* d : w->findChildren<QPushButton*>())
+                    if (v && v->grid()->maxRows() == 0 && d->text() == komut && d->isVisible() && d->isEnabled()) {
+                        d->click();
+                        QApplication::processEvents();
+                        break;
+                    }
+            // Twice over the columns: a list the screen fills as the caret
+            // leaves a cell (its own, or one before it) is tried the second time.
+            QSet<int> denenmis;
+            for (int adim = 0; v && adim < 2 * v->grid()->maxCols(); ++adim) {
                 if (!v || !bakilan_ || !v->isVisible() || QApplication::activeModalWidget() != w)
                     break;
                 grid::Grid* g = v->grid();
+                const int c = adim % g->maxCols() + 1;
+                if (denenmis.contains(c))
+                    continue;
                 int r = 0;
                 for (int k = 1; k <= std::min(g->maxRows(), 3) && !r; ++k)
                     if (g->isColVisible(c) && listeHucresi(g, k, c))
@@ -866,6 +892,7 @@ TEST_F(EveryScreen, EveryListCellChoosesEachItemTypedWhole)
                 const QString hucre = ad + QStringLiteral(": ") + ekrandenetimi::KontrolAdi(v)
                                       + QStringLiteral(" row %1, column %2").arg(r).arg(c);
                 bakilanlar << hucre + QStringLiteral(" (%1 items)").arg(g->items(r, c).size());
+                denenmis.insert(c);
                 QSet<QString> denendi;
                 bool ilk = true;
                 for (const QString& oge : g->items(r, c)) {

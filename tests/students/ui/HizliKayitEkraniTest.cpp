@@ -14,6 +14,7 @@
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/EkranKapatma.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QTest>
@@ -227,13 +228,14 @@ TEST_F(HizliKayitEkrani, ARoomTypedIntoANewRowIsThatRoom)
     grid::Grid& g = f.izgara();
     f.ekleDugmesi()->click();
     satirYaz(g, 2, "5", "55", 0);
+    QApplication::setActiveWindow(&f);
     f.izgaraGorunumu()->setFocus();
     // Each cell typed as the clerk types it, the caret moved on after.
     const std::pair<int, const char*> tuslar[] = {
         {K::kBina, "A"}, {K::kKat, "3"}, {K::kOda, "101"}, {K::kYatak, "1"}, {K::kDolap, "1"}};
     for (const auto& [kolon, metin] : tuslar) {
         g.setActiveCell(2, kolon);
-        QTest::keyClicks(QApplication::focusWidget(), metin);
+        QTest::keyClicks(f.izgaraGorunumu(), metin);
         EXPECT_EQ(g.text(2, kolon), QString::fromLatin1(metin)) << "column " << kolon;
     }
     g.setActiveCell(2, K::kKalYil);
