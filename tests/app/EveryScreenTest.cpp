@@ -292,6 +292,16 @@ protected:
 
 QString satirlar(const QStringList& l) { return l.join(u'\n'); }
 
+// The grids of window w that show, take keys and the focus by `yol`.
+QList<QPointer<grid::GridView>> gorunenIzgaralar(QWidget* w, Qt::FocusPolicy yol)
+{
+    QList<QPointer<grid::GridView>> hepsi;
+    for (grid::GridView* v : w->findChildren<grid::GridView*>())
+        if (v->window() == w && v->isVisible() && v->isEnabled() && (v->focusPolicy() & yol))
+            hepsi << v;
+    return hepsi;
+}
+
 // The findings not on the list of those still open.
 QStringList bilinmeyenler(const QStringList& bulgular, const QSet<QString>& bilinen)
 {
@@ -725,10 +735,7 @@ TEST_F(EveryScreen, NoGridListOpensByItselfAndAltDownHangsItAtItsCell)
         return QApplication::activePopupWidget();
     };
     const auto bak = [&](QWidget* w, const QString& ad) {
-        QList<QPointer<grid::GridView>> hepsi;
-        for (grid::GridView* v : w->findChildren<grid::GridView*>())
-            if (v->window() == w && v->isVisible() && v->isEnabled() && (v->focusPolicy() & Qt::TabFocus))
-                hepsi << v;
+        const QList<QPointer<grid::GridView>> hepsi = gorunenIzgaralar(w, Qt::TabFocus);
         for (const QPointer<grid::GridView>& v : hepsi) {
             if (!v || !bakilan_ || !v->isVisible() || QApplication::activeModalWidget() != w)
                 continue;
@@ -851,10 +858,7 @@ TEST_F(EveryScreen, EveryListCellChoosesEachItemTypedWhole)
             && !g->effectiveStyle(r, c).comboEditable.value_or(false);
     };
     const auto bak = [&](QWidget* w, const QString& ad) {
-        QList<QPointer<grid::GridView>> hepsi;
-        for (grid::GridView* v : w->findChildren<grid::GridView*>())
-            if (v->window() == w && v->isVisible() && v->isEnabled() && (v->focusPolicy() & Qt::ClickFocus))
-                hepsi << v;
+        const QList<QPointer<grid::GridView>> hepsi = gorunenIzgaralar(w, Qt::ClickFocus);
         for (const QPointer<grid::GridView>& v : hepsi) {
             // A grid that opens without rows gets one through the screen's
             // own commands: the rows of the day fetched, then a new row.
@@ -942,10 +946,7 @@ TEST_F(EveryScreen, OneTabLeavesEveryListAndEveryEmptyGridAndKeepsTheChoice)
     QStringList bulgular;
     int izgaralar = 0;
     const auto bak = [&](QWidget* w, const QString& ad) {
-        QList<QPointer<grid::GridView>> hepsi;
-        for (grid::GridView* v : w->findChildren<grid::GridView*>())
-            if (v->window() == w && v->isVisible() && v->isEnabled() && (v->focusPolicy() & Qt::TabFocus))
-                hepsi << v;
+        const QList<QPointer<grid::GridView>> hepsi = gorunenIzgaralar(w, Qt::TabFocus);
         for (const QPointer<grid::GridView>& v : hepsi) {
             if (!v || !bakilan_ || !v->isVisible() || QApplication::activeModalWidget() != w)
                 continue;
@@ -1013,10 +1014,7 @@ TEST_F(EveryScreen, NoKeyEndsTheProgramOrLosesTheTypingInAnyGrid)
         if (w) QApplication::setActiveWindow(w);
     };
     const auto bak = [&](QWidget* w, const QString& ad) {
-        QList<QPointer<grid::GridView>> hepsi;
-        for (grid::GridView* v : w->findChildren<grid::GridView*>())
-            if (v->window() == w && v->isVisible() && v->isEnabled() && (v->focusPolicy() & Qt::ClickFocus))
-                hepsi << v;
+        const QList<QPointer<grid::GridView>> hepsi = gorunenIzgaralar(w, Qt::ClickFocus);
         for (const QPointer<grid::GridView>& v : hepsi) {
             for (const bool yaziyor : {false, true}) {
                 for (const Qt::Key tus : tuslar) {

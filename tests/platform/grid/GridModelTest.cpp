@@ -33,6 +33,13 @@ std::unique_ptr<Grid> makeGrid(int rows, int cols)
     return g;
 }
 
+// Column c of g a fixed list of these items.
+void listColumn(Grid& g, int c, const QStringList& items)
+{
+    g.setKind(-1, c, CellKind::Combo);
+    g.setItems(-1, c, items);
+}
+
 QStringList column(const Grid& g, int c)
 {
     QStringList out;
@@ -335,10 +342,8 @@ TEST(GridCombo, TypedKeysChooseTheItemTheyBegin)
     Grid g;
     g.setMaxCols(2);
     g.setMaxRows(1);
-    g.setKind(-1, 1, CellKind::Combo);
-    g.setItems(-1, 1, {"  ", "101", "102", "110", "1010"});
-    g.setKind(-1, 2, CellKind::Combo);
-    g.setItems(-1, 2, {"YATAKHANE", "ETÜT SALONU", "DİĞER", "DERSLİK"});
+    listColumn(g, 1, {"  ", "101", "102", "110", "1010"});
+    listColumn(g, 2, {"YATAKHANE", "ETÜT SALONU", "DİĞER", "DERSLİK"});
     EventLog log(g);
     QStringList refused;
     QObject::connect(&g, &Grid::typeAheadRefused,
@@ -387,8 +392,7 @@ TEST(GridCombo, TypingAPickTheScreenRefusesKeepsTheCell)
     Grid g;
     g.setMaxCols(1);
     g.setMaxRows(1);
-    g.setKind(-1, 1, CellKind::Combo);
-    g.setItems(-1, 1, {"101", "102", "1020"});
+    listColumn(g, 1, {"101", "102", "1020"});
     g.setText(1, 1, "101");
     QObject::connect(&g, &Grid::changed, [&](int c, int r) {
         if (g.text(r, c) == u"102") g.refuseChange();
