@@ -1,12 +1,16 @@
 #include "platform/grid/Grid.h"
 
 #include "platform/grid/GridData.h"
+#include "platform/grid/TypeAhead.h"
 #include "platform/grid/VirtualKeys.h"
 #include "platform/text/TurkishText.h"
 #include "platform/text/Vb.h"
 
 #include <QDate>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QStyleHints>
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
@@ -169,6 +173,10 @@ struct Grid::Runtime {
     char refusal = 0;
     std::optional<std::pair<int, int>> pendingMove;
     std::unique_ptr<NewRows> added;
+    // What has been typed into the active list cell just now, and the clock
+    // its keys are timed by.
+    TypeAhead typeAhead;
+    QElapsedTimer clock;
     // Where the caret of the open edit stands (-1: after the last character);
     // the view reports its editor's caret and selection before every key,
     // without a view the model keeps them itself. Kept last, in the room the
@@ -176,7 +184,10 @@ struct Grid::Runtime {
     int caret = -1;
 };
 
-Grid::Grid(QObject* parent) : QObject(parent), d(std::make_unique<GridData>()), rt(std::make_unique<Runtime>()) {}
+Grid::Grid(QObject* parent) : QObject(parent), d(std::make_unique<GridData>()), rt(std::make_unique<Runtime>())
+{
+    rt->clock.start();
+}
 Grid::~Grid() = default;
 
 // ---------------------------------------------------------------------------
@@ -915,6 +926,7 @@ bool Grid::moveActive(int r, int c)
         const int oldRow = rt->activeRow;
         rt->activeRow = r;
         rt->activeCol = c;
+        rt->typeAhead.reset();
         if (oldRow != r) emit leaveRow(oldRow, r);
         emit activeCellChanged(r, c);
         if (rt->focus && rt->editModePermanent) beginEditSelected();
@@ -1302,6 +1314,7 @@ KeyOutcome Grid::key(int vk, int shift, QChar ch, QChar* finalCh)
     // grid loses the focus, or close the screen): a row the user has just
     // added goes, with what is being typed into it; elsewhere what is being
     // typed into the cell. Escape with nothing to take back goes on.
+    if (vk == 27) rt->typeAhead.reset();
     if (vk == 27 && shift == 0) {
         if (takeBackNewRow()) return KeyOutcome::Consumed;
         if (rt->editing && rt->editText != rt->editOrig) {
@@ -1410,6 +1423,39 @@ int Grid::nextVisibleCol(int c, int dir) const
     for (int k = c + dir; k >= 1 && k <= maxCols(); k += dir)
         if (isColVisible(k)) return k;
     return 0;
+}
+
+bool Grid::isTypeAheadCell(int r, int c) const
+{
+    return r >= 1 && r <= maxRows() && c >= 1 && c <= maxCols() && kind(r, c) == CellKind::Combo && !isLocked(r, c)
+        && !layersOf(*d, r, c).get(&CellStyle::comboEditable).value_or(false);
+}
+
+int Grid::typeAheadInterval()
+{
+    // The desktop's pause between the keys of one search, as its lists use.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        if (const int ms = QGuiApplication::styleHints()->keyboardInputInterval(); ms > 0) return ms;
+    return 400;
+}
+
+bool Grid::typeAheadDone(int r, int c, const TypeAhead::Result& t)
+{
+    switch (t.outcome) {
+    case TypeAhead::Outcome::Ignored:
+        return false;
+    case TypeAhead::Outcome::Kept:
+        return true;
+    case TypeAhead::Outcome::Refused:
+        // Never another item: the cell keeps what it held, and the clerk is told.
+        emit typeAheadRefused(c, r, t.text);
+        return true;
+    case TypeAhead::Outcome::Chosen:
+        // A pick the screen refused ends the search: its keys chose nothing.
+        if (!pickComboItem(r, c, t.index) && comboIndex(r, c) != t.index) rt->typeAhead.reset();
+        return true;
+    }
+    return false;
 }
 
 void Grid::moveBy(int dr, int dc)
@@ -1566,6 +1612,12 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
     case 113:
         beginEdit();
         return;
+    case 8:
+        // Backspace takes back the last key typed into a list cell just now.
+        if (shift == 0 && isTypeAheadCell(r, c)
+            && typeAheadDone(r, c, rt->typeAhead.back(items(r, c), r, c, rt->clock.elapsed(), typeAheadInterval())))
+            return;
+        break;
     default:
         break;
     }
@@ -1592,18 +1644,8 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
         return;
     }
     if (!typable) return;
-    const bool editableCombo = layersOf(*d, r, c).get(&CellStyle::comboEditable).value_or(false);
-    if (k == CellKind::Combo && !editableCombo) {  // type-ahead on the first letter
-        const QStringList list = items(r, c);
-        const int n = list.size();
-        const int start = comboIndex(r, c);
-        for (int i = 1; i <= n; ++i) {
-            const int j = (start + i + n) % n;
-            if (text::turkishStartsWith(list.at(j).trimmed(), QString(ch))) {
-                pickComboItem(r, c, j);
-                break;
-            }
-        }
+    if (isTypeAheadCell(r, c)) {
+        typeAheadDone(r, c, rt->typeAhead.type(items(r, c), r, c, ch, rt->clock.elapsed(), typeAheadInterval()));
         return;
     }
     if (!charAllowed(r, c, ch)) return;
@@ -1655,6 +1697,7 @@ void Grid::focusIn()
 
 void Grid::focusOut()
 {
+    rt->typeAhead.reset();
     if (!rt->focus) return;
     // A change the screen refused keeps the focus in its cell, with the typing.
     if (rt->editing && !commitEdit() && rt->editing) return;
@@ -1720,6 +1763,7 @@ void Grid::openComboDropDown()
 {
     const int r = rt->activeRow, c = rt->activeCol;
     if (kind(r, c) != CellKind::Combo || isLocked(r, c)) return;
+    rt->typeAhead.reset();  // the open list has a search of its own
     emit comboDropDown(c, r);
 }
 

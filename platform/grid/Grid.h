@@ -9,6 +9,7 @@
 // give "" and writes there are ignored.
 
 #include "platform/grid/GridTypes.h"
+#include "platform/grid/TypeAhead.h"
 
 #include <QList>
 #include <QObject>
@@ -285,6 +286,9 @@ signals:
     void lostFocus();
     // Escape took back the untouched new row `row` (see markNewRow).
     void rowTakenBack(int row);
+    // The keys typed into the list cell make `typed`, which no item begins
+    // with: the cell kept what it held (typeAheadRefusedText tells why).
+    void typeAheadRefused(int col, int row, const QString& typed);
     void dragOver(grid::DragEvent* e);
     void dropped(grid::DragEvent* e);
 
@@ -314,6 +318,12 @@ private:
     void forgetNewRow();
     QStringList rowTexts(int r) const;
     void defaultAction(int vk, int shift, QChar ch, KeyOutcome* out);
+    // A fixed list cell the user may change: typing chooses its items.
+    bool isTypeAheadCell(int r, int c) const;
+    static int typeAheadInterval();
+    // Acts on what a key made of the list cell's search; false when the key
+    // was not the search's.
+    bool typeAheadDone(int r, int c, const TypeAhead::Result& t);
     bool charAllowed(int r, int c, QChar ch) const;
     void moveBy(int dr, int dc);
     int firstVisibleCol() const;

@@ -5,6 +5,7 @@
 #include "platform/grid/GridPainter.h"
 #include "platform/grid/VbColor.h"
 #include "platform/grid/VirtualKeys.h"
+#include "platform/sys/Beeper.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -191,6 +192,14 @@ void GridView::init()
         if (editor_) editor_->selectAll();
     });
     connect(g_, &Grid::comboDropDown, this, &GridView::openComboPopup);
+    // Keys no item of a list cell begins with: a beep and a word under the
+    // cell, as a box says it takes no more; the cell kept what it held.
+    connect(g_, &Grid::typeAheadRefused, this, [this](int c, int r, const QString& typed) {
+        sys::beep();
+        const QRect cell = cellRect(r, c);
+        // The next key takes the word away, as the toolkit's tips go.
+        QToolTip::showText(viewport()->mapToGlobal(cell.bottomLeft()), typeAheadRefusedText(typed), viewport());
+    });
 }
 
 QFont GridView::gridFont() const

@@ -26,8 +26,10 @@
 #include "platform/grid/GridView.h"
 #include "platform/report/Report.h"
 #include "platform/report/ui/ReportUi.h"
+#include "platform/text/TurkishText.h"
 #include "tests/students/OgrenciUretici.h"
 #include "tests/support/KlavyeKuyrugu.h"
+#include "tests/support/KlavyeYazimi.h"
 #include "tests/support/KutuCevaplari.h"
 
 #include <QAbstractButton>
@@ -54,6 +56,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <algorithm>
@@ -296,6 +299,16 @@ protected:
 };
 
 QString satirlar(const QStringList& l) { return l.join(u'\n'); }
+
+// The grids of window w that show, take keys and the focus by `yol`.
+QList<QPointer<grid::GridView>> gorunenIzgaralar(QWidget* w, Qt::FocusPolicy yol)
+{
+    QList<QPointer<grid::GridView>> hepsi;
+    for (grid::GridView* v : w->findChildren<grid::GridView*>())
+        if (v->window() == w && v->isVisible() && v->isEnabled() && (v->focusPolicy() & yol))
+            hepsi << v;
+    return hepsi;
+}
 
 // The findings not on the list of those still open.
 QStringList bilinmeyenler(const QStringList& bulgular, const QSet<QString>& bilinen)
@@ -938,10 +951,7 @@ TEST_F(EveryScreen, NoGridListOpensByItselfAndAltDownHangsItAtItsCell)
         return QApplication::activePopupWidget();
     };
     const auto bak = [&](QWidget* w, const QString& ad) {
-        QList<QPointer<grid::GridView>> hepsi;
-        for (grid::GridView* v : w->findChildren<grid::GridView*>())
-            if (v->window() == w && v->isVisible() && v->isEnabled() && (v->focusPolicy() & Qt::TabFocus))
-                hepsi << v;
+        const QList<QPointer<grid::GridView>> hepsi = gorunenIzgaralar(w, Qt::TabFocus);
         for (const QPointer<grid::GridView>& v : hepsi) {
             if (!v || !bakilan_ || !v->isVisible() || QApplication::activeModalWidget() != w)
                 continue;
@@ -1035,6 +1045,113 @@ TEST_F(EveryScreen, NoGridListOpensByItselfAndAltDownHangsItAtItsCell)
     EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " findings:\n" << satirlar(bulgular).toStdString();
 }
 
+// Every list cell of every grid of every screen: each item's whole text,
+// typed on the cell key by key as the clerk types it, chooses that item and
+// never another (a room typed is that room, not the next room beginning
+// with the last key). A column's list is tried on its first row that has
+// one; a pick the screen refuses with a word of its own is left out.
+TEST_F(EveryScreen, EveryListCellChoosesEachItemTypedWhole)
+{
+    // Duty places, times and staff, so that the duty lists have items.
+    {
+        db::Database v = core::YilVeritabaniAc(QString());
+        for (const char* sql :
+             {"INSERT INTO GorevYeri (GY_No, GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No) VALUES "
+              "(1, 'Giriş Kapısı', 'A', '1', '101'), (2, 'Etüt Salonu', 'A', '2', '201')",
+              "INSERT INTO NobetZaman (NB_No, NB_Zamani, NB_Yeri_No) VALUES (1, '08-12', 1), (2, '12-17', 2)",
+              "INSERT INTO Gorevli (G_Sicil_No, G_Adi, G_Soyadi) VALUES (7, 'Işıl', 'Çelik'), (8, 'İsmail', 'Öztürk')"})
+            v.execute(QString::fromUtf8(sql), {}, db::FailOnError);
+        v.close();
+    }
+    Frm_Anaform ana;
+    QStringList bulgular, bakilanlar;
+    int denenen = 0;
+    // Keys after a pause longer than this start a new search.
+    const int aralik = QGuiApplication::styleHints()->keyboardInputInterval();
+    // A list the clerk chooses from (its items may come as the caret arrives).
+    const auto listeHucresi = [](const grid::Grid* g, int r, int c) {
+        return g->kind(r, c) == grid::CellKind::Combo && !g->isLocked(r, c)
+            && !g->effectiveStyle(r, c).comboEditable.value_or(false);
+    };
+    const auto bak = [&](QWidget* w, const QString& ad) {
+        const QList<QPointer<grid::GridView>> hepsi = gorunenIzgaralar(w, Qt::ClickFocus);
+        for (const QPointer<grid::GridView>& v : hepsi) {
+            // A grid that opens without rows gets one through the screen's
+            // own commands: the rows of the day fetched, then a new row.
+            for (const QString& komut : {QStringLiteral("Nöbetleri &Getir"), QStringLiteral("Satır &Ekle")})
+                for (QPushButton* d : w->findChildren<QPushButton*>())
+                    if (v && v->grid()->maxRows() == 0 && d->text() == komut && d->isVisible() && d->isEnabled()) {
+                        d->click();
+                        QApplication::processEvents();
+                        break;
+                    }
+            // Twice over the columns: a list the screen fills as the caret
+            // leaves a cell (its own, or one before it) is tried the second time.
+            QSet<int> denenmis;
+            for (int adim = 0; v && adim < 2 * v->grid()->maxCols(); ++adim) {
+                if (!v || !bakilan_ || !v->isVisible() || QApplication::activeModalWidget() != w)
+                    break;
+                grid::Grid* g = v->grid();
+                const int c = adim % g->maxCols() + 1;
+                if (denenmis.contains(c))
+                    continue;
+                int r = 0;
+                for (int k = 1; k <= std::min(g->maxRows(), 3) && !r; ++k)
+                    if (g->isColVisible(c) && listeHucresi(g, k, c))
+                        r = k;
+                if (!r)
+                    continue;
+                if (g->editMode() && !g->commitEdit())
+                    break;
+                v->setFocus(Qt::OtherFocusReason);
+                if (!g->setActiveCell(r, c) || g->activeRow() != r || g->activeCol() != c)
+                    continue;  // the screen keeps the caret elsewhere
+                QApplication::processEvents();
+                if (g->items(r, c).isEmpty())
+                    continue;
+                const QString hucre = ad + QStringLiteral(": ") + ekrandenetimi::KontrolAdi(v)
+                                      + QStringLiteral(" row %1, column %2").arg(r).arg(c);
+                bakilanlar << hucre + QStringLiteral(" (%1 items)").arg(g->items(r, c).size());
+                denenmis.insert(c);
+                QSet<QString> denendi;
+                bool ilk = true;
+                for (const QString& oge : g->items(r, c)) {
+                    const QString metin = oge.trimmed();
+                    if (metin.isEmpty() || denendi.contains(text::turkishUpper(metin)))
+                        continue;
+                    denendi.insert(text::turkishUpper(metin));
+                    if (!v || !bakilan_ || QApplication::activeModalWidget() != w)
+                        break;
+                    QWidget* odak = QApplication::focusWidget();
+                    if (!odak || (odak != v && !v->isAncestorOf(odak)) || g->activeRow() != r || g->activeCol() != c) {
+                        bulgular << hucre + QStringLiteral(": the caret or the keyboard left the cell");
+                        break;
+                    }
+                    if (!g->items(r, c).contains(oge))
+                        continue;  // the list changed with the item chosen before
+                    if (!ilk)
+                        QTest::qWait(aralik + 50);
+                    ilk = false;
+                    const int soru = prompter.count();
+                    testsupport::harfHarfBas(odak, metin);
+                    QApplication::processEvents();
+                    ++denenen;
+                    if (!v || prompter.count() != soru)
+                        continue;
+                    if (g->text(r, c).trimmed() != metin)
+                        bulgular << hucre + QStringLiteral(": \"") + metin + QStringLiteral("\" typed chose \"")
+                                        + g->text(r, c) + u'"';
+                }
+            }
+        }
+    };
+    herPencereyeBak(ana, bak);
+    std::printf("list cells typed into:\n%s\n", qPrintable(satirlar(bakilanlar)));
+    EXPECT_GE(bakilanlar.size(), 5);
+    EXPECT_GT(denenen, 20);
+    EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " findings:\n" << satirlar(bulgular).toStdString();
+}
+
 // Every window of every screen: a grid that is a list (its row holds
 // nothing to type into) or has no rows is left with one Tab, and the list's
 // chosen row stays chosen (a Tab that walked onto the next row would choose
@@ -1045,10 +1162,7 @@ TEST_F(EveryScreen, OneTabLeavesEveryListAndEveryEmptyGridAndKeepsTheChoice)
     QStringList bulgular;
     int izgaralar = 0;
     const auto bak = [&](QWidget* w, const QString& ad) {
-        QList<QPointer<grid::GridView>> hepsi;
-        for (grid::GridView* v : w->findChildren<grid::GridView*>())
-            if (v->window() == w && v->isVisible() && v->isEnabled() && (v->focusPolicy() & Qt::TabFocus))
-                hepsi << v;
+        const QList<QPointer<grid::GridView>> hepsi = gorunenIzgaralar(w, Qt::TabFocus);
         for (const QPointer<grid::GridView>& v : hepsi) {
             if (!v || !bakilan_ || !v->isVisible() || QApplication::activeModalWidget() != w)
                 continue;
@@ -1116,10 +1230,7 @@ TEST_F(EveryScreen, NoKeyEndsTheProgramOrLosesTheTypingInAnyGrid)
         if (w) QApplication::setActiveWindow(w);
     };
     const auto bak = [&](QWidget* w, const QString& ad) {
-        QList<QPointer<grid::GridView>> hepsi;
-        for (grid::GridView* v : w->findChildren<grid::GridView*>())
-            if (v->window() == w && v->isVisible() && v->isEnabled() && (v->focusPolicy() & Qt::ClickFocus))
-                hepsi << v;
+        const QList<QPointer<grid::GridView>> hepsi = gorunenIzgaralar(w, Qt::ClickFocus);
         for (const QPointer<grid::GridView>& v : hepsi) {
             for (const bool yaziyor : {false, true}) {
                 for (const Qt::Key tus : tuslar) {

@@ -67,17 +67,19 @@ TEST(EtutTurleri, ItemsLettersAndBack)
 
 TEST(EtutTurleri, TheFirstLetterTypedInAKindCellPicksTheItem)
 {
-    grid::Grid g;
-    OgrenciGridiniHazirla(g);
-    g.setMaxRows(1);
-    ASSERT_TRUE(g.setActiveCell(1, kEoTur));
     const struct {
         QChar tus;
         const char* oge;
     } kTablo[] = {{u'y', "YOK"}, {u'N', "NÖBETÇİ"}, {u'g', "GEÇ"}, {u'd', "DERSHANE"}, {u'S', "SEVKLİ"}};
+    grid::Grid g;
+    OgrenciGridiniHazirla(g);
+    g.setMaxRows(int(std::size(kTablo)));
+    // A row each: keys typed on one cell one after another make one text.
+    int r = 0;
     for (const auto& t : kTablo) {
+        ASSERT_TRUE(g.setActiveCell(++r, kEoTur));
         g.key(0, 0, t.tus);
-        EXPECT_EQ(g.text(1, kEoTur), QString::fromUtf8(t.oge)) << QString(t.tus).toStdString();
+        EXPECT_EQ(g.text(r, kEoTur), QString::fromUtf8(t.oge)) << QString(t.tus).toStdString();
     }
 }
 

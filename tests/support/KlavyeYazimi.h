@@ -64,6 +64,16 @@ inline void klavyeyleBas(const QString& tuslar)
     }
 }
 
+// Each character of `metin` as one key on `odak`, carrying the character as
+// a Turkish keyboard's key does (ı, ğ, İ too): for a control that reads the
+// key's text, as a grid's list cell does.
+inline void harfHarfBas(QWidget* odak, const QString& metin)
+{
+    for (QChar c : metin) {
+        QTest::sendKeyEvent(QTest::Click, odak, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+    }
+}
+
 // Alt and the access letter of `dugme` (its caption's, or the one its
 // window gave it), as a keyboard gives them to the control with the focus.
 // The toolkit presses a button by its key a moment later, as a click shows:

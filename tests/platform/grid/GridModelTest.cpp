@@ -33,6 +33,13 @@ std::unique_ptr<Grid> makeGrid(int rows, int cols)
     return g;
 }
 
+// Column c of g a fixed list of these items.
+void listColumn(Grid& g, int c, const QStringList& items)
+{
+    g.setKind(-1, c, CellKind::Combo);
+    g.setItems(-1, c, items);
+}
+
 QStringList column(const Grid& g, int c)
 {
     QStringList out;
@@ -327,21 +334,73 @@ TEST(GridCombo, SelectionRules)
     EXPECT_EQ(g.comboIndex(2, 1), -1);
 }
 
-TEST(GridCombo, TypeAheadOnFirstLetter)
+// Keys typed into a list cell one after another choose the item that
+// begins with them; a text no item begins with chooses nothing, and the
+// cell keeps what it held.
+TEST(GridCombo, TypedKeysChooseTheItemTheyBegin)
+{
+    Grid g;
+    g.setMaxCols(2);
+    g.setMaxRows(1);
+    listColumn(g, 1, {"  ", "101", "102", "110", "1010"});
+    listColumn(g, 2, {"YATAKHANE", "ETÜT SALONU", "DİĞER", "DERSLİK"});
+    EventLog log(g);
+    QStringList refused;
+    QObject::connect(&g, &Grid::typeAheadRefused,
+                     [&](int c, int r, const QString& t) { refused << QStringLiteral("%1,%2 %3").arg(c).arg(r).arg(t); });
+    struct Step {
+        int col;
+        const char16_t* keys;
+        const char16_t* text;  // the cell after the keys
+        int changes;
+        const char16_t* refusal;
+    };
+    const Step steps[] = {
+        {1, u"101", u"101", 1, u""},
+        {1, u"0", u"1010", 1, u""},
+        {1, u"1", u"1010", 0, u"1,1 10101"},  // refused: not another room
+        {2, u"d", u"DİĞER", 1, u""},
+        {2, u"e", u"DERSLİK", 1, u""},
+        {2, u"x", u"DERSLİK", 0, u"2,1 dex"},
+    };
+    for (const Step& st : steps) {
+        const QString keys = QString::fromUtf16(st.keys);
+        g.setActiveCell(1, st.col);
+        log.take();
+        g.typeText(keys);
+        EXPECT_EQ(g.text(1, st.col), QString::fromUtf16(st.text)) << s(keys);
+        EXPECT_EQ(log.take().count(QStringLiteral("Change %1,1").arg(st.col)), st.changes) << s(keys);
+        EXPECT_EQ(refused.join(u'/'), QString::fromUtf16(st.refusal)) << s(keys);
+        refused.clear();
+    }
+    // Moving to the cell again starts a new text: "1" is the first room again.
+    g.setActiveCell(1, 1);
+    g.typeText("1");
+    EXPECT_EQ(g.text(1, 1), "101");
+    // Backspace takes back the key just typed and chooses by what is left.
+    g.typeText("02");
+    EXPECT_EQ(g.text(1, 1), "102");
+    g.key(8, 0, QChar(8));
+    EXPECT_EQ(g.text(1, 1), "101");
+    g.typeText("10");
+    EXPECT_EQ(g.text(1, 1), "1010");
+}
+
+// A pick the screen refuses leaves the cell as it was, and ends the typing.
+TEST(GridCombo, TypingAPickTheScreenRefusesKeepsTheCell)
 {
     Grid g;
     g.setMaxCols(1);
     g.setMaxRows(1);
-    g.setKind(-1, 1, CellKind::Combo);
-    g.setItems(-1, 1, {"YATAKHANE", "ETÜT SALONU", "DİĞER", "DERSLİK"});
-    EventLog log(g);
-    g.key('D', 0, QChar('d'));
-    EXPECT_EQ(g.text(1, 1), "DİĞER");
-    g.key('D', 0, QChar('d'));
-    EXPECT_EQ(g.text(1, 1), "DERSLİK");
-    g.key('D', 0, QChar('d'));
-    EXPECT_EQ(g.text(1, 1), "DİĞER");
-    EXPECT_EQ(log.take().count("Change 1,1"), 3);
+    listColumn(g, 1, {"101", "102", "1020"});
+    g.setText(1, 1, "101");
+    QObject::connect(&g, &Grid::changed, [&](int c, int r) {
+        if (g.text(r, c) == u"102") g.refuseChange();
+    });
+    g.typeText("102");
+    EXPECT_EQ(g.text(1, 1), "101");
+    g.typeText("0");  // a new text: no room begins with "0"
+    EXPECT_EQ(g.text(1, 1), "101");
 }
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "platform/grid/GridPrint.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/VbColor.h"
+#include "platform/sys/Beeper.h"
 #include "tests/support/ImlecCizimi.h"
 
 #include <QAbstractItemView>
@@ -20,8 +21,10 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleHints>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -1120,6 +1123,43 @@ TEST(GridView, EnterInACellsListTakesTheItemAndMovesOn)
     f.key(Qt::Key_Return);
     EXPECT_EQ(f.g->text(1, 3), QStringLiteral("d"));
     EXPECT_NE(f.g->text(1, 2), QString::fromUtf16(u"DİĞER"));
+}
+
+// Keys typed on a list cell choose the item that begins with them all
+// ("1", "10", "101": room 101, not the next room beginning with the last
+// key); keys no item begins with leave the cell as it was, with a beep and a
+// word under the cell. A pause as long as the desktop's starts a new search.
+TEST(GridView, TypedKeysChooseTheRoomTheyBeginOrAreRefusedWithAWord)
+{
+    sys::FakeBeeper zil;
+    sys::ScopedBeeper takili(sys::setBeeper, zil);
+    Fixture f(2, 3);
+    f.g->setKind(-1, 2, CellKind::Combo);
+    f.g->setItems(-1, 2, {"  ", "101", "102", "110", "1010"});
+    f.g->setText(1, 2, QString());
+    f.g->setActiveCell(1, 2);
+    const auto soz = [] { return QToolTip::isVisible() ? QToolTip::text() : QString(); };
+    QTest::keyClicks(QApplication::focusWidget(), "101");
+    EXPECT_EQ(f.g->text(1, 2), "101");
+    EXPECT_EQ(zil.count(), 0);
+    QTest::keyClicks(QApplication::focusWidget(), "9");
+    EXPECT_EQ(f.g->text(1, 2), "101");
+    EXPECT_EQ(zil.count(), 1);
+    EXPECT_EQ(soz(), typeAheadRefusedText("1019"));
+    QTest::keyClicks(QApplication::focusWidget(), "0");
+    EXPECT_EQ(f.g->text(1, 2), "1010");
+
+    // After a pause "2" is a search of its own: no room begins with it.
+    QStyleHints* ipucu = QGuiApplication::styleHints();
+    const int aralik = ipucu->keyboardInputInterval();
+    ipucu->setKeyboardInputInterval(50);
+    QTest::qWait(150);
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    ipucu->setKeyboardInputInterval(aralik);
+    EXPECT_EQ(f.g->text(1, 2), "1010");
+    EXPECT_EQ(zil.count(), 2);
+    EXPECT_EQ(soz(), typeAheadRefusedText("2"));
+    QToolTip::hideText();
 }
 
 // The list of a cell not filled yet opens with nothing chosen: the first

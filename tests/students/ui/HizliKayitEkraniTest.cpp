@@ -14,8 +14,10 @@
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/EkranKapatma.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QTest>
 
 using namespace students;
 using K = Frm_Ogrenci_Hizli_Kayit;
@@ -210,6 +212,40 @@ TEST_F(HizliKayitEkrani, ARowsPlaceStaysWhenTheNextRowListsAnotherRoom)
     g.setActiveCell(1, K::kOda);
     g.setActiveCell(1, K::kYatak);
     EXPECT_EQ(g.text(1, K::kYatak), "3");
+}
+
+// A room typed into a new row's room cell is that room: "101" never stores
+// room 102 (full) beside it, and the room's free bed is offered next.
+TEST_F(HizliKayitEkrani, ARoomTypedIntoANewRowIsThatRoom)
+{
+    oda(yil_, "A", "3", "101", "Y", 1, 1);
+    oda(yil_, "A", "3", "102", "Y", 1, 1);
+    yil_.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, "
+                 "A_Ogr_Yatak_No, A_Ogr_Dolap_No) VALUES (901,'A','3','102','1','1')",
+                 {}, db::FailOnError);
+    K f;
+    f.show();
+    grid::Grid& g = f.izgara();
+    f.ekleDugmesi()->click();
+    satirYaz(g, 2, "5", "55", 0);
+    QApplication::setActiveWindow(&f);
+    f.izgaraGorunumu()->setFocus();
+    // Each cell typed as the clerk types it, the caret moved on after.
+    const std::pair<int, const char*> tuslar[] = {
+        {K::kBina, "A"}, {K::kKat, "3"}, {K::kOda, "101"}, {K::kYatak, "1"}, {K::kDolap, "1"}};
+    for (const auto& [kolon, metin] : tuslar) {
+        g.setActiveCell(2, kolon);
+        QTest::keyClicks(f.izgaraGorunumu(), metin);
+        EXPECT_EQ(g.text(2, kolon), QString::fromLatin1(metin)) << "column " << kolon;
+    }
+    g.setActiveCell(2, K::kKalYil);
+    p_.answerMessage(sys::vbOK);
+    f.kaydetDugmesi()->click();
+    EXPECT_FALSE(f.kayitHatasi()) << qPrintable(p_.records().isEmpty() ? QString() : p_.records().last().text);
+    EXPECT_EQ(alan(yil_, "SELECT A_Ogr_Oda_No || '/' || A_Ogr_Yatak_No || '/' || A_Ogr_Dolap_No FROM OgrenciKonaklik "
+                         "WHERE A_Ogr_Konaklik_No=5"),
+              "101/1/1");
+    f.hide();
 }
 
 TEST_F(HizliKayitEkrani, YearsAboveTheMaximumWarnAndStay)
