@@ -8,6 +8,7 @@
 #include "rooms/KapasiteListesi.h"
 #include "rooms/OdaDegistirme.h"
 #include "rooms/OdaYerleri.h"
+#include "rooms/YerlesimKurali.h"
 
 #include <QSet>
 #include <QVariantMap>
@@ -43,6 +44,44 @@ QString EtutEtiketi(db::Database& v, const QString& bina, const QString& kat, co
 struct YerlesimCakismasi {
     QString mesaj;
 };
+
+// A seat the save gives refused by the seat conditions, told with the room
+// as the pane names it.
+QString etutEngeliMesaji(db::Database& v, const EtutDenetimi& d, const QString& etiket, qint64 no, qint64 sira)
+{
+    const QString son = QStringLiteral(" Bilgiler kaydedilmedi; etüdü yeniden getirip tekrar yerleştiriniz.");
+    switch (d.engel) {
+    case EtutEngeli::SalonYok:
+        return QStringLiteral("\"%1\" etüdü artık tanımlı değil; %2 numaralı öğrenci oraya yerleştirilmedi.").arg(etiket).arg(no) +
+               son;
+    case EtutEngeli::EtutDegil:
+        return QStringLiteral("\"%1\" artık bir etüt salonu değil; %2 numaralı öğrenci oraya yerleştirilmedi.")
+                   .arg(etiket)
+                   .arg(no) +
+               son;
+    case EtutEngeli::SiraYok:
+        return QStringLiteral("\"%1\" etüdünde artık %2. sıra yok; %3 numaralı öğrenci oraya yerleştirilmedi.")
+                   .arg(etiket)
+                   .arg(sira)
+                   .arg(no) +
+               son;
+    case EtutEngeli::SiraDolu:
+        return QStringLiteral("\"%1\" etüdünün %2. sırasında %3 numaralı öğrenci kayıtlı; %4 numaralı öğrenci de oraya "
+                              "yerleşecekti. Bir sırada tek öğrenci oturur. Bilgiler kaydedilmedi; ekrandaki yerleşim "
+                              "duruyor.")
+            .arg(etiket)
+            .arg(sira)
+            .arg(d.tutan)
+            .arg(no);
+    case EtutEngeli::BaskaEtutte:
+        return QStringLiteral("%1 numaralı öğrenci başka bir yerden \"%2\" etüdüne yerleştirilmiş; bir öğrenci tek bir "
+                              "etüde yerleştirilebilir. Bilgiler kaydedilmedi; ekrandaki yerleşim duruyor.")
+            .arg(no)
+            .arg(EtutEtiketi(v, d.baskaSalon.bina, d.baskaSalon.kat, d.baskaSalon.oda));
+    case EtutEngeli::Yok: break;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -601,31 +640,18 @@ void EtutYerleri::yerlesimiDogrula(db::Database& v, const Yazilan (&yazilan)[2])
                                 .arg(sutun),
                             {s.bina, s.kat, s.oda, deger, no});
         };
-        for (qint64 no : yazilan[b].oturtulan) {
-            db::Value sira;
-            const db::Value diger = ayniDegerli(QStringLiteral("Etud_Sira"), no, sira);
-            if (!diger.isNull())
-                throw YerlesimCakismasi{
-                    QStringLiteral("\"%1\" etüdünün %2. sırasında %3 numaralı öğrenci kayıtlı; %4 numaralı öğrenci "
-                                   "de oraya yerleşecekti. Bir sırada tek öğrenci oturur. Bilgiler kaydedilmedi; "
-                                   "ekrandaki yerleşim duruyor.")
-                        .arg(etiket(b))
-                        .arg(sira.asInt())
-                        .arg(diger.asInt())
-                        .arg(no)};
-        }
-        for (qint64 no : yazilan[b].yeni) {
-            db::Recordset rs = v.query(QStringLiteral("SELECT Etud_Bina_No, Etud_Kat_No, Etud_Oda_No FROM EtutOgrencileri "
-                                                      "WHERE Etud_Konaklik_No=? AND NOT (Etud_Bina_No=? AND "
-                                                      "Etud_Kat_No=? AND Etud_Oda_No=?)"),
-                                       {no, s.bina, s.kat, s.oda});
-            if (rs.eof()) continue;
-            throw YerlesimCakismasi{QStringLiteral("%1 numaralı öğrenci başka bir yerden \"%2\" etüdüne "
-                                                   "yerleştirilmiş; bir öğrenci tek bir etüde yerleştirilebilir. "
-                                                   "Bilgiler kaydedilmedi; ekrandaki yerleşim duruyor.")
-                                        .arg(no)
-                                        .arg(EtutEtiketi(v, core::Metin(rs.fields(0).value()), core::Metin(rs.fields(1).value()),
-                                                         core::Metin(rs.fields(2).value())))};
+        const Yazilan& y = yazilan[b];
+        for (std::size_t i = 0; i < y.oturtulan.size(); ++i) {
+            const qint64 no = y.oturtulan[i];
+            // The seat as the write left it: one kept for another copy on
+            // "Hayır" is that copy's, not this save's to answer for.
+            const db::Value sira = v.scalar(QStringLiteral("SELECT Etud_Sira FROM EtutOgrencileri WHERE Etud_Bina_No=? "
+                                                           "AND Etud_Kat_No=? AND Etud_Oda_No=? AND Etud_Konaklik_No=?"),
+                                            {s.bina, s.kat, s.oda, no});
+            if (sira.isNull() || sira.asInt() != y.siralar[i]) continue;
+            const EtutDenetimi d =
+                EtutYeriniDenetle(v, no, {s.bina, s.kat, s.oda, sira.asInt()}, !iceriyor(y.yeni, no));
+            if (!d.tutuyor()) throw YerlesimCakismasi{etutEngeliMesaji(v, d, etiket(b), no, sira.asInt())};
         }
         for (qint64 no : yazilan[b].baskan) {
             db::Value baskan;
@@ -696,6 +722,7 @@ bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
             if (!yuklu) {
                 liste.ekle(anahtar, alanlar, siraAdi(b, no));
                 yazilan[b].oturtulan.push_back(no);
+                yazilan[b].siralar.push_back(r);
                 yazilan[b].yeni.push_back(no);
                 if (g.isChecked(r, kEsBaskan)) yazilan[b].baskan.push_back(no);
                 continue;
@@ -709,7 +736,10 @@ bool EtutYerleri::Kaydet(const core::DegisiklikSorucu& sor)
             const int i = liste.duzenle(anahtar, alanlar, siraAdi(b, no));
             if (i < 0) continue;    // left as read
             const QList<core::YazilacakAlan>& degisen = plan.kayit(i).alanlar;
-            if (degisen.first().sutun == alanlar.first().sutun) yazilan[b].oturtulan.push_back(no);
+            if (degisen.first().sutun == alanlar.first().sutun) {
+                yazilan[b].oturtulan.push_back(no);
+                yazilan[b].siralar.push_back(r);
+            }
             if (degisen.last().sutun == alanlar.last().sutun && g.isChecked(r, kEsBaskan))
                 yazilan[b].baskan.push_back(no);
         }

@@ -153,15 +153,18 @@ private:
     // What a save does to the students of a pane's room.
     struct Yazilan {
         std::vector<qint64> oturtulan;  // given a seat
+        std::vector<qint64> siralar;    // the seat each of them is given
         std::vector<qint64> yeni;       // new to the room
         std::vector<qint64> baskan;     // made its class president
     };
     // Before the save, in a read: a seat the save gives that another copy
     // gave to a student this screen did not read; the refusal, or "".
     QString verilmisSira(const Yazilan (&yazilan)[2]);
-    // Inside the save's write, after the clerk's rows: throws when a student
-    // it seats shares his seat, one new to a room sits in another too, or the
-    // president it makes has another beside him.
+    // Inside the save's write, after the clerk's rows: throws when a seat it
+    // gives breaks the study-hall seat conditions (the room gone or no longer
+    // a study room, the seat beyond its seats or shared, one new to a room
+    // sitting in another too), or the president it makes has another beside
+    // him.
     void yerlesimiDogrula(db::Database& v, const Yazilan (&yazilan)[2]) const;
     void satiriYaz(int bolme, int satir, qint64 no, const QString& adi, const QString& soyadi);
 

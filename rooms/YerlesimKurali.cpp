@@ -237,4 +237,53 @@ core::PlanKosulu YerlesimKosulu(qint64 no, const IstenenYer& yer, const IstenenY
     return k;
 }
 
+EtutDenetimi EtutYeriniDenetle(db::Database& v, qint64 no, const IstenenEtutYeri& yer, bool salonuKalir,
+                               const QString& sema)
+{
+    EtutDenetimi d;
+    const QString bina = yer.bina.trimmed(), kat = yer.kat.trimmed(), oda = yer.oda.trimmed();
+    db::Recordset o = v.query(QStringLiteral("SELECT ODA_Turu, ODA_Yatak_Sayisi FROM %1 "
+                                             "WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?")
+                                  .arg(tablo(sema, "Oda")),
+                              {bina, kat, oda});
+    if (o.eof()) {
+        if (!salonuKalir) d.engel = EtutEngeli::SalonYok;
+        return d;
+    }
+    if (!salonuKalir) {
+        if (!text::turkishEquals(core::Metin(o.fields(0).value()).trimmed(), u"E")) {
+            d.engel = EtutEngeli::EtutDegil;
+            return d;
+        }
+        db::Recordset b = v.query(QStringLiteral("SELECT Etud_Bina_No, Etud_Kat_No, Etud_Oda_No FROM %1 "
+                                                 "WHERE Etud_Konaklik_No=? AND NOT (Etud_Bina_No=? AND "
+                                                 "Etud_Kat_No=? AND Etud_Oda_No=?)")
+                                      .arg(tablo(sema, "EtutOgrencileri")),
+                                  {no, bina, kat, oda});
+        if (!b.eof()) {
+            d.engel = EtutEngeli::BaskaEtutte;
+            d.baskaSalon = {core::Metin(b.fields(0).value()), core::Metin(b.fields(1).value()),
+                            core::Metin(b.fields(2).value())};
+            return d;
+        }
+    }
+    if (yer.sira < 1 || yer.sira > o.fields(1).asInt()) {
+        d.engel = EtutEngeli::SiraYok;
+        return d;
+    }
+    db::Recordset t = v.query(QStringLiteral("SELECT o.Etud_Konaklik_No, g.Ogr_Adi, g.Ogr_Soyadi FROM %1 AS o "
+                                             "LEFT JOIN %2 AS g ON o.Etud_Konaklik_No = g.Ogr_Konaklik_No "
+                                             "WHERE o.Etud_Bina_No=? AND o.Etud_Kat_No=? AND o.Etud_Oda_No=? AND "
+                                             "o.Etud_Sira=? AND o.Etud_Konaklik_No<>? ORDER BY o.Etud_Konaklik_No")
+                                  .arg(tablo(sema, "EtutOgrencileri"), tablo(sema, "OgrenciGenel")),
+                              {bina, kat, oda, yer.sira, no});
+    if (!t.eof()) {
+        d.engel = EtutEngeli::SiraDolu;
+        d.tutan = t.fields(0).asInt();
+        d.tutanAdi = core::Metin(t.fields(1).value());
+        d.tutanSoyadi = core::Metin(t.fields(2).value());
+    }
+    return d;
+}
+
 }  // namespace rooms

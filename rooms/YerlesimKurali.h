@@ -134,4 +134,45 @@ YerlesimDenetimi YerlesimiDenetle(db::Database& v, qint64 no, const QString& cin
 core::PlanKosulu YerlesimKosulu(qint64 no, const IstenenYer& yer, const IstenenYer& kayitli,
                                 std::function<bool()> serbestDolap, std::shared_ptr<YerlesimDenetimi> sonuc = {});
 
+// ---------------------------------------------------------------------------
+// The conditions of a study-hall seat, kept here once for every path that
+// seats a student (the study-hall places screen, the archive's return): the
+// room exists and is a study room (kind 'E'), the seat is one of its seats
+// (1 to its number of seats), no other student holds the seat, and the
+// student sits in no other study room. Study rooms carry no gender. Checked
+// inside the write that stores the seat, against what the file holds then.
+
+struct IstenenEtutYeri {
+    QString bina, kat, oda;
+    qint64 sira = 0;  // the seat, from 1
+};
+
+enum class EtutEngeli {
+    Yok,          // the seat may be stored
+    SalonYok,     // no room of that building, floor and number
+    EtutDegil,    // the room is not a study room
+    SiraYok,      // the seat is none of the room's seats
+    SiraDolu,     // another student holds the seat
+    BaskaEtutte,  // the student sits in another study room
+};
+
+struct EtutDenetimi {
+    EtutEngeli engel = EtutEngeli::Yok;
+    qint64 tutan = 0;          // SiraDolu: the student on the seat
+    QString tutanAdi, tutanSoyadi;
+    IstenenEtutYeri baskaSalon;  // BaskaEtutte: the room he sits in
+
+    bool tutuyor() const { return engel == EtutEngeli::Yok; }
+};
+
+// Whether student `no` may sit on `yer`, as `v` holds now (in the attached
+// file `sema` when given). `salonuKalir`: the room is his already (read
+// with him); it is then not checked for kind or for his other rooms again,
+// and a room deleted meanwhile stays his until he is moved. A stored row of
+// his own on the seat does not hold it against him. Conditions in order:
+// room, kind, other room, seat number, seat free; the first that fails is
+// answered.
+EtutDenetimi EtutYeriniDenetle(db::Database& v, qint64 no, const IstenenEtutYeri& yer, bool salonuKalir = false,
+                               const QString& sema = {});
+
 }  // namespace rooms

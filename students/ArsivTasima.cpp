@@ -515,17 +515,37 @@ GeriVerilmeyenler geriVerilmeyenler(db::Database& v, qint64 eskiNo, qint64 yeniN
         if (e.fields(3).isNull()) continue;
         const GeriVerilmeyenler::Etut yer{core::Metin(e.fields(0).value()), core::Metin(e.fields(1).value()),
                                           core::Metin(e.fields(2).value())};
-        db::Recordset t = v.query(
-            QStringLiteral("SELECT o.Etud_Konaklik_No, g.Ogr_Adi, g.Ogr_Soyadi FROM %1.EtutOgrencileri AS o "
-                           "LEFT JOIN %1.OgrenciGenel AS g ON o.Etud_Konaklik_No = g.Ogr_Konaklik_No "
-                           "WHERE o.Etud_Bina_No=? AND o.Etud_Kat_No=? AND o.Etud_Oda_No=? AND o.Etud_Sira=? "
-                           "ORDER BY o.Etud_Konaklik_No")
-                .arg(kHedef),
-            {yer.bina, yer.kat, yer.oda, e.fields(3).value()});
-        if (t.eof()) continue;
-        g.notlar << QStringLiteral("etüt salonundaki %1. sırası (%2) şimdi %3 kullandığından etüt yeri verilmedi")
-                        .arg(QString::number(e.fields(3).asInt()), yerAdi(yer.bina, yer.kat, yer.oda),
-                             ogrenciAdi(t.fields(0).asInt(), t.fields(1).value(), t.fields(2).value()));
+        // The study room may have been deleted, made another kind or cut to
+        // fewer seats while he was away, as well as his seat given to
+        // another: the seat conditions decide, against the year file.
+        const qint64 sira = e.fields(3).asInt();
+        const rooms::EtutDenetimi d =
+            rooms::EtutYeriniDenetle(v, yeniNo, {yer.bina, yer.kat, yer.oda, sira}, false, kHedef);
+        if (d.tutuyor()) continue;
+        const QString salonu = yerAdi(yer.bina, yer.kat, yer.oda);
+        QString neden;
+        switch (d.engel) {
+        case rooms::EtutEngeli::SalonYok:
+            neden = QStringLiteral("etüt salonu (%1) artık tanımlı olmadığından").arg(salonu);
+            break;
+        case rooms::EtutEngeli::EtutDegil:
+            neden = QStringLiteral("etüt salonu (%1) artık bir etüt salonu olmadığından").arg(salonu);
+            break;
+        case rooms::EtutEngeli::SiraYok:
+            neden = QStringLiteral("etüt salonunda (%1) artık %2. sıra bulunmadığından").arg(salonu, QString::number(sira));
+            break;
+        case rooms::EtutEngeli::SiraDolu:
+            neden = QStringLiteral("etüt salonundaki %1. sırası (%2) şimdi %3 kullandığından")
+                        .arg(QString::number(sira), salonu,
+                             ogrenciAdi(d.tutan, db::Value(d.tutanAdi), db::Value(d.tutanSoyadi)));
+            break;
+        case rooms::EtutEngeli::BaskaEtutte:
+            neden = QStringLiteral("bu numarayla başka bir etüt salonunda (%1) kayıtlı olduğundan")
+                        .arg(yerAdi(d.baskaSalon.bina, d.baskaSalon.kat, d.baskaSalon.oda));
+            break;
+        case rooms::EtutEngeli::Yok: break;
+        }
+        g.notlar << neden + QStringLiteral(" etüt yeri verilmedi");
         g.etutler.push_back(yer);
     }
     return g;

@@ -727,6 +727,66 @@ TEST_F(Etut, ASeatAnotherCopyGaveMeanwhileIsNotGivenTwice)
     }
 }
 
+// The study-hall seat conditions as the places screen meets them: the clerk
+// seats student 5 on seat 4 of room E1 (5 seats) while another copy (the
+// jetsql tool, its own process) changes the file. Inside the save's write
+// the seat is checked as the file then stands: a room deleted or made
+// another kind, a seat cut away or taken, the student seated in another
+// room meanwhile refuse the save, naming the cause, with nothing written and
+// the seating kept on screen; otherwise he is placed.
+TEST_F(Etut, ASeatIsStoredOnlyWhereTheSeatConditionsHoldInsideTheWrite)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;  // the other copy's change before the save
+        const char* mesajda;  // "" when placed
+        const char* sonra;    // E1's stored seats after the save
+    };
+    const Durum durumlar[] = {
+        {"conditions hold", "UPDATE Oda SET ODA_Aciklama='Büyük' WHERE ODA_Oda_No='E1'", "", "1@1,5@4"},
+        {"room deleted", "DELETE FROM Oda WHERE ODA_Oda_No='E1'",
+         "\"Büyük / B:A K:2 O:E1\" etüdü artık tanımlı değil; 5 numaralı öğrenci oraya yerleştirilmedi.", "1@1"},
+        {"room made a dormitory", "UPDATE Oda SET ODA_Turu='Y' WHERE ODA_Oda_No='E1'",
+         "\"Büyük / B:A K:2 O:E1\" artık bir etüt salonu değil; 5 numaralı öğrenci", "1@1"},
+        {"seats cut to 3", "UPDATE Oda SET ODA_Yatak_Sayisi=3 WHERE ODA_Oda_No='E1'",
+         "\"Büyük / B:A K:2 O:E1\" etüdünde artık 4. sıra yok; 5 numaralı öğrenci", "1@1"},
+        {"seat given to another",
+         "INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Konaklik_No, Etud_Sira) "
+         "VALUES ('A', '2', 'E1', 6, 4)",
+         "4. sıra, ekrana getirildikten sonra başka bir yerden 6 numaralı öğrenciye verilmiş", "1@1,6@4"},
+        {"student seated in another room",
+         "INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Konaklik_No, Etud_Sira) "
+         "VALUES ('A', '2', 'E2', 5, 1)",
+         "5 numaralı öğrenci \"Küçük / B:A K:2 O:E2\" etüdünde de kayıtlı", "1@1"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        v_.execute("DELETE FROM EtutOgrencileri", {}, db::FailOnError);
+        v_.execute("DELETE FROM Oda WHERE ODA_Oda_No='E1'", {}, db::FailOnError);
+        oda("A", "2", "E1", "E", 5, 0, 0, "Büyük");
+        etut("A", "2", "E1", 1, 1);
+        EtutYerleri e(v_, "G4");
+        ac(e, 1, 1);
+        ASSERT_EQ(sutun(e, kSagBolme, kEsNo), "1,,,,");
+        ASSERT_TRUE(e.OgrenciGetir(kSagBolme, 5, 4));
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yol_, QString::fromUtf8(d.arkadan)));
+        p_.clear();
+        const bool kaydedildi = e.Kaydet();
+        EXPECT_EQ(koltuklar("E1"), QString::fromUtf8(d.sonra));
+        if (!*d.mesajda) {
+            EXPECT_TRUE(kaydedildi);
+            EXPECT_EQ(p_.count(), 0) << qPrintable(p_.count() ? p_.last().text : QString());
+            continue;
+        }
+        EXPECT_FALSE(kaydedildi);
+        EXPECT_EQ(sayi("SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Konaklik_No=5 AND Etud_Oda_No='E1'"), 0);
+        ASSERT_EQ(p_.count(), 1);
+        EXPECT_TRUE(p_.last().text.startsWith(QString::fromUtf8(d.mesajda))) << qPrintable(p_.last().text);
+        EXPECT_EQ(sutun(e, kSagBolme, kEsNo), "1,,,5,");
+        EXPECT_TRUE(e.degisti());
+    }
+}
+
 // Two copies of the program on one file: copy A shows room E1 holding
 // students 1, 2, 3 in seats 1 to 3, another copy (the jetsql tool, its own
 // process) stores its change, then A saves its own. A writes only what its
