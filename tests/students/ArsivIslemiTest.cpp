@@ -104,6 +104,7 @@ TEST_F(ArsivIslemiTest, IkiYondeTasima)
     EXPECT_EQ(fotograflar(false, kYil), QStringList());
     EXPECT_EQ(fotograflar(true, kYil), QStringList({"00000070.JPG"}));
 
+    oda(yil_, "E", "0", "E1", "E", 99, 0);  // his study room, to have his seat back
     arsivModu(true);
     p = ArsivPaneliAc("70", "Ali", "Yılmaz", "Mezun", sonTarih);
     p.yeniKonaklikNo = "7";

@@ -41,6 +41,12 @@ QString gunDizisi(QChar c)
 
 class ArsivTasimaTest : public OgrenciFixture {
 protected:
+    // The study rooms `ogrenci` seats a student in: a return keeps only a
+    // seat of a study room the year file defines.
+    void etutSalonlari()
+    {
+        for (const char* e : {"E1", "E2"}) oda(yil_, "E", "0", QString::fromUtf8(e), "E", 5, 0);
+    }
     // A student with a row in each of the six tables: 2 study-hall seats,
     // 3 absences, 2 items.
     void ogrenci(db::Database& v, qint64 no, qint64 okulNo = 5, const QString& soyadi = QStringLiteral("Yılmaz"))
@@ -150,8 +156,9 @@ TEST_F(ArsivTasimaTest, TasimaIkiYondeAltiTabloVeFotograf)
         {"arşivden geri", true, 12, 77, "__.__.____", ""},
     };
     okul(yil_, 5, "Merkez Lisesi");
-    // His room, which he finds again when he comes back.
+    // His room and study rooms, which he finds again when he comes back.
     oda(yil_, "A", "1", "101");
+    etutSalonlari();
     // The archive's columns in another order: rows go over by column name.
     arsiv_.schema().moveField(u"OgrenciKonaklik", u"A_Ogr_Oda_No", 0);
     arsiv_.schema().moveField(u"OgrenciZimmet", u"Z_Malzeme_Adi", 0);
@@ -688,6 +695,7 @@ TEST_F(ArsivTasimaTest, GeriAlinanOgrenciBaskasinaVerilenYeriAlmaz)
     };
     okul(yil_, 5, QStringLiteral("Merkez Lisesi"));
     oda(yil_, "A", "1", "101", "Y", 4, 4, 0);
+    etutSalonlari();
     const auto temizle = [&] {
         for (const bool a : {false, true})
             for (const NumaraTablosu& t : OgrenciNumaraTablolari())
@@ -750,6 +758,73 @@ TEST_F(ArsivTasimaTest, GeriAlinanOgrenciBaskasinaVerilenYeriAlmaz)
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Konaklik_No=7"), d.etutSatiri);
         EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM EtutOgrencileri WHERE Etud_Oda_No='E1' AND Etud_Sira=1"), 1);
         EXPECT_EQ(satirlar(arsiv_, 7), hicbiri());
+    }
+}
+
+}  // namespace studenttest
+
+namespace studenttest {
+
+// The study-hall seat conditions as the archive's return meets them: student
+// 7 left from seat 1 of study room E1 and seat 2 of E2; while he was away
+// another copy (the jetsql tool, its own process) deleted E1, made it
+// another kind, cut its seats or gave his seat to another. Taken back, he
+// keeps E2's seat, gets E1's only where the conditions still hold, and the
+// clerk is told, naming the room and the cause, what he must be given anew.
+TEST_F(ArsivTasimaTest, GeriAlinanOgrenciEtutYeriniKosullarTutarsaAlir)
+{
+    struct Durum {
+        const char* ad;
+        const char* arkadan;  // the other copy's change to the year file
+        const char* neden;    // "" when he gets both seats back
+    };
+    const Durum durumlar[] = {
+        {"conditions hold", "UPDATE Oda SET ODA_Yatak_Sayisi=3 WHERE ODA_Oda_No='E1'", ""},
+        {"room deleted", "DELETE FROM Oda WHERE ODA_Oda_No='E1'",
+         "etüt salonu (Bina: E, Kat: 0, Oda: E1) artık tanımlı olmadığından"},
+        {"room made another kind", "UPDATE Oda SET ODA_Turu='D' WHERE ODA_Oda_No='E1'",
+         "etüt salonu (Bina: E, Kat: 0, Oda: E1) artık bir etüt salonu olmadığından"},
+        {"seats cut away", "UPDATE Oda SET ODA_Yatak_Sayisi=0 WHERE ODA_Oda_No='E1'",
+         "etüt salonunda (Bina: E, Kat: 0, Oda: E1) artık 1. sıra bulunmadığından"},
+        {"seat given to another",
+         "INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Konaklik_No, Etud_Sira) "
+         "VALUES ('E', '0', 'E1', 8, 1)",
+         "etüt salonundaki 1. sırası (Bina: E, Kat: 0, Oda: E1) şimdi 8 numaralı öğrenci kullandığından"},
+    };
+    okul(yil_, 5, QStringLiteral("Merkez Lisesi"));
+    oda(yil_, "A", "1", "101", "Y", 4, 4, 0);  // his bed stays his throughout
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        for (const bool a : {false, true})
+            for (const NumaraTablosu& t : OgrenciNumaraTablolari())
+                if (dosya(a).tableExists(t.tablo))
+                    dosya(a).execute(QStringLiteral("DELETE FROM %1 WHERE %2 IN (7, 8)").arg(t.tablo, t.kolon), {},
+                                     db::FailOnError);
+        yil_.execute("DELETE FROM Oda WHERE ODA_Bina_No='E'", {}, db::FailOnError);
+        etutSalonlari();
+        ogrenci(yil_, 7);
+        ASSERT_TRUE(OgrenciArsivTasi(ArsivYonu::Arsive, {7, 7, "01.02.2027", "Nakil"}).tasindi);
+        ASSERT_TRUE(testsupport::BaskaKopyaYazar(yil_.path(), QString::fromUtf8(d.arkadan)));
+
+        const ArsivSonucu s = OgrenciArsivTasi(ArsivYonu::ArsivdenGeri, {7, 7, "__.__.____", ""});
+        ASSERT_TRUE(s.tasindi) << qPrintable(s.mesaj);
+        const auto koltuklar = [&] {
+            db::Recordset rs = yil_.query("SELECT Etud_Oda_No, Etud_Sira FROM EtutOgrencileri WHERE Etud_Konaklik_No=7 "
+                                          "ORDER BY Etud_Oda_No");
+            QStringList l;
+            for (; !rs.eof(); rs.moveNext()) l << rs.fields(0).asString() + u'@' + rs.fields(1).asString();
+            return l.join(u',').toStdString();
+        };
+        if (!*d.neden) {
+            EXPECT_EQ(s.mesaj, QString()) << qPrintable(s.mesaj);
+            EXPECT_EQ(koltuklar(), "E1@1,E2@2");
+            continue;
+        }
+        EXPECT_EQ(s.mesaj, QStringLiteral("7 numaralı öğrenci Ali Yılmaz arşivden geri alındı, ancak %1 etüt yeri "
+                                          "verilmedi. Öğrenciye yeniden etüt yeri veriniz.")
+                               .arg(QString::fromUtf8(d.neden)))
+            << qPrintable(s.mesaj);
+        EXPECT_EQ(koltuklar(), "E2@2");
     }
 }
 
