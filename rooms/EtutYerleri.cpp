@@ -52,7 +52,9 @@ QString etutEngeliMesaji(db::Database& v, const EtutDenetimi& d, const QString& 
     const QString son = QStringLiteral(" Bilgiler kaydedilmedi; etüdü yeniden getirip tekrar yerleştiriniz.");
     switch (d.engel) {
     case EtutEngeli::SalonYok:
-        return QStringLiteral("\"%1\" etüdü artık tanımlı değil; %2 numaralı öğrenci oraya yerleştirilmedi.").arg(etiket).arg(no) +
+        return QStringLiteral("\"%1\" etüdü artık tanımlı değil; %2 numaralı öğrenci oraya yerleştirilmedi.")
+                   .arg(etiket)
+                   .arg(no) +
                son;
     case EtutEngeli::EtutDegil:
         return QStringLiteral("\"%1\" artık bir etüt salonu değil; %2 numaralı öğrenci oraya yerleştirilmedi.")

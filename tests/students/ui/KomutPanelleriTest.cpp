@@ -230,6 +230,7 @@ TEST_F(KomutPanelleri, ArsivPaneliIkiYonde)
     EXPECT_TRUE(QFile::exists(documents::BarinanDosyasi({kYil, 70, true})));
     form_.reset();
 
+    oda(yil_, "E", "0", "E1", "E", 99, 0);  // his study room, to have his seat back
     arsivModu(true);
     ASSERT_TRUE(form().gosterNo(70));
     dugme("Cmd_Arsiv_Geri_Al")->click();
