@@ -581,11 +581,13 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
                     const auto kayitli = [&](const char* sutun) {
                         return yuklu ? core::Metin(yuklu->value(QLatin1String(sutun))) : QString();
                     };
+                    const IstenenYer yer{bina_, kat_, oda_, {}, {}};
+                    const IstenenYer onceki{kayitli("a_ogr_bina_no"), kayitli("a_ogr_kat_no"), kayitli("a_ogr_oda_no"), {}, {}};
+                    // A student moved to another bed of his own room has no
+                    // room condition to meet.
+                    if (YeriKalir(yer, onceki)) continue;
                     odaDenetimleri.append(std::make_shared<YerlesimDenetimi>());
-                    plan.kosulEkle(YerlesimKosulu(
-                        y.no, {bina_, kat_, oda_, {}, {}},
-                        {kayitli("a_ogr_bina_no"), kayitli("a_ogr_kat_no"), kayitli("a_ogr_oda_no"), {}, {}}, {},
-                        odaDenetimleri.back()));
+                    plan.kosulEkle(YerlesimKosulu(y.no, yer, onceki, {}, odaDenetimleri.back()));
                 }
                 if (!bosYatak->doldurulan.isEmpty()) plan.kosulEkle(yatakKosulu(bosYatak));
             },

@@ -52,6 +52,15 @@ bool AyniYer(const QString& a, const QString& b)
     return a.trimmed() == b.trimmed();
 }
 
+// Everything asked is what he holds already (or not asked): nothing to
+// check, and nothing to read. A save that moves many students within their
+// room (the beds screen) meets this for every one of them.
+bool YeriKalir(const IstenenYer& yer, const IstenenYer& kayitli)
+{
+    return ayniOda(yer, kayitli) && (yer.yatak.trimmed().isEmpty() || AyniYer(yer.yatak.trimmed(), kayitli.yatak.trimmed())) &&
+           (yer.dolap.trimmed().isEmpty() || AyniYer(yer.dolap.trimmed(), kayitli.dolap.trimmed()));
+}
+
 bool SerbestDolapAtamasi()
 {
     const auto a = settings::AyarServisi::yilAyarlari(core::oturum().OgretimYili);
@@ -155,6 +164,7 @@ YerlesimDenetimi YerlesimiDenetle(db::Database& v, qint64 no, const QString& cin
     YerlesimDenetimi d;
     if (yer.odasiz()) return d;
     d.yer = odaAdi(yer);
+    if (YeriKalir(yer, kayitli)) return d;
     const QString bina = yer.bina.trimmed(), kat = yer.kat.trimmed(), oda = yer.oda.trimmed();
     const QString yatak = yer.yatak.trimmed(), dolap = yer.dolap.trimmed();
     const bool odasiKalir = ayniOda(yer, kayitli);
@@ -225,6 +235,10 @@ core::PlanKosulu YerlesimKosulu(qint64 no, const IstenenYer& yer, const IstenenY
     if (!yer.yatak.trimmed().isEmpty()) k.ad += QStringLiteral(", Yatak ") + yer.yatak.trimmed();
     k.durum = QStringLiteral("başka bir öğrenciye verilmiş ya da odası değiştirilmiş");
     k.denetim = [no, yer, kayitli, serbestDolap, sonuc](db::Database& v) {
+        if (YeriKalir(yer, kayitli)) {
+            if (sonuc) *sonuc = {};
+            return true;
+        }
         // His gender as the save leaves it: a form that changes it with the
         // room is checked against the new one.
         const QString cinsiyet = core::Metin(

@@ -134,6 +134,11 @@ YerlesimDenetimi YerlesimiDenetle(db::Database& v, qint64 no, const QString& cin
 core::PlanKosulu YerlesimKosulu(qint64 no, const IstenenYer& yer, const IstenenYer& kayitli,
                                 std::function<bool()> serbestDolap, std::shared_ptr<YerlesimDenetimi> sonuc = {});
 
+// Everything `yer` asks is what `kayitli` holds already (or is not asked):
+// the check has nothing to refuse, and a caller placing many students may
+// leave such a one out of its conditions.
+bool YeriKalir(const IstenenYer& yer, const IstenenYer& kayitli);
+
 // ---------------------------------------------------------------------------
 // The conditions of a study-hall seat, kept here once for every path that
 // seats a student (the study-hall places screen, the archive's return): the
