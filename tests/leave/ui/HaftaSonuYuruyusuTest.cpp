@@ -160,6 +160,7 @@ TEST_F(HaftaSonuYuruyusu, ButunEkranlarBirHaftaSonu)
             g.click(evci::Cikti, r);
         adim("P10 150 'Çıktı' clicks", t);
         p_.answerMessage(sys::vbYes);
+        p_.answerMessage(sys::vbOK);  // "kaydedildi"
         f.Cmd_Kaydet->click();
         EXPECT_FALSE(f.degisiklikVar());
         EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM EvciIzinleri WHERE Cikti='1'"), 150);
@@ -167,12 +168,13 @@ TEST_F(HaftaSonuYuruyusu, ButunEkranlarBirHaftaSonu)
         for (int r = 1; r <= 140; ++r)
             g.click(evci::Dondu, r);
         p_.answerMessage(sys::vbYes);
+        p_.answerMessage(sys::vbOK);  // "kaydedildi"
         f.Cmd_Kaydet->click();
         EXPECT_EQ(sayi(yil_, "SELECT Count(*) FROM EvciIzinleri WHERE Dondu='1'"), 140);
         adim("P10 140 'Döndü' clicks and save", t);
         f.tumunuIsaretle(true);
         p_.answerMessage(sys::vbYes);  // the run's question
-        p_.answerMessage(sys::vbOK);   // students whose codes were kept
+        p_.answerMessage(sys::vbOK);   // how many were marked (and whose codes were kept)
         f.Cmd_Kaydet_Devamsizlik->click();
         EXPECT_EQ(p_.pending(), 0);
         EXPECT_TRUE(p_.records().last().text.contains(QString::number(devamsiz)))
