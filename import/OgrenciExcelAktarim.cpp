@@ -6,6 +6,7 @@
 #include "core/Oturum.h"
 #include "core/VeriDosyalari.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Schema.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridFile.h"
 #include "platform/sys/OwnerOnly.h"
@@ -238,6 +239,62 @@ QString ExcelKayitSonucu::mesaj() const
 
 namespace {
 
+// The columns a row's cells are written to, with their widths as the year
+// file defines them (an older file may have narrower ones than ours).
+struct KolonGenislikleri {
+    db::TableDef genel, konaklik;
+};
+
+// Why a cell of the row does not fit the column it is written to, naming the
+// list column, the value and what the column takes; "" when every one fits.
+// Checked before the write, so that the file never refuses the row with
+// nothing but its own words.
+QString SigmayanHucre(const ExcelSatiri& s, const KolonGenislikleri& g)
+{
+    struct Hucre {
+        int listeKolonu;  // 1-based, as KolonHaritasiEtiketleri() names it
+        const db::TableDef& tablo;
+        const char16_t* kolon;
+        QString deger;
+    };
+    const Hucre hucreler[] = {
+        {2, g.genel, u"Ogr_Numarasi", s.okulNo.trimmed()},
+        {3, g.genel, u"Ogr_MernisNo", s.kimlikNo.trimmed()},
+        {4, g.genel, u"Ogr_Adi", s.adi.trimmed()},
+        {5, g.genel, u"Ogr_Soyadi", s.soyadi.trimmed()},
+        {6, g.genel, u"Ogr_Sinif", s.sinif.trimmed()},
+        {8, g.konaklik, u"A_Ogr_Bina_No", s.bina.trimmed()},
+        {9, g.konaklik, u"A_Ogr_Kat_No", s.kat.trimmed()},
+        {10, g.konaklik, u"A_Ogr_Oda_No", s.oda.trimmed()},
+        {11, g.konaklik, u"A_Ogr_Yatak_No", s.yatak.trimmed()},
+        {12, g.konaklik, u"A_Ogr_Dolap_No", s.dolap.trimmed()},
+        {13, g.konaklik, u"A_Ogr_Kaldigi_Yil", s.kalYil.trimmed()},
+    };
+    const QStringList adlar = KolonHaritasiEtiketleri();
+    for (const Hucre& h : hucreler) {
+        const db::FieldInfo* f = h.tablo.field(h.kolon);
+        if (!f) continue;
+        const QString ad = adlar.value(h.listeKolonu).trimmed();
+        if (f->type == db::DaoType::Text) {
+            const int genislik = f->size > 0 ? f->size : 255;
+            if (h.deger.size() > genislik)
+                return QStringLiteral("%1 sütunundaki \"%2\" %3 karakter; bu alana en çok %4 karakter sığar.")
+                    .arg(ad, h.deger)
+                    .arg(h.deger.size())
+                    .arg(genislik);
+        } else if (f->type == db::DaoType::Long) {
+            // Rounded as the write rounds it (half away from zero).
+            const double sayi = std::round(core::N_TVAL(h.deger));
+            if (!std::isfinite(sayi) || sayi > std::numeric_limits<qint32>::max()
+                || sayi < std::numeric_limits<qint32>::min())
+                return QStringLiteral("%1 sütunundaki \"%2\" bu alana sığmaz; en çok %3 olabilir.")
+                    .arg(ad, h.deger)
+                    .arg(std::numeric_limits<qint32>::max());
+        }
+    }
+    return {};
+}
+
 void Yaz(db::Database& v, const ExcelSatiri& s, qint64 no, bool konaklikVar, bool genelVar)
 {
     const qint64 okulKodu = [&] {
@@ -308,6 +365,8 @@ ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar, 
         // hold are read once inside it, and nobody gives one meanwhile.
         db::Transaction calisma(v);
         students::YerlesimDurumu durum(v);
+        const KolonGenislikleri genislikler{db::Schema(v).table(u"OgrenciGenel"),
+                                            db::Schema(v).table(u"OgrenciKonaklik")};
         QVector<int> yazilan;
         for (int i = 0; i < satirlar.size(); ++i) {
             const ExcelSatiri& s = satirlar[i];
@@ -323,6 +382,10 @@ ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar, 
                 ret(QStringLiteral("Konaklık numarası geçersiz; 1 ile %1 arasında, yalnız rakamlardan oluşan bir sayı "
                                    "olmalıdır.")
                         .arg(std::numeric_limits<qint32>::max()));
+                continue;
+            }
+            if (const QString m = SigmayanHucre(s, genislikler); !m.isEmpty()) {
+                ret(m);
                 continue;
             }
             try {

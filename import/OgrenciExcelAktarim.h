@@ -127,7 +127,9 @@ using KayitIlerlemesi = std::function<void(int, int)>;
 // do a boarding number the other file of the year holds (a leaver's, in the
 // archive; checked inside the run's write, which holds both files) and a
 // boarding number that is not a whole number the Long column holds
-// (letters, a sign, 0, too many digits): every row not stored is listed.
+// (letters, a sign, 0, too many digits), and a cell the column it is
+// written to cannot hold (a text over the column's width in the year file, a
+// number over the Long column's): every row not stored is listed, with why.
 ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar,
                                           const KayitIlerlemesi& ilerleme = {});
 

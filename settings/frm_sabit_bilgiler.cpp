@@ -373,8 +373,15 @@ void frm_sabit_bilgiler::Sabit_Getir(const QString& yilMetni)
 
 bool frm_sabit_bilgiler::Cmd_Kaydet_Click()
 {
-    if (Text1[0]->text().trimmed().isEmpty())
+    if (Text1[0]->text().trimmed().isEmpty()) {
+        // A year is not stored without the institution's name; the clerk
+        // hears so, instead of a screen that looks as if it had saved.
+        sys::prompter().message({QStringLiteral("Kurum İsmi boş; hiçbir bilgi kaydedilmedi. Kurum ismini yazıp yeniden "
+                                                "kaydediniz."),
+                                 QStringLiteral("Uyarı"), sys::vbExclamation, this});
+        Text1[0]->setFocus();
         return false;
+    }
     if (!common::DegisiklikYetkisiVarmi(dugum_, this))
         return false;
     if (core::N_TVAL(Text1[5]->text()) == 0) {

@@ -53,6 +53,18 @@ int KalanKarakter(const QString& baslik, const QString& mesaj)
     return kAzamiMesajUzunlugu - int(GonderilecekMetin(baslik, mesaj).size());
 }
 
+QString GonderimEngeli(int listelenen, bool isaretliVar, bool mesajVar, bool mesajSatirdan)
+{
+    if (listelenen <= 0)
+        return QStringLiteral("\"VOD Gönder\" için önce \"Göster\" ile öğrencileri listeleyiniz.");
+    if (!isaretliVar) return QStringLiteral("\"VOD Gönder\" için listeden mesaj gönderilecek öğrencileri işaretleyiniz.");
+    if (!mesajVar)
+        return mesajSatirdan ? QStringLiteral("\"VOD Gönder\" için listede bir öğrencinin satırına geliniz; mesajı "
+                                              "\"Mesaj\" kutusunda görünür.")
+                             : QStringLiteral("\"VOD Gönder\" için gönderilecek mesajı \"Mesaj\" kutusuna yazınız.");
+    return {};
+}
+
 QString SmsBaslikDosyasi()
 {
     return sys::resolvePath(core::oturum().ProgramKlasoru + QStringLiteral("/SMSAIDAT.INI"));

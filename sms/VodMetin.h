@@ -37,6 +37,12 @@ QString GonderilecekMetin(const QString& baslik, const QString& mesaj);
 // go out (below 0 when it is too long).
 int KalanKarakter(const QString& baslik, const QString& mesaj);
 
+// Why "VOD Gönder" cannot be pressed yet, as the screen shows it beside the
+// button; "" when it can (a list shown, a student ticked, a message in the
+// "Mesaj" box). `mesajSatirdan`: the box shows the message of the row the
+// caret is on (birthday and absence screens) rather than one typed.
+QString GonderimEngeli(int listelenen, bool isaretliVar, bool mesajVar, bool mesajSatirdan);
+
 // The sender title: [SMS_BASLIK] OKUL of SMSAIDAT.INI in the data root,
 // trimmed; the school name of the year when none is stored.
 QString SmsBaslikOku();

@@ -84,7 +84,11 @@ AliciEkrani::AliciEkrani(const QString& dugum, QWidget* parent) : forms::Dialog(
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     placeTwips(Frame1, 60, 6050, 11760, 2350);
-    auto* mesaj = etiket(Frame1, QStringLiteral("Mesaj"), 120, 260, 800);
+    // Each box is named by its own label: a message typed into the title
+    // box would head every message this computer sends.
+    auto* baslik = etiket(Frame1, QStringLiteral("&Başlık"), 120, 260, 800);
+    baslik->setObjectName(QStringLiteral("LblBaslik"));
+    auto* mesaj = etiket(Frame1, QStringLiteral("&Mesaj"), 120, 780, 800);
     mesaj->setObjectName(QStringLiteral("Label1_0"));
     Text2 = new forms::LimitedTextEdit(Frame1);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -92,6 +96,8 @@ AliciEkrani::AliciEkrani(const QString& dugum, QWidget* parent) : forms::Dialog(
     Text1 = new forms::LimitedTextEdit(Frame1);
     Text1->setObjectName(QStringLiteral("Text1"));
     placeTwips(Text1, 950, 720, 6900, 1500);
+    baslik->setBuddy(Text2);
+    mesaj->setBuddy(Text1);
     for (forms::LimitedTextEdit* k : {Text2, Text1}) {
         k->setMaxLength(kAzamiMesajUzunlugu - 1);
         k->setFont(QFont(QStringLiteral("Liberation Mono"), 9));
@@ -108,6 +114,10 @@ AliciEkrani::AliciEkrani(const QString& dugum, QWidget* parent) : forms::Dialog(
     Cmd_SmsGonder->setObjectName(QStringLiteral("Cmd_SmsGonder"));
     placeTwips(Cmd_SmsGonder, 9400, 1720, 2200, 500);
     Cmd_SmsGonder->setEnabled(false);
+    LblGonderimEngeli = new QLabel(this);
+    LblGonderimEngeli->setObjectName(QStringLiteral("LblGonderimEngeli"));
+    LblGonderimEngeli->setWordWrap(true);
+    placeTwips(LblGonderimEngeli, 120, 8450, 9300, 500);
 
     Cmd_Cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
     Cmd_Cikis->setObjectName(QStringLiteral("Cmd_Cikis"));
@@ -199,6 +209,7 @@ void AliciEkrani::izgarayiKur(const QList<Kolon>& ekKolonlar, int telefonKolonu)
 
 void AliciEkrani::satiriIzle()
 {
+    mesajSatirdan_ = true;
     connect(&izgara(), &grid::Grid::leaveCell, this, [this](grid::LeaveCellEvent* e) {
         if (e->newRow > 0) Text1->setPlainText(satirMetni(e->newRow));
     });
@@ -278,6 +289,8 @@ void AliciEkrani::Cmd_Goster_Click()
     if (!aramaUygun()) return;
     grid::Grid& g = izgara();
     g.setMaxRows(0);
+    // The ticks went with the rows: the send button follows.
+    secimTaramasi();
     QVector<VodOgrencisi> l;
     try {
         forms::Hourglass kum;
@@ -291,6 +304,7 @@ void AliciEkrani::Cmd_Goster_Click()
     g.setMaxRows(int(l.size()));
     for (int r = 1; r <= l.size(); ++r) satiriYaz(r, l[r - 1]);
     g.endUpdate();
+    gonderimDurumu();
     if (l.isEmpty()) {
         sys::msgBox(QStringLiteral("Seçilen Sınıflarda Uygun Öğrenci Yok."), sys::vbOKOnly, QStringLiteral("Uyarı"), this);
         return;
@@ -310,10 +324,15 @@ void AliciEkrani::secimTaramasi()
     grid::Grid& g = izgara();
     SeciliVar = false;
     for (int r = 1; r <= g.maxRows() && !SeciliVar; ++r) SeciliVar = g.text(r, 1) == QLatin1String("1");
-    if (!SeciliVar)
-        Cmd_SmsGonder->setEnabled(false);
-    else if (!Text1->toPlainText().isEmpty())
-        Cmd_SmsGonder->setEnabled(true);
+    gonderimDurumu();
+}
+
+void AliciEkrani::gonderimDurumu()
+{
+    const QString engel =
+        GonderimEngeli(izgara().maxRows(), SeciliVar, !Text1->toPlainText().isEmpty(), mesajSatirdan_);
+    Cmd_SmsGonder->setEnabled(engel.isEmpty());
+    LblGonderimEngeli->setText(engel);
 }
 
 void AliciEkrani::Command3_Click()
@@ -356,7 +375,7 @@ void AliciEkrani::metinDegisti(forms::LimitedTextEdit* kutu)
         duzeltiliyor_ = false;
     }
     Label2->setText(QString::number(kalan()));
-    Cmd_SmsGonder->setEnabled(!Text1->toPlainText().isEmpty() && SeciliVar);
+    gonderimDurumu();
 }
 
 void AliciEkrani::Cmd_SmsGonder_Click()

@@ -66,6 +66,8 @@ public:
     forms::LimitedTextEdit* Text1 = nullptr;
     QLabel* Label2 = nullptr;
     QPushButton* Cmd_SmsGonder = nullptr;
+    // Why "VOD Gönder" is not enabled yet; empty when it is.
+    QLabel* LblGonderimEngeli = nullptr;
     QPushButton* Cmd_Cikis = nullptr;
 
 protected:
@@ -102,6 +104,9 @@ protected:
     static QString kutuMetni(const QPlainTextEdit* kutu);
     OgrenciFiltresi filtre() const;
     void secimTaramasi();
+    // The send button and the words why it is not enabled, from the list,
+    // the ticks and the message box.
+    void gonderimDurumu();
     void done(int sonuc) override;
 
     QString dugum_;
@@ -117,6 +122,7 @@ private:
     bool SeciliVar = false;
     QString IsaretKarakteri = QStringLiteral("0");
     bool siniriUygula_ = false;
+    bool mesajSatirdan_ = false;
     bool duzeltiliyor_ = false;
 };
 

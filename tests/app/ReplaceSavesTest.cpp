@@ -17,6 +17,7 @@
 #include "rooms/OdaTanimlama.h"
 #include "settings/Okullar.h"
 #include "settings/SabitBilgiler.h"
+#include "tests/support/Bekleme.h"
 #include "tests/support/BildirimBeklentisi.h"
 #include "tests/support/OturumKapsami.h"
 #include "tests/support/Sorucular.h"
@@ -709,7 +710,8 @@ bool BaskaKopya(const QString& dosya, const QString& sql)
 {
     QProcess p;
     p.start(QStringLiteral(JETSQL_BIN), QStringList{dosya} + sql.split(QStringLiteral("; ")));
-    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+    return p.waitForFinished(testsupport::kBaskaSurecBeklemesiMs) && p.exitStatus() == QProcess::NormalExit
+        && p.exitCode() == 0
         && !p.readAllStandardOutput().contains("HATA");
 }
 

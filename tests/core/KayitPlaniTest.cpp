@@ -6,6 +6,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "tests/support/Bekleme.h"
 #include "tests/support/TestSupport.h"
 
 #include <QElapsedTimer>
@@ -26,7 +27,7 @@ bool BaskaKopya(const QString& dosya, const QString& sql, qint64* sure = nullptr
     t.start();
     QProcess p;
     p.start(QStringLiteral(JETSQL_BIN), QStringList{dosya} + sql.split(QStringLiteral("; ")));
-    const bool bitti = p.waitForFinished(30000);
+    const bool bitti = p.waitForFinished(testsupport::kBaskaSurecBeklemesiMs);
     if (sure)
         *sure = t.elapsed();
     return bitti && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0

@@ -293,6 +293,61 @@ TEST_F(ExcelKayit, GecersizKonaklikNumarasiListelenir)
     }
 }
 
+// A cell longer than its column (or a number the Long column cannot hold) is
+// refused before the write, naming the row, the column and what does not
+// fit; nothing of that student is written and a good row beside it is.
+TEST_F(ExcelKayit, SigmayanHucreSatiriKolonuVeNedeniyleListelenir)
+{
+    okul(yil_, 5, QStringLiteral("İğdır Fen Lisesi"));
+    oda(yil_, "1", "2", "3", "Y", 8, 8);
+    struct Durum {
+        QString ExcelSatiri::*alan;
+        QString deger;
+        const char* neden;
+    } durumlar[] = {
+        {&ExcelSatiri::sinif, QStringLiteral("Hazırlık Sınıfı / A Şubesi"),
+         "Sınıfı sütunundaki \"Hazırlık Sınıfı / A Şubesi\" 26 karakter; bu alana en çok 20 karakter sığar."},
+        {&ExcelSatiri::okulNo, QStringLiteral("12345678901"),
+         "Okul Numarası sütunundaki \"12345678901\" bu alana sığmaz; en çok 2147483647 olabilir."},
+        {&ExcelSatiri::kimlikNo, QString(21, u'1'), "T.C. Kimlik Numarası sütunundaki"},
+        {&ExcelSatiri::adi, QString(51, u'a'), "Öğrenci Adı sütunundaki"},
+        {&ExcelSatiri::soyadi, QString(51, u'b'), "Öğrenci Soyadı sütunundaki"},
+        {&ExcelSatiri::bina, QStringLiteral("123456"), "Bina No sütunundaki \"123456\" 6 karakter; bu alana en çok 5"},
+        {&ExcelSatiri::kat, QStringLiteral("123456"), "Kat No sütunundaki"},
+        {&ExcelSatiri::oda, QString(11, u'3'), "Oda No sütunundaki"},
+        {&ExcelSatiri::yatak, QString(11, u'4'), "Yatak No sütunundaki"},
+        {&ExcelSatiri::dolap, QString(11, u'5'), "Dolap No sütunundaki"},
+        {&ExcelSatiri::kalYil, QStringLiteral("99999999999"), "Kaçıncı Yılı sütunundaki \"99999999999\" bu alana sığmaz"},
+    };
+    for (const Durum& d : durumlar) {
+        SCOPED_TRACE(d.neden);
+        ExcelSatiri uzun = satir("101", "Can", "Er");
+        uzun.*d.alan = d.deger;
+        ExcelSatiri iyi = satir("102", "Ece", "Tan");
+        iyi.yatak = QStringLiteral("5");
+        iyi.dolap = QStringLiteral("6");
+        const ExcelKayitSonucu r = ExcelOgrencileriniKaydet({uzun, iyi});
+        EXPECT_EQ(r.kaydedilen, QVector<int>{2});
+        ASSERT_EQ(r.reddedilen.size(), 1);
+        EXPECT_EQ(r.reddedilen[0].satir, 1);
+        EXPECT_TRUE(r.reddedilen[0].mesaj.startsWith(QString::fromUtf8(d.neden))) << qPrintable(r.reddedilen[0].mesaj);
+        EXPECT_TRUE(r.mesaj().contains(QStringLiteral("1. satır (Konaklik No 101): ") + QString::fromUtf8(d.neden)))
+            << qPrintable(r.mesaj());
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=101"), 0);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=101"), 0);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciDevamsizlik WHERE D_Ogr_Konaklik_No=101"), 0);
+        yil_.execute("DELETE FROM OgrenciGenel", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciKonaklik", {}, db::FailOnError);
+        yil_.execute("DELETE FROM OgrenciDevamsizlik", {}, db::FailOnError);
+    }
+    // Exactly as wide as the column is stored.
+    ExcelSatiri tam = satir("103", "Naz", "Ak");
+    tam.sinif = QString(20, u'S');
+    tam.okulNo = QStringLiteral("2147483647");
+    EXPECT_EQ(ExcelOgrencileriniKaydet({tam}).kaydedilen, QVector<int>{1});
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Sinif FROM OgrenciGenel WHERE Ogr_Konaklik_No=103"), QString(20, u'S'));
+}
+
 TEST_F(ExcelKayit, ArsivKipindeArsivDosyasinaYazar)
 {
     oda(arsiv_, "1", "2", "3", "Y", 8, 8);

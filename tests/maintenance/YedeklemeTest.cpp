@@ -33,6 +33,7 @@
 #include "platform/sys/TopluYerlestirme.h"
 #include "platform/sys/ZipArsiv.h"
 #include "tests/platform/sys/SysTestHelpers.h"
+#include "tests/support/Bekleme.h"
 #include "tests/support/DoluDisk.h"
 #include "tests/support/KilitsizKlasor.h"
 #include "tests/students/OgrenciFixture.h"
@@ -591,7 +592,7 @@ TEST_F(YedeklemeTest, OldArjBackupIsUnpackedByArj)
     QProcess p;
     p.setWorkingDirectory(kaynak.path());
     p.start(arj, {QStringLiteral("a"), QStringLiteral("-r"), QStringLiteral("-y"), arsiv, QStringLiteral("KONAKLIK")});
-    ASSERT_TRUE(p.waitForFinished(30000));
+    ASSERT_TRUE(p.waitForFinished(testsupport::kBaskaSurecBeklemesiMs));
     ASSERT_TRUE(QFile::exists(arsiv));
 
     const auto plan = maintenance::GeriYuklemeHazirla(arsiv, nullptr);

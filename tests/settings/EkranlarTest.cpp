@@ -145,6 +145,33 @@ TEST_F(Ekran, SettingsOfAYearSavedReadBackAndDeleted)
     EXPECT_TRUE(p_.last().text.startsWith("Programda değişiklik yapma yetkiniz yok!"));
 }
 
+// A new school sent here for "Maksimum Kalınan Yıl" types only that: the save
+// stores nothing, says so and why, and puts the caret in "Kurum İsmi"; the
+// close question's "Evet" keeps the screen open with the typed value.
+TEST_F(Ekran, AnEmptyInstitutionNameIsToldAndTheCaretGoesThere)
+{
+    frm_sabit_bilgiler d;
+    d.show();
+    QApplication::setActiveWindow(&d);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+    ASSERT_EQ(d.Text1[0]->text(), "");
+    d.Text1[0]->setText("  ");
+    d.Text1[5]->setFocus();
+    d.Text1[5]->setText("4");
+    d.cmd_kaydet->click();
+    ASSERT_EQ(p_.count(), 1);
+    EXPECT_EQ(p_.last().text, "Kurum İsmi boş; hiçbir bilgi kaydedilmedi. Kurum ismini yazıp yeniden kaydediniz.");
+    EXPECT_EQ(QApplication::focusWidget(), d.Text1[0]);
+    EXPECT_FALSE(Satir("2026-2027"));
+    EXPECT_EQ(d.Text1[5]->text(), "4");
+
+    p_.answerMessage(sys::vbYes);
+    d.reject();
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(p_.last().text.startsWith("Kurum İsmi boş"));
+    EXPECT_FALSE(Satir("2026-2027"));
+}
+
 // After Enter from the last line the focus sits on "Kayıt": clicking a tab
 // puts it in the tab's first box, so what is typed next lands there; and
 // Enter on the delete question keeps the year's settings.

@@ -15,6 +15,8 @@
 // statements in the same file. The test target defines JETSQL_BIN and
 // depends on jetsql.
 
+#include "tests/support/Bekleme.h"
+
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -151,7 +153,8 @@ inline bool BaskaKopyaYazar(const QString& dosya, const QString& sql)
 {
     QProcess p;
     p.start(QStringLiteral(JETSQL_BIN), QStringList{dosya} + sql.split(QStringLiteral("; ")));
-    return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+    return p.waitForFinished(testsupport::kBaskaSurecBeklemesiMs) && p.exitStatus() == QProcess::NormalExit
+        && p.exitCode() == 0
         && !p.readAllStandardOutput().contains("HATA ");
 }
 #endif

@@ -1,5 +1,7 @@
 #include "tests/support/LoopbackHttpServer.h"
 
+#include "tests/support/Bekleme.h"
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -29,7 +31,7 @@ const ThrowAwayCertificate& throwAwayCertificate()
                       {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
                        "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
                        "subjectAltName=IP:127.0.0.1"});
-        if (openssl.waitForFinished(20000) && openssl.exitCode() == 0 && QFile::exists(cert)) {
+        if (openssl.waitForFinished(testsupport::kBaskaSurecBeklemesiMs) && openssl.exitCode() == 0 && QFile::exists(cert)) {
             c.certificate = cert;
             c.key = key;
         } else {

@@ -1,5 +1,7 @@
 #include "tests/eregister/site/TestSitesi.h"
 
+#include "tests/support/Bekleme.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
@@ -44,13 +46,16 @@ TestSitesi::TestSitesi()
                   {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
                    anahtar, "-out", sertifika, "-days", "1", "-subj", "/CN=127.0.0.1", "-addext",
                    "subjectAltName=IP:127.0.0.1"});
-    if (!openssl.waitForFinished(20000) || openssl.exitCode() != 0) return;
+    if (!openssl.waitForFinished(testsupport::kBaskaSurecBeklemesiMs) || openssl.exitCode() != 0) return;
     QFile c(sertifika);
     if (!c.open(QIODevice::ReadOnly)) return;
     parmakIzi_ = QSslCertificate(c.readAll()).digest(QCryptographicHash::Sha256);
-    server_ = std::make_unique<LoopbackHttpServer>([this](const RecordedRequest& r) { return yanit(r); }, 120000,
+    // One site serves a whole suite, however long a loaded machine takes
+    // over it; the site stops its servers when it goes.
+    constexpr int kOmur = 60 * 60 * 1000;
+    server_ = std::make_unique<LoopbackHttpServer>([this](const RecordedRequest& r) { return yanit(r); }, kOmur,
                                                    sertifika, anahtar);
-    servis_ = std::make_unique<LoopbackHttpServer>([this](const RecordedRequest& r) { return servisYaniti(r); }, 120000);
+    servis_ = std::make_unique<LoopbackHttpServer>([this](const RecordedRequest& r) { return servisYaniti(r); }, kOmur);
 }
 
 QString TestSitesi::servis() const

@@ -11,6 +11,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/eregister/site/TestSitesi.h"
 #include "tests/eregister/web/SahipliSorular.h"
+#include "tests/support/Bekleme.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCoreApplication>
@@ -42,7 +43,7 @@ protected:
         };
         pencere_->uyari = [](const QString& m) { uyarilar_ << m; };
         pencere_->bilgi = [](const QString& m) { uyarilar_ << m; };
-        pencere_->tarayici()->setSureSiniri(10000);
+        pencere_->tarayici()->setSureSiniri(testsupport::kBaskaSurecBeklemesiMs);
         pencere_->show();
         pencere_->ilkEtkinlestirme();
         pencere_->oturum()->baglaneOKUL();

@@ -26,6 +26,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/eregister/site/TestSitesi.h"
 #include "tests/eregister/web/SahipliSorular.h"
+#include "tests/support/Bekleme.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -186,7 +187,7 @@ protected:
         };
         pencere_->uyari = [this](const QString& m) { uyarilar_ << m; };
         pencere_->bilgi = [this](const QString& m) { uyarilar_ << m; };
-        pencere_->tarayici()->setSureSiniri(10000);
+        pencere_->tarayici()->setSureSiniri(testsupport::kBaskaSurecBeklemesiMs);
         pencere_->show();
         pencere_->ilkEtkinlestirme();
     }

@@ -13,6 +13,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/eregister/site/TestSitesi.h"
+#include "tests/support/Bekleme.h"
 #include "tests/support/SessizSunucu.h"
 #include "tests/support/TestSupport.h"
 
@@ -68,7 +69,7 @@ protected:
         };
         p->uyari = [this](const QString& m) { uyarilar_ << m; };
         p->bilgi = [this](const QString& m) { uyarilar_ << m; };
-        p->tarayici()->setSureSiniri(10000);
+        p->tarayici()->setSureSiniri(testsupport::kBaskaSurecBeklemesiMs);
         p->show();
         p->ilkEtkinlestirme();
         return p;

@@ -17,6 +17,7 @@
 #include "platform/sys/ScriptedPrompter.h"
 #include "tests/eregister/site/TestSitesi.h"
 #include "tests/eregister/web/SahipliSorular.h"
+#include "tests/support/Bekleme.h"
 #include "tests/support/TestSupport.h"
 
 #include <QCheckBox>
@@ -340,7 +341,9 @@ TEST_F(SinifDersOgrenciEkranlari, ClosingDuringAReadCancelsItFirstAndCommandsWai
     ASSERT_NE(ekran, nullptr);
     QPointer<QWidget> izle(ekran);
     izgara(ekran, "vaSpreadSiniflar").setText(1, 1, "1");
-    site().gecikme(QStringLiteral("/IlkOgretim/OKL/IOK04002.aspx"), 5000);
+    // The list would come only after the longest wait a test allows: a read
+    // that ends long before it was cancelled, however busy the machine.
+    site().gecikme(QStringLiteral("/IlkOgretim/OKL/IOK04002.aspx"), testsupport::kBaskaSurecBeklemesiMs);
     bool kaydetAcik = true, kapatAcik = false;
     QTimer::singleShot(400, ekran, [&] {
         kaydetAcik = ekran->findChild<QPushButton*>("kaydetCmd")->isEnabled();
@@ -352,9 +355,9 @@ TEST_F(SinifDersOgrenciEkranlari, ClosingDuringAReadCancelsItFirstAndCommandsWai
     sure.start();
     ekran->DersleriAl();
     site().gecikme(QStringLiteral("/IlkOgretim/OKL/IOK04002.aspx"), 0);
-    EXPECT_LT(sure.elapsed(), 4000);
+    EXPECT_LT(sure.elapsed(), testsupport::kBaskaSurecBeklemesiMs / 2);
     EXPECT_FALSE(kaydetAcik);
     EXPECT_TRUE(kapatAcik);
     EXPECT_FALSE(pencere_->tarayici()->mesgul());
-    QTRY_VERIFY_WITH_TIMEOUT(izle.isNull(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(izle.isNull(), testsupport::kBaskaSurecBeklemesiMs);
 }

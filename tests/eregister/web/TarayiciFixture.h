@@ -5,6 +5,7 @@
 #include "eregister/web/ElemanIslemleri.h"
 #include "eregister/web/Tarayici.h"
 #include "tests/eregister/site/TestSitesi.h"
+#include "tests/support/Bekleme.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ protected:
     void SetUp() override
     {
         if (!site_->hazir()) GTEST_SKIP() << "openssl yok";
-        tarayici_->setSureSiniri(10000);
+        tarayici_->setSureSiniri(testsupport::kBaskaSurecBeklemesiMs);
     }
     static QString ac(const QString& yol) { return tarayici_->WebConn(site_->adres(yol)); }
 

@@ -1,8 +1,12 @@
 #include "tests/eregister/web/TarayiciFixture.h"
 
+#include "tests/support/Bekleme.h"
+
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineView>
 
 using eregister::SayfaBekleme;
 
@@ -28,7 +32,7 @@ TEST_F(TarayiciTesti, RefusesACertificateNobodyTrusts)
     // A browser of its own: the suite's has accepted the site's certificate.
     QWidget pencere;
     eregister::Tarayici kendi(&pencere);
-    kendi.setSureSiniri(10000);
+    kendi.setSureSiniri(testsupport::kBaskaSurecBeklemesiMs);
     EXPECT_EQ(kendi.WebConn(site_->adres(QStringLiteral("/hedef.html"))), QString());
     EXPECT_EQ(kendi.sonBekleme(), SayfaBekleme::Sonuc::Bitti);
 }
@@ -41,17 +45,24 @@ TEST_F(TarayiciTesti, ARefusedCertificateIsToldInTurkish)
 {
     QWidget pencere;
     eregister::Tarayici kendi(&pencere);
-    kendi.setSureSiniri(10000);
+    kendi.setSureSiniri(testsupport::kBaskaSurecBeklemesiMs);
+    // Each page telling of a refusal is a load that succeeds: the browser
+    // hands it over by its signal, however long a busy machine takes.
+    QSignalSpy yuklemeler(kendi.gorunum(), &QWebEngineView::loadFinished);
+    const auto reddSayfasi = [&](int kacinci) {
+        const auto geldi = [&] {
+            int n = 0;
+            for (const QList<QVariant>& y : std::as_const(yuklemeler)) n += y.value(0).toBool() ? 1 : 0;
+            return n >= kacinci;
+        };
+        return geldi() || QTest::qWaitFor(geldi, testsupport::kBaskaSurecBeklemesiMs);
+    };
     const QString adres = site_->adres(QStringLiteral("/hedef.html"));
     EXPECT_EQ(kendi.WebConn(adres), QString());
-    QString metin;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            metin = kendi.betik(QStringLiteral("document.body ? document.body.innerText : ''")).toString();
-            return metin.contains(QStringLiteral("Güvenli bağlantı kurulamadı"));
-        },
-        10000))
-        << qPrintable(metin);
+    EXPECT_EQ(kendi.sonBekleme(), SayfaBekleme::Sonuc::Bitti);
+    ASSERT_TRUE(reddSayfasi(1));
+    const QString metin = kendi.betik(QStringLiteral("document.body ? document.body.innerText : ''")).toString();
+    EXPECT_TRUE(metin.contains(QStringLiteral("Güvenli bağlantı kurulamadı"))) << qPrintable(metin);
     EXPECT_TRUE(metin.contains(QStringLiteral("127.0.0.1 adresine bağlantı reddedildi: sunucunun güvenlik "
                                               "sertifikası doğrulanamadı")))
         << qPrintable(metin);
@@ -59,9 +70,13 @@ TEST_F(TarayiciTesti, ARefusedCertificateIsToldInTurkish)
     EXPECT_TRUE(metin.contains(QStringLiteral("web filtresi"))) << qPrintable(metin);
     EXPECT_FALSE(metin.contains(QStringLiteral("ERR_CERT"))) << qPrintable(metin);
     EXPECT_NE(kendi.adres(), adres);
-    // The waits that follow see the browser as the refusal left it.
+    // The waits that follow see the browser as the refusal left it: each
+    // ends at the refusal, not at its time limit.
     EXPECT_FALSE(kendi.yenile());
+    EXPECT_EQ(kendi.sonBekleme(), SayfaBekleme::Sonuc::Bitti);
+    ASSERT_TRUE(reddSayfasi(2));
     EXPECT_EQ(kendi.WebConn(adres), QString());
+    EXPECT_EQ(kendi.sonBekleme(), SayfaBekleme::Sonuc::Bitti);
 }
 
 TEST_F(TarayiciTesti, AClickWaitsForTheNavigationItStarts)
@@ -81,27 +96,32 @@ TEST_F(TarayiciTesti, AClickThatLoadsNothingEndsAfterTheQuietPeriod)
     QElapsedTimer t;
     t.start();
     EXPECT_TRUE(elemanlar_->ElemanIslem(QStringLiteral("btnListele"), {}, eregister::mod::Tikla));
-    EXPECT_LT(t.elapsed(), 2000);
+    // Long before the time limit, however busy the machine.
+    EXPECT_LT(t.elapsed(), tarayici_->sureSiniri() / 2);
     EXPECT_EQ(tarayici_->adres(), site_->adres(QStringLiteral("/elemanlar.html")));
     EXPECT_EQ(elemanlar_->ElemanDegeri(QStringLiteral("spnListe"), 9), QStringLiteral("listelendi"));
 }
 
 TEST_F(TarayiciTesti, AWaitEndsAtItsTimeLimitAndOnCancel)
 {
-    site_->gecikme(QStringLiteral("/yavas.html"), 5000);
+    // The page would come only after the longest wait a test allows: a wait
+    // that ends long before it ended by its limit or its cancel, however
+    // busy the machine.
+    const int sayfaGecikmesi = testsupport::kBaskaSurecBeklemesiMs;
+    site_->gecikme(QStringLiteral("/yavas.html"), sayfaGecikmesi);
     tarayici_->setSureSiniri(700);
     QElapsedTimer t;
     t.start();
     EXPECT_EQ(ac(QStringLiteral("/yavas.html")), QString());
     EXPECT_EQ(tarayici_->sonBekleme(), SayfaBekleme::Sonuc::SureDoldu);
-    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_LT(t.elapsed(), sayfaGecikmesi / 2);
 
-    tarayici_->setSureSiniri(10000);
+    tarayici_->setSureSiniri(testsupport::kBaskaSurecBeklemesiMs * 2);
     t.restart();
     QTimer::singleShot(300, tarayici_, [this] { tarayici_->iptal(); });
     EXPECT_EQ(ac(QStringLiteral("/yavas.html")), QString());
     EXPECT_EQ(tarayici_->sonBekleme(), SayfaBekleme::Sonuc::Iptal);
-    EXPECT_LT(t.elapsed(), 3000);
+    EXPECT_LT(t.elapsed(), sayfaGecikmesi / 2);
     site_->gecikme(QStringLiteral("/yavas.html"), 0);
 }
 

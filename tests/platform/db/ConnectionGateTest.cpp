@@ -5,6 +5,7 @@
 #include "DbTestSupport.h"
 #include "FailingReads.h"
 #include "platform/db/Internal.h"
+#include "tests/support/Bekleme.h"
 
 #include <QProcess>
 #include <functional>
@@ -288,7 +289,7 @@ TEST(ConnectionGate, AColumnAddedByAnotherProcessIsSeen)
     EXPECT_EQ(d.query(metin, {2}).fieldCount(), 3);
     QProcess other;
     other.start(QStringLiteral(JETSQL_BIN), {path, u"ALTER TABLE T ADD COLUMN D TEXT(10)"_qs, u"UPDATE T SET D='d2' WHERE A=2"_qs});
-    ASSERT_TRUE(other.waitForFinished(20000));
+    ASSERT_TRUE(other.waitForFinished(testsupport::kBaskaSurecBeklemesiMs));
     const QByteArray said = other.readAll();
     ASSERT_EQ(other.exitCode(), 0) << said.toStdString();
     ASSERT_FALSE(said.contains("HATA")) << said.toStdString();

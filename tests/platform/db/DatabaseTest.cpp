@@ -5,6 +5,7 @@
 #include "platform/db/Internal.h"
 
 #include "platform/text/AppLocale.h"
+#include "tests/support/Bekleme.h"
 #include "tests/support/KilitsizKlasor.h"
 
 #include <QDir>
@@ -316,15 +317,15 @@ TEST(Lock, SecondProcessHoldingTheFile)
     Engine::closeAll();
     QProcess other;
     other.start(QStringLiteral(JETSQL_BIN), {path});
-    ASSERT_TRUE(other.waitForStarted());
+    ASSERT_TRUE(other.waitForStarted(testsupport::kBaskaSurecBeklemesiMs));
     other.write("SELECT count(*) AS N FROM OgrenciGenel\n");
-    ASSERT_TRUE(other.waitForReadyRead(10000));   // it has the file open now
+    ASSERT_TRUE(other.waitForReadyRead(testsupport::kBaskaSurecBeklemesiMs));   // it has the file open now
     OpenOptions ex;
     ex.exclusive = true;
     EXPECT_EQ(errorOf([&] { Database::open(path, ex); }), 3356);
     EXPECT_FALSE(Database::lockHolder(path).isEmpty());
     other.closeWriteChannel();
-    ASSERT_TRUE(other.waitForFinished(10000));
+    ASSERT_TRUE(other.waitForFinished(testsupport::kBaskaSurecBeklemesiMs));
     EXPECT_EQ(errorOf([&] { Database::open(path, ex); }), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "DbTestSupport.h"
 #include "platform/db/Internal.h"
 #include "platform/db/ShapeCache.h"
+#include "tests/support/Bekleme.h"
 
 #include <QProcess>
 #include <memory>
@@ -77,7 +78,7 @@ void runElsewhere(const QString& program, const QStringList& args)
 {
     QProcess other;
     other.start(program, args);
-    ASSERT_TRUE(other.waitForFinished(20000));
+    ASSERT_TRUE(other.waitForFinished(testsupport::kBaskaSurecBeklemesiMs));
     const QByteArray said = other.readAll() + other.readAllStandardError();
     ASSERT_EQ(other.exitCode(), 0) << said.toStdString();
     ASSERT_FALSE(said.contains("HATA")) << said.toStdString();

@@ -12,6 +12,7 @@
 #include "platform/sys/Prompter.h"
 #include "platform/sys/SavedFiles.h"
 #include "tests/platform/sys/SysTestHelpers.h"
+#include "tests/support/Bekleme.h"
 
 using namespace sys;
 using testsupport::ScratchDir;
@@ -147,7 +148,7 @@ TEST(ProcessRunner, StartDetachedDoesNotWait)
     clock.start();
     EXPECT_TRUE(runner.startDetached(stub, {"KELIME", "39", "3.7.2"}, dir.path()));
     EXPECT_LT(clock.elapsed(), 250);
-    ASSERT_TRUE(waitForFile(stub + ".cwd", 5000));
+    ASSERT_TRUE(waitForFile(stub + ".cwd", testsupport::kBaskaSurecBeklemesiMs));
     EXPECT_EQ(recordedArgs(stub), (QStringList{"KELIME", "39", "3.7.2"}));
     EXPECT_FALSE(runner.startDetached(dir.file("yok"), {}));
 }

@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -36,6 +37,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
 
 using namespace sms;
 
@@ -246,6 +250,88 @@ TEST_F(VodEkranTest, YazilanBaslikSonunaGelirGonderilmemisMesajKapanirkenSorulur
     g.reject();
     EXPECT_EQ(p_.count(), 0);
     EXPECT_FALSE(g.isVisible());
+}
+
+// Each of the two boxes is named by its own label on every message screen:
+// the title box "Başlık", the message box "Mesaj".
+TEST_F(VodEkranTest, BaslikVeMesajKutusuKendiEtiketleriyle)
+{
+    const std::function<std::unique_ptr<AliciEkrani>()> ekranlar[] = {
+        [] { return std::make_unique<frm_OzelSms>(QStringLiteral("M2"), nullptr, QStringLiteral("Veli")); },
+        [] { return std::make_unique<frmdevamsizlikmesaji>(QStringLiteral("M3")); },
+        [] { return std::make_unique<frmdogumgunumesaji>(QStringLiteral("M4")); },
+    };
+    for (const auto& yap : ekranlar) {
+        const std::unique_ptr<AliciEkrani> f = yap();
+        SCOPED_TRACE(f->objectName().toStdString());
+        QMap<QWidget*, QString> etiketler;
+        for (QLabel* l : f->findChildren<QLabel*>())
+            if (l->buddy()) etiketler[l->buddy()] = l->text().remove(u'&');
+        EXPECT_EQ(etiketler.value(f->Text2), QStringLiteral("Başlık"));
+        EXPECT_EQ(etiketler.value(f->Text1), QStringLiteral("Mesaj"));
+        EXPECT_FALSE(f->Cmd_SmsGonder->isEnabled());
+        EXPECT_EQ(f->LblGonderimEngeli->text(),
+                  QStringLiteral("\"VOD Gönder\" için önce \"Göster\" ile öğrencileri listeleyiniz."));
+    }
+}
+
+// "VOD Gönder" never stays grey without a word: the line beside it names what
+// is missing, as the clerk goes; a message typed into the title box is no
+// message; a new list takes the ticks and the button with it.
+TEST_F(VodEkranTest, VodGonderNedenKapaliOlduguSoylenir)
+{
+    ayarSatiri();
+    ogrenci(1, QStringLiteral("Ayşe"), QStringLiteral("Kaya"), QStringLiteral("9-A"), QStringLiteral("0532 111 22 33"));
+    frm_OzelSms f(QStringLiteral("M2"), nullptr, QStringLiteral("Veli"));
+    f.show();
+    QApplication::setActiveWindow(&f);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const auto engel = [&] { return f.LblGonderimEngeli->text(); };
+    f.Cmd_Goster_Click();
+    EXPECT_EQ(engel(), QStringLiteral("\"VOD Gönder\" için listeden mesaj gönderilecek öğrencileri işaretleyiniz."));
+    f.izgara().toggleCheck(1, 1);
+    const QString mesajYok = QStringLiteral("\"VOD Gönder\" için gönderilecek mesajı \"Mesaj\" kutusuna yazınız.");
+    EXPECT_EQ(engel(), mesajYok);
+
+    // The message typed into the box beside the title.
+    f.Text2->setFocus();
+    QTest::keyClicks(f.Text2, QStringLiteral(" Veli toplantisi Cuma"));
+    EXPECT_FALSE(f.Cmd_SmsGonder->isEnabled());
+    EXPECT_EQ(engel(), mesajYok);
+    EXPECT_TRUE(f.LblGonderimEngeli->isVisible());
+
+    f.Text1->setFocus();
+    QTest::keyClicks(f.Text1, QStringLiteral("V"));
+    EXPECT_TRUE(f.Cmd_SmsGonder->isEnabled());
+    EXPECT_EQ(engel(), QString());
+    QTest::keyClick(f.Text1, Qt::Key_Backspace);
+    EXPECT_FALSE(f.Cmd_SmsGonder->isEnabled());
+    EXPECT_EQ(engel(), mesajYok);
+
+    QTest::keyClicks(f.Text1, QStringLiteral("Veli toplantisi Cuma."));
+    ASSERT_TRUE(f.Cmd_SmsGonder->isEnabled());
+    f.Cmd_Goster_Click();  // the rows come again, unticked
+    EXPECT_FALSE(f.seciliVar());
+    EXPECT_FALSE(f.Cmd_SmsGonder->isEnabled());
+    EXPECT_EQ(engel(), QStringLiteral("\"VOD Gönder\" için listeden mesaj gönderilecek öğrencileri işaretleyiniz."));
+    f.Text1->document()->setModified(false);
+
+    // Where the screen writes each student's message, the clerk is sent to a row.
+    sys::FakeClock saat(QDateTime(QDate(2027, 3, 5), QTime(9, 0)));
+    sys::ScopedClock s(sys::setClock, saat);
+    frmdogumgunumesaji d(QStringLiteral("M4"));
+    d.Cmd_Goster_Click();
+    ASSERT_EQ(d.izgara().maxRows(), 1);
+    d.Command3_Click();
+    d.Command3_Click();  // everyone ticked, no row entered
+    ASSERT_TRUE(d.seciliVar());
+    ASSERT_TRUE(d.Text1->toPlainText().isEmpty());
+    EXPECT_FALSE(d.Cmd_SmsGonder->isEnabled());
+    EXPECT_EQ(d.LblGonderimEngeli->text(), QStringLiteral("\"VOD Gönder\" için listede bir öğrencinin satırına "
+                                                          "geliniz; mesajı \"Mesaj\" kutusunda görünür."));
+    d.izgara().setActiveCell(1, 2);
+    EXPECT_TRUE(d.Cmd_SmsGonder->isEnabled());
+    EXPECT_EQ(d.LblGonderimEngeli->text(), QString());
 }
 
 TEST_F(VodEkranTest, OgrenciModuVeGecerliNumaraYoksaBilgi)
