@@ -517,10 +517,6 @@ bool frm_gorevyerleri_tanimlama::previewKey(QKeyEvent* event)
     case Qt::Key_F2: EklemePaneliniAc(); return true;
     case Qt::Key_F3: Silme(); return true;
     case Qt::Key_F5: DegistirmePaneliniAc(); return true;
-    case Qt::Key_Escape:
-        if (!panelAcik()) return false;
-        PanelleriKapat();
-        return true;
     default: break;
     }
     QWidget* odak = focusWidget();
