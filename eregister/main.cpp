@@ -11,7 +11,7 @@
 #include "eregister/screens/notlar/NotlarEkrani.h"
 #include "eregister/screens/ogrenciler/OgrenciEkrani.h"
 #include "eregister/screens/siniflar/SinifEkrani.h"
-#include "platform/forms/AccessKeys.h"
+#include "platform/forms/AccessKeyFilter.h"
 #include "platform/forms/KeyNavigation.h"
 #include "platform/forms/AppLook.h"
 #include "platform/forms/Placement.h"

@@ -1,6 +1,5 @@
 #include "duty/ui/frmAylikNobOgretmenListesi2.h"
 
-#include "platform/forms/AccessKeys.h"
 #include "core/Oturum.h"
 #include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
@@ -88,7 +87,6 @@ frmAylikNobOgretmenListesi2::frmAylikNobOgretmenListesi2(QString dugum, QWidget*
     frSayfaSonu = new QGroupBox(QStringLiteral("Sayfa Sonu Metni Düzenleme"), this);
     placeTwips(frSayfaSonu, 600, 570, 12000, 7020);
     frSayfaSonu->setAutoFillBackground(true);
-    forms::markPanel(frSayfaSonu);
     auto* ustEtiketi = new QLabel(QStringLiteral("Üst Metin"), frSayfaSonu);
     placeTwips(ustEtiketi, 120, 300, 3000, 255);
     rtf_ust = new QTextEdit(frSayfaSonu);

@@ -1,6 +1,5 @@
 #include "duty/ui/frm_gorevyerleri_tanimlama.h"
 
-#include "platform/forms/AccessKeys.h"
 #include "common/KayitKutulari.h"
 #include "common/Yetki.h"
 #include "duty/ui/OdakRengi.h"
@@ -136,7 +135,6 @@ frm_gorevyerleri_tanimlama::frm_gorevyerleri_tanimlama(QWidget* sahip) : forms::
 
     // The add panel.
     Frame4 = panel(this, kPanelRengi);
-    forms::markPanel(Frame4);
     placeTwips(Frame4, 3900, 1200, 3855, 3435);
     // Children are placed inside their frame.
     {
@@ -171,7 +169,6 @@ frm_gorevyerleri_tanimlama::frm_gorevyerleri_tanimlama(QWidget* sahip) : forms::
 
     // The change panel: the old values above, the new ones below.
     Frm_Degistir = panel(this, kDisPanelRengi);
-    forms::markPanel(Frm_Degistir);
     placeTwips(Frm_Degistir, 2640, 100, 6636, 6492);
     {
         auto* baslik = new QLabel(QStringLiteral("Görev Yeri Bilgisi Değiştirme "), Frm_Degistir);
@@ -520,10 +517,6 @@ bool frm_gorevyerleri_tanimlama::previewKey(QKeyEvent* event)
     case Qt::Key_F2: EklemePaneliniAc(); return true;
     case Qt::Key_F3: Silme(); return true;
     case Qt::Key_F5: DegistirmePaneliniAc(); return true;
-    case Qt::Key_Escape:
-        if (!panelAcik()) return false;
-        PanelleriKapat();
-        return true;
     default: break;
     }
     QWidget* odak = focusWidget();

@@ -1,6 +1,5 @@
 #include "duty/ui/frm_nobet_yerleri_tanimlama.h"
 
-#include "platform/forms/AccessKeys.h"
 #include "common/KayitKutulari.h"
 #include "core/Degerler.h"
 #include "core/Hata.h"
@@ -127,7 +126,6 @@ frm_nobet_yerleri_tanimlama::frm_nobet_yerleri_tanimlama(const QString& dugum, Q
 
     frm_nobetsec = new QGroupBox(QStringLiteral(" Nöbetler "), Frame2);
     frm_nobetsec->setObjectName(QStringLiteral("frm_nobetsec"));
-    forms::markPanel(frm_nobetsec);
     frm_nobetsec->setAutoFillBackground(true);
     yerlestir(frm_nobetsec, 3540, satir(2) - 60, 6000, 2100);
     sp_nobet = new grid::GridView(frm_nobetsec);
@@ -179,7 +177,6 @@ frm_nobet_yerleri_tanimlama::frm_nobet_yerleri_tanimlama(const QString& dugum, Q
     // The staff list panel, over the right half of the window.
     frm_nobetciler = new QFrame(this);
     frm_nobetciler->setObjectName(QStringLiteral("frm_nobetciler"));
-    forms::markPanel(frm_nobetciler);
     frm_nobetciler->setFrameShape(QFrame::Box);
     frm_nobetciler->setAutoFillBackground(true);
     placeTwips(frm_nobetciler, 5700, 60, 5580, 9060);

@@ -9,6 +9,7 @@
 #include "eregister/web/GirisPenceresi.h"
 #include "eregister/web/KurumSayfasi.h"
 #include "eregister/web/Tarayici.h"
+#include "platform/forms/AccessKeys.h"
 #include "platform/forms/MessageBox.h"
 
 #include <QApplication>
@@ -140,6 +141,9 @@ AnaPencere::AnaPencere(Secenekler secenekler, QWidget* ebeveyn)
     connect(dersYiliCombo_, &QComboBox::activated, this, [this] { DersYiliSec(); });
 
     MenuleriOlustur();
+    // No screen of the program lies under this window: its "Kapat" closes the
+    // program and is reached by the close key, as a screen's "Çıkış" is.
+    forms::keepCloseKey(this);
     programDizini_->setText(secenekler_.aracKlasoru);
     ConfigIniYaz(secenekler_.aracKlasoru, programDizini_->text());
     resize(1000, 720);

@@ -1,6 +1,5 @@
 #include "freelist/ui/Frm_Serbest_Liste_Preview.h"
 
-#include "platform/forms/AccessKeys.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/report/ui/PreviewWidget.h"
 #include "platform/sys/Prompter.h"
@@ -81,7 +80,6 @@ Frm_Serbest_Liste_Preview::Frm_Serbest_Liste_Preview(const grid::Grid& sonuc, QW
 
     // The print settings, over the preview while shown.
     Frm_Ayar = new QGroupBox(this);
-    forms::markPanel(Frm_Ayar);
     placeTwips(Frm_Ayar, 3600, 1500, 7000, 5200);
     Frm_Ayar->setAutoFillBackground(true);
     auto* Frame1 = new QGroupBox(QStringLiteral("Sayfa Boşlukları"), Frm_Ayar);

@@ -1,6 +1,5 @@
 #include "import/ui/Frm_Ogrenci_Kayit_Excel.h"
 
-#include "platform/forms/AccessKeys.h"
 #include "core/Yetki.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/grid/GridView.h"
@@ -65,7 +64,6 @@ Frm_Ogrenci_Kayit_Excel::Frm_Ogrenci_Kayit_Excel(QString dugum, QWidget* parent)
     // The column map, in a frame over the list's right side.
     fraExcel_ = new QGroupBox(QStringLiteral("EXCEL DOSYASI KOLON NUMARALARI"), this);
     fraExcel_->setObjectName(QStringLiteral("FRA_EXCEL_DOSYASI"));
-    forms::markPanel(fraExcel_);
     sprExcel_ = new grid::GridView(fraExcel_);
     sprExcel_->setObjectName(QStringLiteral("SPR_EXCEL_DOSYASI"));
     auto* kapat = new QPushButton(QStringLiteral("Kapat"), fraExcel_);

@@ -1,6 +1,5 @@
 #include "maintenance/ui/frm_yil_aktarimi_Ozel.h"
 
-#include "platform/forms/AccessKeys.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
 #include "core/Yetki.h"
@@ -76,7 +75,6 @@ frm_yil_aktarimi_Ozel::frm_yil_aktarimi_Ozel(QString dugum, QWidget* parent)
 
     // The picker: the students of the year.
     secici_ = new QGroupBox(QStringLiteral("Öğrenci Listesi"), this);
-    forms::markPanel(secici_);
     placeTwips(secici_, 5760, 60, 4320, 4560);
     izgara_ = new grid::GridView(secici_);
     placeTwips(izgara_, 60, 300, 4200, 3540);

@@ -1,4 +1,8 @@
 #pragma once
+// Access keys: which control of a window is reached by Alt and which
+// letter. The key filter that presses them is AccessKeyFilter.h; the panel
+// whose controls hold a window's keys while it shows is PanelScope.h.
+//
 // Access keys ("&" in a caption) on the Turkish capitals İ, Ş, Ğ, Ü, Ö and
 // Ç. The toolkit matches an access key by the key code of the keyboard: the
 // "i" key of a Turkish keyboard gives the code of I, so "&İptal" never fires,
@@ -15,8 +19,6 @@
 #include <QList>
 #include <QSet>
 
-class QAbstractButton;
-class QCoreApplication;
 class QWidget;
 
 namespace forms {
@@ -66,46 +68,19 @@ QString withAccessKey(const QString& caption, const QSet<QChar>& taken);
 // window as it shows and again on every Alt key.
 void giveAccessKeys(QWidget* window);
 
-// Fires the access key `letter` in `window` as the toolkit does, among the
-// controls shown (a page not chosen holds none that fires; with a panel
-// shown, among the panel's only): a button is
-// focused and pressed, a label's buddy focused (pressed when a button), a
-// group box's first box focused (a checkable one toggled), a tab shown, a
-// menu of the menu bar opened with its first command chosen.
-// Several with the same letter: the focus goes to the next of them, nothing
-// is pressed. False when the window has no visible, enabled one.
-bool fireAccessKey(QWidget* window, QChar letter);
-
-// A panel: a part of a window that a command shows over the window's other
-// controls while the clerk fills it in (a frame of boxes with its "&Tamam"
-// and "&Vazgeç"), hidden again by its own buttons. While a panel is shown
-// the window's keys are its own: Alt and a letter, from any box of the
-// window, presses only a control of the panel, and the window's other
-// controls show no access key until it hides (then they have theirs
-// back); nor does the close key close the window under it. Its controls
-// keep the keys their captions bring and get theirs among themselves,
-// whatever the window's controls hold. Every panel is marked so once,
-// when it is made.
-void markPanel(QWidget* panel);
-bool isPanel(const QWidget* w);
-
-// The button of a panel that closes it without doing anything ("Vazgeç"):
-// Escape that no box of the window takes presses it while the panel shows,
-// so that the window under it does not close with the panel's typing.
-void markPanelCancel(QAbstractButton* button);
-// The usable cancel button of `panel`, or null.
-QAbstractButton* panelCancel(const QWidget* panel);
-
-// The panel shown in `window` (the one in front when several are), or null.
-QWidget* shownPanel(const QWidget* window);
-
 // The access letters an Alt+key stands for: the Turkish capitals it
 // reaches, then the letter or digit of the key itself. A key is told by
 // its code, or, when the layout gives a letter the toolkit has no code for
 // (the code is 0 or unknown, "ğ" typed), by the letter it types.
 QList<QChar> accessLettersOf(int qtKey, const QString& text);
 
-// Installs the filter on the application once.
-void installTurkishAccessKeys(QCoreApplication& app);
+// The key that closes a screen ("Çı&kış" holds it on every one): the main
+// window, under every screen, gives it to none of its controls.
+QChar screenCloseKey();
+
+// A main window whose own command closes the program, with no screen of
+// the program's under it (Kayitgecir's "Kapat"): it keeps the close key for
+// that command, as a screen does.
+void keepCloseKey(QWidget* mainWindow);
 
 }  // namespace forms

@@ -1,6 +1,6 @@
 #include "platform/forms/AppLook.h"
 
-#include "platform/forms/AccessKeys.h"
+#include "platform/forms/AccessKeyFilter.h"
 #include "platform/forms/KeyFilters.h"
 
 #include <QApplication>

@@ -12,6 +12,7 @@
 #include "platform/forms/AccessKeys.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/PanelScope.h"
 #include "platform/forms/OpeningScreen.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/SessionEnd.h"
@@ -386,7 +387,11 @@ bool Dialog::eventFilter(QObject* watched, QEvent* event)
         // sees it once, on its first stop.
         QWidget* focus = QApplication::focusWidget();
         const bool first = focus ? w == focus : w == this;
-        if (first && w->window() == this && isActiveWindow() && previewKey(static_cast<QKeyEvent*>(event)))
+        // A panel shown over the screen holds Escape and the function keys:
+        // the screen's preview does not see them while it shows.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (first && w->window() == this && isActiveWindow() && !(panelHoldsKey(key) && shownPanel(this))
+            && previewKey(key))
             return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -408,8 +413,8 @@ void Dialog::keyPressEvent(QKeyEvent* event)
     if (event->matches(QKeySequence::Cancel)) {
         // A panel shown over the screen takes Escape: its "Vazgeç" closes
         // it, the screen under it stays with what it holds.
-        if (QAbstractButton* cancel = panelCancel(shownPanel(this))) {
-            cancel->click();
+        if (QWidget* panel = shownPanel(this)) {
+            closePanel(panel);
             event->accept();
             return;
         }

@@ -1,6 +1,5 @@
 #include "sms/ui/frmdogumgunumesaji.h"
 
-#include "platform/forms/AccessKeys.h"
 #include "common/IniKutulari.h"
 #include "core/Tarih.h"
 #include "core/Yetki.h"
@@ -51,7 +50,6 @@ frmdogumgunumesaji::frmdogumgunumesaji(const QString& dugum, QWidget* parent) : 
 
     Frm_Metin = new QFrame(this);
     Frm_Metin->setObjectName(QStringLiteral("Frm_Metin"));
-    forms::markPanel(Frm_Metin);
     Frm_Metin->setFrameShape(QFrame::Box);
     Frm_Metin->setAutoFillBackground(true);
     placeTwips(Frm_Metin, 2400, 2600, 7000, 2400);
@@ -66,7 +64,6 @@ frmdogumgunumesaji::frmdogumgunumesaji(const QString& dugum, QWidget* parent) : 
     placeTwips(Command6, 3500, 1750, 1600, 450);
     Command7 = new QPushButton(QStringLiteral("İ&ptal"), Frm_Metin);
     Command7->setObjectName(QStringLiteral("Command7"));
-    forms::markPanelCancel(Command7);
     placeTwips(Command7, 5250, 1750, 1600, 450);
     Frm_Metin->hide();
 

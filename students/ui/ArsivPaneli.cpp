@@ -1,6 +1,5 @@
 #include "students/ui/ArsivPaneli.h"
 
-#include "platform/forms/AccessKeys.h"
 #include "core/Oturum.h"
 #include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
@@ -48,7 +47,6 @@ ArsivPaneli::ArsivPaneli(Frm_Ogr_Giris* form) : form_(form)
     tamam->setObjectName(QStringLiteral("cmdArsivAktar"));
     auto* vazgec = new QPushButton(QStringLiteral("&Vazgeç"));
     vazgec->setObjectName(QStringLiteral("cmbArsivVazgec"));
-    forms::markPanelCancel(vazgec);
     g->addWidget(tamam, satir, 0);
     g->addWidget(vazgec, satir, 1);
     g->setRowStretch(satir + 1, 1);

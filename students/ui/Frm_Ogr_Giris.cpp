@@ -1,6 +1,5 @@
 #include "students/ui/Frm_Ogr_Giris.h"
 
-#include "platform/forms/AccessKeys.h"
 #include "common/KayitKutulari.h"
 #include "common/OgrenciSecimi.h"
 #include "core/Hata.h"
@@ -588,7 +587,6 @@ void Frm_Ogr_Giris::kur()
         p->setObjectName(QString::fromLatin1(ad));
         p->setFrameShape(QFrame::StyledPanel);
         p->setAutoFillBackground(true);
-        forms::markPanel(p);
         auto* pl = new QVBoxLayout(p);
         pl->setContentsMargins(8, 8, 8, 8);
         p->hide();

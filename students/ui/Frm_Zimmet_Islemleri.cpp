@@ -1,6 +1,5 @@
 #include "students/ui/Frm_Zimmet_Islemleri.h"
 
-#include "platform/forms/AccessKeys.h"
 #include "common/Frm_Ogr_Lst_Formu.h"
 #include "common/KayitKutulari.h"
 #include "core/MetinIslemleri.h"
@@ -201,7 +200,6 @@ Frm_Zimmet_Islemleri::Frm_Zimmet_Islemleri(QWidget* parent, QString dugum)
 
     frm_nobetciler = new QGroupBox(QStringLiteral("Görevli Listesi"), this);
     frm_nobetciler->setObjectName(QStringLiteral("frm_nobetciler"));
-    forms::markPanel(frm_nobetciler);
     frm_nobetciler->setAutoFillBackground(true);
     placeTwips(frm_nobetciler, 3660, 1500, 6000, 4800);
     spr_nobetci = new grid::GridView(frm_nobetciler);

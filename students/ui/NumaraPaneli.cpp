@@ -1,6 +1,5 @@
 #include "students/ui/NumaraPaneli.h"
 
-#include "platform/forms/AccessKeys.h"
 #include "common/KayitKutulari.h"
 #include "students/NumaraDegistirme.h"
 #include "students/ui/Frm_Ogr_Giris.h"
@@ -47,7 +46,6 @@ NumaraPaneli::NumaraPaneli(Frm_Ogr_Giris* form) : form_(form)
     tamam_->setObjectName(QStringLiteral("Cmd_Tamam"));
     vazgec_ = new QPushButton(kVazgec);
     vazgec_->setObjectName(QStringLiteral("Cmd_Vazgec"));
-    forms::markPanelCancel(vazgec_);
     g->addWidget(tamam_, 4, 2);
     g->addWidget(vazgec_, 4, 3);
     g->setRowStretch(5, 1);

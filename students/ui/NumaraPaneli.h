@@ -6,7 +6,7 @@
 // shows him again; a refusal keeps the panel and the form as they were.
 //
 // The panel lies over the form, which stays usable behind it; while it is
-// shown the window's access keys are its own (forms::markPanel).
+// shown it holds the window's keys (platform/forms/PanelScope.h).
 
 #include "students/NumaraDegistirme.h"
 

@@ -1,6 +1,5 @@
 #include "students/ui/UstYilPaneli.h"
 
-#include "platform/forms/AccessKeys.h"
 #include "common/KayitKutulari.h"
 #include "core/Oturum.h"
 #include "students/UstYilaAktarma.h"
@@ -42,7 +41,6 @@ UstYilPaneli::UstYilPaneli(Frm_Ogr_Giris* form) : form_(form)
     tamam->setObjectName(QStringLiteral("CmdAktar"));
     auto* vazgec = new QPushButton(QStringLiteral("Vazgeç"));
     vazgec->setObjectName(QStringLiteral("Cmd_Kapat"));
-    forms::markPanelCancel(vazgec);
     g->addWidget(tamam, satir, 0);
     g->addWidget(vazgec, satir, 1);
     g->setRowStretch(satir + 1, 1);

@@ -1,6 +1,5 @@
 #include "students/ui/WebKamera.h"
 
-#include "platform/forms/AccessKeys.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/FileOps.h"
 #include "platform/sys/OwnerOnly.h"
@@ -216,7 +215,6 @@ QWidget* QtCaptureDevice::previewWidget()
 WebKamera::WebKamera(QWidget* parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("frmWebCam"));
-    forms::markPanel(this);
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Raised);
     setAutoFillBackground(true);
@@ -240,7 +238,6 @@ WebKamera::WebKamera(QWidget* parent) : QFrame(parent)
     cek_->setObjectName(QStringLiteral("Command10"));
     vazgec_ = new QPushButton(QStringLiteral("Vazgeç"), this);
     vazgec_->setObjectName(QStringLiteral("cmDWebcamVazgec"));
-    forms::markPanelCancel(vazgec_);
     liste_ = new QComboBox(this);
     liste_->setObjectName(QStringLiteral("cbDriver"));
     liste_->setEditable(false);

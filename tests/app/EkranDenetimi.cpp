@@ -1,6 +1,7 @@
 #include "EkranDenetimi.h"
 
 #include "platform/forms/AccessKeys.h"
+#include "platform/forms/PanelScope.h"
 #include "platform/forms/Placement.h"
 #include "platform/forms/TextFit.h"
 #include "platform/grid/GridPainter.h"

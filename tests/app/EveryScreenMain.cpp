@@ -4,7 +4,7 @@
 // display it is given instead (an X server with a window manager), where the
 // window manager, not the test, decides which window has the keyboard.
 
-#include "platform/forms/AccessKeys.h"
+#include "platform/forms/AccessKeyFilter.h"
 #include "platform/forms/KeyFilters.h"
 #include "platform/forms/KeyNavigation.h"
 

@@ -18,6 +18,7 @@
 #include "documents/ui/OgrenciListeCercevesi.h"
 #include "core/VeriDosyalari.h"
 #include "platform/forms/AccessKeys.h"
+#include "platform/forms/PanelScope.h"
 #include "platform/forms/TextFit.h"
 #include "platform/forms/WidgetPrompter.h"
 #include "platform/forms/Placement.h"
@@ -708,7 +709,8 @@ TEST_F(EveryScreen, EveryKeyAWindowShowsActsOnItsControl)
     const auto bak = [&](QWidget* w, const QString& ad) {
         dene(w, nullptr, ad);
         // A part hidden over the window's shown controls, with buttons of
-        // its own, is a panel: marked, so that it takes the keys when shown.
+        // its own, is a panel: known as one, so that it takes the keys when
+        // shown.
         for (QWidget* c : w->findChildren<QWidget*>()) {
             QWidget* ust = c->parentWidget();
             if (c->isWindow() || c->window() != w || !c->isHidden() || forms::isPanel(c) || !ust
@@ -741,6 +743,198 @@ TEST_F(EveryScreen, EveryKeyAWindowShowsActsOnItsControl)
     herPencereyeBak(ana, bak);
     EXPECT_GT(basilan, 300);
     EXPECT_GE(paneller, 10);
+    EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " keys:\n" << satirlar(bulgular).toStdString();
+}
+
+// Every panel of every screen, shown through its own command (a button, or
+// the screen's function key in its box): Escape, F1 to F12, Enter and every
+// Alt+letter its controls do not hold are the panel's. Nothing beneath it
+// acts: no button under it is pressed, no question is asked, no window
+// opens, the screen stays open, and the panel stays shown except after
+// Escape, which takes it away. Each panel and key is one line of the table;
+// every panel a window holds is one of the rows (the student form's, which
+// its commands fill with a student loaded, are the student form's tests').
+TEST_F(EveryScreen, EveryPanelShownHoldsEscapeTheFunctionKeysAndItsWindowsLetters)
+{
+    Frm_Anaform ana;
+    struct Satir {
+        const char* ekran;
+        std::function<void(QWidget*)> goster;
+    };
+    const auto dugmeyle = [](const char* ad) {
+        return [ad](QWidget* w) {
+            for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                if (b->objectName() == QLatin1String(ad)
+                    || QString(b->text()).remove(u'&') == QString::fromUtf8(ad)) {
+                    b->click();
+                    return;
+                }
+            ADD_FAILURE() << "no button " << ad << " on " << qPrintable(w->objectName());
+        };
+    };
+    const auto tusla = [](const char* kutu, int tus) {
+        return [kutu, tus](QWidget* w) {
+            QWidget* k = kutu ? w->findChild<QWidget*>(QString::fromLatin1(kutu)) : QApplication::focusWidget();
+            if (!k) {
+                ADD_FAILURE() << "no box " << kutu << " on " << qPrintable(w->objectName());
+                return;
+            }
+            k->setFocus();
+            QTest::keyClick(k, Qt::Key(tus));
+        };
+    };
+    const QList<Satir> paneller = {
+        {"Frm_Zimmet_Islemleri", tusla("Txt0", Qt::Key_F10)},
+        {"frm_nobet_yerleri_tanimlama",
+         [&](QWidget* w) {
+             // The staff on duty: F10 in the number box lists the staff.
+             if (auto* tur = w->findChild<QComboBox*>(QStringLiteral("cmb_nobet0")))
+                 tur->setCurrentIndex(tur->count() - 1);
+             tusla("txt_No", Qt::Key_F10)(w);
+         }},
+        {"frm_nobet_yerleri_tanimlama", dugmeyle("cmd_nobetsec")},
+        {"frmAylikNobOgretmenListesi2", dugmeyle("Metin Düzenle")},
+        {"Frm_Ogrenci_Kayit_Excel", dugmeyle("CMD_KOLON_AYARLARI")},
+        {"frm_gorevyerleri_tanimlama", tusla(nullptr, Qt::Key_F2)},
+        {"frmdogumgunumesaji", dugmeyle("Cmd_Metin")},
+        {"frm_yil_aktarimi_Ozel",
+         [](QWidget* w) {
+             // F10 in its number box, the first box of the screen.
+             QLineEdit* no = w->findChild<QLineEdit*>();
+             no->setFocus();
+             QTest::keyClick(no, Qt::Key_F10);
+         }},
+    };
+    // Panels a command shows only over what a screen holds: the duty places'
+    // change panel over a place (F5 with none says so); the student form's
+    // over a student loaded (the student form's own tests; the webcam's
+    // needs a camera).
+    const QSet<QString> baskaYerde = {
+        QStringLiteral("frm_gorevyerleri_tanimlama > : QFrame"),
+        QStringLiteral("Frm_Ogr_Giris > Frm_Ogr_Giris: fraArsivle"),
+        QStringLiteral("Frm_Ogr_Giris > Frm_Ogr_Giris: Frame14"),
+        QStringLiteral("Frm_Ogr_Giris > Frm_Ogr_Giris: Frame_Aktar"),
+        QStringLiteral("Frm_Ogr_Giris > Frm_Ogr_Giris: frmWebCam"),
+    };
+    QStringList bulgular, panelsizler;
+    QSet<QString> denenen;
+    int tuslar = 0;
+    QString acilan;  // a window a key opened over the screen
+    const auto bak = [&](QWidget* w, const QString& ad) {
+        const QString ekran = ad.section(QStringLiteral(" > "), 0, 0);
+        QSet<QWidget*> gosterilen;
+        for (const Satir& s : paneller) {
+            if (ekran != QLatin1String(s.ekran) || !bakilan_)
+                continue;
+            denenen << QLatin1String(s.ekran);
+            QPointer<QWidget> panel;
+            const QString yer = ad + QStringLiteral(" [") + QString::number(gosterilen.size() + 1) + u']';
+            const auto goster = [&] {
+                s.goster(w);
+                QApplication::processEvents();
+                if (!panel && bakilan_)
+                    panel = forms::shownPanel(w);
+                return bakilan_ && panel && forms::shownPanel(w) == panel;
+            };
+            if (!goster()) {
+                bulgular << yer + QStringLiteral(": its command shows no panel");
+                continue;
+            }
+            gosterilen << panel;
+            // The letters the panel's controls hold.
+            QSet<QChar> paneldekiler;
+            for (QAbstractButton* b : panel->findChildren<QAbstractButton*>())
+                if (const QChar h = forms::accessLetter(b->text()); !h.isNull())
+                    paneldekiler << forms::accessKeyOf(h);
+            for (QLabel* l : panel->findChildren<QLabel*>())
+                if (const QChar h = forms::accessLetter(l->text()); !h.isNull() && l->buddy())
+                    paneldekiler << forms::accessKeyOf(h);
+            struct Tus {
+                QString ad;
+                int kod;
+                Qt::KeyboardModifiers degistirici;
+                QString metin;
+            };
+            QList<Tus> deneme;
+            for (int f = 1; f <= 12; ++f)
+                deneme << Tus{QStringLiteral("F%1").arg(f), Qt::Key_F1 + f - 1, Qt::NoModifier, QString()};
+            for (QChar h : QStringLiteral("ABCÇDEFGĞHIİJKLMNOÖPRSŞTUÜVYZ")) {
+                if (paneldekiler.contains(forms::accessKeyOf(h)))
+                    continue;
+                const testsupport::TurkceTus t = testsupport::turkceKlavyedenTus(h);
+                deneme << Tus{QStringLiteral("Alt+") + t.metin, t.tus, Qt::AltModifier, t.metin};
+            }
+            deneme << Tus{QStringLiteral("Enter"), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")};
+            deneme << Tus{QStringLiteral("Escape"), Qt::Key_Escape, Qt::NoModifier, QString()};
+            for (const Tus& t : std::as_const(deneme)) {
+                if (!bakilan_)
+                    break;
+                if (forms::shownPanel(w) != panel && !goster()) {
+                    bulgular << yer + QStringLiteral(": shown again before ") + t.ad + QStringLiteral(", it does not show");
+                    break;
+                }
+                if (QApplication::activeWindow() != w) {
+                    w->activateWindow();
+                    if (!QTest::qWaitForWindowActive(w, 1000)) {
+                        bulgular << yer + QStringLiteral(": the window has no keyboard");
+                        break;
+                    }
+                }
+                // Every button under the panel, watched.
+                int altindaBasilan = 0;
+                QList<QMetaObject::Connection> baglar;
+                for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+                    if (b->window() == w && !panel->isAncestorOf(b))
+                        baglar << QObject::connect(b, &QAbstractButton::clicked, [&altindaBasilan] { ++altindaBasilan; });
+                const int sorular = prompter.count();
+                acilan.clear();
+                ++tuslar;
+                testsupport::tusSirala(t.kod, t.degistirici, t.metin);
+                QTest::qWait(30);
+                for (const auto& b : std::as_const(baglar))
+                    QObject::disconnect(b);
+                const bool kacis = t.kod == Qt::Key_Escape;
+                QStringList olan;
+                if (altindaBasilan > 0)
+                    olan << QStringLiteral("presses a button under it");
+                if (prompter.count() > sorular && t.kod != Qt::Key_Return)
+                    olan << QStringLiteral("asks \"") + prompter.records().at(sorular).text + u'"';
+                for (int i = sorular; i < prompter.count(); ++i)
+                    if (t.kod == Qt::Key_Return && prompter.records().at(i).text.contains(QStringLiteral("kaydedilsin mi")))
+                        olan << QStringLiteral("asks \"") + prompter.records().at(i).text + u'"';
+                if (!acilan.isEmpty())
+                    olan << QStringLiteral("opens ") + acilan;
+                if (!bakilan_ || !w->isVisible()) {
+                    olan << QStringLiteral("closes the window");
+                } else if (kacis && panel->isVisible()) {
+                    olan << QStringLiteral("leaves the panel shown");
+                } else if (!kacis && t.kod != Qt::Key_Return && forms::shownPanel(w) != panel) {
+                    olan << QStringLiteral("takes the panel away");
+                }
+                for (const QString& o : std::as_const(olan))
+                    bulgular << yer + u' ' + t.ad + u' ' + o;
+            }
+            if (bakilan_ && panel && panel->isVisible())
+                forms::closePanel(panel);
+        }
+        if (!bakilan_)
+            return;
+        for (QWidget* p : w->findChildren<QWidget*>()) {
+            const QString satir = ad + QStringLiteral(": ") + ekrandenetimi::KontrolAdi(p);
+            if (forms::isPanel(p) && p->window() == w && !gosterilen.contains(p) && !baskaYerde.contains(satir))
+                panelsizler << satir;
+        }
+    };
+    herPencereyeBak(ana, bak, [&](QWidget* a) {
+        acilan = a->objectName().isEmpty() ? QString::fromLatin1(a->metaObject()->className()) : a->objectName();
+    });
+    QStringList eksik;
+    for (const Satir& s : paneller)
+        if (!denenen.contains(QLatin1String(s.ekran)))
+            eksik << QLatin1String(s.ekran);
+    EXPECT_TRUE(eksik.isEmpty()) << "panels not reached:\n" << satirlar(eksik).toStdString();
+    EXPECT_GT(tuslar, 200);
+    EXPECT_TRUE(panelsizler.isEmpty()) << "panels without a row:\n" << satirlar(panelsizler).toStdString();
     EXPECT_TRUE(bulgular.isEmpty()) << bulgular.size() << " keys:\n" << satirlar(bulgular).toStdString();
 }
 

@@ -14,6 +14,7 @@
 #include "app/Services.h"
 #include "app/Users.h"
 #include "core/Oturum.h"
+#include "platform/forms/AccessKeyFilter.h"
 #include "platform/forms/AccessKeys.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "settings/frm_Okul_tanimlama.h"

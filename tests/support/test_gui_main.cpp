@@ -1,4 +1,4 @@
-#include "platform/forms/AccessKeys.h"
+#include "platform/forms/AccessKeyFilter.h"
 #include "platform/forms/KeyFilters.h"
 #include "platform/forms/KeyNavigation.h"
 

@@ -1,6 +1,5 @@
 #include "eregister/screens/aktarimpaneli/TarayiciEkrani.h"
 
-#include "platform/forms/AccessKeys.h"
 #include "eregister/app/AnaPencere.h"
 #include "eregister/web/Tarayici.h"
 #include "platform/sys/Prompter.h"
@@ -83,7 +82,6 @@ void TarayiciEkrani::paneliKur(QWidget* alan)
     panelAlani_ = alan;
     panel_ = new QFrame(alan);
     panel_->setObjectName(QStringLiteral("bekleyinFrame"));
-    forms::markPanel(panel_);
     static_cast<QFrame*>(panel_)->setFrameShape(QFrame::Box);
     panel_->setAutoFillBackground(true);
     auto* dikey = new QVBoxLayout(panel_);

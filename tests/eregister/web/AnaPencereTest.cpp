@@ -5,6 +5,7 @@
 #include "eregister/web/Tarayici.h"
 #include "platform/forms/AccessKeys.h"
 #include "platform/forms/MessageBox.h"
+#include "platform/forms/Placement.h"
 #include "tests/eregister/site/TestSitesi.h"
 #include "tests/support/SessizSunucu.h"
 #include "tests/support/TestSupport.h"
@@ -254,6 +255,23 @@ TEST(AnaPencereBaslangici, TheFirstWarningBelongsToTheShownWindow)
     EXPECT_TRUE(kutular[0].pencereGorunur);
     EXPECT_TRUE(kutular[0].pencereEkranda);
     EXPECT_EQ(kutular[0].dugmeler, QStringList{QStringLiteral("Tamam")});
+}
+
+// Kayitgecir's window is the one its boxes belong to, yet no screen of the
+// program lies under it: its "Kapat", which closes the program, is reached
+// by the close key as a screen's "Çıkış" is.
+TEST(AnaPencereBaslangici, KapatIsReachedByTheCloseKey)
+{
+    testsupport::ScratchDir dir;
+    AnaPencere::Secenekler s;
+    s.aracKlasoru = dir.path();
+    s.surumDenetimi = false;
+    AnaPencere pencere(s);
+    forms::setMainWindow(&pencere);  // as the program sets it
+    forms::giveAccessKeys(&pencere);
+    const QString kapat = pencere.menuEylemi(menu::Kapat)->text();
+    forms::setMainWindow(nullptr);
+    EXPECT_EQ(forms::accessKeyOf(forms::accessLetter(kapat)), forms::screenCloseKey()) << qPrintable(kapat);
 }
 
 // The constants service never answers: "İptal" ends the wait at once and

@@ -1,7 +1,9 @@
 // Access keys on the Turkish capitals reach what the user means whatever
 // the keyboard.
 
+#include "platform/forms/AccessKeyFilter.h"
 #include "platform/forms/AccessKeys.h"
+#include "platform/forms/PanelScope.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Dialog.h"
 #include "platform/forms/KeyFilters.h"
@@ -367,8 +369,12 @@ TEST(AccessKeys, ACaptionWithoutAKeyGetsAFreeOne)
         {">>", "", ">>"},                     // nothing to put a key on
         {"AB", "AB", "AB"},                   // every key taken
         {"Tom && Jerry", "T", "Tom && &Jerry"},
-        // A letter whose descender or cedilla hides the underline comes last.
-        {"Mesaj İşlemleri", "MESAI", "Mesaj İş&lemleri"},
+        // A letter whose descender or cedilla hides the underline comes last;
+        // before it, a letter right after such a one, whose underline the
+        // descender reaches ("Öğ&renci" reads as Alt+ğ).
+        {"Mesaj İşlemleri", "MESAI", "Mesaj İşlem&leri"},
+        {"Öğrenci Kaydet", "OKE", "Öğre&nci Kaydet"},
+        {"Öğr", "O", "Öğ&r"},                 // no other letter: it shows so
         {"Kapak Listesi", "KAL", "Kapak L&istesi"},
         {"Yaş", "YA", "Ya&ş"},                // no other letter: it shows so
     };
@@ -408,11 +414,12 @@ TEST(AccessKeys, EveryButtonAndOptionOfAWindowGetsAKeyOfItsOwn)
     forms::giveAccessKeys(&d);
     EXPECT_EQ(listeAl->text(), QStringLiteral("L&iste Al"));      // L and A are held
     EXPECT_EQ(secenek->text(), QStringLiteral("Sınıfa &Göre"));   // S is the frame's
-    EXPECT_EQ(isaret->text(), QStringLiteral("Ay&rılanlar"));   // not under the y's descender
+    EXPECT_EQ(isaret->text(), QStringLiteral("Ayrıla&nlar"));   // not under nor beside the y's descender
     EXPECT_EQ(kayit->text(), QStringLiteral("K&ayıt"));
-    // The shown "Sınıf Listesi" is served before the hidden "Sınıf Sil".
-    EXPECT_EQ(gorunen->text(), QStringLiteral("Sı&nıf Listesi"));
-    EXPECT_EQ(gizli->text(), QStringLiteral("Sını&f Sil"));
+    // The shown "Sınıf Listesi" is served before the hidden "Sınıf Sil",
+    // which is left none of its letters.
+    EXPECT_EQ(gorunen->text(), QStringLiteral("Sını&f Listesi"));
+    EXPECT_EQ(gizli->text(), QStringLiteral("Sınıf Sil"));
     for (QAbstractButton* b : liste->findChildren<QAbstractButton*>())
         EXPECT_TRUE(forms::accessLetter(b->text()).isNull()) << "a list's part";
 
@@ -423,7 +430,7 @@ TEST(AccessKeys, EveryButtonAndOptionOfAWindowGetsAKeyOfItsOwn)
     int basildi = 0;
     QObject::connect(gorunen, &QPushButton::clicked, [&] { ++basildi; });
     kutu->setFocus();
-    altTus(kutu, Qt::Key_N, QStringLiteral("n"));
+    altTus(kutu, Qt::Key_F, QStringLiteral("f"));
     // A key presses its button as a click does, a moment later.
     EXPECT_TRUE(QTest::qWaitFor([&] { return basildi == 1; }, 1000));
     // A caption set after the show gets its key by the next Alt key.
@@ -924,8 +931,7 @@ TEST(AccessKeys, APanelShownTakesTheWindowsKeys)
     auto* sinif = new QLabel(QStringLiteral("&Sınıfı"), &d);
     sinif->setBuddy(new QLineEdit(&d));
     auto* yeni = new QPushButton(QStringLiteral("Yeni Kayıt"), &d);  // a key given, taken off and given back
-    auto* panel = new QFrame(&d);
-    forms::markPanel(panel);
+    auto* panel = new QFrame(&d);  // over the window's controls, with buttons of its own: a panel
     auto* panelKutusu = new QLineEdit(panel);
     auto* tamam = new QPushButton(QStringLiteral("&Tamam"), panel);
     auto* vazgec = new QPushButton(QStringLiteral("&Vazgeç"), panel);
@@ -938,7 +944,7 @@ TEST(AccessKeys, APanelShownTakesTheWindowsKeys)
     for (QWidget* w : std::initializer_list<QWidget*>{formKutusu, bitis, mavi, sinif, sinif->buddy(), yeni, ileri})
         w->move(0, y += 30);
     geri->move(0, 160);
-    panel->setGeometry(200, 0, 200, 300);
+    panel->setGeometry(60, 0, 340, 300);
     panelKutusu->move(0, 0);
     tamam->move(0, 40);
     vazgec->move(0, 80);

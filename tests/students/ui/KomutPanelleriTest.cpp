@@ -29,6 +29,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QApplication>
+#include <QDialog>
+#include <QKeySequence>
 
 using namespace students;
 
@@ -287,6 +291,75 @@ TEST_F(KomutPanelleri, ArsivPaneliTuslariPanelindir)
         EXPECT_EQ(kutu("txtKonaklik_No")->text(), r.arsivlenir ? "" : "7") << r.ad;
         EXPECT_EQ(forms::accessLetter(dugme("Cmd_Bitis")->text()), QChar(u'T'));
     }
+}
+
+// Every panel of the form, shown by its command with a reason typed: the
+// function keys are the panel's, never the form's beneath (F10 would open
+// "Öğrenci Seçimi" over it, and a student chosen there would take the panel
+// and the typing away), and Escape leaves the panel, the form open with its
+// student and nothing asked. One line per panel and key.
+TEST_F(KomutPanelleri, PanelGosterilirkenIslevTuslariVeEscapePanelindir)
+{
+    ASSERT_TRUE(form().gosterNo(7));
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    QString acilan;
+    QTimer kapatici;
+    QObject::connect(&kapatici, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w == &form())
+            return;
+        acilan = w->objectName();
+        if (auto* d = qobject_cast<QDialog*>(w))
+            d->done(QDialog::Rejected);
+        else
+            w->close();
+    });
+    kapatici.start(5);
+    const struct {
+        const char* komut;
+        const char* panel;
+        const char* kutu;
+    } paneller[] = {{"CmdArsiv", "fraArsivle", "YeniAyrilmaNedeni"},
+                    {"Cmd_Ad_Soyad_Degistir", "Frame14", "Y_Ogr_Soyad"},
+                    {"Cmd_Aktar", "Frame_Aktar", nullptr}};
+    QList<int> tuslar;
+    for (int f = Qt::Key_F1; f <= Qt::Key_F12; ++f)
+        tuslar << f;
+    tuslar << Qt::Key_Escape;
+    for (const auto& r : paneller) {
+        for (int tus : tuslar) {
+            const QString yer = QStringLiteral("%1, key %2").arg(QLatin1String(r.panel)).arg(QKeySequence(tus).toString());
+            if (!panel(r.panel)->isVisible())
+                dugme(r.komut)->click();
+            ASSERT_TRUE(panel(r.panel)->isVisible()) << qPrintable(yer);
+            if (r.kutu) {
+                kutu(r.kutu)->setText(QStringLiteral("Mezun"));
+                kutu(r.kutu)->setFocus();
+            }
+            int formdaBasilan = 0;
+            QList<QMetaObject::Connection> baglar;
+            for (QAbstractButton* b : form().findChildren<QAbstractButton*>())
+                if (!panel(r.panel)->isAncestorOf(b))
+                    baglar << QObject::connect(b, &QAbstractButton::clicked, [&] { ++formdaBasilan; });
+            const int sorular = p_.count();
+            acilan.clear();
+            testsupport::tusSirala(tus);
+            QTest::qWait(30);
+            for (const auto& b : std::as_const(baglar))
+                QObject::disconnect(b);
+            EXPECT_EQ(formdaBasilan, 0) << qPrintable(yer);
+            EXPECT_EQ(acilan, QString()) << qPrintable(yer);
+            EXPECT_EQ(p_.count(), sorular) << qPrintable(yer);
+            EXPECT_TRUE(form().isVisible()) << qPrintable(yer);
+            EXPECT_EQ(kutu("txtKonaklik_No")->text(), "7") << qPrintable(yer);
+            EXPECT_EQ(panel(r.panel)->isVisible(), tus != Qt::Key_Escape) << qPrintable(yer);
+            if (tus != Qt::Key_Escape && r.kutu) {
+                EXPECT_EQ(kutu(r.kutu)->text(), QStringLiteral("Mezun")) << qPrintable(yer);
+            }
+        }
+    }
+    EXPECT_EQ(satirlar(arsiv_, 70)[1], 0);
 }
 
 }  // namespace

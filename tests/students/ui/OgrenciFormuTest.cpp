@@ -9,6 +9,7 @@
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/forms/AccessKeys.h"
+#include "platform/forms/PanelScope.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "students/ui/KayitBaglama.h"
