@@ -96,6 +96,37 @@ QString AdresKutulari(const QString& metin, int kutuSayisi)
     return AdresPaketle(satirlar);
 }
 
+QStringList AdresSatirlari(const QString& saklanan, int kutuSayisi)
+{
+    QStringList satirlar;
+    if (!FormunMetni(saklanan)) satirlar = KelimelerleSatirlar(saklanan.simplified(), kutuSayisi);
+    if (satirlar.isEmpty() || saklanan.trimmed().isEmpty()) {
+        satirlar.clear();
+        for (int i = 0; i < kutuSayisi; ++i) satirlar << saklanan.mid(i * kAdresKutusu, kAdresKutusu);
+    }
+    while (satirlar.size() < kutuSayisi) satirlar << QString();
+    return satirlar;
+}
+
+const QStringList& AdresKolonlari()
+{
+    static const QStringList kolonlar = {
+        QStringLiteral("Ogr_Adres"),          QStringLiteral("Ogr_Veli_Is_Adresi"), QStringLiteral("Ogr_Veli_Ev_Adresi"),
+        QStringLiteral("Ogr_Baba_Is_Adresi"), QStringLiteral("Ogr_Baba_Ev_Adresi"), QStringLiteral("Ogr_Anne_Is_Adresi"),
+        QStringLiteral("Ogr_Anne_Ev_Adresi"), QStringLiteral("A_Ogr_Evci_Adres_1"), QStringLiteral("A_Ogr_Evci_Adres_2"),
+        QStringLiteral("A_Ogr_Evci_Adres_3"), QStringLiteral("G_Ev_Adres_1"),
+    };
+    return kolonlar;
+}
+
+bool AdresKolonuMu(const QString& kolon)
+{
+    const QString ad = kolon.mid(kolon.lastIndexOf(u'.') + 1).trimmed();
+    for (const QString& k : AdresKolonlari())
+        if (ad.compare(k, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 QString AdresMetni(const QStringList& parcalar)
 {
     QStringList dolu;

@@ -189,7 +189,10 @@ QString ListeAl(db::Database& yil, const QList<SecilenAlan>& alanlar, grid::Grid
                 continue;
             }
             QString ad = adlar[i];
-            QString metin = core::KodAciklamasi(ad, core::NZ(v.toVariant()));
+            // Every column through the one reading of a stored value: an
+            // address by the address reader from its untrimmed text, a code
+            // as its words.
+            QString metin = core::AlanMetni(ad, v.toVariant());
             if (adlar[i] == QLatin1String("OGR_BOLUMNO")) {
                 const qint64 okul = qint64(core::N_TVAL(rs.fields(okulSirasi).toVariant()));
                 metin = bolumler.value({okul, qint64(core::N_TVAL(metin))});
