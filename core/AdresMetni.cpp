@@ -1,5 +1,7 @@
 #include "core/AdresMetni.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -121,10 +123,19 @@ const QStringList& AdresKolonlari()
 
 bool AdresKolonuMu(const QString& kolon)
 {
-    const QString ad = kolon.mid(kolon.lastIndexOf(u'.') + 1).trimmed();
-    for (const QString& k : AdresKolonlari())
-        if (ad.compare(k, Qt::CaseInsensitive) == 0) return true;
-    return false;
+    // Asked for every cell of a list: no text is made, and a name of
+    // another length is passed over at once.
+    QStringView ad(kolon);
+    ad = ad.mid(ad.lastIndexOf(u'.') + 1).trimmed();
+    const auto ayni = [ad](const QString& k) {
+        if (k.size() != ad.size()) return false;
+        for (qsizetype i = 0; i < ad.size(); ++i) {
+            const char16_t a = ad[i].unicode(), b = k[i].unicode();
+            if (a != b && (a > 127 || b > 127 || (a | 0x20) != (b | 0x20) || !QChar::isLetter(a))) return false;
+        }
+        return true;
+    };
+    return std::any_of(AdresKolonlari().cbegin(), AdresKolonlari().cend(), ayni);
 }
 
 QString AdresMetni(const QStringList& parcalar)

@@ -79,11 +79,12 @@ QString KodAciklamasi(QString& kolon, const QString& kod)
     return kodunMetni(kolon, kod);
 }
 
-QString AlanMetni(QString& kolon, const QVariant& saklanan)
+AlanOkuyucu::AlanOkuyucu(const QString& kolon) : kolon_(kolon.toUpper()), adres_(AdresKolonuMu(kolon)) {}
+
+QString AlanOkuyucu::operator()(const QVariant& saklanan) const
 {
-    kolon = kolon.toUpper();
-    if (AdresKolonuMu(kolon)) return AdresMetni(NZHam(saklanan).toString());
-    return kodunMetni(kolon, NZ(saklanan));
+    if (adres_) return AdresMetni(NZHam(saklanan).toString());
+    return kodunMetni(kolon_, NZ(saklanan));
 }
 
 }  // namespace core

@@ -15,9 +15,19 @@ namespace core {
 // stored text untrimmed.
 QString KodAciklamasi(QString& kolon, const QString& kod);
 
-// What a list shows for the stored value of a student column: an address
-// read from its stored text untrimmed by the one address reader, any other
-// value trimmed and told by KodAciklamasi. Null gives "".
-QString AlanMetni(QString& kolon, const QVariant& saklanan);
+// How a list reads the stored values of one student column, decided once
+// for the column: an address column by the one address reader, from the
+// stored text untrimmed; any other value trimmed and told by KodAciklamasi.
+// Null gives "".
+class AlanOkuyucu {
+public:
+    explicit AlanOkuyucu(const QString& kolon);
+    QString operator()(const QVariant& saklanan) const;
+    const QString& kolon() const { return kolon_; }  // upper-cased
+
+private:
+    QString kolon_;
+    bool adres_ = false;
+};
 
 }  // namespace core

@@ -194,17 +194,16 @@ TEST(AdresMetni, ListeAdresiKirpilmadanOkur)
 {
     const QString saklanan = Form({"Atatürk Mahallesi 12345. Sokak", "No 4"});
     ASSERT_EQ(saklanan.indexOf(QStringLiteral("No 4")), core::kAdresKutusu);
-    QString kolon = QStringLiteral("ogr_veli_ev_adresi");
-    EXPECT_EQ(core::AlanMetni(kolon, saklanan), QStringLiteral("Atatürk Mahallesi 12345. Sokak No 4"));
-    EXPECT_EQ(kolon, QStringLiteral("OGR_VELI_EV_ADRESI"));
+    const core::AlanOkuyucu adres(QStringLiteral("o.ogr_veli_ev_adresi"));
+    EXPECT_EQ(adres(saklanan), QStringLiteral("Atatürk Mahallesi 12345. Sokak No 4"));
     // Trimmed on the way, the boxes cannot be told apart.
     EXPECT_EQ(core::AdresMetni(saklanan.trimmed()), QStringLiteral("Atatürk Mahallesi 12345. SokakNo 4"));
-    EXPECT_EQ(core::AlanMetni(kolon, QVariant()), QString());
+    EXPECT_EQ(adres(QVariant()), QString());
     // Any other column trimmed, its code told.
-    QString cinsiyet = QStringLiteral("Ogr_Nufus_Cinsiyet");
-    EXPECT_EQ(core::AlanMetni(cinsiyet, QStringLiteral(" E ")), QStringLiteral("ERKEK"));
-    QString ad = QStringLiteral("Ogr_Adi");
-    EXPECT_EQ(core::AlanMetni(ad, QStringLiteral(" Ayşe  ")), QStringLiteral("Ayşe"));
+    const core::AlanOkuyucu cinsiyet(QStringLiteral("Ogr_Nufus_Cinsiyet"));
+    EXPECT_EQ(cinsiyet.kolon(), QStringLiteral("OGR_NUFUS_CINSIYET"));
+    EXPECT_EQ(cinsiyet(QStringLiteral(" E ")), QStringLiteral("ERKEK"));
+    EXPECT_EQ(core::AlanOkuyucu(QStringLiteral("Ogr_Adi"))(QStringLiteral(" Ayşe  ")), QStringLiteral("Ayşe"));
 }
 
 TEST(AdresMetni, ParcalarTekBosluklaBoslarAtlanir)
