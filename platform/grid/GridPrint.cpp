@@ -96,15 +96,11 @@ double titleWidthTw(const Grid& g, const PrintOptions& o, double pageWidthTw, bo
     return std::max(w, 1.0);
 }
 
-// A title's printed lines: its own lines, each broken between words where it
-// is wider than the room (a user's long heading never runs past the margins
-// or under the page number). A hair is kept for the printer's font metrics.
-QStringList titleLines(const Grid& g, const QString& s, double widthTw)
+// The lines of `s` as printed: its own lines, each broken between words
+// where it is wider than `room` (a word wider than the room stays whole).
+QStringList wordLines(const QFontMetricsF& fm, const QString& s, double room)
 {
     QStringList out;
-    if (s.isEmpty()) return out;
-    const QFontMetricsF fm(twipFont(titleFont(g, true)));
-    const double room = widthTw * 0.97;
     for (const QString& line : GridPainter::displayLines(s).split(QLatin1Char('\n'))) {
         QString cur;
         for (const QString& w : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -119,6 +115,15 @@ QStringList titleLines(const Grid& g, const QString& s, double widthTw)
         out << cur;
     }
     return out;
+}
+
+// A title's printed lines, broken where it is wider than the room (a user's
+// long heading never runs past the margins or under the page number). A
+// hair is kept for the printer's font metrics.
+QStringList titleLines(const Grid& g, const QString& s, double widthTw)
+{
+    if (s.isEmpty()) return {};
+    return wordLines(QFontMetricsF(twipFont(titleFont(g, true))), s, widthTw * 0.97);
 }
 
 // The heights of the title bands above and below the grid, in twips.
@@ -158,26 +163,13 @@ void wrapTextsToColumns(Grid& g, const GridUnits& u)
         qsizetype most = 1;
         double lineDots = 0;
         for (int c = 1; c <= g.maxCols(); ++c) {
-            const QString t = GridPainter::displayLines(g.text(r, c));
+            const QString t = g.text(r, c);
             if (t.isEmpty()) continue;
             const QFontMetricsF fm(painter.cellFont(r, c), &device);
             const double dots = printedColTwips(g, u, c) / 15;
             // A hair is kept for the printer's font metrics.
-            const double room = GridPainter::textArea(QRectF(0, 0, dots, 20), true).width() * 0.97;
-            QStringList lines;
-            for (const QString& line : t.split(QLatin1Char('\n'))) {
-                QString cur;
-                for (const QString& w : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                    const QString next = cur.isEmpty() ? w : cur + QLatin1Char(' ') + w;
-                    if (!cur.isEmpty() && fm.horizontalAdvance(next) > room) {
-                        lines << cur;
-                        cur = w;
-                    } else {
-                        cur = next;
-                    }
-                }
-                lines << cur;
-            }
+            const QStringList lines =
+                wordLines(fm, t, GridPainter::textArea(QRectF(0, 0, dots, 20), true).width() * 0.97);
             if (lines.size() > 1) {
                 g.setText(r, c, lines.join(QLatin1Char('\n')));
                 most = std::max(most, lines.size());
