@@ -1,5 +1,7 @@
 #include "core/AdresMetni.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -94,6 +96,46 @@ QString AdresKutulari(const QString& metin, int kutuSayisi)
     if (satirlar.isEmpty()) return tekBosluklu;
     while (satirlar.size() < kutuSayisi) satirlar << QString();
     return AdresPaketle(satirlar);
+}
+
+QStringList AdresSatirlari(const QString& saklanan, int kutuSayisi)
+{
+    QStringList satirlar;
+    if (!FormunMetni(saklanan)) satirlar = KelimelerleSatirlar(saklanan.simplified(), kutuSayisi);
+    if (satirlar.isEmpty() || saklanan.trimmed().isEmpty()) {
+        satirlar.clear();
+        for (int i = 0; i < kutuSayisi; ++i) satirlar << saklanan.mid(i * kAdresKutusu, kAdresKutusu);
+    }
+    while (satirlar.size() < kutuSayisi) satirlar << QString();
+    return satirlar;
+}
+
+const QStringList& AdresKolonlari()
+{
+    static const QStringList kolonlar = {
+        QStringLiteral("Ogr_Adres"),          QStringLiteral("Ogr_Veli_Is_Adresi"), QStringLiteral("Ogr_Veli_Ev_Adresi"),
+        QStringLiteral("Ogr_Baba_Is_Adresi"), QStringLiteral("Ogr_Baba_Ev_Adresi"), QStringLiteral("Ogr_Anne_Is_Adresi"),
+        QStringLiteral("Ogr_Anne_Ev_Adresi"), QStringLiteral("A_Ogr_Evci_Adres_1"), QStringLiteral("A_Ogr_Evci_Adres_2"),
+        QStringLiteral("A_Ogr_Evci_Adres_3"), QStringLiteral("G_Ev_Adres_1"),
+    };
+    return kolonlar;
+}
+
+bool AdresKolonuMu(const QString& kolon)
+{
+    // Asked for every cell of a list: no text is made, and a name of
+    // another length is passed over at once.
+    QStringView ad(kolon);
+    ad = ad.mid(ad.lastIndexOf(u'.') + 1).trimmed();
+    const auto ayni = [ad](const QString& k) {
+        if (k.size() != ad.size()) return false;
+        for (qsizetype i = 0; i < ad.size(); ++i) {
+            const char16_t a = ad[i].unicode(), b = k[i].unicode();
+            if (a != b && (a > 127 || b > 127 || (a | 0x20) != (b | 0x20) || !QChar::isLetter(a))) return false;
+        }
+        return true;
+    };
+    return std::any_of(AdresKolonlari().cbegin(), AdresKolonlari().cend(), ayni);
 }
 
 QString AdresMetni(const QStringList& parcalar)

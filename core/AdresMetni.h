@@ -51,6 +51,25 @@ QString AdresPaketle(const QStringList& satirlar);
 //       // "Cumhuriyet Mahallesi Atatürk" and "Caddesi No 15", each padded to 30
 QString AdresKutulari(const QString& metin, int kutuSayisi);
 
+// The lines the form's `kutuSayisi` boxes show for a stored address: a text
+// in the form's shape keeps its lines; any other (an address stored whole by
+// an earlier release or an import) is broken at its words into the boxes
+// (AdresKutulari), so that a word never shows cut across two boxes. A text
+// the boxes cannot hold at words is cut at every 30th character, as it
+// always was. As many lines as boxes; a line cut from the stored text keeps
+// its blanks (the box trims or pads it as it shows lines).
+QStringList AdresSatirlari(const QString& saklanan, int kutuSayisi);
+
+// Whether a column of the program's files holds an address (the form's
+// padded boxes, or a whole text): the student's own, the guardian's and the
+// parents' work and home addresses, the home-leave address lines and a
+// staff member's address. Compared without regard to case, a table prefix
+// ("P.", "OgrenciGenel.") left out. Every list, page, letter or export that
+// shows such a column shows AdresMetni of its stored text, untrimmed.
+bool AdresKolonuMu(const QString& kolon);
+// Those columns, as the schema spells them.
+const QStringList& AdresKolonlari();
+
 // The parts trimmed, joined with one blank, empty parts skipped.
 QString AdresMetni(const QStringList& parcalar);
 // The printed text of an address kept in one text: its parts joined.

@@ -1,5 +1,6 @@
 #include "core/KodAciklamasi.h"
 
+#include "core/AdresMetni.h"
 #include "core/Degerler.h"
 #include "core/Tarih.h"
 
@@ -31,13 +32,9 @@ QString harf(const QString& kod, std::initializer_list<std::pair<const char16_t*
     return {};
 }
 
-}  // namespace
-
-QString KodAciklamasi(QString& kolon, const QString& kod)
+// The words of a code of the upper-cased column `k`.
+QString kodunMetni(const QString& k, const QString& kod)
 {
-    kolon = kolon.toUpper();  // ordinary rule: the free list designer compares ASCII names
-    const QString& k = kolon;
-
     if (k == u"OGR_NUFUS_CINSIYET") return harf(kod, {{u"E", u"ERKEK"}, {u"K", u"KIZ"}});
     if (k == u"OGR_NUFUS_MEDENI_HALI") return harf(kod, {{u"B", u"BEKAR"}, {u"E", u"EVLİ"}});
     if (k == u"OGR_NUFUS_KAN_GRUBU")
@@ -71,6 +68,23 @@ QString KodAciklamasi(QString& kolon, const QString& kod)
         QStringLiteral("OGR_MEZUN_TARIH")};
     if (tarihler.contains(k)) return TarihDuzenle(kod);
     return kod;
+}
+
+}  // namespace
+
+QString KodAciklamasi(QString& kolon, const QString& kod)
+{
+    kolon = kolon.toUpper();  // ordinary rule: the free list designer compares ASCII names
+    if (AdresKolonuMu(kolon)) return AdresMetni(kod);
+    return kodunMetni(kolon, kod);
+}
+
+AlanOkuyucu::AlanOkuyucu(const QString& kolon) : kolon_(kolon.toUpper()), adres_(AdresKolonuMu(kolon)) {}
+
+QString AlanOkuyucu::operator()(const QVariant& saklanan) const
+{
+    if (adres_) return AdresMetni(NZHam(saklanan).toString());
+    return kodunMetni(kolon_, NZ(saklanan));
 }
 
 }  // namespace core

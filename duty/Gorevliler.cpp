@@ -1,5 +1,6 @@
 #include "duty/Gorevliler.h"
 
+#include "core/AdresMetni.h"
 #include "core/YuklenenDegerler.h"
 #include "rooms/OdaTablosu.h"
 
@@ -137,9 +138,8 @@ QString AdresBirlestir(const QString& satir1, const QString& satir2, const QStri
 
 QStringList AdresBol(const QString& adres)
 {
-    QStringList satirlar;
-    for (int i = 0; i < 3; ++i)
-        satirlar << adres.mid(i * kAdresSatiri, kAdresSatiri).leftJustified(kAdresSatiri, u' ');
+    QStringList satirlar = core::AdresSatirlari(adres, 3);
+    for (QString& s : satirlar) s = s.leftJustified(kAdresSatiri, u' ');
     return satirlar;
 }
 

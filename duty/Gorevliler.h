@@ -39,8 +39,10 @@ std::optional<qint64> SicilNoOku(const QString& metin);
 
 // The three lines joined, each padded with blanks to 30 characters.
 QString AdresBirlestir(const QString& satir1, const QString& satir2, const QString& satir3);
-// Characters 1-30, 31-60 and 61-90 of the stored address, blanks kept; a
-// missing (Null or short) address gives blank-padded lines.
+// The three lines of the stored address, each padded to 30: characters
+// 1-30, 31-60 and 61-90 of the form's text, blanks kept; an address stored
+// whole broken at its words (core::AdresSatirlari). A missing (Null or
+// short) address gives blank-padded lines.
 QStringList AdresBol(const QString& adres);
 
 // How a person is looked for.

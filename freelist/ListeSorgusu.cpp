@@ -172,6 +172,11 @@ QString ListeAl(db::Database& yil, const QList<SecilenAlan>& alanlar, grid::Grid
             if (!bolumler.contains(k)) bolumler.insert(k, core::NZ(b.fields(2).toVariant()));
         }
 
+    // Every column through the one reading of a stored value: an address by
+    // the address reader from its untrimmed text, a code as its words.
+    QList<core::AlanOkuyucu> okuyucular;
+    for (const QString& ad : adlar) okuyucular << core::AlanOkuyucu(ad);
+
     db::Recordset rs = yil.openRecordset(s.sql, db::RsType::Snapshot, 0, s.degerler);
     const int okulSirasi = rs.fieldCount() - 1;
     sonuc.setMaxRows(int(rs.recordCount()));
@@ -188,8 +193,7 @@ QString ListeAl(db::Database& yil, const QList<SecilenAlan>& alanlar, grid::Grid
                 sonuc.setText(r, c, v.asBool() ? QStringLiteral("Var") : QStringLiteral("Yok"));
                 continue;
             }
-            QString ad = adlar[i];
-            QString metin = core::KodAciklamasi(ad, core::NZ(v.toVariant()));
+            QString metin = okuyucular[i](v.toVariant());
             if (adlar[i] == QLatin1String("OGR_BOLUMNO")) {
                 const qint64 okul = qint64(core::N_TVAL(rs.fields(okulSirasi).toVariant()));
                 metin = bolumler.value({okul, qint64(core::N_TVAL(metin))});

@@ -59,6 +59,9 @@ void YaziciKopyasiDoldur(const grid::Grid& sonuc, grid::Grid& kopya)
         kopya.setFont(0, c, kalin);
         for (int r = 1; r <= sonuc.maxRows(); ++r) kopya.setText(r, c, sonuc.text(r, c));
     }
+    // A text longer than its column (an address, a school's name) prints
+    // whole on lines of its cell, broken at words.
+    grid::wrapTextsToColumns(kopya, grid::GridUnits{});
     kopya.endUpdate();
 }
 
@@ -75,6 +78,9 @@ grid::PrintOptions YaziciSecenekleri(const YaziciAyarlari& a)
     o.border = a.cerceve;
     o.gridLines = a.izgara;
     o.includeHiddenCols = true;
+    // A list wider than the page: its leading fields, by which the clerk
+    // knows a row, stand again beside the columns of every page across.
+    o.repeatLeadingCols = true;
     // The screen offers the headings and the page number: a heading typed
     // there is printed, not dropped.
     o.header = a.ustBaslik.trimmed();

@@ -30,8 +30,9 @@ QString CsvYaz(const grid::Grid& sonuc, const QString& yol);
 // The message after a written text file.
 QString CsvTamamMetni(const QString& yol);
 
-// The print copy: as many rows and columns as the result, the cells' texts,
-// the result's widths, every column shown, the titles in bold.
+// The print copy: as many rows and columns as the result, the cells' texts
+// wrapped at words to their columns (rows grown to hold them), the result's
+// widths, every column shown, the titles in bold.
 void YaziciKopyasiDoldur(const grid::Grid& sonuc, grid::Grid& kopya);
 
 // The print settings of the preview screen, as its boxes hold them.
@@ -44,7 +45,8 @@ struct YaziciAyarlari {
     QString ustBaslik, altBaslik;
     bool sayfaNo = true, sayfaNoUstte = true;
 };
-// The print options they give (no shadows).
+// The print options they give (no shadows; a list wider than the page
+// repeats its leading columns on every page across).
 grid::PrintOptions YaziciSecenekleri(const YaziciAyarlari& a);
 
 }  // namespace freelist

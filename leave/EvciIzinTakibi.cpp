@@ -1,5 +1,6 @@
 #include "leave/EvciIzinTakibi.h"
 
+#include "core/AdresMetni.h"
 #include "core/Degerler.h"
 #include "core/KayitPlani.h"
 #include "core/Tarih.h"
@@ -128,10 +129,10 @@ QList<EvciSatiri> EvciOgrencileri(db::Database& v, const EvciSecimi& secim, cons
         s[AdiSoyadi - 1] = f(1) + QLatin1Char(' ') + f(2);
         s[BinaKat - 1] = f(3) + QStringLiteral("\r\n") + f(4);
         s[OdaYatak - 1] = f(5) + QStringLiteral("\r\n") + f(6);
-        QString adres = f(7);
-        for (int i : {8, 9})
-            adres = adres.isEmpty() ? f(i) : adres + QLatin1Char(' ') + f(i);
-        s[Adres - 1] = adres;
+        // The three lines of the home-leave address, each typed whole.
+        const auto ham = [&](int i) { return rs.fields(i).asString(); };
+        s[Adres - 1] = core::AdresMetni(QStringList{core::AdresMetni(ham(7)), core::AdresMetni(ham(8)),
+                                                    core::AdresMetni(ham(9))});
         s[Akrabalik - 1] = f(10);
         s[EvciTelefon - 1] = f(11);
         s[CepTelefonu - 1] = f(12);

@@ -1,5 +1,6 @@
 #include "leave/IzinTakipFormu.h"
 
+#include "core/AdresMetni.h"
 #include "core/Degerler.h"
 #include "platform/grid/Grid.h"
 
@@ -28,8 +29,8 @@ QStringList IzinTakipSatiri(const QVariantMap& kayit)
     s[kItKonaklikNo] = metin("A_Ogr_Konaklik_No");
     s[kItAdSoyad] = metin("Ogr_Adi") + u' ' + metin("Ogr_Soyadi");
     s[kItOdaNo] = metin("A_Ogr_Oda_No");
-    s[kItAdres1] = metin("A_Ogr_Evci_Adres_1").trimmed();
-    s[kItAdres2] = metin("A_Ogr_Evci_Adres_2").trimmed();
+    s[kItAdres1] = core::AdresMetni(metin("A_Ogr_Evci_Adres_1"));
+    s[kItAdres2] = core::AdresMetni(metin("A_Ogr_Evci_Adres_2"));
     s[kItAkrabalik] = metin("A_EVCIAKRABALIKDERECE").trimmed();
     s[kItTelefon] = metin("Ogr_Telefon");
     // The school number as a whole number ("0" when missing or not numeric).
@@ -37,7 +38,7 @@ QStringList IzinTakipSatiri(const QVariantMap& kayit)
     s[kItSinif] = metin("Ogr_Sinif").trimmed();
     s[kItAdi] = metin("Ogr_Adi");
     s[kItSoyadi] = metin("Ogr_Soyadi");
-    s[kItAdres3] = metin("A_Ogr_Evci_Adres_3").trimmed();
+    s[kItAdres3] = core::AdresMetni(metin("A_Ogr_Evci_Adres_3"));
     s.removeFirst();
     return s;
 }

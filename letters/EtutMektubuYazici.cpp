@@ -65,7 +65,9 @@ EtutMektuplari EtutMektuplariniYaz(db::Database& yil, const EtutMektupGirdisi& g
         m.baslik.yaz(r, 13, sayiMetni(gunler.izinli));
         m.baslik.yaz(r, 14, sayiMetni(gunler.raporlu));
         m.baslik.yaz(r, 21, QStringLiteral("Bu size gönderilen %1. uyarı mektubudur.").arg(s.seviye));
-        const QString adres = VeliAdresi(alan(5), alan(6));
+        // The stored addresses untrimmed: the form's boxes are read by
+        // their padding and their 30 characters.
+        const QString adres = VeliAdresi(rs.fields(5).asString(), rs.fields(6).asString());
         // The whole address: the letter breaks it into its lines where it
         // prints, by the room its boxes have.
         m.baslik.yaz(r, 24, adres);

@@ -9,9 +9,8 @@ QString AdresPaketle(const QStringList& satirlar) { return core::AdresPaketle(sa
 
 QStringList AdresAc(const QString& saklanan, int satirSayisi)
 {
-    QStringList satirlar;
-    for (int i = 0; i < satirSayisi; ++i)
-        satirlar << core::Kirp(saklanan.mid(i * kAdresSatirUzunlugu, kAdresSatirUzunlugu));
+    QStringList satirlar = core::AdresSatirlari(saklanan, satirSayisi);
+    for (QString& s : satirlar) s = core::Kirp(s);
     return satirlar;
 }
 

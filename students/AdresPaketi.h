@@ -18,10 +18,13 @@ constexpr int kAdresSatirUzunlugu = core::kAdresKutusu;
 // (core::AdresPaketle, the one packing the imports use too).
 QString AdresPaketle(const QStringList& satirlar);
 
-// Line k is characters 30k+1 .. 30k+30 of the stored text, blanks at both
-// ends removed; a line past the end of the text is empty and characters
-// after the last line are not shown. The text is split as stored, so blanks
-// in front of a line do not move the lines after it.
+// The boxes' lines of a stored address (core::AdresSatirlari), blanks at
+// both ends removed. The form's text gives line k as characters 30k+1 ..
+// 30k+30, split as stored, so blanks in front of a line do not move the
+// lines after it; an address stored whole is broken at its words into the
+// lines, so that saving the form again keeps every word whole. A text the
+// lines cannot hold at words is cut at every 30th character, and what is
+// past the last line is not shown.
 QStringList AdresAc(const QString& saklanan, int satirSayisi);
 
 }  // namespace students

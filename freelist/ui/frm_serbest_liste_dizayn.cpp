@@ -181,6 +181,17 @@ frm_serbest_liste_dizayn::frm_serbest_liste_dizayn(const QString& dugum, QWidget
     });
     connect(&k, &grid::Grid::clicked, this, [this](grid::ClickEvent* e) { katalogTiklandi(e->row); });
     connect(&s, &grid::Grid::clicked, this, [this](grid::ClickEvent* e) { secilenTiklandi(e->row, e->col); });
+    // A field is picked by keys as by the mouse: Enter comes as its own key,
+    // the others as the characters typed.
+    connect(&k, &grid::Grid::keyDownEvent, this, [this](grid::KeyDownEvent* e) {
+        if (e->vk == 13 && e->shift == 0 && katalogTusu(QChar(13))) e->vk = 0;
+    });
+    connect(&k, &grid::Grid::keyPressEvent, this, [this](grid::KeyPressEvent* e) {
+        if (katalogTusu(e->ch)) e->ch = QChar();
+    });
+    connect(&s, &grid::Grid::keyPressEvent, this, [this](grid::KeyPressEvent* e) {
+        if (secilenTusu(e->ch)) e->ch = QChar();
+    });
     connect(&s, &grid::Grid::changed, this, [this] {
         Cmd_Kaydet->setEnabled(true);
         degisti_ = true;
@@ -521,6 +532,41 @@ void frm_serbest_liste_dizayn::secilenTiklandi(int satir, int sutun)
     const bool isaretliydi = s.foreColor(satir, kSecAdi) == kIsaretRengi;
     for (int r = 1; r <= s.maxRows(); ++r) isaretle(s, r, false);
     if (!isaretliydi) isaretle(s, satir, true);
+}
+
+bool frm_serbest_liste_dizayn::katalogTusu(QChar tus)
+{
+    grid::Grid& k = katalog();
+    const int satir = k.activeRow();
+    if (tus != u' ' && tus != u'>' && tus != QChar(13)) return false;
+    if (satir < 1 || satir > k.maxRows()) return true;
+    if (tus == u' ') {
+        katalogTiklandi(satir);
+        return true;
+    }
+    // The caret's field, whatever else was marked; the caret stays on the
+    // row that comes up, so that the next key takes the next field.
+    for (int r = 1; r <= k.maxRows(); ++r) isaretle(k, r, r == satir, 2);
+    Command3_Click();
+    if (k.maxRows() > 0) k.setActiveCell(std::min(satir, k.maxRows()), 1);
+    return true;
+}
+
+bool frm_serbest_liste_dizayn::secilenTusu(QChar tus)
+{
+    grid::Grid& s = secilen();
+    const int satir = s.activeRow();
+    // The boxes of values and titles take every character typed.
+    if ((tus != u' ' && tus != u'<') || s.activeCol() != kSecAdi) return false;
+    if (satir < 1 || satir > s.maxRows()) return true;
+    if (tus == u' ') {
+        secilenTiklandi(satir, kSecAdi);
+        return true;
+    }
+    for (int r = 1; r <= s.maxRows(); ++r) isaretle(s, r, r == satir);
+    Command4_Click();
+    if (s.maxRows() > 0) s.setActiveCell(std::min(satir, s.maxRows()), kSecAdi);
+    return true;
 }
 
 // --- Sorting.

@@ -90,6 +90,11 @@ public:
     // A click on a catalogue row or on "Alan Adı" of a selected row: toggles its mark.
     void katalogTiklandi(int satir);
     void secilenTiklandi(int satir, int sutun);
+    // The same by keys, on the row of the caret: Space marks or unmarks it;
+    // in the catalogue ">" or Enter adds its field to the list, in "Alan Adı"
+    // of the list "<" takes it back. True when the key was one of these.
+    bool katalogTusu(QChar tus);
+    bool secilenTusu(QChar tus);
     // A double click on a title of the result grid.
     void sonucBaslikCiftTiklandi(int sutun);
     void Mnu_EmptyCol_Click();

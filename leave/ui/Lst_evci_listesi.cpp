@@ -3,6 +3,7 @@
 #include "attendance/DevamDeposu.h"
 #include "common/KayitKutulari.h"
 #include "common/ListeTarihiKutusu.h"
+#include "core/AdresMetni.h"
 #include "core/Degerler.h"
 #include "core/Hata.h"
 #include "core/GridYardimcilari.h"
@@ -59,12 +60,12 @@ Lst_evci_listesi::Lst_evci_listesi(QString dugum, QWidget* parent) : forms::Dial
         return QStringList{alan(rs, "A_Ogr_Konaklik_No"),
                            alan(rs, "Ogr_Adi") + u' ' + alan(rs, "Ogr_Soyadi"),
                            alan(rs, "A_Ogr_Oda_No") + QStringLiteral(" - ") + alan(rs, "A_Ogr_Yatak_No"),
-                           alan(rs, "A_Ogr_Evci_Adres_1").trimmed(),
-                           alan(rs, "A_Ogr_Evci_Adres_2").trimmed(),
+                           core::AdresMetni(alan(rs, "A_Ogr_Evci_Adres_1")),
+                           core::AdresMetni(alan(rs, "A_Ogr_Evci_Adres_2")),
                            alan(rs, "A_EVCIAKRABALIKDERECE").trimmed(),
                            alan(rs, "Ogr_Evci_TelNo"),
                            alan(rs, "Ogr_Sinif"),
-                           alan(rs, "A_Ogr_Evci_Adres_3").trimmed(),
+                           core::AdresMetni(alan(rs, "A_Ogr_Evci_Adres_3")),
                            alan(rs, "Ogr_CepTelefon"),
                            QString()};
     };

@@ -180,8 +180,10 @@ void GridPainter::paintCell(QPainter& p, const QRectF& rect, int r, int c, const
             h = Qt::AlignRight;
         }
         const bool multi = shown.contains(QLatin1Char('\n')) || shown.contains(QLatin1Char('\r'));
-        // Lines from the top keep the pixel over them on paper as on screen.
-        const QRectF area = textArea(rect, st.printing).adjusted(0, multi && st.printing ? 1 : 0, 0, 0);
+        // Lines from the top keep the pixel over them on paper as on screen,
+        // and one more, so that the marks of a first line's capitals (İ Ö Ü)
+        // keep clear of the line over the cell.
+        const QRectF area = textArea(rect, st.printing).adjusted(0, multi && st.printing ? 2 : 0, 0, 0);
         p.drawText(area, h | (multi ? Qt::AlignTop : Qt::AlignVCenter), displayLines(shown));
     }
     }

@@ -96,15 +96,11 @@ double titleWidthTw(const Grid& g, const PrintOptions& o, double pageWidthTw, bo
     return std::max(w, 1.0);
 }
 
-// A title's printed lines: its own lines, each broken between words where it
-// is wider than the room (a user's long heading never runs past the margins
-// or under the page number). A hair is kept for the printer's font metrics.
-QStringList titleLines(const Grid& g, const QString& s, double widthTw)
+// The lines of `s` as printed: its own lines, each broken between words
+// where it is wider than `room` (a word wider than the room stays whole).
+QStringList wordLines(const QFontMetricsF& fm, const QString& s, double room)
 {
     QStringList out;
-    if (s.isEmpty()) return out;
-    const QFontMetricsF fm(twipFont(titleFont(g, true)));
-    const double room = widthTw * 0.97;
     for (const QString& line : GridPainter::displayLines(s).split(QLatin1Char('\n'))) {
         QString cur;
         for (const QString& w : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -119,6 +115,15 @@ QStringList titleLines(const Grid& g, const QString& s, double widthTw)
         out << cur;
     }
     return out;
+}
+
+// A title's printed lines, broken where it is wider than the room (a user's
+// long heading never runs past the margins or under the page number). A
+// hair is kept for the printer's font metrics.
+QStringList titleLines(const Grid& g, const QString& s, double widthTw)
+{
+    if (s.isEmpty()) return {};
+    return wordLines(QFontMetricsF(twipFont(titleFont(g, true))), s, widthTw * 0.97);
 }
 
 // The heights of the title bands above and below the grid, in twips.
@@ -142,6 +147,44 @@ TitleBands titleBands(const Grid& g, const PrintOptions& o, double pageWidthTw)
 
 }  // namespace
 
+void wrapTextsToColumns(Grid& g, const GridUnits& u)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    // The pages are painted at 96 dots an inch, 15 twips a dot.
+    static const QImage device = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(qRound(96 / 0.0254));
+        i.setDotsPerMeterY(qRound(96 / 0.0254));
+        return i;
+    }();
+    const GridPainter painter(g);
+    g.beginUpdate();
+    for (int r = 1; r <= g.maxRows(); ++r) {
+        qsizetype most = 1;
+        double lineDots = 0;
+        for (int c = 1; c <= g.maxCols(); ++c) {
+            const QString t = g.text(r, c);
+            if (t.isEmpty()) continue;
+            const QFontMetricsF fm(painter.cellFont(r, c), &device);
+            const double dots = printedColTwips(g, u, c) / 15;
+            // A hair is kept for the printer's font metrics.
+            const QStringList lines =
+                wordLines(fm, t, GridPainter::textArea(QRectF(0, 0, dots, 20), true).width() * 0.97);
+            if (lines.size() > 1) {
+                g.setText(r, c, lines.join(QLatin1Char('\n')));
+                most = std::max(most, lines.size());
+                lineDots = std::max(lineDots, fm.lineSpacing());
+            }
+        }
+        // Lines from the top of the cell, two dots over them (the painter's)
+        // and as many under them, clear of the cell's lines; never lower
+        // than the row was.
+        if (most > 1)
+            g.setRowHeight(r, std::max(u.rowTwips(g, r), (double(most) * lineDots + 6) * 15) / 20);
+    }
+    g.endUpdate();
+}
+
 QString pageNumberText(const PageSpec& page)
 {
     return QStringLiteral("Sayfa %1 / %2").arg(page.number).arg(page.total);
@@ -158,20 +201,35 @@ QList<PageSpec> paginate(const Grid& g, const GridUnits& u, const QSizeF& pageTw
     if (width <= headW || height <= headH) return pages;
 
     // Column bands: at least one column per band, even when it is too wide.
+    const QList<int> cols = printedCols(g, o);
+    double whole = headW;
+    for (int c : cols) whole += printedColTwips(g, u, c);
+    // The leading columns each band repeats, when the grid is wider than
+    // the page.
+    QList<int> lead;
+    double leadW = 0;
+    if (o.repeatLeadingCols && whole > width)
+        for (int c : cols) {
+            const double w = printedColTwips(g, u, c);
+            if (lead.size() + 1 >= cols.size() || (!lead.isEmpty() && leadW + w > (width - headW) / 2)) break;
+            if (headW + leadW + w >= width) break;
+            lead << c;
+            leadW += w;
+        }
     QList<QList<int>> bands;
-    QList<int> band;
-    double used = headW;
-    for (int c : printedCols(g, o)) {
+    QList<int> band = lead;
+    double used = headW + leadW;
+    for (int c : cols.mid(lead.size())) {
         const double w = printedColTwips(g, u, c);
-        if (!band.isEmpty() && used + w > width) {
+        if (band.size() > lead.size() && used + w > width) {
             bands << band;
-            band.clear();
-            used = headW;
+            band = lead;
+            used = headW + leadW;
         }
         band << c;
         used += w;
     }
-    if (!band.isEmpty()) bands << band;
+    if (band.size() > lead.size() || (bands.isEmpty() && !band.isEmpty())) bands << band;
     if (bands.isEmpty()) return pages;
 
     // Row bands.
@@ -256,12 +314,19 @@ void renderPage(QPainter& p, const Grid& g, const GridUnits& u, const PageSpec& 
     const int headRows = g.headerRowCount();
     const double headH = o.colHeaders ? oneHead * headRows : 0;
     // A column wider than the paper between the margins stands alone on its
-    // pages (paginate); it is cut to that width, so that its cells and the
-    // frame end at the right margin instead of running off the paper.
-    const double widest = page.pageTwips.isEmpty()
-                              ? std::numeric_limits<double>::max()
-                              : std::max(0.0, page.pageTwips.width() - o.marginLeft - o.marginRight - headW / k);
-    const auto colTwips = [&](int c) { return std::min(printedColTwips(g, u, c), widest); };
+    // pages, or beside the repeated leading columns (paginate); it is cut to
+    // the width they leave, so that its cells and the frame end at the right
+    // margin instead of running off the paper.
+    double others = 0;
+    for (int c : page.cols) others += printedColTwips(g, u, c);
+    const double room = page.pageTwips.isEmpty()
+                            ? std::numeric_limits<double>::max()
+                            : std::max(0.0, page.pageTwips.width() - o.marginLeft - o.marginRight - headW / k);
+    const auto colTwips = [&](int c) {
+        const double w = printedColTwips(g, u, c);
+        if (others <= room || c != page.cols.last()) return w;
+        return std::max(0.0, room - (others - w));
+    };
     CellPaintState st;
     st.printing = true;
     st.gridLines = o.gridLines ? 1 : 0;

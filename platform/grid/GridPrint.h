@@ -25,6 +25,12 @@ struct PrintOptions {
     // Titles printed centred above and below the grid on every page (a line
     // break starts another line); empty: none.
     QString header, footer;
+    // A grid wider than the page goes on over pages across; its leading
+    // columns that take no more than half the width between the
+    // margins (the first one at least, when it leaves room for another) stand
+    // again at the left of every page across, so that each row's cells are
+    // printed beside what the row is known by.
+    bool repeatLeadingCols = false;
     bool pageNumbers = false;        // "Sayfa n / N" at the right, on the title line
     bool pageNumberAtTop = true;     // else at the bottom
 };
@@ -55,6 +61,13 @@ struct GridUnits {
     // height the grid sets is the least it gets.
     double headerRowTwips(const Grid& g) const;
 };
+
+// Makes a print copy's long texts wrap: each cell's text that its column
+// cannot show on one line is broken between words into the lines the
+// column holds (a word longer than the column stays whole), and each row
+// grows to its tallest cell, as the pages are painted (96 dots an inch).
+// Without a graphical application (no fonts) the grid is left as it is.
+void wrapTextsToColumns(Grid& g, const GridUnits& u);
 
 // "15" -> 850.5; leading number of the text in millimetres; letters give 0.
 double marginMmToTwips(const QString& box);

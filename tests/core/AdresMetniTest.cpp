@@ -2,6 +2,8 @@
 // lines of 30 padded with blanks (as stored, or trimmed on the way), or a
 // whole text as the imports copy it.
 #include "core/AdresMetni.h"
+#include "core/KodAciklamasi.h"
+#include "core/Sema.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,85 @@ TEST(AdresMetni, ButunAdresFormunSatirlarinaKelimedenBolunur)
         // Printed as it was given, whatever its layout.
         EXPECT_EQ(core::AdresMetni(saklanan), core::AdresMetni(d.verilen).simplified()) << d.ad;
     }
+}
+
+// The form's boxes show an address stored whole broken at its words, so
+// that saving the form again keeps each word whole; the form's own text
+// keeps its lines as stored; a text the boxes cannot hold at words is cut at
+// every 30th character, nothing moved.
+TEST(AdresMetni, KutularButunAdresiKelimedenBoler)
+{
+    const QString uzun = QStringLiteral("Cumhuriyetmahallesiatatürkcaddesi No 5");
+    const struct {
+        const char* ad;
+        QString saklanan;
+        int kutu;
+        QStringList satirlar;
+    } durumlar[] = {
+        {"whole from an earlier release, a word across the 30th character",
+         QStringLiteral("CUMHURİYET MAHALLESİ ATATÜRK CADDESİ NO 15 KIRIKHAN"), 3,
+         {"CUMHURİYET MAHALLESİ ATATÜRK", "CADDESİ NO 15 KIRIKHAN", ""}},
+        {"whole, filling its column of 60 at words",
+         QStringLiteral("Cumhuriyet Mahallesi Atatürk Caddesi No 15 Daire 17 Kırıkhan"), 3,
+         {"Cumhuriyet Mahallesi Atatürk", "Caddesi No 15 Daire 17", "Kırıkhan"}},
+        {"whole, more than two boxes hold at words: cut, every character kept",
+         QStringLiteral("Cumhuriyet Mahallesi Atatürk Caddesi No 15 Daire 17 Kırıkhan"), 2,
+         {"Cumhuriyet Mahallesi Atatürk C", "addesi No 15 Daire 17 Kırıkhan"}},
+        {"whole, short", QStringLiteral("Kısa Sokak 3"), 2, {"Kısa Sokak 3", ""}},
+        {"the form's, blanks before a line kept", Form({"Gül Sokak No 4", "  Yeşil Apt.", "Kırıkhan"}), 3,
+         {QString("Gül Sokak No 4").leftJustified(30), QString("  Yeşil Apt.").leftJustified(30),
+          QString("Kırıkhan").leftJustified(30)}},
+        {"the form's full line", Form({"Organize Sanayi Bölgesi 3. Cd.", "Karaağaç Sokak No 45"}), 2,
+         {"Organize Sanayi Bölgesi 3. Cd.", QString("Karaağaç Sokak No 45").leftJustified(30)}},
+        {"a word longer than a box: cut", uzun, 2, {uzun.left(30), uzun.mid(30)}},
+        {"more than the boxes hold at words: cut", QString(95, u'a'), 3,
+         {QString(30, u'a'), QString(30, u'a'), QString(30, u'a')}},
+        {"empty", QString(), 2, {"", ""}},
+    };
+    for (const auto& d : durumlar) EXPECT_EQ(core::AdresSatirlari(d.saklanan, d.kutu), d.satirlar) << d.ad;
+    // Whole from an earlier release: what the boxes show, stored again,
+    // prints as it did.
+    const QString eski = durumlar[0].saklanan;
+    EXPECT_EQ(core::AdresMetni(core::AdresPaketle(core::AdresSatirlari(eski, 3))), eski);
+}
+
+// Every address column of the program's files is known as one, so that a
+// list shows it through the address reader; a postal code, an e-mail or a
+// page is not an address.
+TEST(AdresMetni, HerAdresSutunuBilinir)
+{
+    QStringList adresler;
+    for (const core::sema::Veritabani* v : {&core::sema::YilSablonu(), &core::sema::StartupSablonu()})
+        for (const core::sema::Tablo& t : v->tablolar)
+            for (const core::sema::Kolon& k : t.kolonlar) {
+                const QString ad = k.ad.toUpper();
+                if (ad.contains(u"ADRES") && !ad.contains(u"POSTA") && !ad.contains(u"MAIL")) adresler << k.ad;
+            }
+    EXPECT_GE(adresler.size(), 11);
+    for (const QString& k : adresler) EXPECT_TRUE(core::AdresKolonuMu(k)) << qPrintable(k);
+    for (const char* k : {"P.A_Ogr_Evci_Adres_2", "o.ogr_veli_ev_adresi", "OGR_ADRES"})
+        EXPECT_TRUE(core::AdresKolonuMu(QString::fromLatin1(k))) << k;
+    for (const char* k : {"Ogr_Adres_PostaKodu", "Ogr_Veli_Email", "Ogr_Adi", "G_IL", ""})
+        EXPECT_FALSE(core::AdresKolonuMu(QString::fromLatin1(k))) << k;
+}
+
+// A list reads an address column from its stored text untrimmed: a box typed
+// to its 30th character keeps its blank before the next box's word, which a
+// trimmed text loses.
+TEST(AdresMetni, ListeAdresiKirpilmadanOkur)
+{
+    const QString saklanan = Form({"Atatürk Mahallesi 12345. Sokak", "No 4"});
+    ASSERT_EQ(saklanan.indexOf(QStringLiteral("No 4")), core::kAdresKutusu);
+    const core::AlanOkuyucu adres(QStringLiteral("o.ogr_veli_ev_adresi"));
+    EXPECT_EQ(adres(saklanan), QStringLiteral("Atatürk Mahallesi 12345. Sokak No 4"));
+    // Trimmed on the way, the boxes cannot be told apart.
+    EXPECT_EQ(core::AdresMetni(saklanan.trimmed()), QStringLiteral("Atatürk Mahallesi 12345. SokakNo 4"));
+    EXPECT_EQ(adres(QVariant()), QString());
+    // Any other column trimmed, its code told.
+    const core::AlanOkuyucu cinsiyet(QStringLiteral("Ogr_Nufus_Cinsiyet"));
+    EXPECT_EQ(cinsiyet.kolon(), QStringLiteral("OGR_NUFUS_CINSIYET"));
+    EXPECT_EQ(cinsiyet(QStringLiteral(" E ")), QStringLiteral("ERKEK"));
+    EXPECT_EQ(core::AlanOkuyucu(QStringLiteral("Ogr_Adi"))(QStringLiteral(" Ayşe  ")), QStringLiteral("Ayşe"));
 }
 
 TEST(AdresMetni, ParcalarTekBosluklaBoslarAtlanir)

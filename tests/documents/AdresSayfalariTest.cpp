@@ -5,7 +5,11 @@
 // them pass the page check. A table over the pages, five students: the
 // form's padded lines, the form's full lines, an imported whole address,
 // the form's text trimmed on its way, and a quarter left empty beside a
-// province typed with blanks round it.
+// province typed with blanks round it. The table holds every place that
+// reads an address column for a page, a list, a letter or an export: the
+// documents, the free list with its text file, workbook and print copy,
+// both absence letters and the leave lists.
+#include "core/AdresMetni.h"
 #include "core/Oturum.h"
 #include "documents/Jandarma.h"
 #include "documents/JandarmaRaporu.h"
@@ -20,9 +24,18 @@
 #include "documents/YatiliOgrenciKarti.h"
 #include "documents/YatiliOgrenciKartiRaporu.h"
 #include "documents/YurtKartiRaporu.h"
+#include "freelist/ListeSorgusu.h"
+#include "freelist/SerbestListeCiktisi.h"
+#include "leave/EvciIzinTakibi.h"
+#include "leave/IzinFormlari.h"
+#include "leave/IzinTakipFormu.h"
+#include "letters/EtutMektubuYazici.h"
+#include "letters/YurtMektubu.h"
 #include "platform/db/Recordset.h"
 #include "platform/grid/Grid.h"
 #include "platform/report/Exporters.h"
+#include "platform/sys/ZipArsiv.h"
+#include "platform/text/Cp1254.h"
 #include "students/AdresPaketi.h"
 #include "tests/documents/BelgeFixture.h"
 #include "tests/platform/report/Golden.h"
@@ -30,6 +43,9 @@
 #include "tests/support/SayfaMetinleri.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
 
 #include <functional>
 
@@ -40,6 +56,32 @@ using namespace documents;
 
 // An address as the form stores it: each line padded to 30, the lines joined.
 QString Form(const QStringList& satirlar) { return students::AdresPaketle(satirlar); }
+
+// A free list of the boarding number (ordering the rows) and the address
+// columns: the guardian's home and work, the father's and the mother's work,
+// the student's own and the first home-leave line.
+const QStringList kListeAdresleri = {"Ogr_Veli_Ev_Adresi", "Ogr_Veli_Is_Adresi", "Ogr_Baba_Is_Adresi",
+                                     "Ogr_Anne_Is_Adresi", "Ogr_Adres", "A_Ogr_Evci_Adres_1"};
+QString serbestListe(db::Database& yil, grid::Grid& g)
+{
+    QList<freelist::SecilenAlan> alanlar;
+    freelist::SecilenAlan no;
+    no.adi = no.baslik = no.alan = QStringLiteral("A_Ogr_Konaklik_No");
+    no.tipi = QStringLiteral("Tamsayı");
+    no.tur = 4;
+    no.genislik = 4;
+    no.isaretli = true;
+    alanlar << no;
+    for (const QString& k : kListeAdresleri) {
+        freelist::SecilenAlan a;
+        a.adi = a.baslik = a.alan = k;
+        a.tipi = QStringLiteral("Metin");
+        a.tur = 10;
+        a.genislik = 90;
+        alanlar << a;
+    }
+    return freelist::ListeAl(yil, alanlar, g);
+}
 
 // One student's addresses as stored, and as every page prints them.
 struct Adresler {
@@ -266,6 +308,134 @@ void AdresSayfalariTest::herSayfadaBasilan(const std::function<const Adresler&(i
              return l;
          },
          [](const Adresler& a) { return a.ogrenciBasilan; }},
+        {"free list: the guardian's, the father's and the mother's addresses",
+         [&] {
+             grid::Grid g;
+             EXPECT_EQ(serbestListe(yil_, g), QString());
+             QStringList l;
+             for (int r = 1; r <= g.maxRows(); ++r) {
+                 for (int c : {3, 4, 5}) EXPECT_EQ(g.text(r, c), g.text(r, 2)) << r << " " << c;
+                 EXPECT_EQ(g.text(r, 7), "Evci Sokak No 3");
+                 l << g.text(r, 2);
+             }
+             return l;
+         },
+         veli},
+        {"free list: Adres",
+         [&] {
+             grid::Grid g;
+             EXPECT_EQ(serbestListe(yil_, g), QString());
+             QStringList l;
+             for (int r = 1; r <= g.maxRows(); ++r) l << g.text(r, 6);
+             return l;
+         },
+         [](const Adresler& a) { return a.ogrenciBasilan; }},
+        {"free list's text file",
+         [&] {
+             grid::Grid g;
+             EXPECT_EQ(serbestListe(yil_, g), QString());
+             QStringList satirlar = text::fromCp1254(freelist::CsvMetni(g)).split(QStringLiteral("\r\n"));
+             QStringList l;
+             for (int r = 1; r <= g.maxRows(); ++r) {
+                 const QString satir = satirlar.value(r);
+                 const QStringList alanlar = satir.mid(1, satir.size() - 2).split(QStringLiteral("\",\""));
+                 EXPECT_EQ(alanlar.value(4), alanlar.value(1)) << r;
+                 l << alanlar.value(1);
+             }
+             return l;
+         },
+         veli},
+        {"free list's workbook",
+         [&] {
+             grid::Grid g;
+             EXPECT_EQ(serbestListe(yil_, g), QString());
+             const QString yol = dir_.path() + QStringLiteral("/Serbest_Rapor.xlsx");
+             const QString klasor = dir_.path() + QStringLiteral("/xlsx");
+             EXPECT_EQ(freelist::XlsxYaz(g, yol), QString());
+             sys::unzipTo(yol, klasor);
+             QFile f(klasor + QStringLiteral("/xl/sharedStrings.xml"));
+             EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+             const QString xml = QString::fromUtf8(f.readAll());
+             QStringList l;
+             for (int r = 1; r <= g.maxRows(); ++r)
+                 l << (xml.contains(QStringLiteral("<t>%1</t>").arg(g.text(r, 2))) ? g.text(r, 2)
+                                                                                 : QStringLiteral("(not in the workbook)"));
+             QDir(klasor).removeRecursively();
+             return l;
+         },
+         veli},
+        {"free list's print copy, its lines joined",
+         [&] {
+             grid::Grid g, kopya;
+             EXPECT_EQ(serbestListe(yil_, g), QString());
+             freelist::YaziciKopyasiDoldur(g, kopya);
+             QStringList l;
+             for (int r = 1; r <= kopya.maxRows(); ++r) l << kopya.text(r, 2).replace(u'\n', u' ');
+             return l;
+         },
+         veli},
+        {"study-hall letter: the guardian's address",
+         [&] {
+             letters::EtutMektupGirdisi girdi;
+             girdi.ogretimYili = QStringLiteral("2026-2027");
+             girdi.tarihMetni = QStringLiteral("20.01.2027");
+             QList<letters::EtutMektupSatiri> satirlar;
+             for (int i = 0; i < kDurumSayisi; ++i) satirlar.append({true, 1001 + i, 1});
+             const letters::EtutMektuplari m = letters::EtutMektuplariniYaz(yil_, girdi, satirlar);
+             QStringList l;
+             for (int r = 1; r <= m.baslik.satirSayisi(); ++r) l << m.baslik.metin(r, 24);
+             return l;
+         },
+         veli},
+        {"dormitory letter: the guardian's address",
+         [&] {
+             letters::MektupIstegi istek;
+             istek.tarih = QStringLiteral("15.03.2027");
+             istek.ogretimYili = QStringLiteral("2026-2027");
+             istek.seviyeler = {true, true, true, true};
+             std::vector<letters::MektupSatiri> satirlar;
+             for (int i = 0; i < kDurumSayisi; ++i) satirlar.push_back({true, 1001 + i, 1});
+             letters::MektupTablosu b(letters::kBaslikSutunlari), gunler(letters::kGunSutunlari);
+             letters::YurtMektuplariniYaz(yil_, istek, satirlar, b, gunler);
+             QStringList l;
+             for (int r = 1; r <= b.satirSayisi(); ++r) l << b.metin(r, 24);
+             return l;
+         },
+         veli},
+        {"leave petitions: the guardian's address",
+         [&] {
+             QStringList l;
+             for (const leave::IzinSatiri& s : leave::IzinOgrencileri(yil_, leave::IzinListesi::Dilekce, {}))
+                 l << s.value(6);
+             return l;
+         },
+         veli},
+        {"home-leave tracking: Evci Adresi",
+         [&] {
+             yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Evci = '1'", {}, db::FailOnError);
+             QStringList l;
+             for (const leave::EvciSatiri& s : leave::EvciOgrencileri(yil_, {}, {}, {}, leave::EvciDurumu::Hepsi))
+                 l << s[leave::evci::Adres - 1];
+             yil_.execute("UPDATE OgrenciKonaklik SET A_Ogr_Evci = NULL", {}, db::FailOnError);
+             return l;
+         },
+         [](const Adresler&) { return QStringLiteral("Evci Sokak No 3 Kırıkhan"); }},
+        {"home-leave cards: the three lines",
+         [&] {
+             QStringList l;
+             for (db::Recordset rs = yil_.query(QStringLiteral("SELECT * FROM OgrenciKonaklik ORDER BY "
+                                                               "A_Ogr_Konaklik_No"));
+                  !rs.eof(); rs.moveNext()) {
+                 QVariantMap kayit;
+                 for (int i = 0; i < rs.fieldCount(); ++i) kayit.insert(rs.fields(i).name(), rs.fields(i).toVariant());
+                 const QStringList s = leave::IzinTakipSatiri(kayit);
+                 l << QStringList{s.value(leave::kItAdres1 - 1), s.value(leave::kItAdres2 - 1),
+                                  s.value(leave::kItAdres3 - 1)}
+                          .join(u'|');
+             }
+             return l;
+         },
+         [](const Adresler&) { return QStringLiteral("Evci Sokak No 3||Kırıkhan"); }},
         {"runaway student letter: Veli Adresi",
          [&] {
              QStringList l;

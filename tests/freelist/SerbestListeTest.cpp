@@ -568,6 +568,24 @@ TEST_F(SerbestListeTest, PrintCopyAndOptions)
     EXPECT_FALSE(kopya.isColHidden(2));
     EXPECT_TRUE(kopya.effectiveStyle(0, 1).font.value_or(grid::FontSpec()).bold);
 
+    // A text longer than its column prints on lines broken at words, its
+    // row grown to hold them; a short one stays on its line.
+    const QString adres =
+        QStringLiteral("Organize Sanayi Bölgesi 3. Caddesi Karaağaç İş Merkezi B Blok Kat 2 Daire 4 Kırıkhan Hatay");
+    sonuc.setMaxRows(2);
+    sonuc.setColWidth(2, SonucGenisligi(90));
+    sonuc.setText(1, 2, adres);
+    sonuc.setText(2, 2, QStringLiteral("Gül Sokak No 4"));
+    YaziciKopyasiDoldur(sonuc, kopya);
+    const QStringList satirlar = kopya.text(1, 2).split(u'\n');
+    EXPECT_GE(satirlar.size(), 2);
+    EXPECT_EQ(satirlar.join(u' '), adres);
+    EXPECT_EQ(kopya.text(2, 2), QStringLiteral("Gül Sokak No 4"));
+    const grid::GridUnits birim;
+    EXPECT_GE(birim.rowTwips(kopya, 1), satirlar.size() * 180.0);
+    EXPECT_EQ(birim.rowTwips(kopya, 2), birim.defaultRowTwips);
+    EXPECT_EQ(sonuc.text(1, 2), adres);  // the result, and so the exports, keep the text
+
     YaziciAyarlari a;
     a.sol = QStringLiteral("15");
     a.ust = QStringLiteral("abc");
@@ -579,6 +597,7 @@ TEST_F(SerbestListeTest, PrintCopyAndOptions)
     EXPECT_FALSE(o.colHeaders);
     EXPECT_TRUE(o.rowHeaders);
     EXPECT_FALSE(o.shadows);
+    EXPECT_TRUE(o.repeatLeadingCols);
     EXPECT_TRUE(o.pageNumbers);  // "Sayfa Numarası Eklensin" starts ticked, "Üst" chosen
     EXPECT_TRUE(o.pageNumberAtTop);
     EXPECT_EQ(o.header, QString());

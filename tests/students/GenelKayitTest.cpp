@@ -146,8 +146,9 @@ TEST_F(GenelKayitTest, DokunulmayanDegerlerAynenKalir)
     const auto once = genelSatir(200);
 
     OgrenciKaydi g = goster(200);
-    EXPECT_EQ(g.metin("txtOgr_Adres(0)"), kirk.left(30).trimmed());
-    EXPECT_EQ(g.metin("txtOgr_Adres(1)"), kirk.mid(30));
+    // Stored whole, it shows broken at words into the boxes.
+    EXPECT_EQ(g.metin("txtOgr_Adres(0)"), QStringLiteral("Cumhuriyet Meydanı Gazi"));
+    EXPECT_EQ(g.metin("txtOgr_Adres(1)"), QStringLiteral("Bulvarı No:12345"));
     EXPECT_EQ(g.metin("w_ogr_kayit_tarih"), QString());
     EXPECT_EQ(g.kontrol("Cmb_OgrenciTuru").konum, 0);  // as cleared
     EXPECT_EQ(g.kayitliBolumNo, 99);
@@ -181,7 +182,8 @@ TEST_F(GenelKayitTest, DokunulmayanDegerlerAynenKalir)
     g[QStringLiteral("txtOgr_Adres(1)")].metin = QStringLiteral("Kızılay");
     ASSERT_TRUE(OgrenciKaydet(g).bildirim.kaydedildi);
     EXPECT_EQ(genelSatir(200).value("ogr_adres").asString(),
-              kirk.left(30).trimmed().leftJustified(30, u' ') + QStringLiteral("Kızılay").leftJustified(30, u' '));
+              QStringLiteral("Cumhuriyet Meydanı Gazi").leftJustified(30, u' ') +
+                  QStringLiteral("Kızılay").leftJustified(30, u' '));
 }
 
 // A number that does not parse refuses the save and writes nothing.

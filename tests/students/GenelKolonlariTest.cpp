@@ -288,14 +288,15 @@ TEST_F(GenelKolonlariTest, AdreslerOtuzluSatirlaraPaketlenir)
             goster(a.sutun, s, g);
             for (qsizetype i = 0; i < n; ++i) EXPECT_EQ(g.metin(a.kutular.at(i)), d.gosterilen.at(i));
         }
-        // A 40-character address written elsewhere shows 30 + 10 characters
-        // and nothing after; Null shows empty lines.
+        // A 40-character address written elsewhere, whole, shows broken at
+        // its words into the lines, no word cut at the 30th character; Null
+        // shows empty lines.
         const QString kirk = QStringLiteral("Cumhuriyet Meydanı Gazi Bulvarı No:12345");
         ASSERT_EQ(kirk.size(), 40);
         OgrenciKaydi g;
         goster(a.sutun, db::Value(kirk), g);
-        EXPECT_EQ(g.metin(a.kutular.at(0)), kirk.left(30).trimmed());
-        EXPECT_EQ(g.metin(a.kutular.at(1)), kirk.mid(30));
+        EXPECT_EQ(g.metin(a.kutular.at(0)), QStringLiteral("Cumhuriyet Meydanı Gazi"));
+        EXPECT_EQ(g.metin(a.kutular.at(1)), QStringLiteral("Bulvarı No:12345"));
         if (n == 3) {
             EXPECT_EQ(g.metin(a.kutular.at(2)), QString());
         }

@@ -18,6 +18,7 @@
 #include "platform/sys/ProcessRunner.h"
 #include "platform/sys/ScriptedPrompter.h"
 #include "platform/text/TurkishText.h"
+#include "students/AdresPaketi.h"
 #include "tests/platform/report/Golden.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/students/OgrenciUretici.h"
@@ -584,6 +585,119 @@ TEST_F(SerbestListeEkraniTest, PreviewPagesPrintsARangeAndMatchesItsGoldenDump)
     prompter_.answerPrint({});  // Cancel: quietly nothing
     p.Cmd_Print->trigger();
     EXPECT_EQ(p.sayfa(), 2);
+}
+
+// A field is picked by keys as by the mouse: Space marks or unmarks the
+// caret's catalogue row, Enter or ">" adds its field and leaves the caret on
+// the next one; in "Alan Adı" of the list Space marks and "<" takes the
+// field back. The typed boxes of the list keep every character.
+TEST_F(SerbestListeEkraniTest, FieldsArePickedByKeys)
+{
+    frm_serbest_liste_dizayn e;
+    ASSERT_TRUE(e.acildi());
+    e.Cmd_Yeni_Click();
+    grid::Grid& k = e.katalog();
+    grid::Grid& s = e.secilen();
+    ASSERT_EQ(k.maxRows(), 121);
+    const QString ucuncu = k.text(3, 4), dorduncu = k.text(4, 4), besinci = k.text(5, 4);
+    k.setActiveCell(3, 1);
+    k.key(32, 0, QChar(u' '));
+    EXPECT_EQ(k.foreColor(3, 1), kIsaretRengi);
+    k.key(32, 0, QChar(u' '));
+    EXPECT_NE(k.foreColor(3, 1), kIsaretRengi);
+    EXPECT_EQ(s.maxRows(), 0);
+
+    k.key(13, 0, QChar(13));
+    ASSERT_EQ(s.maxRows(), 1);
+    EXPECT_EQ(s.text(1, kSecAlan), ucuncu);
+    EXPECT_EQ(k.maxRows(), 120);
+    EXPECT_EQ(k.activeRow(), 3);
+    EXPECT_TRUE(e.cmdGoster->isEnabled());
+    k.typeText(QStringLiteral(">"));
+    ASSERT_EQ(s.maxRows(), 2);
+    EXPECT_EQ(s.text(2, kSecAlan), dorduncu);
+    // Another row marked by the mouse: the key takes the caret's field.
+    e.katalogTiklandi(10);
+    k.key(13, 0, QChar(13));
+    ASSERT_EQ(s.maxRows(), 3);
+    EXPECT_EQ(s.text(3, kSecAlan), besinci);
+
+    s.setActiveCell(2, kSecAdi);
+    s.key(32, 0, QChar(u' '));
+    EXPECT_EQ(s.foreColor(2, kSecAdi), kIsaretRengi);
+    s.typeText(QStringLiteral("<"));
+    ASSERT_EQ(s.maxRows(), 2);
+    EXPECT_EQ(s.text(1, kSecAlan), ucuncu);
+    EXPECT_EQ(s.text(2, kSecAlan), besinci);
+    EXPECT_EQ(k.text(k.maxRows(), 4), dorduncu);
+    // In the title box the same keys are typed.
+    s.setActiveCell(1, kSecBaslik);
+    s.typeText(QStringLiteral(" <"));
+    EXPECT_EQ(s.maxRows(), 2);
+}
+
+// A list wider than a portrait page goes on over pages across, each page
+// with the list's leading columns (the number and the first name) beside
+// its own;
+// an address prints whole at words on its cell's lines, as the address
+// reader gives it, the rows grown to hold them; the heading typed above the
+// list prints on every page; nothing comes within 5 mm of the paper's edge.
+TEST_F(SerbestListeEkraniTest, AWideListRepeatsItsNamesOnEveryPageAcrossAndWrapsAddresses)
+{
+    const QString tamKutu = students::AdresPaketle({QStringLiteral("Atatürk Mahallesi 12345. Sokak"),
+                                                     QStringLiteral("No 4 Kırıkhan"), QString()});
+    const QString butun =
+        QStringLiteral("Organize Sanayi Bölgesi 3. Caddesi Karaağaç İş Merkezi B Blok Kat 2 Daire 4 Kırıkhan Hatay");
+    yil_.execute("UPDATE OgrenciGenel SET Ogr_Veli_Ev_Adresi = ?, Ogr_Veli_Is_Adresi = ?, Ogr_Baba_Ev_Adresi = ?, "
+                 "Ogr_Adres = ?",
+                 {tamKutu, butun, butun, students::AdresPaketle({QStringLiteral("Gül Sokak No 4"), QString()})},
+                 db::FailOnError);
+    frm_serbest_liste_dizayn e;
+    ASSERT_TRUE(e.acildi());
+    e.Cmd_Yeni_Click();
+    const QStringList alanlar = {"A_Ogr_Konaklik_No",  "Ogr_Adi",  "Ogr_Soyadi",         "Ogr_Sinif",
+                                 "Ogr_Veli_Ev_Adresi", "Ogr_Adres", "Ogr_Veli_Is_Adresi", "Ogr_Baba_Ev_Adresi"};
+    for (const QString& a : alanlar) alanEkle(e, a);
+    e.cmdGoster_Click();
+    const grid::Grid& g = e.sonuc();
+    ASSERT_EQ(g.maxRows(), ogrenciSayisi_);
+    ASSERT_EQ(g.maxCols(), alanlar.size());
+    EXPECT_EQ(g.text(1, 5), QStringLiteral("Atatürk Mahallesi 12345. Sokak No 4 Kırıkhan"));
+    EXPECT_EQ(g.text(1, 6), QStringLiteral("Gül Sokak No 4"));
+    EXPECT_EQ(g.text(1, 7), butun);
+
+    Frm_Serbest_Liste_Preview p(g);
+    p.Txt_Header->setText(QStringLiteral("VELİ ADRESLERİ"));
+    p.Spread_Preview();
+    const rpt::Document& d = p.sayfalar();
+    ASSERT_GE(d.count(), 3);
+    const double kenar = 5 / 25.4 * 1440;
+    QStringList adresSatirlari;
+    for (int i = 0; i < d.count(); ++i) {
+        const rpt::page::Page& sayfa = d.page(i);
+        QStringList metinler;
+        for (const auto& item : sayfa.items)
+            if (const auto* t = std::get_if<rpt::page::Text>(&item)) {
+                metinler << t->lines.join(u' ');
+                EXPECT_GE(t->box.left(), kenar) << i << " " << qPrintable(t->lines.join(u' '));
+                EXPECT_GE(t->box.top(), kenar) << i;
+                EXPECT_LE(t->box.right(), sayfa.sizeTw.width() - kenar) << i << " " << qPrintable(t->lines.join(u' '));
+                EXPECT_LE(t->box.bottom(), sayfa.sizeTw.height() - kenar) << i;
+                if (t->lines.join(u' ').contains(QStringLiteral("Organize"))) adresSatirlari << t->lines.join(u' ');
+            }
+        EXPECT_TRUE(metinler.contains(QStringLiteral("VELİ ADRESLERİ"))) << i;
+        // The number and the first name on every page across (the surname
+        // would take more than half the page with them).
+        EXPECT_TRUE(metinler.contains(g.headerText(2))) << i << ": " << qPrintable(metinler.join(u'|'));
+        EXPECT_TRUE(metinler.contains(g.text(1, 2))) << i;
+        EXPECT_TRUE(metinler.contains(g.text(ogrenciSayisi_, 1))) << i;
+    }
+    // The whole address starts a cell of lines, never cut at the column.
+    ASSERT_FALSE(adresSatirlari.isEmpty());
+    for (const QString& a : adresSatirlari) EXPECT_TRUE(butun.startsWith(a)) << qPrintable(a);
+    const QString hata = goldens::layoutFaults(QStringLiteral("Frm_Serbest_Liste_Preview"), d);
+    EXPECT_TRUE(hata.isEmpty()) << qPrintable(hata);
+    EXPECT_EQ(goldens::pdfToFolder(d, "KONAKLIK_GRAB_DIR", QStringLiteral("serbest_liste_genis")), "");
 }
 
 TEST_F(SerbestListeEkraniTest, RegisteredUnderItsMenuNode)

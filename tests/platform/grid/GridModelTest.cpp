@@ -1043,6 +1043,40 @@ TEST(GridPrintTest, MarginsAndPagination)
     EXPECT_EQ(pages[0].number, 2);
 }
 
+// A grid wider than the page, its leading columns repeated: every page
+// across starts with the columns that take up to half the width (the first
+// at least), each other column printed once, a column wider than the room
+// beside them alone with them; a grid that fits is paged as before.
+TEST(GridPrint, LeadingColumnsStandOnEveryPageAcross)
+{
+    Grid g;
+    g.setMaxCols(7);
+    g.setMaxRows(3);
+    g.setColWidth(-1, 10);  // 1050 twips each
+    g.setColWidth(1, 5);    // 525
+    g.setColWidth(2, 8);    // 840
+    g.setColWidth(3, 8);    // 840: beyond half of the width with 1 and 2
+    g.setColWidth(6, 30);   // 3150: wider than the room beside the leading ones
+    GridUnits u;
+    PrintOptions o;
+    o.rowHeaders = false;
+    o.repeatLeadingCols = true;
+    const QSizeF page(4000, 5000);
+    const QList<PageSpec> pages = paginate(g, u, page, o);
+    QList<QList<int>> across;
+    for (const PageSpec& p : pages) across << p.cols;
+    EXPECT_EQ(across, (QList<QList<int>>{{1, 2, 3, 4}, {1, 2, 5}, {1, 2, 6}, {1, 2, 7}}));
+    // Without the option, and for a grid that fits, nothing is repeated.
+    o.repeatLeadingCols = false;
+    EXPECT_EQ(paginate(g, u, page, o).at(1).cols, (QList<int>{5}));
+    o.repeatLeadingCols = true;
+    EXPECT_EQ(paginate(g, u, QSizeF(20000, 5000), o).size(), 1);
+    // A first column of more than half the width is repeated all the same,
+    // alone.
+    g.setColWidth(1, 25);
+    EXPECT_EQ(paginate(g, u, page, o).at(1).cols, (QList<int>{1, 3}));
+}
+
 TEST(GridEvents, EditEndsWhenItsRowGoesOrAnotherCellIsClicked)
 {
     auto g = makeGrid(3, 2);
