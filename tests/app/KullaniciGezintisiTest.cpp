@@ -758,9 +758,10 @@ TEST_F(KullaniciGezintisi, ChoicesBuiltFromDataActOnTheirItemWhateverTheirCaptio
         {"the tick-all button of the class change",
          [&] {
              menudenAc<students::frmtoplusinif>(QStringLiteral("G9"), [&](students::frmtoplusinif& f) {
-                 ASSERT_GT(f.cmb_sinifno()->count(), 0);
-                 f.cmb_sinifno()->setCurrentIndex(0);
-                 emit f.cmb_sinifno()->activated(0);
+                 const int son = f.cmb_sinifno()->count() - 1;
+                 ASSERT_GT(son, 0);
+                 f.cmb_sinifno()->setCurrentIndex(son);
+                 emit f.cmb_sinifno()->activated(son);
                  grid::Grid& g = f.vaSpread2();
                  ASSERT_GT(g.maxRows(), 0);
                  // The key moved to another letter, as when another control takes "T".
