@@ -624,12 +624,13 @@ TEST_F(KullaniciGezintisi, EachYearOfTheMenuWithItsAccessKeysOpensItsScreens)
 
     for (const QString& yil : {sonraki, QString(kYil), sonraki}) {
         SCOPED_TRACE(qPrintable(yil));
+        // The command the clerk reads the year on.
         QAction* secilen = nullptr;
         for (QAction* a : ana_->Mnu_Ders_Yili)
-            if (a->data().toString() == yil) secilen = a;
+            if (QString(a->text()).remove(u'&') == yil) secilen = a;
         ASSERT_NE(secilen, nullptr);
         secilen->trigger();
-        EXPECT_EQ(core::oturum().OgretimYili, yil);
+        ASSERT_EQ(core::oturum().OgretimYili, yil);
         EXPECT_EQ(ana_->StatusBar1[4]->text(), yil);
         for (QAction* a : ana_->Mnu_Ders_Yili) EXPECT_EQ(a->isChecked(), a == secilen) << qPrintable(a->text());
         EXPECT_EQ(mesajlar(), QStringList());
@@ -676,6 +677,8 @@ TEST_F(KullaniciGezintisi, ChoicesBuiltFromDataActOnTheirItemWhateverTheirCaptio
                  ana_->Mnu_Ders_Yili[i]->trigger();
                  EXPECT_EQ(core::oturum().OgretimYili, yillar[i]);
              }
+             // The rows below work in this year, whatever the menu did.
+             core::oturum().OgretimYili = kYil;
          }},
         {"the student form's letter strip",
          [&] {
