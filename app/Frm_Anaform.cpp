@@ -951,6 +951,12 @@ void Frm_Anaform::Menude_Yillar_Olustur()
         connect(a, &QAction::triggered, this, [this] { Mnu_Ders_Yili_Click(0); });
         Mnu_Ders_Yili << a;
     }
+    // The year a command stands for is kept as its data: the caption is
+    // the clerk's to read, and the access keys write an "&" into it.
+    if (years.isEmpty()) {
+        Mnu_Ders_Yili[0]->setText(QString());
+        Mnu_Ders_Yili[0]->setData(QVariant());
+    }
     for (int i = 0; i < years.size(); ++i) {
         if (i > 0) {
             QAction* a = Yil_sec->addAction(QString());
@@ -960,12 +966,13 @@ void Frm_Anaform::Menude_Yillar_Olustur()
             Mnu_Ders_Yili << a;
         }
         Mnu_Ders_Yili[i]->setText(years[i].trimmed());
+        Mnu_Ders_Yili[i]->setData(years[i].trimmed());
         Mnu_Ders_Yili[i]->setChecked(false);
     }
     for (QAction* a : Mnu_Ders_Yili)
         a->setChecked(false);
     for (QAction* a : Mnu_Ders_Yili) {
-        if (a->text() == core::oturum().OgretimYili) {
+        if (a->data().toString() == core::oturum().OgretimYili) {
             a->setChecked(true);
             break;
         }
@@ -977,7 +984,7 @@ void Frm_Anaform::Mnu_Ders_Yili_Click(int index)
     QAction* a = Mnu_Ders_Yili.value(index);
     if (!a)
         return;
-    const QString yil = a->text();
+    const QString yil = a->data().toString();
     if (yil == core::oturum().OgretimYili || yil.isEmpty()) {
         a->setChecked(yil == core::oturum().OgretimYili);   // choosing the checked year does nothing
         return;
@@ -1002,7 +1009,7 @@ void Frm_Anaform::Mnu_Ders_Yili_Click(int index)
         core::oturum().OgretimYili = onceki;
         core::KomutCalistir(QStringLiteral("Mnu_Ders_Yili_Click"), [] { run(hooks().sabitBilgileriOku); });
         for (QAction* x : Mnu_Ders_Yili)
-            x->setChecked(x->text() == onceki);
+            x->setChecked(x->data().toString() == onceki);
     }
     durumCubugunuYenile();
 }

@@ -240,23 +240,15 @@ QString OkulAdiGetir(db::Database& v, const QString& okulNo)
     return rs.eof() ? QString() : Metin(rs, "Okul_Adi");
 }
 
-QStringList OgrenciListesi(db::Database& v)
+QList<OgrenciSecenegi> OgrenciListesi(db::Database& v)
 {
-    QStringList l;
+    QList<OgrenciSecenegi> l;
     for (db::Recordset rs = v.query(QStringLiteral("SELECT Ogr_Konaklik_No, Ogr_Adi, Ogr_Soyadi FROM OgrenciGenel "
                                                    "ORDER BY Ogr_Adi, Ogr_Soyadi"));
          !rs.eof(); rs.moveNext())
-        l << Ham(rs, "Ogr_Konaklik_No") + QStringLiteral(" - ") + AdSoyad(rs);
+        l << OgrenciSecenegi{rs.fields("Ogr_Konaklik_No").value().asInt(),
+                             Ham(rs, "Ogr_Konaklik_No") + QStringLiteral(" - ") + AdSoyad(rs)};
     return l;
-}
-
-qint64 SecenekNumarasi(const QString& secenek)
-{
-    const QString bas = secenek.section(QLatin1Char('-'), 0, 0).trimmed();
-    qsizetype n = 0;
-    while (n < bas.size() && bas.at(n).isDigit() && bas.at(n).unicode() < 128)
-        ++n;
-    return bas.left(n).toLongLong();
 }
 
 bool BarinanBilgileriniDoldur(db::Database& v, qint64 no, grid::Grid& g)

@@ -50,12 +50,15 @@ QString CiftBosluklariSil(QString metin);
 // The school's name of a school number ("" when there is none).
 QString OkulAdiGetir(db::Database& v, const QString& okulNo);
 
-// Items of the student list: "<no> - <first name> <surname>" of every
-// student of the year file, by first name, then surname.
-QStringList OgrenciListesi(db::Database& v);
-// The boarding number of an item: the leading number before its first "-"
-// (0 when none).
-qint64 SecenekNumarasi(const QString& secenek);
+// Items of the student list: every student of the year file, by first
+// name, then surname; the caption "<no> - <first name> <surname>" is shown,
+// the number is what an item stands for.
+struct OgrenciSecenegi {
+    qint64 no = 0;
+    QString metin;
+    bool operator==(const OgrenciSecenegi&) const = default;
+};
+QList<OgrenciSecenegi> OgrenciListesi(db::Database& v);
 
 // Writes the student's values into the resident grid. False when the
 // student has no boarding row (no cell is written then).

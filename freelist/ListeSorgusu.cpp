@@ -207,18 +207,15 @@ QString ListeAl(db::Database& yil, const QList<SecilenAlan>& alanlar, grid::Grid
     return {};
 }
 
-QList<grid::SortKey> SiralamaAnahtarlari(const grid::Grid& secilen, const QStringList& secimler,
+QList<grid::SortKey> SiralamaAnahtarlari(const grid::Grid& secilen, const QList<int>& secilenSatirlar,
                                          const QList<bool>& artan)
 {
     QList<grid::SortKey> anahtarlar;
     int sira = 0;  // position of the key among the lists with a choice
-    for (const QString& s : secimler) {
-        QString secim = s.trimmed();
-        if (secim.isEmpty()) continue;
+    for (const int satir : secilenSatirlar) {
+        if (satir <= 0) continue;
         if (sira >= 3) break;
-        const int satir = sira == 0 ? core::SatirBul(secilen, secim, kSecAdi, 0)
-                                    : core::SatirAra(secilen, secim, kSecAdi, 0, 1);
-        if (satir > 0) {
+        if (satir <= secilen.maxRows()) {
             grid::SortKey k;
             k.col = satir;
             k.order = sira < artan.size() && !artan[sira] ? 2 : 1;

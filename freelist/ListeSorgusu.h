@@ -52,10 +52,12 @@ ListeSorgusu SorguKur(const QList<SecilenAlan>& alanlar);
 // titles). Throws db::Error when the database fails.
 QString ListeAl(db::Database& yil, const QList<SecilenAlan>& alanlar, grid::Grid& sonuc);
 
-// The sort keys of the three sort lists: each chosen caption is looked up in
-// the design (the first list exactly, the others by Turkish prefix) and gives
-// its column; `artan` is the direction of the key's position.
-QList<grid::SortKey> SiralamaAnahtarlari(const grid::Grid& secilen, const QStringList& secimler,
+// The sort keys of the three sort lists. Each list is built from the rows
+// of the design (its entry i stands for row i, 0 for none); the row chosen
+// is the column sorted, whatever its caption. A row the design no longer
+// has sorts nothing but keeps its position; `artan` is the direction of
+// the key's position.
+QList<grid::SortKey> SiralamaAnahtarlari(const grid::Grid& secilen, const QList<int>& secilenSatirlar,
                                          const QList<bool>& artan);
 
 }  // namespace freelist

@@ -359,6 +359,7 @@ YilListesi YillariListele(const QDate& bugun, const QString& ogretimYili)
         if (yil == ogretimYili)
             l.secili = static_cast<int>(l.ogeler.size());
         l.ogeler.append(yil + (core::YilKlasoruVarmi(yil) ? QStringLiteral(" VAR") : QStringLiteral(" YOK")));
+        l.yillar.append(yil);
     }
     return l;
 }

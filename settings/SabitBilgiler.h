@@ -115,7 +115,8 @@ private:
 // as its data folder exists, and the index of `ogretimYili` (0 when it lies
 // outside the window).
 struct YilListesi {
-    QStringList ogeler;
+    QStringList ogeler;   // the captions, "2026-2027 VAR"
+    QStringList yillar;   // the year each stands for, in the same order
     int secili = 0;
 };
 YilListesi YillariListele(const QDate& bugun, const QString& ogretimYili);

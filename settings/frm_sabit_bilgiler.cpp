@@ -215,22 +215,27 @@ void frm_sabit_bilgiler::Yil_Doldur(int konum)
     YilListesi l = YillariListele(sys::clock().today(), cari);
     // The current year is offered also when it lies outside the window, so
     // that the list and the screen always show the same year.
-    if (core::OgretimYiliGecerlimi(cari) && !l.ogeler.join(u'|').contains(cari)) {
+    if (core::OgretimYiliGecerlimi(cari) && !l.yillar.contains(cari)) {
         const QString oge = cari + (core::YilKlasoruVarmi(cari) ? QStringLiteral(" VAR") : QStringLiteral(" YOK"));
-        if (!l.ogeler.isEmpty() && cari < l.ogeler.first()) {
+        if (!l.yillar.isEmpty() && cari < l.yillar.first()) {
             l.ogeler.prepend(oge);
+            l.yillar.prepend(cari);
             l.secili = 0;
         } else {
             l.ogeler.append(oge);
+            l.yillar.append(cari);
             l.secili = int(l.ogeler.size()) - 1;
         }
     }
+    // Each entry keeps the year it stands for; its caption says whether
+    // the year has files.
     cmb_yil->clear();
-    cmb_yil->addItems(l.ogeler);
+    for (qsizetype i = 0; i < l.ogeler.size(); ++i)
+        cmb_yil->addItem(l.ogeler[i], l.yillar.value(i));
     const int secilen = konum >= 0 && konum < cmb_yil->count() ? konum : l.secili;
     cmb_yil->setCurrentIndex(secilen);
     YilYukleniyor = true;
-    Sabit_Getir(cmb_yil->currentText().left(9));
+    Sabit_Getir(cmb_yil->currentData().toString());
 }
 
 void frm_sabit_bilgiler::modGoster(bool tamGun)
@@ -311,13 +316,12 @@ void frm_sabit_bilgiler::yilSecildi()
     // Another year would drop the edits of the year shown: offered first,
     // and the list goes back to the year shown when the user stays.
     if (!forms::offerToSave(this, hasUnsavedChanges(), saveQuestion(), [this] { return saveChanges(); })) {
-        for (int i = 0; i < cmb_yil->count(); ++i)
-            if (cmb_yil->itemText(i).left(9).trimmed() == yil_)
-                cmb_yil->setCurrentIndex(i);
+        if (const int i = cmb_yil->findData(yil_); i >= 0)
+            cmb_yil->setCurrentIndex(i);
         return;
     }
     YilYukleniyor = true;
-    Sabit_Getir(cmb_yil->currentText().left(9));
+    Sabit_Getir(cmb_yil->currentData().toString());
 }
 
 bool frm_sabit_bilgiler::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 #include "attendance/DevamDeposu.h"
 #include "core/Hata.h"
 #include "core/Oturum.h"
+#include "platform/forms/TwoWayButton.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Clock.h"
@@ -80,7 +81,8 @@ Frm_Devamsizlik_Defteri::Frm_Devamsizlik_Defteri(QString dugum, QWidget* parent)
     vaSpread2 = new grid::GridView(Frame5);
     placeTwips(vaSpread2, 120, 260, 7560, 5800);
     DefterGridiniHazirla(izgara());
-    Command3 = new QPushButton(kIsaretsiz, Frame5);
+    Command3 = new QPushButton(Frame5);
+    forms::makeTwoWay(Command3, kIsaretsiz, kIsaretli + QStringLiteral("  "));
     placeTwips(Command3, 120, 6140, 3000, 440);
 
     ChkSayfaBasi = new QCheckBox(QStringLiteral("Oda Değiştikçe Sayfa Başı Yapılsın"), this);
@@ -145,9 +147,8 @@ Frm_Devamsizlik_Defteri::Frm_Devamsizlik_Defteri(QString dugum, QWidget* parent)
     connect(Command3, &QPushButton::clicked, this, [this] {
         grid::Grid& g = izgara();
         if (g.maxRows() < 1) return;
-        const bool hepsi = Command3->text().trimmed() == kIsaretli;
+        const bool hepsi = !forms::turnTwoWay(Command3);
         for (int r = 1; r <= g.maxRows(); ++r) g.setText(r, 1, hepsi ? QStringLiteral("1") : QStringLiteral("0"));
-        Command3->setText(hepsi ? kIsaretsiz : kIsaretli + QStringLiteral("  "));
     });
     connect(Command6, &QPushButton::clicked, this, [this] { rooms::OnayDialogu(this, dugum_, kListe, 3); });
     connect(Command2, &QPushButton::clicked, this, &Frm_Devamsizlik_Defteri::ListeAl);

@@ -6,6 +6,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MaskedEdit.h"
+#include "platform/forms/TwoWayButton.h"
 #include "platform/grid/ColumnFit.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
@@ -31,7 +32,9 @@ Lst_DevamDefteri::Lst_DevamDefteri(QString dugum, QWidget* parent) : forms::Dial
     placeTwips(Frame2, 120, 60, 3600, 6900);
     siniflar_ = new grid::GridView(Frame2);
     placeTwips(siniflar_, 120, 300, 3360, 5760);
-    Command4 = new QPushButton(QStringLiteral("Tü&mü İşaretli"), Frame2);
+    Command4 = new QPushButton(Frame2);
+    forms::makeTwoWay(Command4, QStringLiteral("Tü&mü İşaretli  "), QStringLiteral("Tü&mü İşaretsiz"));
+    Command4->setText(QStringLiteral("Tü&mü İşaretli"));  // the blanks come with the first turn back
     placeTwips(Command4, 120, 6180, 1620, 480);
     Command5 = new QPushButton(QStringLiteral("&Göster"), Frame2);
     placeTwips(Command5, 1860, 6180, 1620, 480);
@@ -40,7 +43,8 @@ Lst_DevamDefteri::Lst_DevamDefteri(QString dugum, QWidget* parent) : forms::Dial
     placeTwips(Frame5, 3840, 60, 7440, 5220);
     ogrenciler_ = new grid::GridView(Frame5);
     placeTwips(ogrenciler_, 120, 300, 7200, 4260);
-    Command3 = new QPushButton(QStringLiteral("&Tüm Öğrenciler İşaretsiz"), Frame5);
+    Command3 = new QPushButton(Frame5);
+    forms::makeTwoWay(Command3, QStringLiteral("&Tüm Öğrenciler İşaretsiz"), QStringLiteral("&Tüm Öğrenciler İşaretli  "));
     placeTwips(Command3, 120, 4620, 3000, 480);
 
     auto* Frame3 = new QGroupBox(QStringLiteral("Sıralama"), this);
@@ -216,10 +220,10 @@ void Lst_DevamDefteri::tumSiniflar()
     mesgul_ = true;
     for (QPushButton* b : {Command4, Command3, Command2}) b->setEnabled(false);
     if (s.maxRows() > 0) {
-        const bool isaretle = Command4->text().trimmed() == QStringLiteral("Tü&mü İşaretli");
+        const bool isaretle = forms::twoWayAtFirst(Command4);
         for (int r = 1; r <= s.maxRows(); ++r) s.setText(r, 1, isaretle ? QStringLiteral("1") : QStringLiteral("0"));
         Goster();
-        Command4->setText(isaretle ? QStringLiteral("Tü&mü İşaretsiz") : QStringLiteral("Tü&mü İşaretli  "));
+        forms::turnTwoWay(Command4);
     }
     for (QPushButton* b : {Command4, Command3, Command2}) b->setEnabled(true);
     mesgul_ = false;
@@ -229,9 +233,8 @@ void Lst_DevamDefteri::tumOgrenciler()
 {
     grid::Grid& o = vaSpread2();
     if (o.maxRows() == 0) return;
-    const bool kaldir = Command3->text().trimmed() == QStringLiteral("&Tüm Öğrenciler İşaretsiz");
+    const bool kaldir = forms::turnTwoWay(Command3);
     for (int r = 1; r <= o.maxRows(); ++r) o.setText(r, 1, kaldir ? QStringLiteral("0") : QStringLiteral("1"));
-    Command3->setText(kaldir ? QStringLiteral("&Tüm Öğrenciler İşaretli  ") : QStringLiteral("&Tüm Öğrenciler İşaretsiz"));
 }
 
 std::unique_ptr<DevamDefteriRaporu> Lst_DevamDefteri::RaporHazirla()

@@ -14,6 +14,7 @@
 #include "core/Tarih.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MaskedEdit.h"
+#include "platform/forms/TwoWayButton.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Clock.h"
@@ -139,7 +140,9 @@ Lst_Sinif_Devamsizlik::Lst_Sinif_Devamsizlik(QString dugum, QWidget* parent)
     vaSpread2 = new grid::GridView(ogrenciler);
     placeTwips(vaSpread2, 100, 260, 11320, 3100);
     SecimGridiniHazirla(secim());
-    Command3 = new QPushButton(kIsaretsiz, ogrenciler);
+    Command3 = new QPushButton(ogrenciler);
+    // The caption names what the next press writes.
+    forms::makeTwoWay(Command3, kIsaretsiz, kIsaretli + QStringLiteral("  "));
     placeTwips(Command3, 100, 3420, 3000, 420);
 
     Command6 = new QPushButton(QStringLiteral("Onay Seç"), this);
@@ -308,11 +311,9 @@ void Lst_Sinif_Devamsizlik::Command3_Click()
     grid::Grid& g = secim();
     if (g.maxRows() < 1)
         return;
-    const bool isaretle = Command3->text().trimmed() == kIsaretli;
+    const bool isaretle = !forms::turnTwoWay(Command3);
     for (int r = 1; r <= g.maxRows(); ++r)
         g.setText(r, 1, isaretle ? QStringLiteral("1") : QStringLiteral("0"));
-    // The caption names what the next press writes.
-    Command3->setText(isaretle ? kIsaretsiz : kIsaretli + QStringLiteral("  "));
 }
 
 void Lst_Sinif_Devamsizlik::NumaraAra()

@@ -10,6 +10,7 @@
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/forms/OptionSets.h"
+#include "platform/forms/TwoWayButton.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
@@ -92,7 +93,8 @@ frmRptSinifDevamsizlikListesi::frmRptSinifDevamsizlikListesi(QString dugum, QWid
     placeTwips(SprSinifListesi, 120, 180, 2280, 5700);
     // "Seçim" as wide as its caption, the neighbour giving the room.
     IzgarayiHazirla(siniflar(), {QStringLiteral("Seçim"), QStringLiteral("Sınıf")}, {5.2, 8.3});
-    cmdSinifTumuSecim = new QPushButton(kSinifIsaretli, Frame1);
+    cmdSinifTumuSecim = new QPushButton(Frame1);
+    forms::makeTwoWay(cmdSinifTumuSecim, kSinifIsaretli, kSinifIsaretsiz);
     placeTwips(cmdSinifTumuSecim, 120, 5960, 2280, 420);
     cmdSinifGoster = new QPushButton(QStringLiteral("&Göster"), Frame1);
     placeTwips(cmdSinifGoster, 120, 6440, 2280, 420);
@@ -104,7 +106,8 @@ frmRptSinifDevamsizlikListesi::frmRptSinifDevamsizlikListesi(QString dugum, QWid
                     {QStringLiteral("Seçim"), QStringLiteral("Adı Soyadı"), QStringLiteral("Sınıfı"),
                      QStringLiteral("Numarası")},
                     {5.2, 19.3, 6, 8});
-    cmdOgrenciTumuSecim = new QPushButton(kOgrenciIsaretli, Frame1);
+    cmdOgrenciTumuSecim = new QPushButton(Frame1);
+    forms::makeTwoWay(cmdOgrenciTumuSecim, kOgrenciIsaretli, kOgrenciIsaretsiz);
     placeTwips(cmdOgrenciTumuSecim, 2520, 6440, 2760, 420);
 
     giristur = new QGroupBox(QStringLiteral("Devamsızlık Çıktı Türü"), Frame1);
@@ -268,15 +271,13 @@ void frmRptSinifDevamsizlikListesi::OgrencileriYukle()
 
 void frmRptSinifDevamsizlikListesi::cmdSinifTumuSecim_Click()
 {
-    const bool hepsi = cmdSinifTumuSecim->text() == kSinifIsaretli;
-    cmdSinifTumuSecim->setText(hepsi ? kSinifIsaretsiz : kSinifIsaretli);
+    const bool hepsi = forms::turnTwoWay(cmdSinifTumuSecim);
     TumunuIsaretle(siniflar(), hepsi ? kIsaret : QStringLiteral("0"));
 }
 
 void frmRptSinifDevamsizlikListesi::cmdOgrenciTumuSecim_Click()
 {
-    const bool hepsi = cmdOgrenciTumuSecim->text() == kOgrenciIsaretli;
-    cmdOgrenciTumuSecim->setText(hepsi ? kOgrenciIsaretsiz : kOgrenciIsaretli);
+    const bool hepsi = forms::turnTwoWay(cmdOgrenciTumuSecim);
     TumunuIsaretle(ogrenciler(), hepsi ? kIsaret : QStringLiteral("0"));
 }
 

@@ -58,10 +58,10 @@ BelgeListeFormu::BelgeListeFormu(BelgeListeAyarlari ayarlar, QWidget* parent) : 
     // buttons beside them keep clear of the "Sıralama" frame on their right
     // (they stood a few pixels from it, and touched it once our font made
     // them wider).
-    etiket(Frame2, QStringLiteral(" Başlangıç Kons. No"), 2450, 300, 1900);
+    etiket(Frame2, QStringLiteral(" Başlangıç Kons. No"), 2450, 300, 1900)->setObjectName(QStringLiteral("lblBaslangic"));
     w_baslangic = new QLineEdit(Frame2);
     placeTwips(w_baslangic, 4380, 260, 900, 330);
-    etiket(Frame2, QStringLiteral(" Bitiş Kons. No"), 2450, 720, 1900);
+    etiket(Frame2, QStringLiteral(" Bitiş Kons. No"), 2450, 720, 1900)->setObjectName(QStringLiteral("lblBitis"));
     w_bitis = new QLineEdit(Frame2);
     placeTwips(w_bitis, 4380, 680, 900, 330);
     Cmd_Bas_Goster = new QPushButton(QStringLiteral("Öğrenci Göster (F10)"), Frame2);

@@ -282,14 +282,14 @@ bool Frm_BarinanlaraAitKimlikBildirmeBelgesi::OnayYaz()
 
 void Frm_BarinanlaraAitKimlikBildirmeBelgesi::OgrenciListesiniDoldur()
 {
-    QStringList l;
+    QList<OgrenciSecenegi> l;
     core::KomutCalistir(QStringLiteral("OgrenciListesiniDoldur"), [&] {
         db::Database v = core::YilVeritabaniAc(QString());
         l = OgrenciListesi(v);
     });
     const QSignalBlocker b(cmb_ogrencino);
     cmb_ogrencino->clear();
-    cmb_ogrencino->addItems(l);
+    for (const OgrenciSecenegi& o : l) cmb_ogrencino->addItem(o.metin, o.no);
     cmb_ogrencino->setCurrentIndex(l.isEmpty() ? -1 : 0);
     oncekiSecim_ = cmb_ogrencino->currentIndex();
     if (!l.isEmpty()) OgrenciSecildi();
@@ -297,7 +297,7 @@ void Frm_BarinanlaraAitKimlikBildirmeBelgesi::OgrenciListesiniDoldur()
 
 void Frm_BarinanlaraAitKimlikBildirmeBelgesi::OgrenciSecildi()
 {
-    const qint64 no = SecenekNumarasi(cmb_ogrencino->currentText());
+    const qint64 no = cmb_ogrencino->currentData().toLongLong();
     txtNo->setText(QString::number(no));
     grid::Grid& g = *sp_barinan->grid();
     g.setText(10, 1, QStringLiteral("TELEFON NO:"));

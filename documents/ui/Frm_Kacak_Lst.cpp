@@ -34,14 +34,14 @@ BelgeListeAyarlari Ayarlar()
 
 Frm_Kacak_Lst::Frm_Kacak_Lst(QString dugum, QWidget* parent) : BelgeListeFormu(Ayarlar(), parent), dugum_(std::move(dugum))
 {
-    for (QLabel* l : Frame2->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        if (l->text() == u" Başlangıç Kons. No") {
-            l->setText(QStringLiteral(" Başlangıç No"));
-            placeTwips(l, 2400, 300, 1280, 300);  // ends before the box
-        } else if (l->text() == u" Bitiş Kons. No") {
-            l->setText(QStringLiteral(" Bitiş No"));
-            placeTwips(l, 2400, 720, 1280, 300);
-        }
+    // The range labels, told by name: a caption is the clerk's to read.
+    if (auto* l = Frame2->findChild<QLabel*>(QStringLiteral("lblBaslangic"), Qt::FindDirectChildrenOnly)) {
+        l->setText(QStringLiteral(" Başlangıç No"));
+        placeTwips(l, 2400, 300, 1280, 300);  // ends before the box
+    }
+    if (auto* l = Frame2->findChild<QLabel*>(QStringLiteral("lblBitis"), Qt::FindDirectChildrenOnly)) {
+        l->setText(QStringLiteral(" Bitiş No"));
+        placeTwips(l, 2400, 720, 1280, 300);
     }
     // The shorter range captions leave room to move the range boxes and the
     // order options left, for the two options that say which number the

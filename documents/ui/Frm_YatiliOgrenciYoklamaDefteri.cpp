@@ -5,6 +5,7 @@
 #include "core/VeriDosyalari.h"
 #include "documents/YoklamaDefteri.h"
 #include "documents/YoklamaDefteriRaporu.h"
+#include "platform/forms/TwoWayButton.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Clock.h"
@@ -40,7 +41,8 @@ Frm_YatiliOgrenciYoklamaDefteri::Frm_YatiliOgrenciYoklamaDefteri(QString dugum, 
     liste_ = new grid::GridView(this);
     placeTwips(liste_, 120, 540, 14640, 7260);
 
-    Command1 = new QPushButton(QStringLiteral("+"), this);
+    Command1 = new QPushButton(this);
+    forms::makeTwoWay(Command1, QStringLiteral("+"), QStringLiteral("-"));
     placeTwips(Command1, 120, 7920, 600, 480);
     Cmd_Liste = new QPushButton(QStringLiteral("&Liste Al"), this);
     placeTwips(Cmd_Liste, 10920, 7920, 1800, 480);
@@ -97,8 +99,7 @@ void Frm_YatiliOgrenciYoklamaDefteri::OgrencileriListele()
 
 void Frm_YatiliOgrenciYoklamaDefteri::TumunuIsaretle()
 {
-    const bool isaretle = Command1->text() == QLatin1String("+");
-    Command1->setText(isaretle ? QStringLiteral("-") : QStringLiteral("+"));
+    const bool isaretle = forms::turnTwoWay(Command1);
     grid::Grid& g = vaSpread1();
     for (int r = 1; r <= g.maxRows(); ++r) g.setText(r, 1, isaretle ? QStringLiteral("1") : QStringLiteral("0"));
 }

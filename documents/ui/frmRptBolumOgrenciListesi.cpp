@@ -49,9 +49,6 @@ frmRptBolumOgrenciListesi::frmRptBolumOgrenciListesi(QString dugum, QWidget* par
     yerlestir(lblOkul, 120, 240, 1300, 300);
     cmbOkul = new QComboBox(frRaporKriter);
     yerlestir(cmbOkul, 1480, 200, 5600, 330);
-    cmbOkulNo = new QComboBox(frRaporKriter);
-    yerlestir(cmbOkulNo, 1480, 560, 1200, 330);
-    cmbOkulNo->setVisible(false);
 
     SprBolum = new grid::GridView(frRaporKriter);
     SprBolum->setObjectName(QStringLiteral("SprBolum"));
@@ -103,14 +100,11 @@ grid::Grid& frmRptBolumOgrenciListesi::bolumler() const { return *SprBolum->grid
 void frmRptBolumOgrenciListesi::OkullariDoldur()
 {
     cmbOkul->clear();
-    cmbOkulNo->clear();
     forms::Hourglass kum;
     core::KomutCalistir(QStringLiteral("OkullariDoldur"), [this] {
         db::Database v = Dosya();
-        for (const BolumOkulu& o : BolumOkullari(v)) {
-            cmbOkul->addItem(o.adi);
-            cmbOkulNo->addItem(QString::number(o.no));
-        }
+        // Each school keeps its number: two schools may share a name.
+        for (const BolumOkulu& o : BolumOkullari(v)) cmbOkul->addItem(o.adi, o.no);
     });
     cmbOkul->setCurrentIndex(-1);
 }
@@ -121,7 +115,7 @@ void frmRptBolumOgrenciListesi::BolumleriDoldur()
     if (i < 0)
         return;
     bolumler().setMaxRows(0);
-    const qint64 okulNo = cmbOkulNo->itemText(i).toLongLong();
+    const qint64 okulNo = cmbOkul->itemData(i).toLongLong();
     forms::Hourglass kum;
     core::KomutCalistir(QStringLiteral("BolumleriDoldur"), [&] {
         db::Database v = Dosya();
@@ -156,7 +150,7 @@ std::unique_ptr<OkulBolumOgrenciListesiRaporu> frmRptBolumOgrenciListesi::Listey
     if (!SecimleriKontrolEt())
         return nullptr;
     RstOgrenciList.clear();
-    const qint64 okulNo = cmbOkulNo->itemText(cmbOkul->currentIndex()).toLongLong();
+    const qint64 okulNo = cmbOkul->currentData().toLongLong();
     const QList<qint64> secili = BolumListesiniOlustur(bolumler());
     forms::Hourglass kum;
     const bool tamam = core::KomutCalistir(QStringLiteral("ListeyiHazirla"), [&] {

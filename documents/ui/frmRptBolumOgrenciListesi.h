@@ -33,7 +33,6 @@ public:
     QGroupBox* frRaporKriter;
     QLabel* lblOkul;
     QComboBox* cmbOkul;
-    QComboBox* cmbOkulNo;  // parallel to cmbOkul: the school numbers (hidden)
     grid::GridView* SprBolum;
     QPushButton* cmdBolumSecim;
     QLabel* lblYatiliDurumu;

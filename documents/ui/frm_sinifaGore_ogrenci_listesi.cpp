@@ -5,6 +5,7 @@
 #include "documents/SiniflaraGoreOgrenciListesiRaporu.h"
 #include "documents/SinifListesi.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/TwoWayButton.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
 #include "platform/sys/Prompter.h"
@@ -25,7 +26,8 @@ frm_sinifaGore_ogrenci_listesi::frm_sinifaGore_ogrenci_listesi(QString dugum, QW
     placeTwips(Frame5, 120, 60, 2700, 6720);
     vaSpread2 = new grid::GridView(Frame5);
     placeTwips(vaSpread2, 120, 260, 2460, 4700);
-    Command3 = new QPushButton(kTumuIsaretsiz, Frame5);
+    Command3 = new QPushButton(Frame5);
+    forms::setKeptCaption(Command3, kTumuIsaretsiz);
     placeTwips(Command3, 120, 5060, 2460, 420);
     cmdListeAl = new QPushButton(QStringLiteral("&Liste Al"), Frame5);
     placeTwips(cmdListeAl, 120, 5540, 2460, 420);
@@ -62,7 +64,7 @@ void frm_sinifaGore_ogrenci_listesi::SiniflariDoldur()
 
 void frm_sinifaGore_ogrenci_listesi::Command3_Click()
 {
-    Command3->setText(TumunuIsaretle(siniflar(), Command3->text()));
+    forms::setKeptCaption(Command3, TumunuIsaretle(siniflar(), forms::keptCaption(Command3)));
 }
 
 std::unique_ptr<SiniflaraGoreOgrenciListesiRaporu> frm_sinifaGore_ogrenci_listesi::OgrencileriTopla()

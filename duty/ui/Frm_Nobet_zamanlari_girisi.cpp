@@ -125,7 +125,8 @@ void Frm_Nobet_zamanlari_girisi::SprDoldur()
     });
     QSignalBlocker b(cmb_gorevyeri);
     cmb_gorevyeri->clear();
-    for (const GorevYeri& y : liste_.yerler) cmb_gorevyeri->addItem(y.adi);
+    // Each place keeps its number: two places may bear one name.
+    for (const GorevYeri& y : liste_.yerler) cmb_gorevyeri->addItem(y.adi, y.no);
     cmb_gorevyeri->setCurrentIndex(-1);
     if (!liste_.yerler.empty()) degisti_ = false;
 }
@@ -171,9 +172,10 @@ void Frm_Nobet_zamanlari_girisi::SatirYukle(int satir)
     yukleniyor_ = true;
     txt[0]->setText(g.text(satir, 1));
     txt[1]->setText(g.text(satir, 2));
-    // An empty or unknown place name leaves the place list without a choice.
-    const QString yer = g.text(satir, 4).trimmed();
-    cmb_gorevyeri->setCurrentIndex(yer.isEmpty() ? -1 : cmb_gorevyeri->findText(yer));
+    // An empty or unknown place leaves the place list without a choice.
+    bool sayi = false;
+    const qint64 yer = core::SayiOku(g.text(satir, 3).trimmed(), &sayi);
+    cmb_gorevyeri->setCurrentIndex(sayi ? cmb_gorevyeri->findData(yer) : -1);
     yukleniyor_ = false;
     degisti_ = false;
 }
@@ -194,7 +196,7 @@ void Frm_Nobet_zamanlari_girisi::SpreaddenGetir()
 bool Frm_Nobet_zamanlari_girisi::kaydet()
 {
     const std::optional<qint64> no = NumaraOku(txt[0]->text(), kEnBuyukNobetNo);
-    const qint64 yer = core::SayiOku(liste_.YerNo(cmb_gorevyeri->currentText(), 1));
+    const qint64 yer = cmb_gorevyeri->currentIndex() < 0 ? 0 : cmb_gorevyeri->currentData().toLongLong();
     if (!no || cmb_gorevyeri->currentIndex() < 0 || yer == 0) {
         sys::msgBox(kBosMesaji, sys::vbCritical);
         reddedilenKutuya(no ? static_cast<QWidget*>(cmb_gorevyeri) : txt[0]);
@@ -226,7 +228,7 @@ bool Frm_Nobet_zamanlari_girisi::kaydet()
 
 void Frm_Nobet_zamanlari_girisi::listeyiYenile()
 {
-    const QString yer = cmb_gorevyeri->currentText();
+    const QVariant yer = cmb_gorevyeri->currentData();
     const bool secili = cmb_gorevyeri->currentIndex() >= 0;
     const bool once = degisti_;
     SprDoldur();
@@ -234,7 +236,7 @@ void Frm_Nobet_zamanlari_girisi::listeyiYenile()
     // A place still offered stays chosen; one gone leaves the list unchosen.
     if (secili) {
         QSignalBlocker b(cmb_gorevyeri);
-        cmb_gorevyeri->setCurrentIndex(cmb_gorevyeri->findText(yer));
+        cmb_gorevyeri->setCurrentIndex(cmb_gorevyeri->findData(yer));
     }
     degisti_ = once;
 }

@@ -15,6 +15,7 @@
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/forms/OptionSets.h"
+#include "platform/forms/TwoWayButton.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
@@ -129,7 +130,8 @@ Frm_nobet_Lst::Frm_nobet_Lst(QString dugum, QWidget* parent) : forms::Dialog(par
 
     Cmd_Liste = new QPushButton(QStringLiteral("Liste Al"), this);
     placeTwips(Cmd_Liste, 120, 8400, 2000, 450);
-    Command3 = new QPushButton(kTumuIsaretsiz, this);
+    Command3 = new QPushButton(this);
+    forms::setKeptCaption(Command3, kTumuIsaretsiz);
     placeTwips(Command3, 2280, 8400, 3000, 450);
     Cmd_Cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
     placeTwips(Cmd_Cikis, 12280, 8400, 2000, 450);
@@ -241,10 +243,10 @@ void Frm_nobet_Lst::Command3_Click()
     grid::Grid& g = liste();
     if (g.maxRows() == 0)
         return;
-    const IsaretDugmesi d = TumunuIsaretle(Command3->text());
+    const IsaretDugmesi d = TumunuIsaretle(forms::keptCaption(Command3));
     for (int r = 1; r <= g.maxRows(); ++r)
         g.setText(r, Sec, d.deger);
-    Command3->setText(d.sonrakiBaslik);
+    forms::setKeptCaption(Command3, d.sonrakiBaslik);
 }
 
 void Frm_nobet_Lst::Spread_Sort(int sutun)

@@ -84,7 +84,7 @@ std::unique_ptr<NobetCizelgesiRaporu> frmAylikNobOgretmenListesi::CizelgeyiHazir
         sys::msgBox(uyari, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"), this);
     }
     return rpt::make<NobetCizelgesiRaporu>(std::move(c), cmbListelenecekAylar->currentText(),
-                                           KagitKodu(cmbSayfaEbat->currentText()));
+                                           cmbSayfaEbat->currentData().toInt());
 }
 
 }  // namespace duty

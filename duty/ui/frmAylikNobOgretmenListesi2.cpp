@@ -43,8 +43,9 @@ void AyVeKagitListeleriniDoldur(QComboBox& aylar, QComboBox& kagitlar)
     aylar.clear();
     for (const AySecenegi& a : AyListesi()) aylar.addItem(a.ad, a.ay);
     aylar.setCurrentIndex(VarsayilanAySirasi(sys::clock().today()));
+    // Each paper keeps its code beside its caption: the caption is not read back.
     kagitlar.clear();
-    kagitlar.addItems(KagitEbatlari());
+    for (const QString& ebat : KagitEbatlari()) kagitlar.addItem(ebat, KagitKodu(ebat));
     kagitlar.setCurrentIndex(0);
 }
 
@@ -253,7 +254,7 @@ std::unique_ptr<AylikBelletmenListesiRaporu> frmAylikNobOgretmenListesi2::RaporH
     }
     return rpt::make<AylikBelletmenListesiRaporu>(satirlar_, *rtf_ust->document(), *rtf_alt->document(), ayAdi(),
                                                   MektupAyarlariniOku(core::oturum().OgretimYili),
-                                                  KagitKodu(cmbSayfaEbat->currentText()));
+                                                  cmbSayfaEbat->currentData().toInt());
 }
 
 }  // namespace duty

@@ -7,6 +7,7 @@
 #include "duty/HizliNobet.h"
 #include "duty/NobetDevirRaporu.h"
 #include "platform/forms/MaskedEdit.h"
+#include "platform/forms/TwoWayButton.h"
 #include "platform/grid/AddedRow.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
@@ -45,7 +46,8 @@ frm_nobet_yerleri_tanimlama_hizli::frm_nobet_yerleri_tanimlama_hizli(QString dug
     placeTwips(Command5, 1740, 7700, 1500, 480);
     cmd_save = new QPushButton(QStringLiteral("K&ayıt"), this);
     placeTwips(cmd_save, 3360, 7700, 1500, 480);
-    Command3 = new QPushButton(kIsaretsiz, this);
+    Command3 = new QPushButton(this);
+    forms::makeTwoWay(Command3, kIsaretsiz, kIsaretli);
     placeTwips(Command3, 5400, 7700, 2700, 480);
     Cmd_Liste = new QPushButton(QStringLiteral("Nöbet Devir Teslim Listesi Al"), this);
     placeTwips(Cmd_Liste, 8220, 7700, 3300, 480);
@@ -158,9 +160,8 @@ bool frm_nobet_yerleri_tanimlama_hizli::Kaydet()
 void frm_nobet_yerleri_tanimlama_hizli::TumunuIsaretle()
 {
     if (sp1().maxRows() < 1) return;
-    const bool isaretle = Command3->text().trimmed() == kIsaretli;
+    const bool isaretle = !forms::turnTwoWay(Command3);
     duty::TumunuIsaretle(sp1(), isaretle);
-    Command3->setText(isaretle ? kIsaretsiz : kIsaretli);
 }
 
 std::unique_ptr<NobetDevirRaporu> frm_nobet_yerleri_tanimlama_hizli::ListeHazirla()

@@ -6,9 +6,9 @@
 #include "duty/AylikOgrenciCizelgesi.h"
 #include "duty/AylikOgrenciCizelgesiRaporu.h"
 #include "duty/AylikNobetListesi.h"
+#include "duty/ui/frmAylikNobOgretmenListesi2.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/report/ui/ReportUi.h"
-#include "platform/sys/Clock.h"
 #include "platform/sys/Prompter.h"
 #include "rooms/OnayVeSecim.h"
 
@@ -49,11 +49,7 @@ frmaylikogrencilistesi::frmaylikogrencilistesi(QString dugum, QWidget* parent)
     connect(cmdListeAl, &QPushButton::clicked, this, &frmaylikogrencilistesi::cmdListeAl_Click);
     connect(cmdCikis, &QPushButton::clicked, this, &QDialog::reject);
 
-    for (const AySecenegi& a : AyListesi())
-        cmbListelenecekAylar->addItem(a.ad, a.ay);
-    cmbListelenecekAylar->setCurrentIndex(VarsayilanAySirasi(sys::clock().today()));
-    cmbSayfaEbat->addItems(KagitEbatlari());
-    cmbSayfaEbat->setCurrentIndex(0);
+    AyVeKagitListeleriniDoldur(*cmbListelenecekAylar, *cmbSayfaEbat);
     // The chart prints this list's own blocks, not those another list left.
     rooms::OnaylariHazirla(dugum_, kCizelgeOnayListesi, 3);
 }
@@ -82,7 +78,7 @@ void frmaylikogrencilistesi::cmdListeAl_Click()
     if (!uyari.isEmpty())
         sys::msgBox(uyari, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Uyarı"), this);
     auto r = rpt::make<AylikOgrenciCizelgesiRaporu>(nobetler, ay.ilk.daysInMonth(), cmbListelenecekAylar->currentText(),
-                                                    KagitKodu(cmbSayfaEbat->currentText()));
+                                                    cmbSayfaEbat->currentData().toInt());
     rpt::showReport(*r, this);
 }
 

@@ -33,6 +33,9 @@ namespace eregister {
 
 namespace {
 
+// The school year an option of the year list stands for.
+constexpr int kYilRolu = Qt::UserRole + 1;
+
 QLabel* etiket(const QString& metin, const char* ad, QWidget* ebeveyn)
 {
     auto* l = new QLabel(metin, ebeveyn);
@@ -385,7 +388,12 @@ void AnaPencere::KurumBilgileriniOku()
         okulCombo_->setCurrentIndex(0);
     }
     dersYiliCombo_->clear();
-    for (const YilSecenegi& s : k.secenekler) dersYiliCombo_->addItem(s.metin, s.deger.toInt());
+    // Each option keeps the page's value and its school year (the option's
+    // text begins with it) beside the caption shown.
+    for (const YilSecenegi& s : k.secenekler) {
+        dersYiliCombo_->addItem(s.metin, s.deger.toInt());
+        dersYiliCombo_->setItemData(dersYiliCombo_->count() - 1, s.metin.left(9), kYilRolu);
+    }
     if (k.secili >= 0) {
         dersYiliCombo_->setCurrentIndex(k.secili);
         DersYiliSec();
@@ -399,7 +407,7 @@ void AnaPencere::DersYiliSec()
         uyari(QStringLiteral("Kurum Bilgileri sayfasına bağlanılamadı!"));
         return;
     }
-    dersYili_ = dersYiliCombo_->currentText().left(9);
+    dersYili_ = dersYiliCombo_->currentData(kYilRolu).toString();
     okulKodu_ = QStringLiteral("1");
 }
 

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace freelist {
@@ -583,10 +584,11 @@ void frm_serbest_liste_dizayn::Siralama_Doldur()
 
 void frm_serbest_liste_dizayn::Combo_Sirala()
 {
-    QStringList secimler;
+    // An entry stands for the design row it was built from (Siralama_Doldur).
+    QList<int> secimler;
     QList<bool> artan;
     for (int i = 0; i < 3; ++i) {
-        secimler << Cmb_Siralama[i]->currentText();
+        secimler << std::max(0, Cmb_Siralama[i]->currentIndex());
         artan << Option1[2 * i]->isChecked();
     }
     QList<grid::SortKey> anahtarlar;

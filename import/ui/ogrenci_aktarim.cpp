@@ -5,6 +5,7 @@
 #include "core/VeriDosyalari.h"
 #include "core/Yetki.h"
 #include "import/cozucu/AlanCozucu.h"
+#include "platform/forms/TwoWayButton.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 #include "platform/sys/SysError.h"
@@ -93,7 +94,8 @@ ogrenci_aktarim::ogrenci_aktarim(QWidget* parent, QString dugum) : forms::Dialog
     auto* command2 = new QPushButton(QStringLiteral("&Göster"), this);
     command2->setObjectName(QStringLiteral("Command2"));
     placeTwips(command2, 11400, 150, 3660, 420);
-    command3_ = new QPushButton(TumuIlkBaslik(), this);
+    command3_ = new QPushButton(this);
+    forms::setKeptCaption(command3_, TumuIlkBaslik());
     command3_->setObjectName(QStringLiteral("Command3"));
     placeTwips(command3_, 11400, 660, 3660, 420);
     auto* command1 = new QPushButton(QStringLiteral("Odada Kalacak Öğrenci Cinsiyeti Belirleme"), this);
@@ -295,11 +297,11 @@ void ogrenci_aktarim::Command2_Click()
 void ogrenci_aktarim::Command3_Click()
 {
     if (izgara().maxRows() < 1) return;
-    const TumuAdimi a = TumuIsaretle(command3_->text());
+    const TumuAdimi a = TumuIsaretle(forms::keptCaption(command3_));
     QVector<AdaySatiri> v = satirlar();
     for (AdaySatiri& s : v) s.sec = a.deger;
     satirlariYaz(v);
-    command3_->setText(a.baslik);
+    forms::setKeptCaption(command3_, a.baslik);
 }
 
 void ogrenci_aktarim::cmd_Dagit_Click()

@@ -7,6 +7,7 @@
 #include "core/Oturum.h"
 #include "platform/forms/Hourglass.h"
 #include "platform/forms/Twips.h"
+#include "platform/forms/TwoWayButton.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 #include "rooms/OdaTablosu.h"
@@ -117,7 +118,8 @@ EvciSecimPaneli::EvciSecimPaneli(EvciPaneliAyarlari ayarlar, QWidget* parent) : 
         g.setLocked(-1, i + 2, !a_.yaziKolonlari.contains(i + 2));
     }
     if (a_.tumunuIsaretle) {
-        Command3 = new QPushButton(kIsaretsiz, ogrenciler);
+        Command3 = new QPushButton(ogrenciler);
+        forms::makeTwoWay(Command3, kIsaretsiz, kIsaretli);
         connect(Command3, &QPushButton::clicked, this, &EvciSecimPaneli::Command3_Click);
     }
     if (a_.satirTiklamasi)
@@ -266,19 +268,16 @@ void EvciSecimPaneli::isaretle(int deger)
         return;
     for (int r = 1; r <= g.maxRows(); ++r)
         g.setText(r, 1, deger == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    // The next press takes back what this one wrote.
     if (Command3)
-        Command3->setText(deger == 1 ? kIsaretsiz : kIsaretli);
+        forms::setTwoWayAtFirst(Command3, deger == 1);
 }
 
 void EvciSecimPaneli::Command3_Click()
 {
     if (izgara().maxRows() == 0 || !Command3)
         return;
-    const QString baslik = Command3->text().trimmed();
-    if (baslik == kIsaretli)
-        isaretle(1);
-    else if (baslik == kIsaretsiz)
-        isaretle(0);
+    isaretle(forms::twoWayAtFirst(Command3) ? 0 : 1);
 }
 
 QList<int> EvciSecimPaneli::isaretliSatirlar() const

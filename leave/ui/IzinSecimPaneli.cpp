@@ -6,6 +6,7 @@
 #include "core/VeriDosyalari.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/TwoWayButton.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 #include "rooms/OdaListesi.h"
@@ -82,7 +83,8 @@ IzinSecimPaneli::IzinSecimPaneli(IzinListesi tur, QString dugum, QWidget* parent
     ogrFrame = new QGroupBox(dilekce ? QStringLiteral("Öğrenciler") : QString(), this);
     vaSpread2 = new grid::GridView(ogrFrame);
     IzinGridiniHazirla(liste(), tur_);
-    Command3 = new QPushButton(kIsaretsiz, this);
+    Command3 = new QPushButton(this);
+    forms::makeTwoWay(Command3, kIsaretsiz, kIsaretli);
     Cmd_Liste = new QPushButton(QStringLiteral("Liste Al"), this);
     Cmd_Cikis = new QPushButton(QStringLiteral("Çı&kış"), this);
     setEscapeButton(Cmd_Cikis);
@@ -204,10 +206,9 @@ void IzinSecimPaneli::Command3_Click()
 {
     grid::Grid& g = liste();
     if (g.maxRows() < 1) return;
-    const bool isaretle = Command3->text().trimmed() == kIsaretli.trimmed();
+    const bool isaretle = !forms::turnTwoWay(Command3);
     const QString deger = isaretle ? QStringLiteral("1") : QStringLiteral("0");
     for (int r = 1; r <= g.maxRows(); ++r) g.setText(r, 1, deger);
-    Command3->setText(isaretle ? kIsaretsiz : kIsaretli);
 }
 
 void IzinSecimPaneli::Cmd_Liste_Click()

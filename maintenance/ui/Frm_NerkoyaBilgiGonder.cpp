@@ -58,11 +58,11 @@ Frm_NerkoyaBilgiGonder::Frm_NerkoyaBilgiGonder(const QString& dugum, QWidget* pa
     vaSpread1->setColumnWidth(0, 250);
     vaSpread1->setColumnWidth(1, 250);
     vaSpread1->setColumnWidth(2, 40);
-    const QList<DestekYeri> yerler = DestekYerleri();
-    vaSpread1->setRowCount(int(yerler.size()));
-    for (int i = 0; i < yerler.size(); ++i) {
-        vaSpread1->setItem(i, 0, new QTableWidgetItem(yerler.at(i).ad));
-        vaSpread1->setItem(i, 1, new QTableWidgetItem(yerler.at(i).adres));
+    yerler_ = DestekYerleri();
+    vaSpread1->setRowCount(int(yerler_.size()));
+    for (int i = 0; i < yerler_.size(); ++i) {
+        vaSpread1->setItem(i, 0, new QTableWidgetItem(yerler_.at(i).ad));
+        vaSpread1->setItem(i, 1, new QTableWidgetItem(yerler_.at(i).adres));
         vaSpread1->setItem(i, 2, new QTableWidgetItem(QStringLiteral("0")));
         vaSpread1->item(i, 2)->setTextAlignment(Qt::AlignCenter);
     }
@@ -151,15 +151,14 @@ bool Frm_NerkoyaBilgiGonder::eventFilter(QObject* watched, QEvent* event)
 void Frm_NerkoyaBilgiGonder::AdresSec(int satir)
 {
     if (satir < 0 || satir >= vaSpread1->rowCount()) return;
+    secili_ = satir;
     for (int r = 0; r < vaSpread1->rowCount(); ++r)
         vaSpread1->item(r, 2)->setText(r == satir ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 int Frm_NerkoyaBilgiGonder::seciliSatir() const
 {
-    for (int r = 0; r < vaSpread1->rowCount(); ++r)
-        if (vaSpread1->item(r, 2)->text().trimmed() == QLatin1String("1")) return r;
-    return -1;
+    return secili_;
 }
 
 void Frm_NerkoyaBilgiGonder::listeyeEkle(const QString& satir)
@@ -203,7 +202,7 @@ Frm_NerkoyaBilgiGonder::Sonuc Frm_NerkoyaBilgiGonder::Command1_Click()
         vaSpread1->setFocus();
         return Sonuc::Secilmedi;
     }
-    const DestekYeri yer{vaSpread1->item(satir, 0)->text(), vaSpread1->item(satir, 1)->text()};
+    const DestekYeri yer = yerler_.at(satir);
 
     // The settings are settled before anything is packed.
     EPostaAyarlari a = EPostaAyarlariniOku();

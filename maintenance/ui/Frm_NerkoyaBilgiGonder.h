@@ -7,6 +7,7 @@
 // said yes; a failed packing sends nothing. The prepared files are removed
 // once the send is over, whatever its outcome.
 
+#include "maintenance/DestekGonderimi.h"
 #include "platform/forms/Dialog.h"
 
 class QGroupBox;
@@ -57,6 +58,10 @@ private:
 
     QString dugum_;
     bool calisiyor_ = false;
+    // The destinations the grid shows, row by row, and the one chosen: the
+    // mail goes to what was read, not to what a cell shows.
+    QList<DestekYeri> yerler_;
+    int secili_ = -1;
 };
 
 }  // namespace maintenance

@@ -5,6 +5,7 @@
 #include "core/Oturum.h"
 #include "core/Yetki.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/TwoWayButton.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
 #include "students/UstYilaAktarma.h"
@@ -73,7 +74,8 @@ frm_yil_aktarimi::frm_yil_aktarimi(QString dugum, QWidget* parent) : forms::Dial
     txtyil_->setMaxLength(9);
     txtyil_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,.\\-]*")), txtyil_));
     placeTwips(txtyil_, 3840, 260, 1140, 315);
-    tumu_ = new QPushButton(kTumuIsaretsiz, frame1);
+    tumu_ = new QPushButton(frame1);
+    forms::makeTwoWay(tumu_, kTumuIsaretsiz, kTumuIsaretli);
     placeTwips(tumu_, 5160, 180, 1860, 480);
     aktar_ = new QPushButton(QStringLiteral("&Aktar"), frame1);
     placeTwips(aktar_, 7140, 180, 1740, 480);
@@ -164,7 +166,7 @@ void frm_yil_aktarimi::tumu_Click()
         sys::msgBox(neden, sys::vbOKOnly | sys::vbExclamation, QStringLiteral("Dikkat!"), this);
         return;
     }
-    tumu_->setText(tumu_->text() == kTumuIsaretsiz ? kTumuIsaretli : kTumuIsaretsiz);
+    forms::turnTwoWay(tumu_);
     grid::Grid& g = Spread();
     for (int r = 1; r <= g.maxRows(); ++r) {
         if (!SecilebilirMi(g.text(r, kYil).trimmed().toInt(), maxYilSayisi_)) continue;

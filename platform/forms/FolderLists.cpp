@@ -64,20 +64,21 @@ void DriveList::refresh()
     const QString was = drive();
     const QSignalBlocker quiet(this);
     clear();
-    addItems(places());
+    places_ = places();
+    addItems(places_);
     if (!was.isEmpty())
         setDrive(was);
 }
 
-QString DriveList::drive() const { return currentText(); }
+QString DriveList::drive() const { return places_.value(currentIndex()); }
 
 void DriveList::setDrive(const QString& path)
 {
     const QString p = cleanFolder(path);
     int best = 0;
     qsizetype bestLen = -1;
-    for (int i = 0; i < count(); ++i) {
-        const QString d = itemText(i);
+    for (int i = 0; i < places_.size(); ++i) {
+        const QString& d = places_.at(i);
         const bool holds = p == d || p.startsWith(d.endsWith(QLatin1Char('/')) ? d : d + QLatin1Char('/'));
         if (holds && d.size() > bestLen) {
             best = i;
@@ -214,6 +215,7 @@ void FileList::setPattern(const QString& pattern)
 void FileList::refresh()
 {
     clear();
+    names_.clear();
     if (path_.isEmpty())
         return;
     QStringList filters;
@@ -226,21 +228,12 @@ void FileList::refresh()
         filters.append(QStringLiteral("*"));
     QStringList names = QDir(path_).entryList(filters, QDir::Files, QDir::NoSort);
     std::sort(names.begin(), names.end(), text::TurkishLess{});
+    names_ = names;
     addItems(names);
 }
 
-QStringList FileList::files() const
-{
-    QStringList out;
-    for (int i = 0; i < count(); ++i)
-        out.append(item(i)->text());
-    return out;
-}
+QStringList FileList::files() const { return names_; }
 
-QString FileList::fileName() const
-{
-    const QListWidgetItem* it = currentItem();
-    return it ? it->text() : QString();
-}
+QString FileList::fileName() const { return currentItem() ? names_.value(currentRow()) : QString(); }
 
 }  // namespace forms

@@ -8,6 +8,8 @@
 // Right arrow opens the highlighted entry, the Left arrow the entry just
 // above it (from the open folder: its parent). FileList lists the files of a
 // folder that match a pattern ("*.mdb", "*.arj;*.zip"), letter case ignored.
+// What each entry stands for (a place, a folder, a file) is kept apart from
+// the text it shows.
 
 #include <QComboBox>
 #include <QListWidget>
@@ -30,6 +32,9 @@ public:
 signals:
     // The user or code chose another place.
     void driveChanged(const QString& drive);
+
+private:
+    QStringList places_;   // entry by entry
 };
 
 class DirList : public QListWidget {
@@ -86,6 +91,7 @@ public:
 private:
     QString path_;
     QString pattern_ = QStringLiteral("*.*");
+    QStringList names_;   // entry by entry
 };
 
 }  // namespace forms

@@ -339,7 +339,7 @@ void AliciEkrani::Command3_Click()
 {
     grid::Grid& g = izgara();
     if (g.maxRows() == 0) return;
-    IsaretKarakteri = Command3->text().trimmed() == kIsaretli ? QStringLiteral("1") : QStringLiteral("0");
+    // What the press writes is kept beside the caption, which names it.
     for (int r = 1; r <= g.maxRows(); ++r) g.setText(r, 1, IsaretKarakteri);
     IsaretKarakteri = IsaretKarakteri == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
     Command3->setText(IsaretKarakteri == QLatin1String("1") ? kIsaretli : kIsaretsiz);

@@ -4,6 +4,7 @@
 #include "core/Hata.h"
 #include "core/VeriDosyalari.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/TwoWayButton.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/grid/VbColor.h"
@@ -130,7 +131,8 @@ Ogr_Bilgi_Test::Ogr_Bilgi_Test(const QString&, QWidget* parent) : forms::Dialog(
             g.setText(e->row, 1, g.text(e->row, 1) == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
         }
     });
-    command1_ = new QPushButton(QStringLiteral(" &Tümü İşaretli"), this);
+    command1_ = new QPushButton(this);
+    forms::makeTwoWay(command1_, QStringLiteral(" &Tümü İşaretli"), QStringLiteral(" &Tümü İşaretsiz"));
     command1_->setToolTip(QStringLiteral("Kontrol alanlarını işaretler veya siler"));
     placeTwips(command1_, 120, 5940, 3840, 420);
 
@@ -228,9 +230,8 @@ TestAnahtari Ogr_Bilgi_Test::secilenAnahtar() const
 
 void Ogr_Bilgi_Test::Command1_Click()
 {
-    const bool isaretle = command1_->text() == QStringLiteral(" &Tümü İşaretli");
+    const bool isaretle = forms::turnTwoWay(command1_);
     TumunuIsaretle(vaSpread2(), isaretle);
-    command1_->setText(isaretle ? QStringLiteral(" &Tümü İşaretsiz") : QStringLiteral(" &Tümü İşaretli"));
 }
 
 void Ogr_Bilgi_Test::Command3_Click()

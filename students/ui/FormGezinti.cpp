@@ -57,7 +57,7 @@ void FormGezinti::harfSecildi(int sekme)
     // A click while the picker of an earlier one is open is not taken.
     if (harfMesgul_ || sekme < 0) return;
     harfMesgul_ = true;
-    secileniGoster(form_->harfSeridi()->tabText(sekme), true);
+    secileniGoster(form_->harfSeridi()->tabData(sekme).toString(), true);
     harfMesgul_ = false;
 }
 

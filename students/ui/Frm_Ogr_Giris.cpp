@@ -193,8 +193,11 @@ void Frm_Ogr_Giris::kur()
     harfler_->setExpanding(true);
     harfler_->setDrawBase(false);
     for (const char* h : {"*", "A", "B", "C", "Ç", "D", "E", "F", "G", "H", "I", "İ", "J", "K", "L",
-                          "M", "N", "O", "Ö", "P", "R", "S", "Ş", "T", "U", "Ü", "V", "W", "Y", "Z"})
-        harfler_->addTab(QString::fromUtf8(h));
+                          "M", "N", "O", "Ö", "P", "R", "S", "Ş", "T", "U", "Ü", "V", "W", "Y", "Z"}) {
+        // The letter a tab picks by is its data: its caption may carry a key.
+        const int sekme = harfler_->addTab(QString::fromUtf8(h));
+        harfler_->setTabData(sekme, QString::fromUtf8(h));
+    }
     ana->addWidget(harfler_);
 
     auto* govde = new QHBoxLayout;

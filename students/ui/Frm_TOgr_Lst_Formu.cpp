@@ -3,6 +3,7 @@
 #include "core/GridYardimcilari.h"
 #include "core/Hata.h"
 #include "core/VeriDosyalari.h"
+#include "platform/forms/TwoWayButton.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "students/TopluSinif.h"
@@ -46,7 +47,8 @@ Frm_TOgr_Lst_Formu::Frm_TOgr_Lst_Formu(const QVariantMap& girdiler, QWidget* par
     siniflar_->setObjectName(QStringLiteral("SprSiniflar"));
     placeTwips(siniflar_, 120, 120, 2760, 6000);
     basliklar(SprSiniflar(), {QStringLiteral("Seçim"), QStringLiteral("Sınıflar")}, {5, 14});
-    siniflariSec_ = new QPushButton(kTumunuSec, this);
+    siniflariSec_ = new QPushButton(this);
+    forms::makeTwoWay(siniflariSec_, kTumunuSec, kTumunuSecme);
     siniflariSec_->setObjectName(QStringLiteral("cmdSiniflariSec"));
     placeTwips(siniflariSec_, 120, 6240, 2760, 480);
 
@@ -60,7 +62,8 @@ Frm_TOgr_Lst_Formu::Frm_TOgr_Lst_Formu(const QVariantMap& girdiler, QWidget* par
               {QStringLiteral("Seçim"), QStringLiteral("Konaklik No'su"), QStringLiteral("Okul No'su"),
                QStringLiteral("Öğrenci Adı"), QStringLiteral("Öğrenci Soyadı")},
               {5, 10, 9, 16, 16});
-    ogrencileriSec_ = new QPushButton(kTumunuSec, this);
+    ogrencileriSec_ = new QPushButton(this);
+    forms::makeTwoWay(ogrencileriSec_, kTumunuSec, kTumunuSecme);
     ogrencileriSec_->setObjectName(QStringLiteral("cmdOgrencileriSec"));
     placeTwips(ogrencileriSec_, 3000, 6240, 1800, 480);
     aktar_ = new QPushButton(QStringLiteral("İşaretli Öğrencileri Aktar"), this);
@@ -150,10 +153,9 @@ void Frm_TOgr_Lst_Formu::SinifOgrencileriGetir()
 
 void Frm_TOgr_Lst_Formu::tumunuSec(QPushButton* dugme, grid::Grid& g)
 {
-    const bool sec = dugme->text() == kTumunuSec;
+    const bool sec = forms::turnTwoWay(dugme);
     for (int r = 1; r <= g.maxRows(); ++r)
         g.setText(r, kSec, sec ? QStringLiteral("1") : QStringLiteral("0"));
-    dugme->setText(sec ? kTumunuSecme : kTumunuSec);
 }
 
 void Frm_TOgr_Lst_Formu::cmdAktar_Click()

@@ -13,6 +13,7 @@
 #include "platform/forms/KeyFilters.h"
 #include "platform/forms/KeyNavigation.h"
 #include "platform/forms/MaskedEdit.h"
+#include "platform/forms/TwoWayButton.h"
 #include "platform/grid/AddedRow.h"
 #include "platform/grid/GridView.h"
 #include "platform/report/ui/ReportUi.h"
@@ -136,7 +137,8 @@ Frm_Zimmet_Islemleri::Frm_Zimmet_Islemleri(QWidget* parent, QString dugum)
     miktar.digitsOnly = true;
     miktar.maxLen = 9;
     m.setStyle(grid::Scope::column(kMiktar), miktar);
-    tumu2 = new QPushButton(kTumu2Isaretli, frm_2);
+    tumu2 = new QPushButton(frm_2);
+    forms::makeTwoWay(tumu2, kTumu2Isaretli, kTumu2Isaretsiz);
     placeTwips(tumu2, 120, 4980, 1620, 420);
     Cmd_Ekle = new QPushButton(QStringLiteral("Malzeme &Ekle"), frm_2);
     placeTwips(Cmd_Ekle, 1830, 4980, 1620, 420);
@@ -175,7 +177,8 @@ Frm_Zimmet_Islemleri::Frm_Zimmet_Islemleri(QWidget* parent, QString dugum)
                                         "görebilirsiniz."),
                          5400, 6120, 7890);  // a little wider than the grid above: the hint is one line
     ipucu->setStyleSheet(QStringLiteral("color: #000080;"));
-    tumu = new QPushButton(kTumuIsaretli, frm_1);
+    tumu = new QPushButton(frm_1);
+    forms::makeTwoWay(tumu, kTumuIsaretli, kTumuIsaretsiz);
     placeTwips(tumu, 5520, 6420, 1800, 420);
     KayitTus = new QPushButton(QStringLiteral("K&aydet"), frm_1);
     placeTwips(KayitTus, 8400, 6420, 1500, 420);
@@ -227,9 +230,9 @@ Frm_Zimmet_Islemleri::Frm_Zimmet_Islemleri(QWidget* parent, QString dugum)
 
     connect(Command1, &QPushButton::clicked, this, &Frm_Zimmet_Islemleri::SpreadYukle);
     connect(tumu, &QPushButton::clicked, this,
-            [this] { tumuIsaretle(ogrenciler(), tumu, kTumuIsaretli, kTumuIsaretsiz); });
+            [this] { tumuIsaretle(ogrenciler(), tumu); });
     connect(tumu2, &QPushButton::clicked, this,
-            [this] { tumuIsaretle(malzemeler(), tumu2, kTumu2Isaretli, kTumu2Isaretsiz); });
+            [this] { tumuIsaretle(malzemeler(), tumu2); });
     connect(Cmd_Ekle, &QPushButton::clicked, this, [this] {
         malzemeler().setMaxRows(malzemeler().maxRows() + 1);
         grid::caretToAddedRow(*Spr_Malzeme, malzemeler().maxRows());
@@ -394,12 +397,10 @@ void Frm_Zimmet_Islemleri::GorevliKapat(bool al)
     if (gorevliAlindi_) Txt[2]->setFocus();
 }
 
-void Frm_Zimmet_Islemleri::tumuIsaretle(grid::Grid& g, QPushButton* dugme, const QString& isaretli,
-                                        const QString& isaretsiz)
+void Frm_Zimmet_Islemleri::tumuIsaretle(grid::Grid& g, QPushButton* dugme)
 {
-    const bool isaretle = dugme->text() == isaretli;
+    const bool isaretle = forms::turnTwoWay(dugme);
     for (int r = 1; r <= g.maxRows(); ++r) g.setText(r, kSec, isaretle ? QStringLiteral("1") : QStringLiteral("0"));
-    dugme->setText(isaretle ? isaretsiz : isaretli);
 }
 
 bool Frm_Zimmet_Islemleri::tarihDenetle(QWidget* kutu)

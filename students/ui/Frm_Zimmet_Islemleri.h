@@ -34,7 +34,7 @@ public:
     void Cmd_Liste_Click();
     bool SeciliOgrenciVarmi();
     void OgrenciZimmetiniGoster(int satir);
-    void tumuIsaretle(grid::Grid& g, QPushButton* dugme, const QString& isaretli, const QString& isaretsiz);
+    void tumuIsaretle(grid::Grid& g, QPushButton* dugme);
 
     // A save is pending while students and items are both ticked.
     bool hasUnsavedChanges() const override;

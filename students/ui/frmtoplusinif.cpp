@@ -6,6 +6,7 @@
 #include "core/Hata.h"
 #include "core/VeriDosyalari.h"
 #include "platform/forms/Hourglass.h"
+#include "platform/forms/TwoWayButton.h"
 #include "platform/grid/Grid.h"
 #include "platform/grid/GridView.h"
 #include "platform/sys/Prompter.h"
@@ -53,7 +54,8 @@ frmtoplusinif::frmtoplusinif(const QString& dugum, QWidget* parent)
     g.setMaxRows(0);
     connect(&g, &grid::Grid::clicked, this, [this](grid::ClickEvent* e) { vaSpread2_Click(e->col, e->row); });
 
-    command3_ = new QPushButton(QStringLiteral("&Tüm Öğrenciler İşaretli"), this);
+    command3_ = new QPushButton(this);
+    forms::makeTwoWay(command3_, QStringLiteral("&Tüm Öğrenciler İşaretli"), QStringLiteral("&Tüm Öğrenciler İşaretsiz"));
     placeTwips(command3_, 120, 5520, 2880, 420);
     auto* bilgi = new QLabel(QStringLiteral("Sınıfını değiştirmek istediğiniz öğrencileri seçtikten sonra,aşağıdaki yere "
                                             "yeni sınıf ismini yazarak kayıt butonuna basınız."),
@@ -162,11 +164,10 @@ void frmtoplusinif::vaSpread2_Click(int sutun, int satir)
 
 void frmtoplusinif::Command3_Click()
 {
-    const bool isaretle = command3_->text() == QStringLiteral("&Tüm Öğrenciler İşaretli");
+    const bool isaretle = forms::turnTwoWay(command3_);
     grid::Grid& g = vaSpread2();
     for (int r = 1; r <= g.maxRows(); ++r)
         g.setText(r, kSec, isaretle ? QStringLiteral("1") : QStringLiteral("0"));
-    command3_->setText(isaretle ? QStringLiteral("&Tüm Öğrenciler İşaretsiz") : QStringLiteral("&Tüm Öğrenciler İşaretli"));
 }
 
 bool frmtoplusinif::cmd_kaydet_Click()

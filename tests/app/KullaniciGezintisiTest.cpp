@@ -26,10 +26,13 @@
 #include "app/ProgramHooks.h"
 #include "app/Users.h"
 #include "attendance/EtutDevamsizlikGirisi.h"
+#include "common/OgrenciSecimi.h"
 #include "attendance/ui/Belli_Tarihte_Devamsizlik.h"
 #include "attendance/ui/Belli_Tarihte_EtutDevamsizlik.h"
 #include "attendance/ui/frmEtutDevamsizlik.h"
 #include "documents/ui/BelgeListeFormu.h"
+#include "documents/ui/Frm_BarinanlaraAitKimlikBildirmeBelgesi.h"
+#include "duty/ui/Frm_Nobet_zamanlari_girisi.h"
 #include "documents/ui/Lst_Konaklik_Durum.h"
 #include "documents/ui/frmogrenciodabilgileri.h"
 #include "import/ui/Frm_Ogrenci_Kayit_Excel.h"
@@ -45,11 +48,14 @@
 #include "maintenance/ui/frmBakim.h"
 #include "maintenance/ui/frmYedekAl.h"
 #include "maintenance/ui/frmyedekac.h"
+#include "maintenance/ui/frm_yil_aktarimi.h"
+#include "maintenance/YilAktarimi.h"
 #include "payroll/BordroAyarlari.h"
 #include "payroll/ui/BordroFormu.h"
 #include "payroll/ui/FrmYuvarlama.h"
 #include "payroll/ui/Frm_Ogr_Bordrosu.h"
 #include "payroll/ui/frmbordro2.h"
+#include "platform/forms/AccessKeys.h"
 #include "platform/forms/MaskedEdit.h"
 #include "platform/grid/Grid.h"
 #include "platform/ini/IniFile.h"
@@ -67,6 +73,7 @@
 #include "students/ui/FotografPaneli.h"
 #include "students/ui/Frm_Ogr_Giris.h"
 #include "students/ui/frm_TopluArsiveAtma.h"
+#include "students/ui/frmtoplusinif.h"
 #include "tests/import/OkulKlasoru.h"
 #include "tests/maintenance/MudurKullanicisi.h"
 #include "tests/students/OgrenciFixture.h"
@@ -84,6 +91,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTreeWidget>
 
 #include <xlsxwriter.h>
@@ -569,7 +577,7 @@ TEST_F(KullaniciGezintisi, AStoppedArchiveMoveIsFinishedAndLeftoversCleared)
     ana_->Menude_Yillar_Olustur();
     int sira = -1;
     for (int i = 0; i < ana_->Mnu_Ders_Yili.size(); ++i)
-        if (ana_->Mnu_Ders_Yili[i]->text() == sonraki) sira = i;
+        if (ana_->Mnu_Ders_Yili[i]->data().toString() == sonraki) sira = i;
     ASSERT_GE(sira, 0);
     ana_->Mnu_Ders_Yili[sira]->trigger();
     ASSERT_EQ(core::oturum().OgretimYili, sonraki);
@@ -584,6 +592,197 @@ TEST_F(KullaniciGezintisi, AStoppedArchiveMoveIsFinishedAndLeftoversCleared)
     sys::setTempQuietSeconds(sessiz2);
     for (const QString& ad : artiklar_) EXPECT_FALSE(QFileInfo::exists(klasor + u'/' + ad)) << qPrintable(ad);
     for (const QString& ad : kalan) EXPECT_TRUE(QFileInfo::exists(klasor + u'/' + ad)) << qPrintable(ad);
+}
+
+// After the roll-over made the next year, the main window's year menu, with
+// the access keys given as on every Alt key ("2&027-2028"), takes each year
+// as it is: the status bar names it and the student form of that year shows
+// a student carried over, with nothing said.
+TEST_F(KullaniciGezintisi, EachYearOfTheMenuWithItsAccessKeysOpensItsScreens)
+{
+    const QString sonraki = QStringLiteral("2027-2028");
+    menudenAc<maintenance::frm_yil_aktarimi>(QStringLiteral("YS1"), [&](maintenance::frm_yil_aktarimi& f) {
+        ASSERT_EQ(f.txtyil()->text(), sonraki);
+        mesajlar();
+        f.CmdAktar_Click();
+        EXPECT_EQ(mesajlar(), QStringList{maintenance::AktarimTamamMesaji()});
+        f.reject();
+    });
+    db::Engine::closeAll();
+    const qint64 tasinan =
+        db::Database::open(core::YilDbYolu(QString(), sonraki))
+            .scalar(u"SELECT MIN(Ogr_Konaklik_No) FROM OgrenciGenel")
+            .asInt();
+    ASSERT_GT(tasinan, 0) << "the roll-over carried no student";
+    db::Engine::closeAll();
+
+    // The menu as the clerk opens it: Alt gives every caption its key.
+    forms::giveAccessKeys(ana_.get());
+    ASSERT_EQ(ana_->Mnu_Ders_Yili.size(), 2);
+    for (QAction* a : ana_->Mnu_Ders_Yili)
+        ASSERT_TRUE(a->text().contains(u'&')) << qPrintable(a->text()) << ": the captions carry no key, the test shows nothing";
+
+    for (const QString& yil : {sonraki, QString(kYil), sonraki}) {
+        SCOPED_TRACE(qPrintable(yil));
+        // The command the clerk reads the year on.
+        QAction* secilen = nullptr;
+        for (QAction* a : ana_->Mnu_Ders_Yili)
+            if (QString(a->text()).remove(u'&') == yil) secilen = a;
+        ASSERT_NE(secilen, nullptr);
+        secilen->trigger();
+        ASSERT_EQ(core::oturum().OgretimYili, yil);
+        EXPECT_EQ(ana_->StatusBar1[4]->text(), yil);
+        for (QAction* a : ana_->Mnu_Ders_Yili) EXPECT_EQ(a->isChecked(), a == secilen) << qPrintable(a->text());
+        EXPECT_EQ(mesajlar(), QStringList());
+        menudenAc<students::Frm_Ogr_Giris>(QStringLiteral("G1"), [&](students::Frm_Ogr_Giris& f) {
+            ogrenciGoster(f, tasinan);
+            EXPECT_EQ(f.gecerliOgrenci(), tasinan);
+            f.dugme(QStringLiteral("cmdCikis"))->click();
+        });
+        EXPECT_EQ(mesajlar(), QStringList());
+        forms::giveAccessKeys(ana_.get());
+    }
+}
+
+// Every menu, tab strip, list and two-way button built from data, each with
+// an "&" put into its captions as the access keys may do at any time:
+// choosing an entry acts on the item it was built from.
+TEST_F(KullaniciGezintisi, ChoicesBuiltFromDataActOnTheirItemWhateverTheirCaptions)
+{
+    // An access key on the second character, as "2&027-2028".
+    const auto anahtarli = [](const QString& t) { return t.size() > 1 ? t.left(1) + u'&' + t.mid(1) : u'&' + t; };
+    {
+        db::Database v = db::Database::open(core::YilDbYolu(QString()));
+        for (const auto& [no, ad] : {std::pair{1, "Bahçe"}, std::pair{2, "Kapı"}, std::pair{3, "Bahçe"}})
+            v.execute("INSERT INTO GorevYeri (GY_No, GY_Adi, GY_Bina_No, GY_Kat_No, GY_Oda_No) VALUES (?,?,'A','1','101')",
+                      {no, QString::fromUtf8(ad)}, db::FailOnError);
+        db::Database s = core::SabitVeritabaniAc();
+        s.execute("INSERT INTO SabitBilgiler (Sb_Yil, Sb_OkulIsim, Sb_Max_Kal_Yil) VALUES ('2025-2026','Eski',4)", {},
+                  db::FailOnError);
+    }
+    db::Engine::closeAll();
+
+    const struct {
+        const char* ad;
+        std::function<void()> sur;
+    } satirlar[] = {
+        {"the main window's year menu",
+         [&] {
+             ana_->Menude_Yillar_Olustur();
+             forms::giveAccessKeys(ana_.get());
+             ASSERT_EQ(ana_->Mnu_Ders_Yili.size(), 2);
+             const QString yillar[] = {QStringLiteral("2025-2026"), kYil};
+             for (int i : {0, 1}) {
+                 ana_->Mnu_Ders_Yili[i]->setText(anahtarli(yillar[i]));
+                 ana_->Mnu_Ders_Yili[i]->trigger();
+                 EXPECT_EQ(core::oturum().OgretimYili, yillar[i]);
+             }
+             // The rows below work in this year, whatever the menu did.
+             core::oturum().OgretimYili = kYil;
+         }},
+        {"the student form's letter strip",
+         [&] {
+             menudenAc<students::Frm_Ogr_Giris>(QStringLiteral("G1"), [&](students::Frm_Ogr_Giris& f) {
+                 QTabBar* seritler = f.harfSeridi();
+                 for (const QString& harf : {QStringLiteral("A"), QStringLiteral("Ç"), QStringLiteral("İ")}) {
+                     int sekme = -1;
+                     for (int i = 0; i < seritler->count(); ++i)
+                         if (seritler->tabText(i) == harf) sekme = i;
+                     ASSERT_GE(sekme, 0) << qPrintable(harf);
+                     seritler->setTabText(sekme, anahtarli(harf));
+                     QString istenen;
+                     QTimer::singleShot(0, [&] {
+                         istenen = common::ogrenciSecici().Fihrist;
+                         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->reject();
+                     });
+                     QTest::mouseClick(seritler, Qt::LeftButton, {}, seritler->tabRect(sekme).center());
+                     EXPECT_EQ(istenen, harf);
+                 }
+                 f.dugme(QStringLiteral("cmdCikis"))->click();
+             });
+         }},
+        {"the year list of the settings",
+         [&] {
+             adiylaAc<settings::frm_sabit_bilgiler>(QStringLiteral("frm_sabit_bilgiler"), [&](settings::frm_sabit_bilgiler& f) {
+                 for (const auto& [yil, kurum] : {std::pair{QStringLiteral("2025-2026"), QStringLiteral("Eski")},
+                                                  std::pair{QString(kYil), QStringLiteral("Atatürk Anadolu Lisesi")},
+                                                  std::pair{QStringLiteral("2031-2032"), QString()}}) {
+                     int oge = -1;
+                     for (int i = 0; i < f.cmb_yil->count(); ++i)
+                         if (f.cmb_yil->itemText(i).startsWith(yil)) oge = i;
+                     ASSERT_GE(oge, 0) << qPrintable(yil);
+                     f.cmb_yil->setItemText(oge, anahtarli(f.cmb_yil->itemText(oge)));
+                     f.cmb_yil->setCurrentIndex(oge);
+                     emit f.cmb_yil->activated(oge);
+                     EXPECT_EQ(f.gosterilenYil(), yil);
+                     EXPECT_EQ(f.Text1[0]->text(), kurum) << qPrintable(yil);
+                 }
+                 f.reject();
+             });
+         }},
+        {"the student list of the identity notice",
+         [&] {
+             QList<qint64> sirali;
+             {
+                 db::Database v = db::Database::open(core::YilDbYolu(QString()));
+                 for (db::Recordset rs = v.query(u"SELECT Ogr_Konaklik_No FROM OgrenciGenel ORDER BY Ogr_Adi, Ogr_Soyadi LIMIT 3");
+                      !rs.eof(); rs.moveNext())
+                     sirali << rs.fields(0).value().asInt();
+             }
+             ASSERT_EQ(sirali.size(), 3);
+             menudenAc<documents::Frm_BarinanlaraAitKimlikBildirmeBelgesi>(
+                 QStringLiteral("L28"), [&](documents::Frm_BarinanlaraAitKimlikBildirmeBelgesi& f) {
+                     for (int i = 0; i < f.cmb_ogrencino->count(); ++i)
+                         f.cmb_ogrencino->setItemText(i, anahtarli(f.cmb_ogrencino->itemText(i)));
+                     for (int i : {2, 1, 0}) {
+                         f.cmb_ogrencino->setCurrentIndex(i);
+                         EXPECT_EQ(f.konaklikNo(), QString::number(sirali[i])) << i;
+                     }
+                     f.reject();
+                 });
+         }},
+        {"the duty places of the duty times, two of one name",
+         [&] {
+             menudenAc<duty::Frm_Nobet_zamanlari_girisi>(QStringLiteral("T5"), [&](duty::Frm_Nobet_zamanlari_girisi& f) {
+                 // The places by number: "Bahçe" 1, "Kapı" 2, "Bahçe" 3.
+                 for (const auto& [oge, nobet] : {std::pair{2, 71}, std::pair{1, 72}, std::pair{0, 73}}) {
+                     ASSERT_EQ(f.cmb_gorevyeri->count(), 3);
+                     for (int i = 0; i < 3; ++i) f.cmb_gorevyeri->setItemText(i, anahtarli(f.cmb_gorevyeri->itemText(i)));
+                     f.txt[0]->setText(QString::number(nobet));
+                     f.txt[1]->setText(QStringLiteral("08:00"));
+                     f.cmb_gorevyeri->setCurrentIndex(oge);
+                     EXPECT_TRUE(f.Kayit()) << qPrintable(mesajlar().join(u'|'));
+                     EXPECT_EQ(disktekiDeger(false, "SELECT NB_Yeri_No FROM NobetZaman WHERE NB_No=?", {nobet}).trimmed(),
+                               QString::number(oge + 1));
+                 }
+                 f.reject();
+             });
+         }},
+        {"the tick-all button of the class change",
+         [&] {
+             menudenAc<students::frmtoplusinif>(QStringLiteral("G9"), [&](students::frmtoplusinif& f) {
+                 const int son = f.cmb_sinifno()->count() - 1;
+                 ASSERT_GT(son, 0);
+                 f.cmb_sinifno()->setCurrentIndex(son);
+                 emit f.cmb_sinifno()->activated(son);
+                 grid::Grid& g = f.vaSpread2();
+                 ASSERT_GT(g.maxRows(), 0);
+                 // The key moved to another letter, as when another control takes "T".
+                 for (const QString& hepsi : {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("1")}) {
+                     f.command3()->setText(f.command3()->text().remove(u'&').replace(QStringLiteral("İş"), QStringLiteral("İ&ş")));
+                     f.command3()->click();
+                     for (int r = 1; r <= g.maxRows(); ++r) ASSERT_EQ(g.text(r, 1), hepsi) << r;
+                 }
+                 f.reject();
+             });
+         }},
+    };
+    for (const auto& satir : satirlar) {
+        SCOPED_TRACE(satir.ad);
+        mesajlar();
+        satir.sur();
+        EXPECT_EQ(mesajlar(), QStringList());
+    }
 }
 
 // On the student form a registration date that is no real date is

@@ -63,20 +63,13 @@ TEST(KimlikTarihleri, StoredDatesAreCutByPositionWithoutAnyCheck)
         EXPECT_EQ(text::joinPresent({i.il, i.ilce}, u" - "), i.beklenen) << qPrintable(i.il + '/' + i.ilce);
 }
 
-TEST(KimlikMetinleri, DoubleBlanksAndListItems)
+TEST(KimlikMetinleri, DoubleBlanks)
 {
     const struct {
         QString metin, beklenen;
     } adresler[] = {{"Gül  Sok.", "GülSok."}, {"Gül   Sok.", "Gül Sok."}, {"a    b", "ab"}, {"a b", "a b"}, {"", ""}};
     for (const auto& a : adresler)
         EXPECT_EQ(CiftBosluklariSil(a.metin), a.beklenen) << qPrintable(a.metin);
-
-    const struct {
-        QString secenek;
-        qint64 no;
-    } secenekler[] = {{"123 - Ali Veli", 123}, {" 45 - Ayşe-Nur Kaya", 45}, {"Ali", 0}, {"", 0}};
-    for (const auto& s : secenekler)
-        EXPECT_EQ(SecenekNumarasi(s.secenek), s.no) << qPrintable(s.secenek);
 }
 
 TEST(KimlikTurleri, CheckCellsFollowTheChosenKind)
@@ -125,7 +118,8 @@ protected:
 TEST_F(KimlikBildirimiTest, ResidentGridFromTheYearFileKeepsTypedCells)
 {
     ogrenciler();
-    EXPECT_EQ(OgrenciListesi(yil_), (QStringList{"3 - Ali Kaya", "9 - Ayla Genel", "5 - Mert Can", "7 - Zeynep Arslan"}));
+    EXPECT_EQ(OgrenciListesi(yil_), (QList<OgrenciSecenegi>{{3, "3 - Ali Kaya"}, {9, "9 - Ayla Genel"},
+                                                              {5, "5 - Mert Can"}, {7, "7 - Zeynep Arslan"}}));
 
     grid::Grid g;
     BarinanIzgarasiniKur(g);

@@ -500,7 +500,9 @@ TEST_F(SerbestListeTest, ResultGridShowsDepartmentsByEachRowsOwnSchool)
     EXPECT_EQ(g.maxCols(), 1);
 }
 
-TEST_F(SerbestListeTest, SortKeysFollowTheListsWithAChoice)
+// The sort lists stand for the design's rows: a field whose caption begins
+// another's ("IL", "ILGI_ALANLARI") sorts by its own column in every list.
+TEST_F(SerbestListeTest, SortKeysFollowTheRowsChosenInTheLists)
 {
     grid::Grid s;
     s.setMaxCols(kSecAlan);
@@ -508,17 +510,22 @@ TEST_F(SerbestListeTest, SortKeysFollowTheListsWithAChoice)
     s.setMaxRows(int(basliklar.size()));
     for (int r = 1; r <= s.maxRows(); ++r) s.setText(r, kSecAdi, basliklar[r - 1]);
     struct Durum {
-        QStringList secimler;
+        QList<int> secimler;
         QList<bool> artan;
         QList<grid::SortKey> beklenen;
     } durumlar[] = {
-        {{"IL", "", ""}, {true, true, true}, {{3, 1}}},
-        {{"", "IL", ""}, {false, true, true}, {{3, 2}}},      // the first pair's direction
-        {{"Sınıf", "IL", ""}, {true, false, true}, {{4, 1}, {2, 2}}},  // by prefix: the interests column
-        {{"Yok", "Adı", ""}, {true, true, false}, {{1, 1}}},  // a missing caption keeps its position
-        {{"", "", ""}, {true, true, true}, {}},
+        {{3, 0, 0}, {true, true, true}, {{3, 1}}},
+        {{0, 3, 0}, {false, true, true}, {{3, 2}}},            // the first pair's direction
+        {{4, 3, 0}, {true, false, true}, {{4, 1}, {3, 2}}},    // "IL", not the interests column
+        {{0, 0, 3}, {true, true, true}, {{3, 1}}},
+        {{9, 1, 0}, {true, true, false}, {{1, 1}}},            // a row gone keeps its position
+        {{0, 0, 0}, {true, true, true}, {}},
     };
-    for (const Durum& d : durumlar) EXPECT_EQ(SiralamaAnahtarlari(s, d.secimler, d.artan), d.beklenen) << qPrintable(d.secimler.join('|'));
+    for (const Durum& d : durumlar) {
+        QStringList iz;
+        for (int r : d.secimler) iz << QString::number(r);
+        EXPECT_EQ(SiralamaAnahtarlari(s, d.secimler, d.artan), d.beklenen) << qPrintable(iz.join('|'));
+    }
 }
 
 TEST_F(SerbestListeTest, ExportsWriteTheGridAsItStandsAndSayWhenTheyFail)

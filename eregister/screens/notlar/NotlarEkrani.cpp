@@ -157,7 +157,7 @@ bool NotlarEkrani::SinifNotlariniAl(const QString& sinif)
     for (int i = 1; i < dersler.size(); ++i) dersler_->addItem(dersler.at(i));
     for (int i = 0; i < dersler_->count(); ++i) {
         if (iptalEdildi()) return false;
-        const QString ders = dersler_->itemText(i);
+        const QString ders = dersler.at(i + 1);   // the option the entry was built from
         aciklama(sinif + u'/' + ders + QStringLiteral(" ders notlari yukleniyor..."));
         dersler_->setCurrentIndex(i);
         DersNotlariniOku(sinif, ders);

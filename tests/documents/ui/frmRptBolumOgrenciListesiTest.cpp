@@ -57,7 +57,7 @@ TEST_F(frmRptBolumOgrenciListesiTest, AcilisVeDenetimlerSirasiyla)
     EXPECT_EQ(f.windowTitle(), "Okul Bölümlerine Göre Öğrenci Listesi");
     ASSERT_EQ(f.cmbOkul->count(), 3);
     EXPECT_EQ(f.cmbOkul->itemText(1), "Atatürk Mesleki ve Teknik Anadolu Lisesi");
-    EXPECT_EQ(f.cmbOkulNo->itemText(2), "4");
+    EXPECT_EQ(f.cmbOkul->itemData(2).toLongLong(), 4);
     EXPECT_EQ(f.cmbOkul->currentIndex(), -1);
     EXPECT_EQ(f.bolumler().maxRows(), 0);
     EXPECT_FALSE(f.chkYatiliParali->isChecked());

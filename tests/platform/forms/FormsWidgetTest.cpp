@@ -1077,6 +1077,27 @@ TEST(FolderLists, DriveListChoosesThePlaceHoldingAPath)
     EXPECT_EQ(drives.drive(), "/");
 }
 
+// An entry stands for its file or place, whatever its caption shows.
+TEST(FolderLists, EntriesStandForWhatTheyWereBuiltFromNotTheirCaptions)
+{
+    testsupport::ScratchDir scratch;
+    for (const char* f : {"arsiv.mdb", "KONAKLIK.MDB"})
+        testsupport::writeBytes(scratch.file(f), "x");
+    forms::FileList files;
+    files.setPath(scratch.path());
+    forms::DriveList drives;
+    ASSERT_GE(drives.count(), 2);
+    for (int i = 0; i < files.count(); ++i) files.item(i)->setText("&" + files.item(i)->text());
+    for (int i = 0; i < drives.count(); ++i) drives.setItemText(i, "&" + drives.itemText(i));
+    EXPECT_EQ(files.files(), QStringList({"arsiv.mdb", "KONAKLIK.MDB"}));
+    files.setCurrentRow(1);
+    EXPECT_EQ(files.fileName(), "KONAKLIK.MDB");
+    drives.setDrive(QDir::homePath() + "/Belgeler");
+    EXPECT_EQ(drives.drive(), QDir::homePath());
+    drives.setCurrentIndex(0);
+    EXPECT_EQ(drives.drive(), "/");
+}
+
 // ---------------------------------------------------------------- key filters
 
 TEST(KeyFilters, CharactersPassAreSwappedOrDropped)
