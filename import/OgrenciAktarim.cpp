@@ -220,8 +220,8 @@ ListeSonucu AdaylariListele(db::Database& yil, const ListeIstegi& istek, const K
                 db::Recordset rs;
                 if (ayarlar.ac(startup))
                     rs = ayarlar.db().query(QStringLiteral("SELECT SB_Okul_Kodu, SB_OKUL_ADI FROM sabitbilgiler "
-                                           "WHERE SB_Okul_Kodu=? AND SB_DERS_YILI=?"),
-                            {k.okulKodu, k.yil});
+                                                           "WHERE SB_Okul_Kodu=? AND SB_DERS_YILI=?"),
+                                            {k.okulKodu, k.yil});
                 if (rs.isOpen() && !rs.eof()) {
                     sonuc.okul.kodu = metin(rs, QStringLiteral("SB_Okul_Kodu"));
                     sonuc.okul.adi = rs.fields(QStringLiteral("SB_OKUL_ADI")).asString();
