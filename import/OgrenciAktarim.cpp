@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -44,19 +45,19 @@ QString satirAdi(const AdaySatiri& s)
     return QStringLiteral("%1 %2 %3").arg(s.ogrNo.trimmed(), s.adi.trimmed(), s.soyadi.trimmed());
 }
 
-// The school program's files are only read. The decipher works in a
-// record's edit buffer, which needs a writable handle, so it runs on a
-// private copy taken through the database layer's consistent backup.
+// The school program's files (its settings and its students) are only
+// read: an opening would bring a file of an older layout to this build's,
+// in the file. Each is read from a private copy taken through a read-only
+// handle of its own; the decipher works in a record's edit buffer, which
+// needs the copy's writable handle.
 class KaynakKopyasi {
 public:
     bool ac(const QString& kaynak)
     {
         if (!dizin_.isValid()) return false;
         try {
-            db::Database asil = db::Database::open(kaynak, db::OpenOptions{false, true, {}});
             const QString kopya = dizin_.path() + QStringLiteral("/Ogrenci.mdb");
-            asil.backupTo(kopya);
-            asil.close();
+            db::copyUnwritten(kaynak, kopya);
             QFile::setPermissions(kopya, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
             db_ = db::Database::open(kopya);
             return true;
@@ -215,12 +216,13 @@ ListeSonucu AdaylariListele(db::Database& yil, const ListeIstegi& istek, const K
         const QString startup = sys::resolvePath(k.kok + QStringLiteral("/startup.mdb"));
         if (QFileInfo(startup).isFile()) {
             try {
-                db::Database s = db::Database::open(startup, db::OpenOptions{false, true, {}});
-                db::Recordset rs =
-                    s.query(QStringLiteral("SELECT SB_Okul_Kodu, SB_OKUL_ADI FROM sabitbilgiler "
-                                           "WHERE SB_Okul_Kodu=? AND SB_DERS_YILI=?"),
-                            {k.okulKodu, k.yil});
-                if (!rs.eof()) {
+                KaynakKopyasi ayarlar;
+                db::Recordset rs;
+                if (ayarlar.ac(startup))
+                    rs = ayarlar.db().query(QStringLiteral("SELECT SB_Okul_Kodu, SB_OKUL_ADI FROM sabitbilgiler "
+                                                           "WHERE SB_Okul_Kodu=? AND SB_DERS_YILI=?"),
+                                            {k.okulKodu, k.yil});
+                if (rs.isOpen() && !rs.eof()) {
                     sonuc.okul.kodu = metin(rs, QStringLiteral("SB_Okul_Kodu"));
                     sonuc.okul.adi = rs.fields(QStringLiteral("SB_OKUL_ADI")).asString();
                     sonuc.okul.turu = istek.surum == Surum::Sadeli ? kIlkogretimTuru : QStringLiteral("Lise");
@@ -510,14 +512,53 @@ int adresSatirlari(const QString& kolon)
     return kolon.endsWith(u"_Adresi", Qt::CaseInsensitive) ? 3 : 0;
 }
 
+// A text longer than its column: the student is not stored (nothing of him
+// is written), and the refusal names the column and what does not fit.
+struct SigmayanDeger {
+    QString kolon;
+    qsizetype uzunluk;
+    int sinir;
+    QString neden() const
+    {
+        return QStringLiteral("%1 alanına yazılamadı: değer %2 karakter, alan en çok %3 karakter alır")
+            .arg(kolon)
+            .arg(uzunluk)
+            .arg(sinir);
+    }
+};
+
+void yaz(db::Recordset& hedef, const QString& kolon, const db::Value& deger)
+{
+    try {
+        hedef.fields(kolon) = deger;
+    } catch (const db::Error& e) {
+        if (e.number() != db::err::FieldTooSmall) throw;
+        throw SigmayanDeger{kolon, deger.asString().size(), hedef.fields(kolon).size()};
+    }
+}
+
 void guvenliYaz(db::Recordset& hedef, const QString& kolon, const db::Value& deger)
 {
     if (!hedef.hasField(kolon)) return;
     try {
-        hedef.fields(kolon) = deger;
+        yaz(hedef, kolon, deger);
     } catch (const db::Error&) {
-        // a value the column refuses leaves its default
+        // a value the column cannot take as its type leaves its default
     }
+}
+
+// Why the school number the row carries cannot be stored: the column holds
+// a whole number of at most ten digits, and "" (no number) stores 0 as
+// before. "" when it can be.
+QString okulNumarasiHatasi(const QString& metin)
+{
+    bool gecerli = false;
+    const qint64 no = core::SayiOku(metin.trimmed(), &gecerli);
+    if (gecerli && no <= std::numeric_limits<qint32>::max()) return {};
+    return QStringLiteral("okul numarası \"%1\" geçersiz; okul numarası en çok %2 olan, yalnızca rakamlardan oluşan "
+                          "bir tam sayı olmalıdır")
+        .arg(metin.trimmed())
+        .arg(std::numeric_limits<qint32>::max());
 }
 
 // A reference row (department or field) of the school: found by its name
@@ -614,13 +655,13 @@ bool genelSatiriYaz(db::Database& yil, db::Database* kaynak, const AdaySatiri& s
     g.addNew();
     g.fields(QStringLiteral("Ogr_Konaklik_No")) = no;
     g.fields(QStringLiteral("Ogr_Numarasi")) = core::SayiOku(s.ogrNo.trimmed());
-    g.fields(QStringLiteral("Ogr_Adi")) = s.adi;
-    g.fields(QStringLiteral("Ogr_Soyadi")) = s.soyadi;
-    g.fields(QStringLiteral("Ogr_Sinif")) = s.sinif;
+    yaz(g, QStringLiteral("Ogr_Adi"), s.adi);
+    yaz(g, QStringLiteral("Ogr_Soyadi"), s.soyadi);
+    yaz(g, QStringLiteral("Ogr_Sinif"), s.sinif);
     guvenliYaz(g, QStringLiteral("Ogr_Bolumu"), s.bolum);
     guvenliYaz(g, QStringLiteral("Ogr_BolumNo"), bolumNo);
     guvenliYaz(g, QStringLiteral("Ogr_AlanNo"), alanNo);
-    g.fields(QStringLiteral("Ogr_Nufus_Cinsiyet")) = s.cinsiyet;
+    yaz(g, QStringLiteral("Ogr_Nufus_Cinsiyet"), s.cinsiyet);
     guvenliYaz(g, QStringLiteral("Ogr_Nufus_Dogum_Tarih"), core::TarihParcala(s.dogumTarihi.trimmed()));
 
     bool cozuldu = true;
@@ -765,6 +806,10 @@ AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar,
             reddet(QStringLiteral("Konaklık numarası geçersiz"));
             continue;
         }
+        if (const QString m = okulNumarasiHatasi(s.ogrNo); !m.isEmpty()) {
+            reddet(m);
+            continue;
+        }
         try {
             db::Transaction tx(yil);
             // A boarding or general row already under the number belongs to
@@ -795,6 +840,9 @@ AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar,
                             s.bina.trimmed(), s.kat.trimmed(), s.oda.trimmed());
             sonuc.yazilan << i;
             if (!cozuldu) sonuc.korumaliAtlanan << satirAdi(s);
+        } catch (const SigmayanDeger& e) {
+            reddet(e.neden());
+            continue;
         } catch (const db::Error&) {
             reddet(QStringLiteral("kayıt yazılamadı"));
             continue;

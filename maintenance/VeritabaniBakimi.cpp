@@ -1,5 +1,6 @@
 #include "maintenance/VeritabaniBakimi.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "platform/db/Internal.h"
 #include "platform/db/Schema.h"
 #include "platform/sys/Clock.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/FileReplace.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
@@ -70,25 +72,33 @@ QByteArray tirnakla(const QString& ad) { return '"' + ad.toUtf8().replace('"', "
 
 }  // namespace
 
-bool DosyaSaglam(const QString& yol)
+namespace {
+
+// `ek`: further open flags (SQLITE_OPEN_NOFOLLOW).
+bool saglam(const QString& yol, int ek)
 {
-    Dosya d(yol, SQLITE_OPEN_READONLY);
+    Dosya d(yol, SQLITE_OPEN_READONLY | ek);
     bool ok = false;
     const QStringList r = d.sutun("PRAGMA integrity_check", &ok);
     return ok && r == QStringList{QStringLiteral("ok")};
 }
 
+}  // namespace
+
+bool DosyaSaglam(const QString& yol) { return saglam(yol, 0); }
+
 namespace {
 
 // Copies every table that can still be read into a new file beside the
-// damaged one; its name, or "".
-QString yenidenKur(const QString& yol)
+// damaged one (`yol` as the program names it, `gercek` as resolved without
+// a link); its name, or "".
+QString yenidenKur(const QString& yol, const QString& gercek)
 {
     const QString yeni = sys::createOwnerOnlyTempFile(yol);
     if (yeni.isEmpty()) return {};
     {
         Dosya hedef(yeni, SQLITE_OPEN_READWRITE);
-        Dosya kaynak(yol, SQLITE_OPEN_READONLY);
+        Dosya kaynak(gercek, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW);
         bool ok = false;
         const QStringList tablolar =
             kaynak.sutun("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'", &ok);
@@ -98,7 +108,7 @@ QString yenidenKur(const QString& yol)
             QFile::remove(yeni);
             return {};
         }
-        const QByteArray ek = "ATTACH DATABASE '" + QFile::encodeName(yol).replace('\'', "''") + "' AS eski";
+        const QByteArray ek = "ATTACH DATABASE '" + QFile::encodeName(gercek).replace('\'', "''") + "' AS eski";
         hedef.calistir(ek);
         hedef.calistir("BEGIN");
         for (int i = 0; i < tablolar.size(); ++i) {
@@ -156,14 +166,24 @@ OnarimSonucu DosyayiOnar(const QString& yol)
 {
     OnarimSonucu s;
     const QString ad = QFileInfo(yol).fileName();
-    if (DosyaSaglam(yol)) {
-        Dosya d(yol, SQLITE_OPEN_READWRITE);
+    // Only the program's own file: a link at its name or at a folder above
+    // it (to a file anywhere) is left alone and named. SQLite opens the
+    // name as resolved now, refusing a link put on its way since.
+    const QString gercek = sys::reachedWithoutLink(yol) ? QFileInfo(yol).canonicalFilePath() : QString();
+    if (gercek.isEmpty()) {
+        s.mesaj = QStringLiteral("'%1' dosyası ya da bulunduğu klasörlerden biri bir bağlantı (ya da düz bir dosya "
+                                 "değil); onarılmadı, olduğu gibi bırakıldı.")
+                      .arg(QDir::toNativeSeparators(yol));
+        return s;
+    }
+    if (saglam(gercek, SQLITE_OPEN_NOFOLLOW)) {
+        Dosya d(gercek, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW);
         s.tamam = d.calistir("VACUUM");
         if (!s.tamam) s.mesaj = QStringLiteral("'%1' dosyası sıkıştırılamadı.").arg(ad);
         return s;
     }
     s.yeniden = true;
-    const QString yeni = yenidenKur(yol);
+    const QString yeni = yenidenKur(yol, gercek);
     if (yeni.isEmpty()) {
         s.mesaj = QStringLiteral("'%1' dosyası onarılamadı.").arg(ad);
         return s;

@@ -15,6 +15,7 @@
 #include "core/VeriDosyalari.h"
 #include "maintenance/GeriYuklemeOturumu.h"
 #include "maintenance/VeritabaniBakimi.h"
+#include "platform/db/Schema.h"
 #include "platform/sys/Clock.h"
 #include "platform/sys/DosWildcard.h"
 #include "platform/sys/FileOps.h"
@@ -379,12 +380,26 @@ Sonuc YedekAdiniDegistir(const QString& klasor, const QString& eskiAd, const QSt
                                    "içermeyen bir ad veriniz.")
                         .arg(yeni));
     const QString gercek = sys::resolvePath(klasor);
-    const QDir dizin(gercek);
-    for (const QString& var : dizin.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        if (var.compare(yeni, Qt::CaseInsensitive) == 0 && var != eski)
+    // The folder is looked at and the name changed in it through one
+    // descriptor, walked down from the data root without following a link
+    // when it lies there: the folder swapped for a link meanwhile renames
+    // nothing elsewhere.
+    const sys::Fd dizin(sys::openFolder(gercek));
+    if (!dizin.valid())
+        return hata(QStringLiteral("'%1' klasörü ya da üstündeki bir klasör bir bağlantı (ya da klasör değil); "
+                                   "yedeğin adı değiştirilmedi.")
+                        .arg(QDir::toNativeSeparators(gercek)));
+    const QByteArray eskiAdi = QFile::encodeName(eski), yeniAdi = QFile::encodeName(yeni);
+    for (const QByteArray& var : sys::folderEntriesAt(dizin.get()))
+        if (var != eskiAdi && QFile::decodeName(var).compare(yeni, Qt::CaseInsensitive) == 0)
             return hata(QStringLiteral("BU DOSYA ADI ZATEN VAR!! LÜTFEN YENİ BİR DOSYA ADI VERİNİZ"));
-    if (!QFile::rename(dizin.filePath(eski), dizin.filePath(yeni)))
-        return hata(QStringLiteral("'%1' yedeğinin adı '%2' olarak değiştirilemedi.").arg(eski, yeni));
+    // A name made meanwhile is not replaced (where the file system cannot
+    // promise that, as the look above found it).
+    int r = ::renameat2(dizin.get(), eskiAdi.constData(), dizin.get(), yeniAdi.constData(), RENAME_NOREPLACE);
+    if (r != 0 && errno == EINVAL) r = ::renameat(dizin.get(), eskiAdi.constData(), dizin.get(), yeniAdi.constData());
+    if (r != 0)
+        return hata(QStringLiteral("'%1' yedeğinin adı '%2' olarak değiştirilemedi: %3.")
+                        .arg(eski, yeni, errno == EEXIST ? QStringLiteral("bu adda bir dosya var") : sys::hataNedeni(errno)));
     return tamam();
 }
 
@@ -647,7 +662,15 @@ QString GeriYuklenecekDosyayiDenetle(const QString& yol, const QString& dosyaAdi
         return QStringLiteral("'%1' dosyasının denetlenmesi için gereken şablon hazırlanamadı; hiçbir dosya "
                               "değiştirilmedi.")
             .arg(dosyaAdi);
-    if (DosyaSaglam(yol) && TablolariKarsilastir(yol, sablon)) return {};
+    if (DosyaSaglam(yol)) {
+        if (TablolariKarsilastir(yol, sablon)) return {};
+        // A file of a later release is no damaged file: told as its opening
+        // tells it.
+        if (const QString yeni = db::newerLayout(yol); !yeni.isEmpty())
+            return QStringLiteral("Yedekteki '%1' dosyası %2 Geri yüklenmedi.\r\nHiçbir dosya değiştirilmedi, mevcut "
+                                  "verileriniz yerinde duruyor.")
+                .arg(dosyaAdi, yeni);
+    }
     return QStringLiteral("Yedekteki '%1' dosyası bu programın bir veri dosyası değil ya da bozuk; geri "
                           "yüklenmedi.\r\nHiçbir dosya değiştirilmedi, mevcut verileriniz yerinde duruyor.")
         .arg(dosyaAdi);

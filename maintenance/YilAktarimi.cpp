@@ -380,25 +380,25 @@ YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, c
     auto geciciSil = [&] {
         if (gecici.isEmpty()) return;
         db::Engine::closeFile(gecici);
-        for (const QString& ad : {gecici, gecici + QStringLiteral("-journal"), gecici + QStringLiteral(".lck")}) {
-            struct stat st {};
-            const QByteArray yol = QFile::encodeName(ad);
-            if (::lstat(yol.constData(), &st) != 0) continue;
-            if (!S_ISREG(st.st_mode) || ::unlink(yol.constData()) != 0)
-                qWarning("Yıl aktarımının geçici dosyası silinemedi, olduğu gibi bırakıldı: %s", yol.constData());
-        }
+        // Each in its folder walked down from the data root, never through a link.
+        for (const QString& ad : {gecici, gecici + QStringLiteral("-journal"), gecici + QStringLiteral(".lck")})
+            if (!sys::removePlainFile(ad))
+                qWarning("Yıl aktarımının geçici dosyası silinemedi, olduğu gibi bırakıldı: %s", qUtf8Printable(ad));
         gecici.clear();
     };
     try {
         if (sys::makeFolder(core::YilKlasoru(hedefYil)).isEmpty())
             throw sys::SysError(0, QStringLiteral("%1 klasörü oluşturulamadı").arg(core::YilKlasoru(hedefYil)));
         adimAdi = QStringLiteral("kopya");
-        adim(adimAdi);
         gecici = sys::createOwnerOnlyTempFile(hedefYolu);
         if (gecici.isEmpty()) throw sys::SysError(0, QStringLiteral("geçici dosya oluşturulamadı"));
+        adim(adimAdi);
         {
+            // Onto the temporary file made in its folder walked down from
+            // the data root: that folder swapped for a link meanwhile gets
+            // no copy of the year elsewhere.
             db::Database k = db::Database::open(kaynakYolu, {false, true, {}});
-            k.backupTo(gecici);
+            k.backupOnto(gecici);
         }
 
         adimAdi = QStringLiteral("temizlik");

@@ -97,7 +97,8 @@ struct YilAktarimSonucu {
 YilAktarimSonucu YilAktarimiYap(const std::vector<YilAktarimSatiri>& satirlar, const QString& hedefYil,
                                 int maxYil, bool varolaniDegistir);
 
-// For tests: called with the name of each step before it runs ("kopya",
+// For tests: called with the name of each step before it runs ("kopya"
+// once the new file's temporary name is made, before the copy is written,
 // "temizlik", "ayarlar", then within the placing "kayit" once its journal
 // is on the disk, "ad" once the file has its name, "sabit" before the
 // settings row is written, "arsiv" before the new year's ARSIV.MDB and

@@ -582,11 +582,14 @@ void Connection::openPhysical()
     // was read before are refused rather than let through.
     sys::FileIdentity before;
     const bool known = sys::statIdentity(p, &before);
-    int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // The name is the one resolved at the opening, without a link: a link
+    // put on its way since (a folder swapped for one) is refused, not
+    // followed to a file elsewhere.
+    int rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc == SQLITE_READONLY || rc == SQLITE_CANTOPEN) {
         if (db) sqlite3_close(db);
         db = nullptr;
-        rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+        rc = sqlite3_open_v2(p.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_NOFOLLOW, nullptr);
     }
     if (rc != SQLITE_OK) {
         const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/db/Internal.h"
+#include "platform/sys/FileOps.h"
 #include "platform/sys/HataNedeni.h"
 #include "platform/sys/OwnerOnly.h"
 #include "platform/sys/PathResolver.h"
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 #include <QSet>
 #include <sqlite3.h>
+#include <cerrno>
+#include <sys/stat.h>
 #include <sys/vfs.h>
 
 namespace db {
@@ -158,13 +161,21 @@ void warnIfNetworkFile(const QString& path)
 Database Database::open(const QString& pathIn, const OpenOptions& options)
 {
     // Open → look-up → close runs once per printed cell in places: the
-    // resolved name of a path is remembered while its file is there.
-    static QHash<QString, QString> resolved;
-    QString canonical = resolved.value(pathIn);
+    // resolved name of a path is remembered, with the file it led to, while
+    // the name still leads to that file.
+    struct Resolved {
+        QString canonical;
+        dev_t device = 0;
+        ino_t inode = 0;
+    };
+    static QHash<QString, Resolved> resolved;
+    const auto cached = resolved.constFind(pathIn);
+    QString canonical = cached == resolved.cend() ? QString() : cached->canonical;
     // The one look at the file also tells whether it is still the file the
     // pooled connection has open.
     struct stat st {};
-    bool known = !canonical.isEmpty() && sys::identityCalls().stat(QFile::encodeName(canonical).constData(), &st) == 0;
+    bool known = !canonical.isEmpty() && sys::identityCalls().stat(QFile::encodeName(canonical).constData(), &st) == 0
+                 && st.st_dev == cached->device && st.st_ino == cached->inode;
     if (!known) {
         const QString path = sys::resolvePath(pathIn);
         const QFileInfo fi(path);
@@ -174,10 +185,23 @@ Database Database::open(const QString& pathIn, const OpenOptions& options)
         if (!fi.dir().exists()) throw Error(err::InvalidPath, errorText(err::InvalidPath) + QStringLiteral(" (%1)").arg(pathIn));
         if (!fi.exists()) throw Error(err::FileNotFound, errorText(err::FileNotFound) + QStringLiteral(" (%1)").arg(pathIn));
         if (fi.isDir()) throw damagedFile(pathIn);
+        // A file of the data root is its own, not what a link put at its
+        // name or at one of its folders leads to (anywhere, out of the data
+        // root too): looked at from the root down, at every first look and
+        // whenever the name leads to another file than before.
+        if (!sys::reachedWithoutLink(path) && errno != ENOENT)
+            throw Error(err::CannotOpen,
+                        QStringLiteral("%1 dosyası açılmadı: dosya ya da bulunduğu klasörlerden biri başka bir yeri "
+                                       "gösteren bir bağlantı ya da düz bir dosya değil; program veri klasöründeki bir "
+                                       "dosyayı bağlantı üzerinden açmaz. Dosyada hiçbir şey değiştirilmedi.")
+                            .arg(QDir::toNativeSeparators(path)));
         canonical = fi.canonicalFilePath();
         if (resolved.size() > 1000) resolved.clear();
-        resolved.insert(pathIn, canonical);
         known = sys::identityCalls().stat(QFile::encodeName(canonical).constData(), &st) == 0;
+        if (known)
+            resolved.insert(pathIn, {canonical, st.st_dev, st.st_ino});
+        else
+            resolved.remove(pathIn);
     }
 
     warnIfNetworkFile(canonical);
@@ -375,18 +399,21 @@ void Database::detach(const QString& alias)
     }
 }
 
-void Database::backupTo(const QString& target)
+namespace {
+
+// The SQLite online backup of the connection `source` into the file
+// `target`, opened with `flags` (besides read-write).
+void backupInto(sqlite3* source, const QString& target, int flags = SQLITE_OPEN_CREATE)
 {
-    DatabasePrivate& p = req(d);
     sqlite3* dst = nullptr;
     const QByteArray t = QFile::encodeName(QFileInfo(target).absoluteFilePath());
-    int rc = sqlite3_open_v2(t.constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(t.constData(), &dst, SQLITE_OPEN_READWRITE | flags, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(dst);
         throw Error(jetNumberFor(rc, {}), QStringLiteral("Yedek dosyası açılamadı: %1").arg(target), rc);
     }
     sqlite3_busy_timeout(dst, 5000);
-    sqlite3_backup* b = sqlite3_backup_init(dst, "main", p.conn->handle(), "main");
+    sqlite3_backup* b = sqlite3_backup_init(dst, "main", source, "main");
     if (!b) {
         const QString msg = QString::fromUtf8(sqlite3_errmsg(dst));
         sqlite3_close(dst);
@@ -398,6 +425,43 @@ void Database::backupTo(const QString& target)
     const int closeRc = sqlite3_close(dst);
     if (rc != SQLITE_DONE || closeRc != SQLITE_OK) throw Error(jetNumberFor(rc, {}), QStringLiteral("Yedek alınamadı: %1").arg(target), rc);
     sys::applyOwnerOnly(target);   // or the group's rights, in a folder a group shares
+}
+
+}  // namespace
+
+void Database::backupTo(const QString& target)
+{
+    DatabasePrivate& p = req(d);
+    backupInto(p.conn->handle(), target);
+}
+
+void Database::backupOnto(const QString& target)
+{
+    DatabasePrivate& p = req(d);
+    // The name as it leads now, without a link: a link put on its way
+    // afterwards is refused by SQLite itself, and no file is made.
+    const QString real = QFileInfo(target).canonicalFilePath();
+    if (real.isEmpty()) throw Error(err::FileNotFound, errorText(err::FileNotFound) + QStringLiteral(" (%1)").arg(target));
+    backupInto(p.conn->handle(), real, SQLITE_OPEN_NOFOLLOW);
+}
+
+void copyUnwritten(const QString& source, const QString& target)
+{
+    configureSqlite();
+    if (emptyOrForeign(source)) throw damagedFile(source);
+    sqlite3* src = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(source).constData(), &src, SQLITE_OPEN_READONLY, nullptr);
+    const struct Kapat {
+        sqlite3*& h;
+        ~Kapat() { sqlite3_close(h); }
+    } kapat{src};
+    if (rc != SQLITE_OK) {
+        const int number = jetNumberFor(rc, {});
+        if (number == err::UnrecognizedFormat) throw damagedFile(source);
+        throw Error(number, describeFailure(number, {}, source), rc);
+    }
+    sqlite3_busy_timeout(src, 5000);
+    backupInto(src, target);
 }
 
 qint64 Database::lastInsertId() const

@@ -85,6 +85,11 @@ public:
 
     // A consistent copy of the file (SQLite online backup).
     void backupTo(const QString& path);
+    // The same onto the file `path` the caller made (a temporary file made
+    // in its folder walked down from the data root): never made anew, and
+    // never reached through a link, at its name or at a folder above it,
+    // put there since it was made (3044/3051 then).
+    void backupOnto(const QString& path);
 
     // Rows changed by the last INSERT's row id, for AutoNumber columns.
     qint64 lastInsertId() const;
@@ -208,6 +213,13 @@ private:
 // FileIdentity.h). False when it could not be written; a file without the
 // layer's metadata is left as it is.
 bool giveNewGeneration(const QString& path);
+
+// A consistent copy of the file `source` (not opened by the program) into
+// `target`, taken through a read-only handle of its own: nothing is written
+// to the source, not even the bringing to this build's layout an opening
+// does. For a file the program is handed, to be worked on as the copy.
+// Throws as an opening (3343 for no database) or backupTo does.
+void copyUnwritten(const QString& source, const QString& target);
 
 // The process-wide engine: connection pool, locale, workspace transactions.
 class Engine {

@@ -396,6 +396,9 @@ private:
 bool isInternalTable(QStringView name);
 // The layer's own columns (the hidden identity): never a field.
 bool isInternalColumn(const char* name);
+// The cause, as the opening says it, when the file open as `db` is of a
+// layout newer than this build knows; "" when not (or unreadable).
+QString newerLayoutCause(sqlite3* db);
 // What keeps a file from being opened as one of the program's: a layout
 // newer than this build knows, a trigger or view of its own, the layer's
 // tables in another shape, numbers at their end. "" when nothing does.

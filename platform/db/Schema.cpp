@@ -1080,9 +1080,25 @@ QString notOpened(const QString& file, const QString& cause)
 
 namespace detail {
 
+QString newerLayoutCause(sqlite3* db)
+{
+    std::vector<QStringList> rows;
+    if (!rowsOf(db, "SELECT value FROM __jet_meta WHERE key='layer_version'", {}, rows, 1) || rows.empty()) return {};
+    bool number = false;
+    const int version = rows[0][0].toInt(&number);
+    if (number && version <= kLayerVersion) return {};
+    return QStringLiteral("programın daha yeni bir sürümünün biçiminde (%1. biçim; bu sürüm %2. biçime kadar açabilir). "
+                          "Programın yeni sürümünü kurunuz.")
+        .arg(rows[0][0])
+        .arg(kLayerVersion);
+}
+
 QString layoutFault(sqlite3* db, const QString& path)
 {
     const QString file = QDir::toNativeSeparators(path);
+    // A layout newer than this build knows, asked first: its rules are not
+    // these, and its own tables may be shaped otherwise too.
+    if (const QString newer = newerLayoutCause(db); !newer.isEmpty()) return notOpened(file, newer);
     std::vector<QStringList> rows;
     // Objects the program never makes: a view may stand where a table
     // belongs (every save to it fails), a trigger on the layer's own
@@ -1123,15 +1139,6 @@ QString layoutFault(sqlite3* db, const QString& path)
     if (!rows.empty())
         return notOpened(file, QStringLiteral("%1 tablosunun gizli %2 alanı tablonun anahtarı olan bir sayı değil.")
                                    .arg(rows[0][0], QLatin1String(kIdentityColumn)));
-    // A layout newer than this build knows: its rules are not these.
-    if (rowsOf(db, "SELECT value FROM __jet_meta WHERE key='layer_version'", {}, rows, 1) && !rows.empty()) {
-        bool number = false;
-        const int version = rows[0][0].toInt(&number);
-        if (!number || version > kLayerVersion)
-            return notOpened(file, QStringLiteral("programın daha yeni bir sürümünün biçiminde (%1. biçim; bu sürüm %2. "
-                                                  "biçime kadar açabilir). Programın yeni sürümünü kurunuz.")
-                                       .arg(rows[0][0]).arg(kLayerVersion));
-    }
     // Numbers at their end: SQLite would give the next row none, and every
     // addition would fail.
     const QByteArray limit = QByteArray::number(kIdentityLimit);
@@ -1211,6 +1218,12 @@ bool shapeOf(sqlite3* db, const QString& table, Shape& out)
 }
 
 }  // namespace
+
+QString newerLayout(const QString& path)
+{
+    const ReadHandle f(path);
+    return f.db ? detail::newerLayoutCause(f.db) : QString();
+}
 
 QString shapeDifference(const QString& path, const QString& reference)
 {

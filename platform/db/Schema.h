@@ -127,4 +127,10 @@ private:
 // a file in place.
 QString shapeDifference(const QString& path, const QString& reference);
 
+// The cause the opening gives for a file of a layout newer than this build
+// opens ("programın daha yeni bir sürümünün biçiminde ..."), read without
+// writing the file; "" for any other file. A restore says it in the same
+// words as the opening.
+QString newerLayout(const QString& path);
+
 }  // namespace db

@@ -351,6 +351,19 @@ int openFolderWithin(const QString& root, const QString& path, bool make)
     return fd.release();
 }
 
+bool reachedWithoutLink(const QString& path)
+{
+    const QString clean = cleaned(path);
+    if (!insideDataRoot(clean)) return true;
+    const EntryPlace at = placeOf(clean);
+    if (!at.valid()) return false;
+    struct stat st {};
+    if (::fstatat(at.dir.get(), at.name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+    if (S_ISREG(st.st_mode)) return true;
+    errno = S_ISLNK(st.st_mode) ? ELOOP : EINVAL;
+    return false;
+}
+
 bool insideDataRoot(const QString& path)
 {
     const QString root = DataRoot::path();

@@ -128,6 +128,14 @@ struct EntryPlace {
 };
 EntryPlace placeOf(const QString& path, bool makeFolders = false);
 
+// Whether the file `path` is a plain file reached from the data root down
+// without a link at any level or at its name (as placeOf walks): a file
+// the program opens by its path is then the one inside the data root.
+// True for a path outside the data root (a file the user chose is taken as
+// named). False with errno ELOOP (or ENOTDIR) for a link on the way, EINVAL
+// for another kind of entry, ENOENT when it is not there.
+bool reachedWithoutLink(const QString& path);
+
 // The permissions a new entry of the folder open as `dirFd` gets: the
 // owner's alone (0700 for a folder, 0600 for a file), or, in a folder a
 // group shares (it gives its group write rights or passes its group on to

@@ -6,12 +6,15 @@
 
 #include "core/AdresMetni.h"
 #include "core/VeriDosyalari.h"
+#include "platform/db/Internal.h"
 #include "students/AdresPaketi.h"
 #include "tests/import/OkulKlasoru.h"
 #include "tests/students/OgrenciFixture.h"
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -666,4 +669,99 @@ TEST_F(OgrenciAktarimTest, AddressesAreStoredInTheFormsLinesBrokenAtWords)
     EXPECT_EQ(saklanan("Ogr_Semt", 41), " Kırıkhan  Merkez ");
     EXPECT_EQ(saklanan("Ogr_Adres", 42), dolu60);
     EXPECT_EQ(core::AdresMetni(saklanan("Ogr_Adres", 42)), dolu60);
+}
+
+namespace {
+
+// Runs `komut` on the file through SQLite alone, as another program would.
+void hamSql(const QString& yol, const char* komut)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(yol).constData(), &db), SQLITE_OK);
+    db::detail::registerFunctions(db);   // the indexes' collation
+    EXPECT_EQ(sqlite3_exec(db, komut, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db) << ' ' << komut;
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+// The school program's files of an earlier layout (the e-register tool's
+// students file and its settings) are read and imported, and stay as they
+// were to the byte: an import never writes its source.
+TEST_F(OgrenciAktarimTest, AnImportNeverWritesItsSourceEvenOfAnEarlierLayout)
+{
+    odaCins("A", "1", "101", 4, 1);
+    okul_->ogrenci(12, "Ali", "Kaya", "10A", "E");
+    const QString ogrenciler = okul_->dosya();
+    const QString ayarlar = okul_->arac + QStringLiteral("/Startup.mdb");
+    okul_->ogr.close();
+    for (const QString& yol : {ogrenciler, ayarlar}) {
+        db::Engine::closeFile(QFileInfo(yol).canonicalFilePath());
+        hamSql(yol, "DROP TABLE __jet_rowids; UPDATE __jet_meta SET value='1' WHERE key='layer_version';");
+    }
+    const QByteArray once = ozet(ogrenciler), ayarOnce = ozet(ayarlar);
+    ASSERT_FALSE(ayarOnce.isEmpty());
+
+    const ListeSonucu l = AdaylariListele(yil_, istek());
+    ASSERT_EQ(l.durum, ListeSonucu::Tamam) << qPrintable(l.mesaj);
+    EXPECT_EQ(l.okul.adi, QStringLiteral("Atatürk Anadolu Lisesi"));
+    QVector<AdaySatiri> s = l.satirlar;
+    ASSERT_EQ(s.size(), 1);
+    const AktarimSonucu r = OgrencileriAktar(yil_, s, aktarimIstegi(l), {});
+    EXPECT_TRUE(r.tamam()) << qPrintable(r.mesaj());
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Numarasi=12"), 1);
+    EXPECT_EQ(ozet(ogrenciler), once);
+    EXPECT_EQ(ozet(ayarlar), ayarOnce);
+}
+
+// Values a crafted school-program file carries that this file cannot hold
+// as they are: a school number that is no whole number of the column, a
+// text longer than its column. The student is refused, named with the
+// value or the column, and nothing of him is stored.
+TEST_F(OgrenciAktarimTest, CraftedSourceValuesAreRefusedWithTheirCause)
+{
+    odaCins("A", "1", "101", 6, 1);
+    for (int i = 1; i <= 5; ++i) okul_->ogrenci(i, QStringLiteral("Ad%1").arg(i), QStringLiteral("Soyad%1").arg(i), "10A", "E");
+    const QString ogrenciler = okul_->dosya();
+    okul_->ogr.close();
+    db::Engine::closeFile(QFileInfo(ogrenciler).canonicalFilePath());
+    // As a writer that keeps no column's checks would store them.
+    hamSql(ogrenciler, "PRAGMA ignore_check_constraints=ON;"
+                       "UPDATE OgrenciMAin SET Ogr_Numarasi=-1 WHERE Ogr_Adi='Ad1';"
+                       "UPDATE OgrenciMAin SET Ogr_Numarasi=25.5 WHERE Ogr_Adi='Ad2';"
+                       "UPDATE OgrenciMAin SET Ogr_Numarasi='12345678901234567890' WHERE Ogr_Adi='Ad3';"
+                       "UPDATE OgrenciMAin SET Ogr_Telefon='0532 111 22 33 / 0532 444' WHERE Ogr_Adi='Ad4';");
+    const ListeSonucu l = AdaylariListele(yil_, istek());
+    ASSERT_EQ(l.durum, ListeSonucu::Tamam) << qPrintable(l.mesaj);
+    QVector<AdaySatiri> s = l.satirlar;
+    ASSERT_EQ(s.size(), 5);
+    const struct {
+        const char* adi;
+        QStringList neden;   // each part is in the refusal; empty: stored
+    } durumlar[] = {
+        {"Ad1", {"okul numarası \"-1\" geçersiz"}},
+        {"Ad2", {"okul numarası \"25.5\" geçersiz"}},
+        // (SQLite holds twenty digits in a number column as a real.)
+        {"Ad3", {"okul numarası \"1.23456789012346E+19\" geçersiz"}},
+        {"Ad4", {"Ogr_Telefon alanına yazılamadı", "25 karakter", "en çok 20 karakter"}},
+        {"Ad5", {}},
+    };
+    const AktarimSonucu r = OgrencileriAktar(yil_, s, aktarimIstegi(l), {});
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.adi);
+        int satir = 0;
+        for (int i = 0; i < s.size(); ++i)
+            if (s[i].adi == QLatin1String(d.adi)) satir = i + 1;
+        ASSERT_GT(satir, 0);
+        const qint64 no = s[satir - 1].konaklikNo.toLongLong();
+        EXPECT_EQ(r.yazilan.contains(satir), d.neden.isEmpty());
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Konaklik_No=?", {no}), d.neden.isEmpty() ? 1 : 0);
+        EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {no}),
+                  d.neden.isEmpty() ? 1 : 0);
+        if (d.neden.isEmpty()) continue;
+        const QString red = r.reddedilen.filter(QStringLiteral("%1. satır").arg(satir)).value(0);
+        EXPECT_TRUE(red.contains(QLatin1String(d.adi))) << qPrintable(red);
+        for (const QString& parca : d.neden) EXPECT_TRUE(red.contains(parca)) << qPrintable(red);
+    }
+    EXPECT_EQ(sayi(yil_, "SELECT COUNT(*) FROM OgrenciGenel WHERE Ogr_Numarasi=0"), 0);
 }

@@ -220,6 +220,102 @@ TEST_F(BakimTest, TheCheckComparesEachTablesShapeNotOnlyItsName)
     }
 }
 
+// A year file of a later release in a backup is refused by the restore in
+// the words its opening uses, never as a damaged file: also when that
+// release shaped the layer's own tables otherwise.
+TEST_F(BakimTest, ARestoreOfANewerLayoutSaysWhatItsOpeningSays)
+{
+    const QByteArray saglam = readBytes(konaklik());
+    const struct {
+        const char* ad;
+        const char* sql;
+    } durumlar[] = {
+        {"a newer layout", "UPDATE __jet_meta SET value='9' WHERE key='layer_version'"},
+        {"a newer layout with the layer's tables grown",
+         "UPDATE __jet_meta SET value='9' WHERE key='layer_version'; ALTER TABLE __jet_columns ADD COLUMN yeni TEXT"},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        db::Engine::closeAll();
+        writeBytes(konaklik(), saglam);
+        sql(konaklik(), d.sql);
+        QString acilis;
+        try {
+            db::Database::open(konaklik());
+        } catch (const db::Error& e) {
+            acilis = e.description();
+        }
+        // The cause the opening gives, between the file's name and its end.
+        const qsizetype bas = acilis.indexOf(QStringLiteral("açılmadı: "));
+        const qsizetype son = acilis.indexOf(QStringLiteral(" Dosyada hiçbir şey değiştirilmedi."));
+        ASSERT_TRUE(bas > 0 && son > bas) << acilis.toStdString();
+        const QString neden = acilis.mid(bas + 10, son - bas - 10);
+        EXPECT_TRUE(neden.contains(QStringLiteral("daha yeni bir sürümünün"))) << neden.toStdString();
+        const QString m = maintenance::GeriYuklenecekDosyayiDenetle(konaklik(), QStringLiteral("KONAKLIK.MDB"));
+        EXPECT_TRUE(m.contains(QStringLiteral("'KONAKLIK.MDB' dosyası ") + neden)) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("bozuk"))) << m.toStdString();
+    }
+}
+
+// A year folder, a year file or the settings file planted as a link to a
+// database elsewhere: opening it is refused, naming it, and the repair
+// leaves it alone and names it. The file elsewhere stays as it was.
+TEST_F(BakimTest, ADataFilePlantedAsALinkIsNeitherOpenedNorRepaired)
+{
+    testsupport::ScratchDir disari;
+    const QString yilKlasoru = QFileInfo(konaklik()).path();
+    core::SabitVeritabaniAc().close();   // made when missing
+    const QString sabit = sys::resolvePath(core::SabitDbYolu());
+    ASSERT_TRUE(QFileInfo(sabit).isFile()) << sabit.toStdString();
+    const struct {
+        const char* ad;
+        QString yerinde;    // the name replaced by the link
+        QString acilan;     // the file the program opens
+        QString hedef;      // what the link points at
+        QString kaynak;     // the file copied there
+    } durumlar[] = {
+        {"the year folder", yilKlasoru, konaklik(), disari.path(), konaklik()},
+        {"the year file", konaklik(), konaklik(), disari.file(QStringLiteral("KONAKLIK.MDB")), konaklik()},
+        {"the settings file", sabit, sabit, disari.file(QStringLiteral("STARTUP.MDB")), sabit},
+    };
+    for (const auto& d : durumlar) {
+        SCOPED_TRACE(d.ad);
+        db::Engine::closeAll();
+        // Elsewhere: the program's file with free pages a compaction would drop.
+        const QString disaridaki = QFileInfo(d.hedef).isDir() ? d.hedef + QStringLiteral("/KONAKLIK.MDB") : d.hedef;
+        QFile::remove(disaridaki);
+        ASSERT_TRUE(QFile::copy(d.kaynak, disaridaki));
+        sql(disaridaki, "CREATE TABLE Bos (x TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<200) "
+                        "INSERT INTO Bos SELECT hex(randomblob(500)) FROM n; DROP TABLE Bos;");
+        const QByteArray once = readBytes(disaridaki);
+        const QString kenar = d.yerinde + QStringLiteral(".gercek");
+        ASSERT_TRUE(QDir().rename(d.yerinde, kenar));
+        ASSERT_TRUE(QFile::link(d.hedef, d.yerinde));
+
+        QString acilis;
+        try {
+            db::Database::open(d.acilan);
+        } catch (const db::Error& e) {
+            acilis = e.description();
+        }
+        EXPECT_TRUE(acilis.contains(QStringLiteral("bağlantı"))) << acilis.toStdString();
+        EXPECT_TRUE(acilis.contains(QDir::toNativeSeparators(d.acilan))) << acilis.toStdString();
+        const maintenance::OnarimSonucu o = maintenance::DosyayiOnar(d.acilan);
+        EXPECT_FALSE(o.tamam);
+        EXPECT_TRUE(o.mesaj.contains(QStringLiteral("bağlantı"))) << o.mesaj.toStdString();
+        EXPECT_TRUE(o.mesaj.contains(QDir::toNativeSeparators(d.acilan))) << o.mesaj.toStdString();
+        db::Engine::closeAll();
+        EXPECT_EQ(readBytes(disaridaki), once);
+
+        ASSERT_TRUE(QFile::remove(d.yerinde));
+        ASSERT_TRUE(QDir().rename(kenar, d.yerinde));
+    }
+    // Back in place, each opens again.
+    db::Engine::closeAll();
+    EXPECT_NO_THROW(db::Database::open(konaklik()));
+    EXPECT_NO_THROW(db::Database::open(sabit));
+}
+
 // A repaired file keeps every row under its number, and each table's count
 // of the numbers it gave: a copy of the program still open saves by them.
 TEST_F(BakimTest, RepairKeepsEveryRowsNumber)

@@ -1690,6 +1690,46 @@ TEST_F(YedeklemeTest, ADataFolderSwappedForALinkMeanwhileChangesNothingOutside)
     EXPECT_GT(basladi, 0);
 }
 
+// The backup folder swapped for a link to a folder outside while backups
+// are renamed: the name is looked at and changed in the folder opened from
+// the data root, so a file outside is never renamed.
+TEST_F(YedeklemeTest, ABackupRenameThroughAFolderSwappedForALinkRenamesNothingOutside)
+{
+    const QString yedek = maintenance::VarsayilanYedekKlasoru();
+    ASSERT_FALSE(yedek.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(yedek));
+    QTemporaryDir disari;
+    writeBytes(disari.filePath(QStringLiteral("DISARIDAKI.ZIP")), "başkasının");
+    const QString bag = yedek + QStringLiteral("-bag");
+    ASSERT_EQ(::symlink(QFile::encodeName(disari.path()).constData(), QFile::encodeName(bag).constData()), 0);
+    const auto disaridakiler = [&] {
+        return QDir(disari.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    int denenen = 0;
+    {
+        systest::Swapper swapper(yedek, bag);
+        for (; denenen < 2000 && disaridakiler() == QStringList{QStringLiteral("DISARIDAKI.ZIP")}; ++denenen)
+            maintenance::YedekAdiniDegistir(yedek, QStringLiteral("DISARIDAKI.ZIP"), QStringLiteral("BIZIM.ZIP"));
+    }
+    if (QFileInfo(yedek).isSymLink()) {
+        ASSERT_EQ(::renameat2(AT_FDCWD, QFile::encodeName(yedek).constData(), AT_FDCWD, QFile::encodeName(bag).constData(),
+                              RENAME_EXCHANGE),
+                  0);
+    }
+    EXPECT_EQ(disaridakiler(), QStringList{QStringLiteral("DISARIDAKI.ZIP")}) << "after " << denenen << " renames";
+    // A link standing for the folder is named, and nothing is renamed.
+    ASSERT_TRUE(QDir().rename(yedek, yedek + QStringLiteral("-gercek")));
+    ASSERT_TRUE(QFile::link(disari.path(), yedek));
+    const maintenance::Sonuc s =
+        maintenance::YedekAdiniDegistir(yedek, QStringLiteral("DISARIDAKI.ZIP"), QStringLiteral("BIZIM.ZIP"));
+    EXPECT_FALSE(s.ok);
+    EXPECT_TRUE(s.mesaj.contains(QStringLiteral("bağlantı"))) << s.mesaj.toStdString();
+    EXPECT_EQ(disaridakiler(), QStringList{QStringLiteral("DISARIDAKI.ZIP")});
+    QFile::remove(yedek);
+    ASSERT_TRUE(QDir().rename(yedek + QStringLiteral("-gercek"), yedek));
+    QFile::remove(bag);
+}
+
 // An archive holding two entries of one name (in any letter case) would
 // place both on one file, and could then put neither back: it is refused
 // before anything is unpacked or placed, naming the entry.

@@ -399,6 +399,38 @@ TEST_F(YilAktarimiTest, FotografKlasoruBaglantiylaDegisirkenDisariyaDokunulmaz)
     }
 }
 
+// The new year's folder swapped for a link to a folder outside once the new
+// file's temporary name is made there, and back before the clean-up: no
+// copy of the year is written outside (the copy goes onto the file made,
+// never through a link), and the roll-over is not done.
+TEST_F(YilAktarimiTest, YilKlasoruBaglantiylaDegisinceKopyaDisariyaYazilmaz)
+{
+    testsupport::ScratchDir disari;
+    const QString klasor = core::YilKlasoru(kSonraki);
+    const QString bag = klasor + "-bag";
+    ASSERT_TRUE(QDir().mkpath(klasor));
+    ASSERT_TRUE(QFile::link(disari.path(), bag));
+    const auto degistir = [&] {
+        return ::renameat2(AT_FDCWD, QFile::encodeName(klasor).constData(), AT_FDCWD, QFile::encodeName(bag).constData(),
+                           RENAME_EXCHANGE) == 0;
+    };
+    bool degisti = false;
+    YilAktarimiKancasi([&](const QString& adim) {
+        if ((adim == QLatin1String("kopya") && !degisti) || (adim == QLatin1String("temizlik") && degisti))
+            degisti = degistir() != degisti;
+    });
+    const YilAktarimSonucu s = YilAktarimiYap(liste(), kSonraki, 4, true);
+    YilAktarimiKancasi({});
+    if (degisti) {
+        ASSERT_TRUE(degistir());
+    }
+    EXPECT_FALSE(QFileInfo(klasor).isSymLink());
+    EXPECT_EQ(s.durum, YilAktarimDurumu::Hata) << qPrintable(s.mesaj);
+    EXPECT_EQ(QDir(disari.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList());
+    EXPECT_FALSE(QFileInfo::exists(hedefYolu()));
+}
+
 // The items go by lists of students, five hundred a statement: a school
 // larger than one list loses exactly the items it should, on either side of
 // the boundary.
