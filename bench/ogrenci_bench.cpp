@@ -106,6 +106,37 @@ void BM_OgrenciKaydetDegisen(benchmark::State& state)
 }
 BENCHMARK(BM_OgrenciKaydetDegisen)->Unit(benchmark::kMillisecond);
 
+// The save of a student shown and saved again with nothing changed.
+void BM_OgrenciKaydetDegismeyen(benchmark::State& state)
+{
+    yil();
+    db::Database v = core::YilVeritabaniAc(QString());
+    students::OgrenciKaydi k = Yil::kayit(v, 8);
+    students::OgrenciGoster(k, 8);
+    core::oturum().SecilenKonaklikNo = 8;
+    for (auto _ : state)
+        if (!students::OgrenciKaydet(k).bildirim.kaydedildi) state.SkipWithError("save failed");
+}
+BENCHMARK(BM_OgrenciKaydetDegismeyen)->Unit(benchmark::kMillisecond);
+
+// The save of a new student without a photo.
+void BM_YeniOgrenci(benchmark::State& state)
+{
+    yil();
+    db::Database v = core::YilVeritabaniAc(QString());
+    static qint64 no = 20000;   // the harness runs this more than once
+    for (auto _ : state) {
+        state.PauseTiming();
+        students::OgrenciKaydi k = Yil::kayit(v, ++no);
+        state.ResumeTiming();
+        if (!students::OgrenciKaydet(k).bildirim.kaydedildi) {
+            state.SkipWithError("save failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_YeniOgrenci)->Unit(benchmark::kMillisecond);
+
 void BM_YeniOgrenciFotografla(benchmark::State& state)
 {
     Yil& y = yil();

@@ -98,6 +98,17 @@ QString MesgulMesaji(const db::Database& v)
     return MesgulMesaji(QFileInfo(v.path()).fileName());
 }
 
+QString HataDosyasi(const db::Error& hata, const QString& dosya)
+{
+    const auto* m = dynamic_cast<const DosyaHatasi*>(&hata);
+    return m ? m->dosya() : dosya;
+}
+
+QString MesgulMesaji(const db::Error& hata, const QString& dosya)
+{
+    return MesgulMesaji(HataDosyasi(hata, dosya));
+}
+
 QString TekrarDegistiMesaji()
 {
     return QStringLiteral("Kayıt, kaydedilirken başka bir yerden tekrar tekrar değiştirildi; hiçbir şey "
@@ -375,7 +386,10 @@ bool KayitPlani::yazmayiDene(db::Database& v, const QList<Durum>& durumlar, cons
                              const QList<int>& hayirlaKalanlar)
 {
     islenen_ = -1;
+    std::shared_ptr<void> tutulan;   // let go after the transaction ends
     db::Transaction tx(v);
+    if (yazimlaTut_)
+        tutulan = yazimlaTut_();
     // Nothing committed to the file since the comparison: every row is as
     // compared, and none is read again under the lock. Otherwise each row
     // written is checked first, and a change sends the save back to compare.

@@ -40,6 +40,7 @@
 #include <QSet>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -265,6 +266,23 @@ bool MesgulMu(const db::Error& hata);
 // The one sentence of that refusal, naming the file ("KONAKLIK.MDB").
 QString MesgulMesaji(const QString& dosya);
 QString MesgulMesaji(const db::Database& v);
+// A failure (a busy refusal among them) of a file a save holds besides the
+// one it writes (the other file of the year): it names that file, which the
+// save's own words would not.
+class DosyaHatasi : public db::Error {
+public:
+    DosyaHatasi(const db::Error& hata, QString dosya)
+        : db::Error(hata.number(), hata.description(), hata.sqliteCode(), hata.sql()), dosya_(std::move(dosya))
+    {
+    }
+    const QString& dosya() const { return dosya_; }
+
+private:
+    QString dosya_;
+};
+// The file a failure names: that of a DosyaHatasi, else `dosya`.
+QString HataDosyasi(const db::Error& hata, const QString& dosya);
+QString MesgulMesaji(const db::Error& hata, const QString& dosya);
 // (The screen shows it with common::MesgulseSoyle or common::KayitCalistir.)
 
 class KayitPlani {
@@ -300,6 +318,11 @@ public:
         ekYazim_ = std::move(yazim);
         ekYazimHerZaman_ = zaman == EkYazimZamani::HerZaman;
     }
+    // What the write holds besides its own file while its transaction lasts
+    // (the other file of the year's write lock: students/NumaraKurali.h):
+    // taken once each writing attempt's transaction began, let go after it
+    // ended, so that nothing is held while the clerk is asked.
+    void yazimlaTut(std::function<std::shared_ptr<void>()> tut) { yazimlaTut_ = std::move(tut); }
 
     // Compares, asks, writes: see the top of this file. Must be called with no
     // transaction open on `v`. Database errors (a busy file, a full disk)
@@ -355,6 +378,7 @@ private:
     QList<YuklenenDegerler::Isaret> isaretler_;
     std::function<void(db::Database&)> ekYazim_;
     bool ekYazimHerZaman_ = false;
+    std::function<std::shared_ptr<void>()> yazimlaTut_;
     int islenen_ = -1;
     QList<QHash<QString, db::Value>> yazilanlar_;
     QList<PlanKosulu> kosullar_;

@@ -786,6 +786,16 @@ AktarimSonucu OgrencileriAktar(db::Database& yil, QVector<AdaySatiri>& satirlar,
     // committed once, so the file is written once and not once a student.
     QVector<std::pair<int, qint64>> fotograflar;
     db::Transaction calisma(yil);
+    std::shared_ptr<void> digerDosya;
+    try {
+        digerDosya = numaralar->tut();
+    } catch (const db::Error& e) {
+        sonuc.hata = (core::MesgulMu(e) ? QStringLiteral("%1 dosyası şu anda başka bir yerden kullanılıyor; hiçbir öğrenci "
+                                                         "aktarılmadı, biraz sonra yeniden aktarın.")
+                                        : QStringLiteral("%1 dosyası açılamadı; öğrenciler aktarılmadı."))
+                         .arg(students::NumaraKurali::DigerDosyaAdi(arsivModu()));
+        return sonuc;
+    }
     // The beds the stored students hold, read once; each student written
     // is added.
     students::YerlesimDurumu durum(yil);

@@ -355,15 +355,12 @@ ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar, 
         };
         // The other file of the year joins the run's write: a number it holds
         // is refused, and no copy can put one there meanwhile.
-        const QString buDosya = dosya;
-        const bool arsiv = core::oturum().ArsivTuru == QStringLiteral("A");
-        dosya = students::NumaraKurali::DigerDosyaAdi(arsiv);
-        students::NumaraKurali numaralar(v, arsiv);
-        dosya = buDosya;
+        students::NumaraKurali numaralar(v, core::oturum().ArsivTuru == QStringLiteral("A"));
         // Each student is all or nothing (a savepoint of his own), the run
         // one write transaction: the beds and lockers the stored students
         // hold are read once inside it, and nobody gives one meanwhile.
         db::Transaction calisma(v);
+        const auto digerDosya = numaralar.tut();
         students::YerlesimDurumu durum(v);
         const KolonGenislikleri genislikler{db::Schema(v).table(u"OgrenciGenel"),
                                             db::Schema(v).table(u"OgrenciKonaklik")};
@@ -449,8 +446,12 @@ ExcelKayitSonucu ExcelOgrencileriniKaydet(const QVector<ExcelSatiri>& satirlar, 
             std::sort(sonuc.reddedilen.begin(), sonuc.reddedilen.end(),
                       [](const ExcelRet& a, const ExcelRet& b) { return a.satir < b.satir; });
         }
-    } catch (const db::Error&) {
-        sonuc.hata = QStringLiteral("Öğrenciler kaydedilemedi: %1 dosyası okunamadı.")
+    } catch (const db::Error& e) {
+        dosya = core::HataDosyasi(e, dosya);
+        sonuc.hata = (core::MesgulMu(e) ? QStringLiteral("Öğrenciler kaydedilemedi: %1 dosyası şu anda başka bir yerden "
+                                                         "kullanılıyor; hiçbir öğrenci yazılmadı, biraz sonra yeniden "
+                                                         "aktarın.")
+                                        : QStringLiteral("Öğrenciler kaydedilemedi: %1 dosyası okunamadı."))
                          .arg(dosya.isEmpty() ? QStringLiteral("yıl veri") : dosya);
     } catch (const sys::SysError&) {
         sonuc.hata = QStringLiteral("Öğrenciler kaydedilemedi: %1 dosyası açılamadı.")

@@ -110,7 +110,7 @@ QString yazmaHatasi(const db::Error& e, const QString& dosya, const QString& tab
         return QStringLiteral("%1 tablosuna yazılacak bir değer %2 dosyasındaki alanına sığmıyor").arg(tablo, dosya);
     case db::err::RecordLocked:
     case db::err::OpenedExclusively:
-        return QStringLiteral("%1 dosyası başka bir kullanıcı tarafından kullanılıyor").arg(dosya);
+        return QStringLiteral("%1 dosyası şu anda başka bir yerden kullanılıyor; biraz sonra yeniden deneyin").arg(dosya);
     default:
         return QStringLiteral("%1 dosyasının %2 tablosuna yazılamadı").arg(dosya, tablo);
     }
@@ -283,6 +283,11 @@ struct IkiDosya {
 
     QString kaynakAdi() const { return dosyaAdi(kaynakArsiv); }
     QString hedefAdi() const { return dosyaAdi(!kaynakArsiv); }
+    // The one another copy holds, when a write of both found them busy.
+    QString mesgulAdi() const
+    {
+        return db::Database::writeLockedElsewhere(kaynak.path()) ? kaynakAdi() : hedefAdi();
+    }
 
     ~IkiDosya()
     {
@@ -864,9 +869,10 @@ ArsivSonucu ArsivTasima::tasi(const ArsivIstegi& istek)
         tx.commit();
     } catch (const db::Error& e) {
         if (!gecici.isEmpty()) sys::removePlainFile(gecici);
+        if (core::MesgulMu(e)) yazilan = c.dosyalar.mesgulAdi();
         return c.olmadi(ArsivDurumu::Hata, istek.eskiNo,
-                        tablo.isEmpty() ? QStringLiteral("%1 dosyalarına yazılamadı").arg(yazilan)
-                                        : yazmaHatasi(e, yazilan, tablo));
+                        tablo.isEmpty() && !core::MesgulMu(e) ? QStringLiteral("%1 dosyalarına yazılamadı").arg(yazilan)
+                                                               : yazmaHatasi(e, yazilan, tablo));
     } catch (...) {
         if (!gecici.isEmpty()) sys::removePlainFile(gecici);
         const core::HataBilgisi h = core::HataBilgisiOku(std::current_exception());

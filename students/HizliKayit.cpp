@@ -227,12 +227,9 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
         // check, never given twice (no box is shown while it is open). It
         // holds the other file of the year too: a number a move or another
         // copy put there meanwhile is seen as well.
-        const bool arsiv = core::oturum().ArsivTuru == QStringLiteral("A");
-        const QString buDosya = dosya;
-        dosya = NumaraKurali::DigerDosyaAdi(arsiv);
-        NumaraKurali numaralar(v, arsiv);
-        dosya = buDosya;
+        NumaraKurali numaralar(v, core::oturum().ArsivTuru == QStringLiteral("A"));
         db::Transaction kayit(v);
+        const auto digerDosya = numaralar.tut();
         // The beds and lockers the stored students hold, read once.
         const YerlesimDurumu durum(v);
 
@@ -365,9 +362,11 @@ HizliKayitSonucu HizliKayitKaydet(const QVector<HizliSatir>& satirlar)
             for (const int satir : yazilan)
                 sonuc.reddedilen.push_back({satir, KaydedilemediMesaji(dosya), OgrenciAdi(satirlar[satir - 1])});
         }
-    } catch (const db::Error&) {
-        sonuc.hata = QStringLiteral("Öğrenciler kaydedilemedi: %1 dosyası okunamadı.")
-                         .arg(dosya.isEmpty() ? QStringLiteral("yıl veri") : dosya);
+    } catch (const db::Error& e) {
+        dosya = core::HataDosyasi(e, dosya);
+        sonuc.hata = core::MesgulMu(e) ? core::MesgulMesaji(dosya)
+                                       : QStringLiteral("Öğrenciler kaydedilemedi: %1 dosyası okunamadı.")
+                                             .arg(dosya.isEmpty() ? QStringLiteral("yıl veri") : dosya);
     } catch (const sys::SysError&) {
         sonuc.hata = QStringLiteral("Öğrenciler kaydedilemedi: %1 dosyası açılamadı.")
                          .arg(dosya.isEmpty() ? QStringLiteral("yıl veri") : dosya);

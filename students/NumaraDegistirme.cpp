@@ -95,16 +95,39 @@ bool kayitliKimlik(db::Database& v, qint64 no, Kimlik& k)
     return true;
 }
 
-// Whether any row of the file's number tables (with `yalnizAnaTablolar`
-// the boarding and general rows only) carries the number.
-bool numaraKullaniliyor(db::Database& v, qint64 no, bool yalnizAnaTablolar = false)
+// The places of a year file that hold the boarding number, each (table,
+// column). The boarding and the general row are the student himself: the
+// change moves them through its plan, each while it is still the row
+// loaded (a boarding row only where he has one); the rows of the other
+// tables hang on him and follow by one statement inside the write.
+struct NumaraYeri {
+    QString tablo, kolon;
+    bool ana;   // the boarding or the general row
+};
+
+const std::vector<NumaraYeri>& numaraYerleri()
 {
-    int i = 0;
-    for (const NumaraTablosu& n : OgrenciNumaraTablolari()) {
-        if (yalnizAnaTablolar && i++ >= 2) break;
-        if (!v.tableExists(n.tablo)) continue;
-        if (!v.scalar(QStringLiteral("SELECT %2 FROM %1 WHERE %2=?").arg(n.tablo, n.kolon), {no}).isNull()) return true;
-    }
+    static const std::vector<NumaraYeri> l = [] {
+        std::vector<NumaraYeri> v;
+        for (const NumaraTablosu& n : OgrenciNumaraTablolari())
+            v.push_back({n.tablo, n.kolon, n.tablo == u"OgrenciKonaklik" || n.tablo == u"OgrenciGenel"});
+        return v;
+    }();
+    return l;
+}
+
+bool yerdeVar(db::Database& v, const NumaraYeri& y, qint64 no)
+{
+    return v.tableExists(y.tablo)
+           && !v.scalar(QStringLiteral("SELECT %2 FROM %1 WHERE %2=?").arg(y.tablo, y.kolon), {no}).isNull();
+}
+
+// Whether any place of the file (with `yalnizAna` the boarding and general
+// rows only) holds the number.
+bool numaraKullaniliyor(db::Database& v, qint64 no, bool yalnizAna = false)
+{
+    for (const NumaraYeri& y : numaraYerleri())
+        if ((!yalnizAna || y.ana) && yerdeVar(v, y, no)) return true;
     return false;
 }
 
@@ -369,21 +392,19 @@ struct Adim {
     bool yazildi = false;                  // its changes are committed
 };
 
-// The tables that hang on the number follow it in `f`, inside its write;
-// the boarding and general rows move through the plan, each onto a number
-// no row held at the write.
+// The places that follow the number in `f` by a statement, inside its
+// write; each must be free of the new number there. The boarding and
+// general rows move through the plan, each onto a number no row held at
+// the write.
 void numaraTablolariniTasi(db::Database& d, const NumaraYuklemesi::Dosya& f, qint64 eskiNo, qint64 yeniNo,
                            bool gecerli)
 {
-    int t = 0;
-    for (const NumaraTablosu& n : OgrenciNumaraTablolari()) {
-        const int sira = t++;
-        if (sira == 1 || (sira == 0 && f.konaklikVar)) continue;
-        if (!d.tableExists(n.tablo)) continue;
-        if (!d.scalar(QStringLiteral("SELECT %2 FROM %1 WHERE %2=?").arg(n.tablo, n.kolon), {yeniNo}).isNull())
-            throw YazimReddi{numaraAlinmis(f, yeniNo, gecerli)};
-        if (sira == 0) continue;
-        d.execute(QStringLiteral("UPDATE %1 SET %2=? WHERE %2=?").arg(n.tablo, n.kolon), {yeniNo, eskiNo},
+    for (const NumaraYeri& y : numaraYerleri()) {
+        const bool plandan = y.tablo == f.genel.tablo() || (y.tablo == f.konaklik.tablo() && f.konaklikVar);
+        if (plandan) continue;
+        if (yerdeVar(d, y, yeniNo)) throw YazimReddi{numaraAlinmis(f, yeniNo, gecerli)};
+        if (y.ana || !d.tableExists(y.tablo)) continue;
+        d.execute(QStringLiteral("UPDATE %1 SET %2=? WHERE %2=?").arg(y.tablo, y.kolon), {yeniNo, eskiNo},
                   db::FailOnError);
     }
 }
@@ -395,8 +416,293 @@ DosyaHatasi dosyaHatasi(const NumaraYuklemesi::Dosya& f, const db::Error& e)
         const QString m = QStringLiteral("%1 dosyasına yazılamadı.").arg(f.adi());
         return {m, m};
     }
-    return {core::MesgulMesaji(f.adi()),
-            QStringLiteral("%1 dosyası başka bir yerden kullanıldığı için değiştirilemedi.").arg(f.adi())};
+    // The other file of the year, held by the write, when it is the busy one.
+    const QString dosya = dynamic_cast<const core::DosyaHatasi*>(&e) ? dosyaAdi(f.yil, !f.arsiv) : f.adi();
+    return {core::MesgulMesaji(dosya),
+            QStringLiteral("%1 dosyası başka bir yerden kullanıldığı için değiştirilemedi.").arg(dosya)};
+}
+
+// One change over every file it writes: checked, written together, said.
+class Degisim {
+public:
+    Degisim(NumaraYuklemesi& y, const Secim& secim, const core::DegisiklikSorucu& sor)
+        : y_(y), secim_(secim), sor_(sor), eski_{y.no, y.okulNo, y.adi, y.soyadi}, yeni_(sonraki(eski_, secim)),
+          buYil_(core::oturum().OgretimYili.trimmed()), arsiv_(arsivModu()), numaraDegisir_(yeni_.no != eski_.no),
+          alanDegisir_(secim.okulNo || secim.adi || secim.soyadi)
+    {
+        // The files the change writes: where he is renumbered, and where a
+        // school number or name the clerk changed stands.
+        for (NumaraYuklemesi::Dosya& f : y.dosyalar)
+            if ((numaraDegisir_ && f.numaraDegisir) || alanDegisir_) dosyalar_ << &f;
+    }
+
+    // Nothing to write anywhere.
+    bool bos() const { return dosyalar_.isEmpty(); }
+    qint64 eskiNo() const { return eski_.no; }
+
+    // Every file checked before any is written: the student still as
+    // loaded in each, and the new values free. The refusal, or nothing.
+    std::optional<core::KayitBildirimi> denetle()
+    {
+        QString acilan;
+        try {
+            for (const NumaraYuklemesi::Dosya* f : std::as_const(dosyalar_)) {
+                acilan = f->adi();
+                if (auto r = denetle(*f, acilan)) return r;
+            }
+        } catch (const db::Error& e) {
+            qWarning("Numara değiştirme: %s: (%d) %s", qUtf8Printable(acilan), e.number(),
+                     qUtf8Printable(e.description()));
+            return red(reddet(QStringLiteral("%1 dosyası açılamadı ya da okunamadı.").arg(acilan)),
+                       core::KayitTuru::Reddedildi);
+        } catch (const sys::SysError&) {
+            return red(reddet(QStringLiteral("%1 dosyası açılamadı.").arg(acilan)), core::KayitTuru::Reddedildi);
+        }
+        return std::nullopt;
+    }
+
+    // The files are written one inside the other (yaz); a question a later
+    // file meets takes the run back, is asked with nothing locked, and the
+    // run starts again with the answer. A run that keeps meeting new ones
+    // (another copy changing the rows all along) gives up.
+    void calistir()
+    {
+        const int n = int(dosyalar_.size());
+        for (int tur = 0;; ++tur) {
+            if (tur == 2 * n + 2) {
+                durdu_ = core::TekrarDegistiMesaji();
+                durduTur_ = core::KayitTuru::TekrarDegisti;
+                return;
+            }
+            adimlar_ = QVector<Adim>(n);
+            for (int i = 0; i < n; ++i) {
+                adimlar_[i].f = dosyalar_[i];
+                adimlar_[i].gecerli = dosyalar_[i]->yil == buYil_;
+                planKur(adimlar_[i]);
+            }
+            try {
+                yaz(0);
+                return;
+            } catch (const SoruGerek& soru) {
+                cevaplar_.insert(soru.anahtar, sor_(soru.alanlar));
+            } catch (const YazimReddi& r) {
+                durdu_ = r.mesaj;
+                durduTur_ = r.tur;
+                return;
+            } catch (const DosyaHatasi& h) {
+                durdu_ = h.mesaj;
+                durduYarim_ = h.yarimMesaj;
+                return;
+            }
+        }
+    }
+
+    // What the run came to, the photos renamed with the number.
+    DegistirmeSonucu sonuc();
+
+private:
+    QList<qint64> kendi(const NumaraYuklemesi::Dosya& f, qint64 no) const
+    {
+        QList<qint64> l = f.adDegisir;
+        if (f.numaraDegisir) l << no;
+        return l;
+    }
+    std::optional<core::KayitBildirimi> denetle(const NumaraYuklemesi::Dosya& f, QString& acilan);
+    void planKur(Adim& a);
+    core::DegisiklikSorucu sorucu(int i);
+    void yaz(int i);
+
+    NumaraYuklemesi& y_;
+    const Secim& secim_;
+    const core::DegisiklikSorucu& sor_;
+    const Kimlik eski_, yeni_;
+    const QString buYil_;
+    const bool arsiv_, numaraDegisir_, alanDegisir_;
+    QVector<NumaraYuklemesi::Dosya*> dosyalar_;
+    QVector<Adim> adimlar_;
+    QHash<QString, bool> cevaplar_;   // the clerk's answers, by question: never asked twice
+    QString durdu_;                   // why the run stopped
+    QString durduYarim_;              // ... said after later years committed
+    core::KayitTuru durduTur_ = core::KayitTuru::Reddedildi;
+};
+
+std::optional<core::KayitBildirimi> Degisim::denetle(const NumaraYuklemesi::Dosya& f, QString& acilan)
+{
+    const QString yol = yolu(f);
+    if (!QFileInfo(yol).isFile())
+        return red(reddet(QStringLiteral("%1 dosyası bulunamadı.").arg(f.adi())), core::KayitTuru::Reddedildi);
+    db::Database v = db::Database::open(yol);
+    db::Transaction okuma(v, db::Transaction::Read);
+    QList<std::pair<const core::YuklenenDegerler*, qint64>> satirlar;
+    if (f.numaraDegisir) satirlar.append({&f.genel, eski_.no});
+    if (f.konaklikVar) satirlar.append({&f.konaklik, eski_.no});
+    for (const qint64 no : f.adDegisir) satirlar.append({&f.genel, no});
+    for (const auto& [yuklenen, no] : std::as_const(satirlar))
+        if (!halaKayitli(v, *yuklenen, no))
+            return red(reddet(gitmisMesaji(f, no, kimDosyada(f, ogrenciAdi(no, eski_.adi, eski_.soyadi)))),
+                       core::KayitTuru::Gitmis);
+    const bool gecerli = f.yil == buYil_;
+    if (QString m = mukerrerDenetle(v, f, eski_, yeni_, gecerli, kendi(f, eski_.no), true); !m.isEmpty())
+        return red(gecerli && m == NumaraKullaniliyorMesaji() ? m : reddet(m), core::KayitTuru::Eklenmis);
+    okuma.commit();
+    if (!gecerli || !f.numaraDegisir || !numaraDegisir_) return std::nullopt;
+    // The other file of the year: a number the save would refuse. Checked
+    // again inside the write.
+    const QString diger = core::YilDbYolu(bayrak(!arsiv_), buYil_);
+    if (!QFileInfo(diger).isFile()) return std::nullopt;
+    acilan = dosyaAdi(buYil_, !arsiv_);
+    db::Database d = db::Database::open(diger);
+    if (numaraKullaniliyor(d, yeni_.no, true))
+        return red(reddet(arsiv_ ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji()), core::KayitTuru::Eklenmis);
+    return std::nullopt;
+}
+
+// A file's plan: only what the clerk changed, each row only while it is
+// the one loaded; the new values are checked again under the write lock.
+void Degisim::planKur(Adim& a)
+{
+    NumaraYuklemesi::Dosya& f = *a.f;
+    const auto alanlar = [&](const QString& kim) {
+        QList<core::YazilacakAlan> l;
+        if (secim_.okulNo)
+            l.append({QStringLiteral("Ogr_Numarasi"), db::Value(yeni_.okulNo), QStringLiteral("%1, Okul No").arg(kim)});
+        if (secim_.adi) l.append({QStringLiteral("Ogr_Adi"), db::Value(yeni_.adi), QStringLiteral("%1, Adı").arg(kim)});
+        if (secim_.soyadi)
+            l.append({QStringLiteral("Ogr_Soyadi"), db::Value(yeni_.soyadi), QStringLiteral("%1, Soyadı").arg(kim)});
+        return l;
+    };
+    // Each record: the rows loaded, the number they are loaded under,
+    // whether it takes the new number, whether it writes the fields (the
+    // boarding row carries none of them).
+    const auto ekle = [&](core::YuklenenDegerler* yuklenen, qint64 no, bool tasinir, bool alanli) {
+        const QString kim = kimDosyada(f, ogrenciAdi(no, eski_.adi, eski_.soyadi));
+        core::PlanKaydi k{yuklenen, {no}, alanli ? alanlar(kim) : QList<core::YazilacakAlan>(),
+                          core::PlanKaydi::Duzenle, {}, kim};
+        if (tasinir) k.yeniAnahtar = {yeni_.no};
+        a.plan.ekle(std::move(k));
+        a.kayitNolari << no;
+    };
+    if (f.numaraDegisir) {
+        if (numaraDegisir_ && f.konaklikVar) ekle(&f.konaklik, eski_.no, true, false);
+        ekle(&f.genel, eski_.no, numaraDegisir_, true);
+    }
+    if (alanDegisir_)
+        for (const qint64 no : std::as_const(f.adDegisir)) ekle(&f.genel, no, false, true);
+}
+
+// The clerk's answer to a file's question: the first file's plan asks
+// before any file is locked; a later one's would ask under the earlier
+// files' locks, and takes the run back instead.
+core::DegisiklikSorucu Degisim::sorucu(int i)
+{
+    return [this, i](const QList<core::DegisenAlan>& alanlar) {
+        if (!sor_) return false;   // nobody to ask: "Hayır"
+        const QString anahtar = soruAnahtari(i, alanlar);
+        if (const auto c = cevaplar_.constFind(anahtar); c != cevaplar_.cend()) return *c;
+        if (i > 0) throw SoruGerek{anahtar, alanlar};
+        const bool cevap = sor_(alanlar);
+        cevaplar_.insert(anahtar, cevap);
+        return cevap;
+    };
+}
+
+// File i's plan writes its rows, then, still holding its write lock, the
+// next file's plan runs; each commits once every later file has. A failure
+// anywhere before the commits takes back every file.
+void Degisim::yaz(int i)
+{
+    Adim& a = adimlar_[i];
+    const NumaraYuklemesi::Dosya& f = *a.f;
+    // The other file of the current year, held by this file's write: a
+    // number moved or registered there meanwhile is seen.
+    NumaraKurali* numaralar = nullptr;
+    a.plan.ekYazim(
+        [&, i](db::Database& d) {
+            if (numaraDegisir_) {
+                if (numaralar && !numaralar->digerDosyada(yeni_.no).isEmpty())
+                    throw YazimReddi{numaralar->digerDosyadaMesaji()};
+                if (f.numaraDegisir) numaraTablolariniTasi(d, f, eski_.no, yeni_.no, a.gecerli);
+                if (QString m = mukerrerDenetle(d, f, eski_, yeni_, a.gecerli, kendi(f, yeni_.no), false); !m.isEmpty())
+                    throw YazimReddi{m};
+            }
+            if (i + 1 < adimlar_.size()) yaz(i + 1);
+        },
+        core::KayitPlani::EkYazimZamani::HerZaman);
+    try {
+        db::Database v = db::Database::open(yolu(f));
+        std::optional<NumaraKurali> kural;
+        if (a.gecerli && f.numaraDegisir && numaraDegisir_) {
+            numaralar = &kural.emplace(v, f.arsiv, f.yil);
+            a.plan.yazimlaTut([numaralar] { return numaralar->tut(); });
+        }
+        a.sonuc = a.plan.kaydet(v, sorucu(i));
+    } catch (const db::Error& e) {
+        throw dosyaHatasi(f, e);
+    } catch (const sys::SysError&) {
+        const QString m = QStringLiteral("%1 dosyası açılamadı.").arg(f.adi());
+        throw DosyaHatasi{m, m};
+    }
+    core::KayitBildirimi b = a.sonuc.bildirim(a.plan);
+    if (!b.kaydedildi) {
+        // This file's words for what the plan found: the student moved to
+        // the archive is named so, a number taken by its sentence.
+        if (b.tur == core::KayitTuru::Gitmis)
+            b.metin = gitmisMesaji(f, a.kayitNolari.value(a.sonuc.kayit, eski_.no), a.plan.kayit(a.sonuc.kayit).ad);
+        else if (b.tur == core::KayitTuru::Eklenmis)
+            b.metin = numaraAlinmis(f, yeni_.no, a.gecerli);
+        throw YazimReddi{b.metin, b.tur};
+    }
+    a.yazildi = b.tur == core::KayitTuru::Kaydedildi;
+}
+
+DegistirmeSonucu Degisim::sonuc()
+{
+    DegistirmeSonucu s;
+    QStringList fotografHatalari;
+    for (const Adim& a : std::as_const(adimlar_)) {
+        const NumaraYuklemesi::Dosya& f = *a.f;
+        if (!a.yazildi) {
+            if (!durdu_.isEmpty()) s.degismeyenYillar << f.adi();
+            continue;
+        }
+        s.degisenYillar << f.adi();
+        s.hayirIleKalan += a.sonuc.hayirIleKalan;
+        if (a.gecerli) s.gecerliYilDegisti = true;
+        if (f.numaraDegisir && numaraDegisir_) {
+            s.numarasiDegisenler.push_back({f.yil, f.arsiv, eski_.no, yeni_.no});
+            QString h;
+            if (!FotografAktar(eski_.no, yeni_.no, f.yil, f.yil, bayrak(f.arsiv), bayrak(f.arsiv), true, &h))
+                fotografHatalari << h;
+        }
+    }
+    QStringList satirlar;
+    if (!durdu_.isEmpty()) {
+        if (s.degisenYillar.isEmpty())
+            satirlar << durdu_ + QStringLiteral(" Hiçbir yıl dosyası değiştirilmedi.");
+        else
+            satirlar << (durduYarim_.isEmpty() ? durdu_ : durduYarim_)
+                            + QStringLiteral("\nÖğrencinin bilgileri değiştirilen yıllar: %1. Değiştirilemeyen yıllar: %2.")
+                                  .arg(yillar(s.degisenYillar), yillar(s.degismeyenYillar));
+    }
+    s.yeniNo = s.gecerliYilDegisti ? yeni_.no : eski_.no;
+    if (s.hayirIleKalan > 0)
+        satirlar << QStringLiteral("Başka bir yerden değiştirilen %1 bilgi kayıtlı değeriyle bırakıldı.").arg(s.hayirIleKalan);
+    if (!fotografHatalari.isEmpty())
+        satirlar << QStringLiteral("Fotoğraf yeni numarayla adlandırılamadı: ") + fotografHatalari.join(u'\n');
+    const QString mesaj = satirlar.join(u'\n');
+    if (durdu_.isEmpty()) {
+        s.bildirim = yapildi(s, mesaj);
+    } else if (s.degisenYillar.isEmpty()) {
+        s.bildirim = red(mesaj, durduTur_);
+    } else {
+        // Later years committed, then an earlier file failed: the change
+        // stands where it was made, and the years are named.
+        s.bildirim = yapildi(s, mesaj);
+        s.bildirim.stil = sys::vbOKOnly | sys::vbCritical;
+    }
+    // What was loaded no longer names the student: the panel loads again.
+    if (!s.degisenYillar.isEmpty()) y_ = NumaraYuklemesi();
+    return s;
 }
 
 }  // namespace
@@ -414,273 +720,18 @@ DegistirmeSonucu Ogrenci_TumBilgileri_Degistir(NumaraYuklemesi& y, const Ogrenci
         s.bildirim = red(reddet(QStringLiteral("Öğrenci hiçbir yıl dosyasında bulunamadı.")), core::KayitTuru::Gitmis);
         return s;
     }
-    const Kimlik eski{y.no, y.okulNo, y.adi, y.soyadi};
-    const Kimlik yeni = sonraki(eski, secim);
-    const QString buYil = core::oturum().OgretimYili.trimmed();
-    const bool arsiv = arsivModu();
-    const bool numaraDegisir = yeni.no != eski.no;
-    const bool alanDegisir = secim.okulNo || secim.adi || secim.soyadi;
-    const auto kendi = [&](const NumaraYuklemesi::Dosya& f, qint64 no) {
-        QList<qint64> l = f.adDegisir;
-        if (f.numaraDegisir) l << no;
-        return l;
-    };
-
-    // The files the change writes: where he is renumbered, and where a
-    // school number or name the clerk changed stands. Nothing changed:
-    // nothing to write anywhere.
-    QVector<NumaraYuklemesi::Dosya*> dosyalar;
-    for (NumaraYuklemesi::Dosya& f : y.dosyalar)
-        if ((numaraDegisir && f.numaraDegisir) || alanDegisir) dosyalar << &f;
-    if (dosyalar.isEmpty()) {
-        s.yeniNo = eski.no;
+    Degisim d(y, secim, sor);
+    if (d.bos()) {
+        s.yeniNo = d.eskiNo();
         s.bildirim = yapildi(s, {});
         return s;
     }
-
-    // Every file is checked before any is written: the student still as
-    // loaded in each, and the new values free.
-    QString acilan;
-    try {
-        for (const NumaraYuklemesi::Dosya* fp : std::as_const(dosyalar)) {
-            const NumaraYuklemesi::Dosya& f = *fp;
-            acilan = f.adi();
-            const QString yol = yolu(f);
-            if (!QFileInfo(yol).isFile()) {
-                s.bildirim =
-                    red(reddet(QStringLiteral("%1 dosyası bulunamadı.").arg(f.adi())), core::KayitTuru::Reddedildi);
-                return s;
-            }
-            db::Database v = db::Database::open(yol);
-            db::Transaction okuma(v, db::Transaction::Read);
-            QList<std::pair<const core::YuklenenDegerler*, qint64>> satirlar;
-            if (f.numaraDegisir) satirlar.append({&f.genel, eski.no});
-            if (f.konaklikVar) satirlar.append({&f.konaklik, eski.no});
-            for (const qint64 no : f.adDegisir) satirlar.append({&f.genel, no});
-            for (const auto& [yuklenen, no] : std::as_const(satirlar))
-                if (!halaKayitli(v, *yuklenen, no)) {
-                    okuma.commit();
-                    s.bildirim = red(reddet(gitmisMesaji(f, no, kimDosyada(f, ogrenciAdi(no, eski.adi, eski.soyadi)))),
-                                     core::KayitTuru::Gitmis);
-                    return s;
-                }
-            const bool gecerli = f.yil == buYil;
-            QString m = mukerrerDenetle(v, f, eski, yeni, gecerli, kendi(f, eski.no), true);
-            okuma.commit();
-            if (!m.isEmpty()) {
-                s.bildirim = red(gecerli && m == NumaraKullaniliyorMesaji() ? m : reddet(m), core::KayitTuru::Eklenmis);
-                return s;
-            }
-            if (gecerli && f.numaraDegisir && numaraDegisir) {
-                // The other file of the year: a number the save would refuse.
-                // Checked again inside the write.
-                const QString diger = core::YilDbYolu(bayrak(!arsiv), buYil);
-                if (QFileInfo(diger).isFile()) {
-                    acilan = dosyaAdi(buYil, !arsiv);
-                    db::Database d = db::Database::open(diger);
-                    if (numaraKullaniliyor(d, yeni.no, true)) {
-                        s.bildirim = red(reddet(arsiv ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji()),
-                                         core::KayitTuru::Eklenmis);
-                        return s;
-                    }
-                }
-            }
-        }
-    } catch (const db::Error& e) {
-        qWarning("Numara değiştirme: %s: (%d) %s", qUtf8Printable(acilan), e.number(), qUtf8Printable(e.description()));
-        s.bildirim = red(reddet(QStringLiteral("%1 dosyası açılamadı ya da okunamadı.").arg(acilan)),
-                         core::KayitTuru::Reddedildi);
-        return s;
-    } catch (const sys::SysError&) {
-        s.bildirim = red(reddet(QStringLiteral("%1 dosyası açılamadı.").arg(acilan)), core::KayitTuru::Reddedildi);
+    if (auto r = d.denetle()) {
+        s.bildirim = *r;
         return s;
     }
-
-    // Each file's plan: only what the clerk changed, each row only while it
-    // is the one loaded; the new values are checked again under the write
-    // lock.
-    const auto planKur = [&](Adim& a) {
-        NumaraYuklemesi::Dosya& f = *a.f;
-        const QString ogrenci = ogrenciAdi(eski.no, eski.adi, eski.soyadi);
-        const auto alanlar = [&](const QString& kim) {
-            QList<core::YazilacakAlan> l;
-            if (secim.okulNo)
-                l.append({QStringLiteral("Ogr_Numarasi"), db::Value(yeni.okulNo), QStringLiteral("%1, Okul No").arg(kim)});
-            if (secim.adi) l.append({QStringLiteral("Ogr_Adi"), db::Value(yeni.adi), QStringLiteral("%1, Adı").arg(kim)});
-            if (secim.soyadi)
-                l.append({QStringLiteral("Ogr_Soyadi"), db::Value(yeni.soyadi), QStringLiteral("%1, Soyadı").arg(kim)});
-            return l;
-        };
-        if (f.numaraDegisir) {
-            const QString kim = kimDosyada(f, ogrenci);
-            if (numaraDegisir && f.konaklikVar) {
-                core::PlanKaydi k{&f.konaklik, {eski.no}, {}, core::PlanKaydi::Duzenle, {}, kim};
-                k.yeniAnahtar = {yeni.no};
-                a.plan.ekle(std::move(k));
-                a.kayitNolari << eski.no;
-            }
-            core::PlanKaydi k{&f.genel, {eski.no}, alanlar(kim), core::PlanKaydi::Duzenle, {}, kim};
-            if (numaraDegisir) k.yeniAnahtar = {yeni.no};
-            a.plan.ekle(std::move(k));
-            a.kayitNolari << eski.no;
-        }
-        if (alanDegisir)
-            for (const qint64 no : std::as_const(f.adDegisir)) {
-                const QString kim = kimDosyada(f, ogrenciAdi(no, eski.adi, eski.soyadi));
-                a.plan.ekle({&f.genel, {no}, alanlar(kim), core::PlanKaydi::Duzenle, {}, kim});
-                a.kayitNolari << no;
-            }
-    };
-
-    // The answers the clerk gave, by question: a run started again does
-    // not ask him twice.
-    QHash<QString, bool> cevaplar;
-    const auto sorucu = [&](int i) -> core::DegisiklikSorucu {
-        return [&, i](const QList<core::DegisenAlan>& alanlar) {
-            if (!sor) return false;   // nobody to ask: "Hayır"
-            const QString anahtar = soruAnahtari(i, alanlar);
-            if (const auto c = cevaplar.constFind(anahtar); c != cevaplar.cend()) return *c;
-            // The first file's plan asks before any file is locked; a later
-            // one's would ask under the earlier files' locks.
-            if (i > 0) throw SoruGerek{anahtar, alanlar};
-            const bool cevap = sor(alanlar);
-            cevaplar.insert(anahtar, cevap);
-            return cevap;
-        };
-    };
-
-    // The files are written one inside the other: file i's plan writes its
-    // rows, then, still holding its write lock, the next file's plan runs;
-    // each commits once every later file has. A failure anywhere before the
-    // commits takes back every file.
-    const int n = int(dosyalar.size());
-    QVector<Adim> adimlar;
-    std::function<void(int)> yaz = [&](int i) {
-        Adim& a = adimlar[i];
-        const NumaraYuklemesi::Dosya& f = *a.f;
-        // The other file of the current year, held by this file's write: a
-        // number moved or registered there meanwhile is seen.
-        NumaraKurali* numaralar = nullptr;
-        a.plan.ekYazim(
-            [&, i](db::Database& d) {
-                if (numaraDegisir) {
-                    if (numaralar && !numaralar->digerDosyada(yeni.no).isEmpty())
-                        throw YazimReddi{numaralar->digerDosyadaMesaji()};
-                    if (f.numaraDegisir) numaraTablolariniTasi(d, f, eski.no, yeni.no, a.gecerli);
-                    if (QString m = mukerrerDenetle(d, f, eski, yeni, a.gecerli, kendi(f, yeni.no), false); !m.isEmpty())
-                        throw YazimReddi{m};
-                }
-                if (i + 1 < n) yaz(i + 1);
-            },
-            core::KayitPlani::EkYazimZamani::HerZaman);
-        try {
-            db::Database v = db::Database::open(yolu(f));
-            std::optional<NumaraKurali> kural;
-            if (a.gecerli && f.numaraDegisir && numaraDegisir) numaralar = &kural.emplace(v, f.arsiv, f.yil);
-            a.sonuc = a.plan.kaydet(v, sorucu(i));
-        } catch (const db::Error& e) {
-            throw dosyaHatasi(f, e);
-        } catch (const sys::SysError&) {
-            const QString m = QStringLiteral("%1 dosyası açılamadı.").arg(f.adi());
-            throw DosyaHatasi{m, m};
-        }
-        core::KayitBildirimi b = a.sonuc.bildirim(a.plan);
-        if (!b.kaydedildi) {
-            // This file's words for what the plan found: the student moved
-            // to the archive is named so, a number taken by its sentence.
-            if (b.tur == core::KayitTuru::Gitmis)
-                b.metin = gitmisMesaji(f, a.kayitNolari.value(a.sonuc.kayit, eski.no), a.plan.kayit(a.sonuc.kayit).ad);
-            else if (b.tur == core::KayitTuru::Eklenmis)
-                b.metin = numaraAlinmis(f, yeni.no, a.gecerli);
-            throw YazimReddi{b.metin, b.tur};
-        }
-        a.yazildi = b.tur == core::KayitTuru::Kaydedildi;
-    };
-    QString durdu;       // why the run stopped
-    QString durduYarim;  // ... said after later years committed
-    core::KayitTuru durduTur = core::KayitTuru::Reddedildi;
-    // Each new question starts the run once more; a run that keeps meeting
-    // new ones (another copy changing the rows all along) gives up.
-    const int enFazlaTur = 2 * n + 2;
-    for (int tur = 0;; ++tur) {
-        if (tur == enFazlaTur) {
-            durdu = core::TekrarDegistiMesaji();
-            durduTur = core::KayitTuru::TekrarDegisti;
-            break;
-        }
-        adimlar = QVector<Adim>(n);
-        for (int i = 0; i < n; ++i) {
-            adimlar[i].f = dosyalar[i];
-            adimlar[i].gecerli = dosyalar[i]->yil == buYil;
-            planKur(adimlar[i]);
-        }
-        try {
-            yaz(0);
-            break;
-        } catch (const SoruGerek& soru) {
-            cevaplar.insert(soru.anahtar, sor(soru.alanlar));
-        } catch (const YazimReddi& r) {
-            durdu = r.mesaj;
-            durduTur = r.tur;
-            break;
-        } catch (const DosyaHatasi& h) {
-            durdu = h.mesaj;
-            durduYarim = h.yarimMesaj;
-            break;
-        }
-    }
-
-    QStringList fotografHatalari;
-    bool yazildi = false;
-    for (const Adim& a : std::as_const(adimlar)) {
-        const NumaraYuklemesi::Dosya& f = *a.f;
-        if (!a.yazildi) {
-            if (!durdu.isEmpty()) s.degismeyenYillar << f.adi();
-            continue;
-        }
-        yazildi = true;
-        s.degisenYillar << f.adi();
-        s.hayirIleKalan += a.sonuc.hayirIleKalan;
-        if (a.gecerli) s.gecerliYilDegisti = true;
-        if (f.numaraDegisir && numaraDegisir) {
-            s.numarasiDegisenler.push_back({f.yil, f.arsiv, eski.no, yeni.no});
-            QString h;
-            if (!FotografAktar(eski.no, yeni.no, f.yil, f.yil, bayrak(f.arsiv), bayrak(f.arsiv), true, &h))
-                fotografHatalari << h;
-        }
-    }
-    QString mesaj;
-    if (!durdu.isEmpty()) {
-        if (s.degisenYillar.isEmpty())
-            mesaj = durdu + QStringLiteral(" Hiçbir yıl dosyası değiştirilmedi.");
-        else
-            mesaj = (durduYarim.isEmpty() ? durdu : durduYarim)
-                    + QStringLiteral("\nÖğrencinin bilgileri değiştirilen yıllar: %1. Değiştirilemeyen yıllar: %2.")
-                          .arg(yillar(s.degisenYillar), yillar(s.degismeyenYillar));
-    }
-    s.yeniNo = s.gecerliYilDegisti ? yeni.no : eski.no;
-    if (s.hayirIleKalan > 0) {
-        if (!mesaj.isEmpty()) mesaj += u'\n';
-        mesaj += QStringLiteral("Başka bir yerden değiştirilen %1 bilgi kayıtlı değeriyle bırakıldı.")
-                     .arg(s.hayirIleKalan);
-    }
-    if (!fotografHatalari.isEmpty()) {
-        if (!mesaj.isEmpty()) mesaj += u'\n';
-        mesaj += QStringLiteral("Fotoğraf yeni numarayla adlandırılamadı: ") + fotografHatalari.join(u'\n');
-    }
-    if (durdu.isEmpty()) {
-        s.bildirim = yapildi(s, mesaj);
-    } else if (s.degisenYillar.isEmpty()) {
-        s.bildirim = red(mesaj, durduTur);
-    } else {
-        // Later years committed, then an earlier file failed: the change
-        // stands where it was made, and the years are named.
-        s.bildirim = yapildi(s, mesaj);
-        s.bildirim.stil = sys::vbOKOnly | sys::vbCritical;
-    }
-    // What was loaded no longer names the student: the panel loads again.
-    if (yazildi) y = NumaraYuklemesi();
-    return s;
+    d.calistir();
+    return d.sonuc();
 }
 
 NumaraPaneliAcilisi NumaraPaneliAc(const KomutBaglami& b)

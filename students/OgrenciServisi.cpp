@@ -1,8 +1,10 @@
 #include "students/OgrenciServisi.h"
 
 #include "core/MetinIslemleri.h"
+#include "core/Hata.h"
 #include "core/KayitPlani.h"
 #include "core/Oturum.h"
+#include "core/Tarih.h"
 #include "core/VeriDosyalari.h"
 #include "core/YuklenenDegerler.h"
 #include "platform/db/Database.h"
@@ -200,6 +202,11 @@ OgrenciKayitSonucu NumaraAlinmis(const QString& mesaj)
     return Ret(mesaj, core::KayitTuru::Eklenmis);
 }
 
+QString KonaklikVarMesaji()
+{
+    return ArsivBayragi().isEmpty() ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji();
+}
+
 // Where else the number is already taken: the year file and the archive of
 // the same school year, whichever mode the save runs in (the other file
 // through `kural`). For the student the form shows (`kendi`) only the other
@@ -207,11 +214,10 @@ OgrenciKayitSonucu NumaraAlinmis(const QString& mesaj)
 // holds the number.
 QString NumaraBaskaOgrencide(db::Database& acik, NumaraKurali& kural, qint64 no, bool kendi, bool* digerde = nullptr)
 {
-    const bool buradaVar =
-        !kendi && SatirVarmi(acik, QStringLiteral("OgrenciKonaklik"), QStringLiteral("A_Ogr_Konaklik_No"), no);
-    const QString burada = !buradaVar                  ? QString()
-                           : ArsivBayragi().isEmpty() ? NormalArsivdeNumaraVarMesaji()
-                                                       : ArsivdeNumaraVarMesaji();
+    const QString burada =
+        !kendi && SatirVarmi(acik, QStringLiteral("OgrenciKonaklik"), QStringLiteral("A_Ogr_Konaklik_No"), no)
+            ? KonaklikVarMesaji()
+            : QString();
     const QString diger = kural.digerDosyada(no);
     if (!diger.isEmpty() && digerde) *digerde = true;
     // Said in the order of the files: the year file's first.
@@ -267,15 +273,12 @@ bool GosterimCalistir(OgrenciKaydi& kayit, QString* hata, F&& calis)
         db::Database v = core::YilVeritabaniAc(ArsivBayragi());
         dosya = DosyaAdi(v);
         return calis(v);
-    } catch (const db::Error& e) {
+    } catch (const std::exception& e) {
         kayit.gosterimHatali = true;
-        if (hata) *hata = HataMetni(QStringLiteral("Öğrenci bilgileri okunurken hata oluştu"), dosya, e.description());
-    } catch (const sys::SysError& e) {
-        kayit.gosterimHatali = true;
-        if (hata) *hata = HataMetni(QStringLiteral("Öğrenci bilgileri okunurken hata oluştu"), dosya, e.text());
-    } catch (const std::exception&) {
-        kayit.gosterimHatali = true;
-        if (hata) *hata = HataMetni(QStringLiteral("Öğrenci bilgileri okunurken hata oluştu"), dosya, QString());
+        // The layer's own words for a database or file failure, none for the rest.
+        const bool bilinen = dynamic_cast<const db::Error*>(&e) || dynamic_cast<const sys::SysError*>(&e);
+        const QString aciklama = bilinen ? core::HataBilgisiOku(std::current_exception()).aciklama : QString();
+        if (hata) *hata = HataMetni(QStringLiteral("Öğrenci bilgileri okunurken hata oluştu"), dosya, aciklama);
     }
     return false;
 }
@@ -354,11 +357,6 @@ struct OgrenciSatirlari {
     }
 };
 
-QString KonaklikVarMesaji()
-{
-    return ArsivBayragi().isEmpty() ? NormalArsivdeNumaraVarMesaji() : ArsivdeNumaraVarMesaji();
-}
-
 // The number's checks before anything is asked: taken in the other file,
 // or by a row of the other table of this one. Each is checked again inside
 // the write.
@@ -433,10 +431,8 @@ OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSoru
     QHash<QString, qint64> yeniKimlikler;
     try {
         db::Database v = core::YilVeritabaniAc(ArsivBayragi());
-        // The other file of the year, held by the write below with this one.
-        dosya = NumaraKurali::DigerDosyaAdi(!ArsivBayragi().isEmpty());
-        NumaraKurali kural(v, !ArsivBayragi().isEmpty());
         dosya = DosyaAdi(v);
+        NumaraKurali kural(v, !ArsivBayragi().isEmpty());   // the other file of the year
         const OgrenciSatirlari s(kayit, v, no);
         const KolonTablosu& konaklik = s.konaklik;
         const KolonTablosu& genel = s.genel;
@@ -474,8 +470,7 @@ OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSoru
         // Nor may the other file of the year hold the number when the rows
         // are written: another copy may register a student there, or move
         // one there, after the check above.
-        int digerKosulu = -1;
-        if (auto k = kural.kosul(no, ad)) digerKosulu = plan.kosulEkle(std::move(*k));
+        const int digerKosulu = kural.planaEkle(plan, no, ad);
         const int kKayit = plan.ekle({&yk, {no}, Alanlar(kayit, k), s.konaklikDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
                    gorunum(konaklik), ad});
         const int gKayit = plan.ekle({&yg, {no}, Alanlar(kayit, g), s.genelDuzenle ? core::PlanKaydi::Duzenle : core::PlanKaydi::Ekle,
@@ -514,6 +509,7 @@ OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSoru
             if (const qint64 kimlik = y->kimlik({no})) yeniKimlikler.insert(y->tablo(), kimlik);
         sonuc.yeniOgrenci = !s.konaklikDuzenle && !k.sutunlar.isEmpty();
     } catch (const db::Error& e) {
+        dosya = core::HataDosyasi(e, dosya);
         if (core::MesgulMu(e)) return Ret(core::MesgulMesaji(dosya));
         return Ret(HataMetni(QStringLiteral("Öğrenci kaydedilemedi, hiçbir bilgi değiştirilmedi"), dosya, e.description()));
     } catch (const sys::SysError& e) {
@@ -594,10 +590,6 @@ QVector<ZimmetSatiri> ZimmetListesiGoster(qint64 konaklikNo)
 {
     QVector<ZimmetSatiri> satirlar;
     if (konaklikNo == 0) return satirlar;
-    const auto tarih = [](const db::Value& d) {
-        const QDate t = d.asDate();
-        return t.isValid() ? t.toString(QStringLiteral("dd.MM.yyyy")) : QString();
-    };
     try {
         db::Database v = core::YilVeritabaniAc(ArsivBayragi());
         // Items of a number without a general row are not listed.
@@ -611,7 +603,8 @@ QVector<ZimmetSatiri> ZimmetListesiGoster(qint64 konaklikNo)
                                          ? QString()
                                          : rs.fields("G_Adi").asString() + u' ' + rs.fields("G_Soyadi").asString();
             satirlar.append({rs.fields("Z_Malzeme_Adi").asString(), rs.fields("Z_Malzeme_Miktari").asString(),
-                             tarih(rs.fields("Z_Ogr_Aldigi_Tarih").value()), tarih(rs.fields("Z_Ogr_Teslim_Tarih").value()),
+                             core::TarihMetni(rs.fields("Z_Ogr_Aldigi_Tarih").value().asDate()),
+                             core::TarihMetni(rs.fields("Z_Ogr_Teslim_Tarih").value().asDate()),
                              verenAdi, rs.fields("Z_Aciklama").asString()});
         }
     } catch (const std::exception&) {

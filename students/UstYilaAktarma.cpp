@@ -265,7 +265,7 @@ QString OgrenciAktar(qint64 konaklikNo, const QString& hedefYil, QString* fotogr
         if (const QString m = HedefYilEngeli(h, hedefYil, konaklikNo, genel, konaklik); !m.isEmpty())
             return m;
         // Nor may the next year's archive hold the number: he would be in
-        // both files of that year. Attached, it is held by the write too.
+        // both files of that year. It is held by the write too.
         NumaraKurali numaralar(h, false, hedefYil);
         const auto arsivde = [&] {
             return numaralar.digerDosyada(konaklikNo).isEmpty()
@@ -362,6 +362,7 @@ QString OgrenciAktar(qint64 konaklikNo, const QString& hedefYil, QString* fotogr
                               degerler, db::FailOnError);
             }
         }, core::KayitPlani::EkYazimZamani::HerZaman);
+        plan.yazimlaTut([&numaralar] { return numaralar.tut(); });
         core::KayitSonucu r;
         try {
             r = plan.kaydet(h, sor);
@@ -374,7 +375,7 @@ QString OgrenciAktar(qint64 konaklikNo, const QString& hedefYil, QString* fotogr
         qWarning("Üst yıla aktarma: %s %s: (%d) %s", qUtf8Printable(hedefYil), qUtf8Printable(tablo), e.number(),
                  qUtf8Printable(e.description()));
         if (core::MesgulMu(e))
-            return core::MesgulMesaji(QFileInfo(hedefYolu).fileName());
+            return core::MesgulMesaji(e, QFileInfo(hedefYolu).fileName());
         return tablo.isEmpty() ? QStringLiteral("%1 yılının dosyası açılamadı ya da yazılamadı").arg(hedefYil)
                                : QStringLiteral("%1 yılının %2 tablosuna yazılamadı").arg(hedefYil, tablo);
     } catch (const sys::SysError&) {

@@ -485,6 +485,22 @@ Database::ContentStamp Database::contentStamp() const
     return s;
 }
 
+bool Database::writeLockedElsewhere(const QString& pathIn)
+{
+    const QFileInfo fi(sys::resolvePath(pathIn));
+    if (!fi.isFile()) return false;
+    configureSqlite();
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(fi.canonicalFilePath()).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(raw, 0);
+        rc = sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(raw);
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
 QString Database::lockHolder(const QString& pathIn)
 {
     const QString path = sys::resolvePath(pathIn);

@@ -111,6 +111,10 @@ public:
     // Who holds the file, from its lock sidecar: "" when nobody, the
     // holder's computer name otherwise ("" host → "*").
     static QString lockHolder(const QString& path);
+    // Whether another connection holds the file's write lock now, tried
+    // without waiting: which of two files a write found busy. False when
+    // the file cannot be opened.
+    static bool writeLockedElsewhere(const QString& path);
 
     std::shared_ptr<detail::Connection> connection() const;   // for the layer's own classes
 
