@@ -620,6 +620,18 @@ TEST_F(OdaEkranlari, EnterAtTheEndOfTheRoomsAddsARoomAndEscapeTakesBackANewRowNo
     EXPECT_EQ(p_.count(), 0) << (p_.count() ? p_.last().text.toStdString() : "");
 }
 
+namespace {
+
+// The rooms' grid of the definition screen, on screen.
+grid::GridView* odaGorunumu(Frm_Yeni_Oda& f)
+{
+    for (grid::GridView* v : f.findChildren<grid::GridView*>())
+        if (v->grid() == &f.izgara(2)) return v;
+    return nullptr;
+}
+
+}  // namespace
+
 // A room's kind typed into its list cell as a clerk types it, one letter at
 // a time (the desktop's key interval set to 1 ms here, every key comes after
 // it, as at 1.5 s a key) or with a wrong letter taken back, is the kind the
@@ -634,9 +646,7 @@ TEST_F(OdaEkranlari, ARoomKindTypedAtAClerksPaceIsTheKindStored)
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    grid::GridView* gorunum = nullptr;
-    for (grid::GridView* v : f.findChildren<grid::GridView*>())
-        if (v->grid() == &f.izgara(2)) gorunum = v;
+    grid::GridView* gorunum = odaGorunumu(f);
     ASSERT_NE(gorunum, nullptr);
     grid::Grid& oda = f.izgara(2);
     int satir = 0;
@@ -681,9 +691,7 @@ TEST_F(OdaEkranlari, TheRoomKindListOpensByAltDownAndF4)
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    grid::GridView* gorunum = nullptr;
-    for (grid::GridView* v : f.findChildren<grid::GridView*>())
-        if (v->grid() == &f.izgara(2)) gorunum = v;
+    grid::GridView* gorunum = odaGorunumu(f);
     ASSERT_TRUE(gorunum);
     grid::Grid& oda = f.izgara(2);
     ASSERT_GE(oda.maxRows(), 1);
