@@ -7,10 +7,7 @@
 #include "platform/text/Vb.h"
 
 #include <QDate>
-#include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QRegularExpression>
-#include <QStyleHints>
 #include <QTime>
 #include <QTimer>
 #include <algorithm>
@@ -173,10 +170,8 @@ struct Grid::Runtime {
     char refusal = 0;
     std::optional<std::pair<int, int>> pendingMove;
     std::unique_ptr<NewRows> added;
-    // What has been typed into the active list cell just now, and the clock
-    // its keys are timed by.
+    // What has been typed into the active list cell, until it is left.
     TypeAhead typeAhead;
-    QElapsedTimer clock;
     // Where the caret of the open edit stands (-1: after the last character);
     // the view reports its editor's caret and selection before every key,
     // without a view the model keeps them itself. Kept last, in the room the
@@ -184,10 +179,7 @@ struct Grid::Runtime {
     int caret = -1;
 };
 
-Grid::Grid(QObject* parent) : QObject(parent), d(std::make_unique<GridData>()), rt(std::make_unique<Runtime>())
-{
-    rt->clock.start();
-}
+Grid::Grid(QObject* parent) : QObject(parent), d(std::make_unique<GridData>()), rt(std::make_unique<Runtime>()) {}
 Grid::~Grid() = default;
 
 // ---------------------------------------------------------------------------
@@ -256,6 +248,7 @@ void Grid::setMaxRows(int n)
     n = std::max(0, n);
     if (n == maxRows()) return;
     forgetNewRow();
+    rt->typeAhead.reset();
     if (n < maxRows()) {
         d->rows.resize(n);
     } else {
@@ -282,6 +275,7 @@ void Grid::insertRows(int at, int n)
 {
     if (n <= 0 || at < 1 || at > maxRows() + 1) return;
     forgetNewRow();
+    rt->typeAhead.reset();
     RowData blank;
     blank.cells.resize(maxCols());
     d->rows.insert(d->rows.begin() + (at - 1), n, blank);
@@ -292,6 +286,7 @@ void Grid::deleteRows(int at, int n)
 {
     if (n <= 0 || at < 1 || at > maxRows()) return;
     forgetNewRow();
+    rt->typeAhead.reset();
     n = std::min(n, maxRows() - at + 1);
     d->rows.erase(d->rows.begin() + (at - 1), d->rows.begin() + (at - 1 + n));
     if (rt->editing && rt->editRow >= at) cancelEdit();
@@ -917,7 +912,7 @@ bool Grid::moveActive(int r, int c)
         return true;
     }
     // A change the screen refused keeps its cell (the typing waits there).
-    if (rt->editing && !commitEdit() && rt->editing) return false;
+    if (!commitEdit() && (rt->editing || rt->typeAhead.pending())) return false;
     LeaveCellEvent ev{rt->activeCol, rt->activeRow, c, r, false};
     rt->inLeaveCell = true;
     emit leaveCell(&ev);
@@ -926,7 +921,6 @@ bool Grid::moveActive(int r, int c)
         const int oldRow = rt->activeRow;
         rt->activeRow = r;
         rt->activeCol = c;
-        rt->typeAhead.reset();
         if (oldRow != r) emit leaveRow(oldRow, r);
         emit activeCellChanged(r, c);
         if (rt->focus && rt->editModePermanent) beginEditSelected();
@@ -1192,6 +1186,7 @@ QString Grid::userInputFor(int r, int c, const QString& typed, bool* ok) const
 
 bool Grid::commitEdit()
 {
+    if (!commitTyped()) return false;
     if (!rt->editing) return true;
     rt->editing = false;
     const int r = rt->editRow, c = rt->editCol;
@@ -1255,7 +1250,33 @@ void Grid::refuseChange()
     if (rt->refusal == 1) rt->refusal = 2;
 }
 
-bool Grid::editPending() const { return rt->editing && rt->editText != rt->editOrig; }
+bool Grid::editPending() const { return (rt->editing && rt->editText != rt->editOrig) || rt->typeAhead.pending(); }
+
+QString Grid::typedText(int r, int c) const { return rt->typeAhead.pending(r, c) ? rt->typeAhead.text() : QString(); }
+
+bool Grid::commitTyped()
+{
+    if (!rt->typeAhead.pending()) return true;
+    const int r = rt->typeAhead.row(), c = rt->typeAhead.col();
+    const QString typed = rt->typeAhead.text();
+    rt->typeAhead.reset();
+    notifyContent();
+    if (!isTypeAheadCell(r, c)) return true;
+    const int i = typeAheadMatch(items(r, c), typed);
+    if (i < 0) {
+        // Never another item, and never silently: the cell keeps its value.
+        emit typeAheadRefused(c, r, typeAheadKeptText(typed, text(r, c)));
+        return true;
+    }
+    if (pickComboItem(r, c, i) || comboIndex(r, c) == i) return true;
+    // Refused by the screen (with its own word): the typing waits in the
+    // cell, where Enter tries again and Escape takes it back.
+    if (isTypeAheadCell(r, c)) {
+        rt->typeAhead.set(r, c, typed);
+        notifyContent();
+    }
+    return false;
+}
 
 void Grid::cancelEdit()
 {
@@ -1314,8 +1335,12 @@ KeyOutcome Grid::key(int vk, int shift, QChar ch, QChar* finalCh)
     // grid loses the focus, or close the screen): a row the user has just
     // added goes, with what is being typed into it; elsewhere what is being
     // typed into the cell. Escape with nothing to take back goes on.
-    if (vk == 27) rt->typeAhead.reset();
     if (vk == 27 && shift == 0) {
+        if (rt->typeAhead.pending()) {
+            rt->typeAhead.reset();
+            notifyContent();
+            return KeyOutcome::Consumed;
+        }
         if (takeBackNewRow()) return KeyOutcome::Consumed;
         if (rt->editing && rt->editText != rt->editOrig) {
             cancelEdit();
@@ -1429,33 +1454,6 @@ bool Grid::isTypeAheadCell(int r, int c) const
 {
     return r >= 1 && r <= maxRows() && c >= 1 && c <= maxCols() && kind(r, c) == CellKind::Combo && !isLocked(r, c)
         && !layersOf(*d, r, c).get(&CellStyle::comboEditable).value_or(false);
-}
-
-int Grid::typeAheadInterval()
-{
-    // The desktop's pause between the keys of one search, as its lists use.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        if (const int ms = QGuiApplication::styleHints()->keyboardInputInterval(); ms > 0) return ms;
-    return 400;
-}
-
-bool Grid::typeAheadDone(int r, int c, const TypeAhead::Result& t)
-{
-    switch (t.outcome) {
-    case TypeAhead::Outcome::Ignored:
-        return false;
-    case TypeAhead::Outcome::Kept:
-        return true;
-    case TypeAhead::Outcome::Refused:
-        // Never another item: the cell keeps what it held, and the clerk is told.
-        emit typeAheadRefused(c, r, t.text);
-        return true;
-    case TypeAhead::Outcome::Chosen:
-        // A pick the screen refused ends the search: its keys chose nothing.
-        if (!pickComboItem(r, c, t.index) && comboIndex(r, c) != t.index) rt->typeAhead.reset();
-        return true;
-    }
-    return false;
 }
 
 void Grid::moveBy(int dr, int dc)
@@ -1574,6 +1572,8 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
 
     switch (vk) {
     case 13:
+        // The item typed is stored before Enter moves on (or is left to the form).
+        if (!commitTyped()) return;
         if (rt->enter == EnterAction::None && !isEntryCell(r, c)) {
             *out = KeyOutcome::NotHandled;
             return;
@@ -1613,10 +1613,11 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
         beginEdit();
         return;
     case 8:
-        // Backspace takes back the last key typed into a list cell just now.
-        if (shift == 0 && isTypeAheadCell(r, c)
-            && typeAheadDone(r, c, rt->typeAhead.back(items(r, c), r, c, rt->clock.elapsed(), typeAheadInterval())))
+        // Backspace takes back the last character typed into the list cell.
+        if (shift == 0 && rt->typeAhead.pending(r, c) && rt->typeAhead.back()) {
+            notifyContent();
             return;
+        }
         break;
     default:
         break;
@@ -1645,7 +1646,11 @@ void Grid::defaultAction(int vk, int shift, QChar ch, KeyOutcome* out)
     }
     if (!typable) return;
     if (isTypeAheadCell(r, c)) {
-        typeAheadDone(r, c, rt->typeAhead.type(items(r, c), r, c, ch, rt->clock.elapsed(), typeAheadInterval()));
+        if (!rt->typeAhead.type(r, c, ch)) return;
+        notifyContent();
+        // Told at once, the key still typed: Backspace takes it back.
+        if (typeAheadMatch(items(r, c), rt->typeAhead.text()) < 0)
+            emit typeAheadRefused(c, r, typeAheadRefusedText(rt->typeAhead.text()));
         return;
     }
     if (!charAllowed(r, c, ch)) return;
@@ -1697,10 +1702,12 @@ void Grid::focusIn()
 
 void Grid::focusOut()
 {
-    rt->typeAhead.reset();
-    if (!rt->focus) return;
+    if (!rt->focus) {
+        rt->typeAhead.reset();
+        return;
+    }
     // A change the screen refused keeps the focus in its cell, with the typing.
-    if (rt->editing && !commitEdit() && rt->editing) return;
+    if (!commitEdit() && (rt->editing || rt->typeAhead.pending())) return;
     LeaveCellEvent ev{rt->activeCol, rt->activeRow, -1, -1, false};
     rt->inLeaveCell = true;
     emit leaveCell(&ev);
@@ -1763,7 +1770,8 @@ void Grid::openComboDropDown()
 {
     const int r = rt->activeRow, c = rt->activeCol;
     if (kind(r, c) != CellKind::Combo || isLocked(r, c)) return;
-    rt->typeAhead.reset();  // the open list has a search of its own
+    // The list opens on the item typed (the open list has a search of its own).
+    if (!commitTyped()) return;
     emit comboDropDown(c, r);
 }
 
@@ -1796,6 +1804,7 @@ void Grid::sort(const Block& b, QList<SortKey> keys)
         keys = rt->lastKeys;
     else
         rt->lastKeys = keys;
+    rt->typeAhead.reset();
     const int r1 = b.row1 < 1 ? 1 : b.row1;  // the header row never moves
     const int r2 = b.row2 < 0 ? maxRows() : std::min(b.row2, maxRows());
     const int c1 = b.col1 < 1 ? 1 : b.col1;
@@ -1919,6 +1928,7 @@ void Grid::replaceData(std::unique_ptr<GridData> nd)
 {
     if (!nd) return;
     cancelEdit();
+    rt->typeAhead.reset();
     d = std::move(nd);
     clampCursors();
     notifyStructure();

@@ -188,8 +188,14 @@ public:
     // does not happen (commitEdit() answers false), and a picked list item
     // or tick goes back. Elsewhere it does nothing.
     void refuseChange();
-    // An open edit holds typing that is not in its cell.
+    // An open edit, or a list cell's typed text, holds typing that is not in
+    // its cell. commitEdit() stores both.
     bool editPending() const;
+    // A list cell's typed text (empty: none): kept until the cell is left,
+    // the typing stored (commitEdit) or Escape takes it back; the cell shows
+    // it with the first item it begins completed after it
+    // (typeAheadCompletion), and stores that item as it is left.
+    QString typedText(int r, int c) const;
     // Tells the model a widget editor takes caret keys and typing. Without one
     // (no view, tests) the model applies typed characters to the edit text itself.
     void setEditorAttached(bool on);
@@ -286,9 +292,10 @@ signals:
     void lostFocus();
     // Escape took back the untouched new row `row` (see markNewRow).
     void rowTakenBack(int row);
-    // The keys typed into the list cell make `typed`, which no item begins
-    // with: the cell kept what it held (typeAheadRefusedText tells why).
-    void typeAheadRefused(int col, int row, const QString& typed);
+    // The text typed into a list cell is one no item begins with (`word`
+    // says so: typeAheadRefusedText as it is typed, typeAheadKeptText as the
+    // cell is left keeping its value).
+    void typeAheadRefused(int col, int row, const QString& word);
     void dragOver(grid::DragEvent* e);
     void dropped(grid::DragEvent* e);
 
@@ -320,10 +327,10 @@ private:
     void defaultAction(int vk, int shift, QChar ch, KeyOutcome* out);
     // A fixed list cell the user may change: typing chooses its items.
     bool isTypeAheadCell(int r, int c) const;
-    static int typeAheadInterval();
-    // Acts on what a key made of the list cell's search; false when the key
-    // was not the search's.
-    bool typeAheadDone(int r, int c, const TypeAhead::Result& t);
+    // Stores the item the list cell's typed text begins (none: the cell
+    // keeps its value and typeAheadRefused says so); false when the screen
+    // refused the item, the typing then waiting in the cell.
+    bool commitTyped();
     bool charAllowed(int r, int c, QChar ch) const;
     void moveBy(int dr, int dc);
     int firstVisibleCol() const;

@@ -156,7 +156,24 @@ void GridPainter::paintCell(QPainter& p, const QRectF& rect, int r, int c, const
     case CellKind::Combo: {
         const double bw = std::min(inner.height(), 14.0);
         QRectF text = inner.adjusted(0, 0, -bw - 2, 0);
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, t);
+        const QString typed = st.printing ? QString() : g_.typedText(r, c);
+        if (typed.isEmpty()) {
+            p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, t);
+        } else {
+            // The text typed, and after it, marked as a selection, the rest
+            // of the item it chooses (nothing when no item begins with it).
+            const QString rest = typeAheadCompletion(g_.items(r, c), typed);
+            QRectF done;
+            p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, typed, &done);
+            if (!rest.isEmpty()) {
+                const QRectF after(done.right(), text.top(), std::max(0.0, text.right() - done.right()), text.height());
+                const double w = std::min(after.width(), double(p.fontMetrics().horizontalAdvance(rest)) + 1);
+                p.fillRect(QRectF(after.left(), done.top(), w, done.height()), pal_.color(QPalette::Highlight));
+                p.setPen(pal_.color(QPalette::HighlightedText));
+                p.drawText(after, Qt::AlignLeft | Qt::AlignVCenter, rest);
+                p.setPen(foreColor);
+            }
+        }
         if (!st.printing) {
             const QRectF b(rect.right() - bw - 1, rect.top() + 1, bw, rect.height() - 2);
             p.fillRect(b, vbToColor(vb::SysButtonFace, pal_));

@@ -14,6 +14,7 @@
 #include <QDrag>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
@@ -192,13 +193,11 @@ void GridView::init()
         if (editor_) editor_->selectAll();
     });
     connect(g_, &Grid::comboDropDown, this, &GridView::openComboPopup);
-    // Keys no item of a list cell begins with: a beep and a word under the
-    // cell, as a box says it takes no more; the cell kept what it held.
-    connect(g_, &Grid::typeAheadRefused, this, [this](int c, int r, const QString& typed) {
+    // A text typed into a list cell that no item begins with: a beep and a
+    // word, as a box says it takes no more.
+    connect(g_, &Grid::typeAheadRefused, this, [this](int c, int, const QString& word) {
         sys::beep();
-        const QRect cell = cellRect(r, c);
-        // The next key takes the word away, as the toolkit's tips go.
-        QToolTip::showText(viewport()->mapToGlobal(cell.bottomLeft()), typeAheadRefusedText(typed), viewport());
+        showWord(c, word);
     });
 }
 
@@ -462,7 +461,7 @@ void GridView::setRowMoveButtons(QAbstractButton* up, QAbstractButton* down)
 
 bool GridView::finishEdit()
 {
-    if (!g_->editMode()) return true;
+    if (!g_->editMode() && !g_->editPending()) return true;
     const bool ok = g_->commitEdit();
     // A grid always in edit mode stays so when the screen is kept open.
     if (g_->editModePermanent() && g_->hasFocus()) g_->beginEdit();
@@ -802,6 +801,7 @@ bool GridView::handleKey(QKeyEvent* e, bool fromEditor)
     const bool command = (e->modifiers() & Qt::AltModifier) && !(e->modifiers() & Qt::ControlModifier);
     const QChar ch = command ? QChar() : keyPressChar(e->key(), e->text());
     if (vk == 16 || vk == 17 || vk == 18) return false;  // lone modifiers
+    hideWord();  // the word was for the key before
     QChar finalCh;
     if (editor_) g_->setEditorCaret(editor_->cursorPosition(), editor_->hasSelectedText());
     const KeyOutcome out = g_->key(vk, shift, ch, &finalCh);
@@ -835,6 +835,60 @@ bool GridView::handleKey(QKeyEvent* e, bool fromEditor)
     }
     return out == KeyOutcome::Consumed;
 }
+
+void GridView::showWord(int col, const QString& text)
+{
+    if (!word_) {
+        word_ = new QLabel(this, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus);
+        word_->setObjectName(QStringLiteral("IzgaraSozu"));
+        word_->setAttribute(Qt::WA_ShowWithoutActivating);
+        word_->setForegroundRole(QPalette::ToolTipText);
+        word_->setBackgroundRole(QPalette::ToolTipBase);
+        word_->setAutoFillBackground(true);
+        word_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        word_->setMargin(3);
+        auto* timer = new QTimer(word_);
+        timer->setObjectName(QStringLiteral("IzgaraSozuSuresi"));
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, word_, &QWidget::hide);
+    }
+    word_->setText(text);
+    word_->adjustSize();
+    // Clear of every cell: under the grid's frame (over the header band, or
+    // else to its side, when the screen has no room below), at the column
+    // typed into.
+    const QRect grid(mapToGlobal(QPoint(0, 0)), size());
+    const QRect cell = cellRect(g_->activeRow(), col);
+    int x = cell.isNull() ? grid.left() : viewport()->mapToGlobal(cell.topLeft()).x();
+    QRect room = QRect(grid.left(), grid.top(), 1 << 20, 1 << 20);
+    if (const QScreen* sc = screen()) room = sc->availableGeometry();
+    x = std::clamp(x, room.left(), std::max(room.left(), room.right() - word_->width()));
+    QPoint at(x, grid.bottom() + 2);
+    if (at.y() + word_->height() > room.bottom()) {
+        if (grid.top() - word_->height() - 2 >= room.top())
+            at.setY(grid.top() - word_->height() - 2);
+        else
+            at = QPoint(std::max(room.left(), grid.left() - word_->width() - 2), grid.top());
+    }
+    word_->move(at);
+    word_->show();
+    word_->raise();
+    // The next key takes it away, or a few seconds.
+    if (auto* timer = word_->findChild<QTimer*>(QStringLiteral("IzgaraSozuSuresi"))) timer->start(8000);
+}
+
+void GridView::hideWord()
+{
+    if (word_) word_->hide();
+}
+
+void GridView::hideEvent(QHideEvent* e)
+{
+    hideWord();  // a window of its own: it goes with the grid
+    QAbstractScrollArea::hideEvent(e);
+}
+
+QWidget* GridView::wordBalloon() const { return word_; }
 
 void GridView::leaveGrid(bool next)
 {
@@ -873,10 +927,19 @@ bool GridView::event(QEvent* e)
     }
     if (e->type() == QEvent::ShortcutOverride) {
         auto* ke = static_cast<QKeyEvent*>(e);
-        if (ke->key() == Qt::Key_Escape && g_->editMode()) {
+        if (ke->key() == Qt::Key_Escape && (g_->editMode() || g_->editPending())) {
             e->accept();
             return true;
         }
+        // A command of the window (an access key, a shortcut, a function
+        // key) acts on what the cells hold: the item typed into a list cell
+        // is stored first, as leaving the cell would.
+        const int k = ke->key();
+        const bool modifierOnly = k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt
+                                  || k == Qt::Key_AltGr || k == Qt::Key_Meta;
+        const bool command = (ke->modifiers() & (Qt::AltModifier | Qt::ControlModifier))
+                             || (k >= Qt::Key_F1 && k <= Qt::Key_F35);
+        if (command && !modifierOnly && !g_->editMode() && g_->editPending()) g_->commitEdit();
     }
     return QAbstractScrollArea::event(e);
 }

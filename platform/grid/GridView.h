@@ -12,6 +12,7 @@
 #include <vector>
 
 class QAbstractButton;
+class QLabel;
 class QLineEdit;
 class QMimeData;
 
@@ -85,6 +86,10 @@ public:
     // press them, and their tips name the keys.
     void setRowMoveButtons(QAbstractButton* up, QAbstractButton* down);
 
+    // The balloon that carries a list cell's word (a text no item begins
+    // with), shown clear of every cell; null until the first word.
+    QWidget* wordBalloon() const;
+
 signals:
     void geometryChanged();
 
@@ -92,6 +97,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
     void scrollContentsBy(int dx, int dy) override;
     bool event(QEvent* e) override;
     bool viewportEvent(QEvent* e) override;
@@ -120,6 +126,8 @@ private:
     void openComboPopup(int col, int row);
     void closeComboPopup();
     bool handleKey(QKeyEvent* e, bool fromEditor);
+    void showWord(int col, const QString& text);
+    void hideWord();
     bool focusStaysInside() const;
     void modelFocusOut();
     bool windowHasDefaultButton() const;
@@ -147,6 +155,7 @@ private:
 
     QPointer<QLineEdit> editor_;
     QPointer<GridComboPopup> combo_;
+    QPointer<QLabel> word_;
     int comboRow_ = 0, comboCol_ = 0;  // the cell whose list is open
     bool settingEditorText_ = false;
     bool forwarding_ = false;

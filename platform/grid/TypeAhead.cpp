@@ -19,48 +19,40 @@ int typeAheadMatch(const QStringList& items, QStringView typed)
     return first;
 }
 
+QString typeAheadCompletion(const QStringList& items, QStringView typed)
+{
+    const int i = typeAheadMatch(items, typed);
+    if (i < 0) return {};
+    return QStringView(items.at(i)).trimmed().mid(typed.size()).toString();
+}
+
 QString typeAheadRefusedText(const QString& typed)
 {
     return QStringLiteral("Listede \"%1\" ile başlayan seçenek yok.").arg(typed);
 }
 
-bool TypeAhead::current(int row, int col, qint64 ms, int intervalMs) const
+QString typeAheadKeptText(const QString& typed, const QString& kept)
 {
-    return !text_.isEmpty() && row == row_ && col == col_ && ms - last_ <= intervalMs && ms >= last_;
+    const QString k = kept.trimmed();
+    return typeAheadRefusedText(typed) + u' '
+        + (k.isEmpty() ? QStringLiteral("Hücre boş bırakıldı.") : QStringLiteral("Hücrede \"%1\" kaldı.").arg(k));
 }
 
-TypeAhead::Result TypeAhead::type(const QStringList& items, int row, int col, QChar ch, qint64 ms, int intervalMs)
+bool TypeAhead::type(int row, int col, QChar ch)
 {
-    if (!current(row, col, ms, intervalMs)) text_.clear();
+    if (row != row_ || col != col_) text_.clear();
     row_ = row;
     col_ = col;
-    last_ = ms;
-    if (text_.isEmpty() && ch.isSpace()) return {};
-    const QString typed = text_ + ch;
-    const int i = typeAheadMatch(items, typed);
-    if (i < 0) return {Outcome::Refused, -1, typed};
-    text_ = typed;
-    return {Outcome::Chosen, i, typed};
+    if (text_.isEmpty() && ch.isSpace()) return false;
+    text_ += ch;
+    return true;
 }
 
-TypeAhead::Result TypeAhead::back(const QStringList& items, int row, int col, qint64 ms, int intervalMs)
+bool TypeAhead::back()
 {
-    if (!current(row, col, ms, intervalMs)) {
-        text_.clear();
-        return {};
-    }
-    last_ = ms;
+    if (text_.isEmpty()) return false;
     text_.chop(1);
-    if (text_.isEmpty()) return {Outcome::Kept, -1, QString()};
-    const int i = typeAheadMatch(items, text_);
-    if (i < 0) {  // the list changed under the typing: start again
-        const QString was = text_;
-        text_.clear();
-        return {Outcome::Refused, -1, was};
-    }
-    return {Outcome::Chosen, i, text_};
+    return true;
 }
-
-void TypeAhead::reset() { text_.clear(); }
 
 }  // namespace grid

@@ -1,13 +1,14 @@
 #pragma once
-// Typing into a list cell, as a list box's type-ahead does: the keys typed
-// one after another make a text, and the cell takes the item that begins
-// with it ("1", "10", "101" choose room 101 among 101, 102, 110). A text
-// no item begins with is refused: the cell keeps what it held and the key
-// is not part of the text, so the next key goes on from the last good one.
-// A pause longer than the desktop's key interval starts a new text.
+// Typing into a list cell, as into a combo box that takes only its items:
+// the keys typed make the cell's typed text, which stays until the cell is
+// left or Escape takes it back (no timer: a clerk typing one digit at a time
+// gets the item he typed). The cell shows the text with the first item it
+// begins completed after it; leaving the cell stores that item, and a text
+// no item begins with stores nothing (the cell keeps its value, and the
+// clerk is told). Backspace takes back the last character typed, whether
+// an item began with it or not.
 //
-// Kept apart from the grid, without a clock of its own: the grid gives the
-// time of each key, tests give any time.
+// Kept apart from the grid, without a window.
 
 #include <QString>
 #include <QStringList>
@@ -20,41 +21,45 @@ namespace grid {
 // before and after an item not counted); -1 when none begins with it.
 int typeAheadMatch(const QStringList& items, QStringView typed);
 
+// What the cell shows after the typed text: the rest of the item it
+// chooses ("10" among 101, 102: "1"); empty when none begins with it.
+QString typeAheadCompletion(const QStringList& items, QStringView typed);
+
 // What the clerk is told when no item begins with the typed text.
 QString typeAheadRefusedText(const QString& typed);
+// What the clerk is told when the cell was left with such a text: the cell
+// kept `kept` (its value before the typing; empty: nothing).
+QString typeAheadKeptText(const QString& typed, const QString& kept);
 
 class TypeAhead {
 public:
-    enum class Outcome {
-        Chosen,   // index: the item to take
-        Refused,  // no item begins with `text`; the cell keeps its value
-        Kept,     // the key was taken and chooses nothing: the cell keeps its value
-        Ignored,  // the key starts or takes back nothing: the grid's own handling goes on
-    };
-    struct Result {
-        Outcome outcome = Outcome::Ignored;
-        int index = -1;
-        QString text;  // the typed text the key made (refused: with the refused key)
-    };
+    // A character typed into the list cell (row, col); another cell's text
+    // is dropped first. A blank before anything is typed is not taken
+    // (false): the grid's own handling goes on.
+    bool type(int row, int col, QChar ch);
+    // Backspace: takes back the last character typed; false when nothing
+    // is typed (the grid's own handling goes on).
+    bool back();
+    // Escape, the text stored, the list opened, the rows changed.
+    void reset() { text_.clear(); }
+    // The text of (row, col) back as it was (a store the screen refused).
+    void set(int row, int col, const QString& text)
+    {
+        row_ = row;
+        col_ = col;
+        text_ = text;
+    }
 
-    // A character typed into the list cell (row, col) at `ms` (any steady
-    // clock, in milliseconds). A pause over `intervalMs`, or another cell,
-    // starts a new text. A blank before anything is typed is ignored.
-    Result type(const QStringList& items, int row, int col, QChar ch, qint64 ms, int intervalMs);
-    // Backspace: takes back the last key of the text typed just now and
-    // chooses by what is left; with nothing typed just now it is ignored.
-    // The text emptied is Kept: the cell stays as it is.
-    Result back(const QStringList& items, int row, int col, qint64 ms, int intervalMs);
-    // The caret left the cell, the grid lost the focus, the list opened.
-    void reset();
+    // Whether (row, col) holds typed text.
+    bool pending(int row, int col) const { return !text_.isEmpty() && row == row_ && col == col_; }
+    bool pending() const { return !text_.isEmpty(); }
     QString text() const { return text_; }
+    int row() const { return row_; }
+    int col() const { return col_; }
 
 private:
-    bool current(int row, int col, qint64 ms, int intervalMs) const;
-
     QString text_;
     int row_ = 0, col_ = 0;
-    qint64 last_ = 0;
 };
 
 }  // namespace grid

@@ -101,6 +101,9 @@ Frm_Ogrenci_Hizli_Kayit::Frm_Ogrenci_Hizli_Kayit(QWidget* parent, QString dugum)
 
     sutunListesi(kBina, Oku([](db::Database& v) { return HizliBinaListesi(v); }));
     sutunListesi(kSinif, Oku([](db::Database& v) { return HizliSinifListesi(v); }));
+    // The schools are there when a row is made: with more than one the save
+    // asks every row for its school, typed in the row's order.
+    sutunListesi(kOkul, Oku([](db::Database& v) { return HizliOkulListesi(v); }));
     serbestDolap_ = SerbestDolapAtamasi();
     satirHazirla(1);
 
@@ -206,7 +209,7 @@ bool Frm_Ogrenci_Hizli_Kayit::saveChanges()
 void Frm_Ogrenci_Hizli_Kayit::KayitTus_Click()
 {
     grid::Grid& g = izgara();
-    if (g.editMode()) g.commitEdit();
+    g.commitEdit();  // a text being typed, or the item typed into a list cell
     if (!core::DegisiklikYetkisiVarmi(dugum_, this)) return;
     kayitHatasi_ = false;
 
@@ -243,7 +246,12 @@ void Frm_Ogrenci_Hizli_Kayit::KayitTus_Click()
     degisti_ = true;
     durumuGoster();
     sys::msgBox(mesaj, sys::vbOKOnly | sys::vbExclamation, sys::programTitle(), this);
-    if (g.maxRows() > 0) core::HucreyeGit(g, 1, kKonaklik, true);
+    // The caret in the first refused row (the refused rows are the grid's
+    // rows now, in their order), where the clerk mends it.
+    if (g.maxRows() > 0) {
+        izgara_->setFocus(Qt::OtherFocusReason);
+        core::HucreyeGit(g, 1, kKonaklik, true);
+    }
 }
 
 void Frm_Ogrenci_Hizli_Kayit::Command4_Click()
@@ -297,7 +305,7 @@ void Frm_Ogrenci_Hizli_Kayit::tusBasildi(grid::KeyDownEvent* e)
     if (e->vk != 13) return;
     grid::Grid& g = izgara();
     const int r = g.activeRow(), c = g.activeCol();
-    if (g.editMode()) g.commitEdit();
+    g.commitEdit();
     if (c == kKonaklik && !numaraSinandi(r)) {
         e->vk = 0;
         return;

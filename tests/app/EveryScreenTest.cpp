@@ -1241,9 +1241,12 @@ TEST_F(EveryScreen, NoGridListOpensByItselfAndAltDownHangsItAtItsCell)
 
 // Every list cell of every grid of every screen: each item's whole text,
 // typed on the cell key by key as the clerk types it, chooses that item and
-// never another (a room typed is that room, not the next room beginning
-// with the last key). A column's list is tried on its first row that has
-// one; a pick the screen refuses with a word of its own is left out.
+// never another as the cell is left (a room typed is that room, not the next
+// room beginning with the last key): typed without pauses, at a clerk's pace
+// (the desktop's key interval set to 1 ms, so that every key comes after
+// it, as at 1.5 s a key), and with a wrong key taken back by Backspace
+// before the right ones. A column's list is tried on its first row that
+// has one; a pick the screen refuses with a word of its own is left out.
 TEST_F(EveryScreen, EveryListCellChoosesEachItemTypedWhole)
 {
     // Duty places, times and staff, so that the duty lists have items.
@@ -1260,8 +1263,29 @@ TEST_F(EveryScreen, EveryListCellChoosesEachItemTypedWhole)
     Frm_Anaform ana;
     QStringList bulgular, bakilanlar;
     int denenen = 0;
-    // Keys after a pause longer than this start a new search.
-    const int aralik = QGuiApplication::styleHints()->keyboardInputInterval();
+    QStyleHints* ipucu = QGuiApplication::styleHints();
+    const int aralik = ipucu->keyboardInputInterval();
+    ipucu->setKeyboardInputInterval(1);
+    enum Yazim { Duraksamadan, KatibinHiziyla, YanlisTusGeriAlinarak };
+    const auto yaz = [](QWidget* odak, const QString& metin, Yazim y, const QStringList& ogeler) {
+        if (y == Duraksamadan) {
+            testsupport::harfHarfBas(odak, metin);
+            return;
+        }
+        for (int i = 0; i < metin.size(); ++i) {
+            testsupport::harfHarfBas(odak, metin.mid(i, 1));
+            if (y == KatibinHiziyla) QTest::qWait(3);  // longer than the key interval
+            if (y == YanlisTusGeriAlinarak && i == 0) {
+                // A key no item begins with after the first one, taken back.
+                for (const QChar yanlis : QStringLiteral("#~§|"))
+                    if (grid::typeAheadMatch(ogeler, metin.left(1) + yanlis) < 0) {
+                        testsupport::harfHarfBas(odak, QString(yanlis));
+                        QTest::keyClick(odak, Qt::Key_Backspace);
+                        break;
+                    }
+            }
+        }
+    };
     // A list the clerk chooses from (its items may come as the caret arrives).
     const auto listeHucresi = [](const grid::Grid* g, int r, int c) {
         return g->kind(r, c) == grid::CellKind::Combo && !g->isLocked(r, c)
@@ -1308,7 +1332,6 @@ TEST_F(EveryScreen, EveryListCellChoosesEachItemTypedWhole)
                 bakilanlar << hucre + QStringLiteral(" (%1 items)").arg(g->items(r, c).size());
                 denenmis.insert(c);
                 QSet<QString> denendi;
-                bool ilk = true;
                 for (const QString& oge : g->items(r, c)) {
                     const QString metin = oge.trimmed();
                     if (metin.isEmpty() || denendi.contains(text::turkishUpper(metin)))
@@ -1321,25 +1344,36 @@ TEST_F(EveryScreen, EveryListCellChoosesEachItemTypedWhole)
                         bulgular << hucre + QStringLiteral(": the caret or the keyboard left the cell");
                         break;
                     }
-                    if (!g->items(r, c).contains(oge))
-                        continue;  // the list changed with the item chosen before
-                    if (!ilk)
-                        QTest::qWait(aralik + 50);
-                    ilk = false;
-                    const int soru = prompter.count();
-                    testsupport::harfHarfBas(odak, metin);
-                    QApplication::processEvents();
-                    ++denenen;
-                    if (!v || prompter.count() != soru)
-                        continue;
-                    if (g->text(r, c).trimmed() != metin)
-                        bulgular << hucre + QStringLiteral(": \"") + metin + QStringLiteral("\" typed chose \"")
-                                        + g->text(r, c) + u'"';
+                    for (const Yazim y : {Duraksamadan, KatibinHiziyla, YanlisTusGeriAlinarak}) {
+                        if (!g->items(r, c).contains(oge))
+                            break;  // the list changed with the item chosen before
+                        odak = QApplication::focusWidget();
+                        if (!v || !odak || (odak != v && !v->isAncestorOf(odak)) || g->activeRow() != r
+                            || g->activeCol() != c)
+                            break;
+                        const int soru = prompter.count();
+                        yaz(odak, metin, y, g->items(r, c));
+                        // The cell left, as the clerk leaves it: the item typed is stored.
+                        QTest::keyClick(odak, Qt::Key_Tab);
+                        QApplication::processEvents();
+                        ++denenen;
+                        if (!v || prompter.count() != soru || !bakilan_ || QApplication::activeModalWidget() != w)
+                            break;
+                        if (g->text(r, c).trimmed() != metin)
+                            bulgular << hucre + QStringLiteral(": \"") + metin + QStringLiteral("\" typed ")
+                                            + QStringList{"without pauses", "at a clerk's pace", "with a wrong key taken back"}[y]
+                                            + QStringLiteral(" chose \"") + g->text(r, c) + u'"';
+                        // Back to the cell for the next item.
+                        v->setFocus(Qt::OtherFocusReason);
+                        g->setActiveCell(r, c);
+                        QApplication::processEvents();
+                    }
                 }
             }
         }
     };
     herPencereyeBak(ana, bak);
+    ipucu->setKeyboardInputInterval(aralik);
     std::printf("list cells typed into:\n%s\n", qPrintable(satirlar(bakilanlar)));
     EXPECT_GE(bakilanlar.size(), 5);
     EXPECT_GT(denenen, 20);

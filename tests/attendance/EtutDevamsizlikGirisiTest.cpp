@@ -74,11 +74,13 @@ TEST(EtutTurleri, TheFirstLetterTypedInAKindCellPicksTheItem)
     grid::Grid g;
     OgrenciGridiniHazirla(g);
     g.setMaxRows(int(std::size(kTablo)));
-    // A row each: keys typed on one cell one after another make one text.
+    // A row each: keys typed on one cell one after another make one text,
+    // whose item the cell stores as it is left.
     int r = 0;
     for (const auto& t : kTablo) {
         ASSERT_TRUE(g.setActiveCell(++r, kEoTur));
         g.key(0, 0, t.tus);
+        g.commitEdit();
         EXPECT_EQ(g.text(r, kEoTur), QString::fromUtf8(t.oge)) << QString(t.tus).toStdString();
     }
 }

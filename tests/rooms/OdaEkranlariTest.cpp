@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 
 #include <sqlite3.h>
@@ -619,6 +620,70 @@ TEST_F(OdaEkranlari, EnterAtTheEndOfTheRoomsAddsARoomAndEscapeTakesBackANewRowNo
     EXPECT_EQ(p_.count(), 0) << (p_.count() ? p_.last().text.toStdString() : "");
 }
 
+namespace {
+
+// The rooms' grid of the definition screen, on screen.
+grid::GridView* odaGorunumu(Frm_Yeni_Oda& f)
+{
+    for (grid::GridView* v : f.findChildren<grid::GridView*>())
+        if (v->grid() == &f.izgara(2)) return v;
+    return nullptr;
+}
+
+}  // namespace
+
+// A room's kind typed into its list cell as a clerk types it, one letter at
+// a time (the desktop's key interval set to 1 ms here, every key comes after
+// it, as at 1.5 s a key) or with a wrong letter taken back, is the kind the
+// file holds once the cell is left; nothing is written while the letters
+// come.
+TEST_F(OdaEkranlari, ARoomKindTypedAtAClerksPaceIsTheKindStored)
+{
+    QStyleHints* ipucu = QGuiApplication::styleHints();
+    const int aralik = ipucu->keyboardInputInterval();
+    ipucu->setKeyboardInputInterval(1);
+    Frm_Yeni_Oda f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    grid::GridView* gorunum = odaGorunumu(f);
+    ASSERT_NE(gorunum, nullptr);
+    grid::Grid& oda = f.izgara(2);
+    int satir = 0;
+    for (int r = 1; r <= oda.maxRows(); ++r)
+        if (oda.text(r, 1) == u"101") satir = r;
+    ASSERT_GT(satir, 0);
+    const auto tur = [&] {
+        return v_.scalar("SELECT ODA_Turu FROM Oda WHERE ODA_Bina_No='A' AND ODA_Kat_No='1' AND ODA_Oda_No='101'")
+            .asString();
+    };
+    struct Durum {
+        const char16_t* tuslar;  // \b: Backspace
+        const char* kod;
+    };
+    const Durum tablo[] = {{u"DİĞER", "D"}, {u"ETÜT", "E"}, {u"dx\bi", "D"}, {u"Y", "Y"}};
+    for (const Durum& d : tablo) {
+        const QString tuslar = QString::fromUtf16(d.tuslar);
+        gorunum->setFocus();
+        oda.setActiveCell(satir, 7);
+        QCoreApplication::processEvents();
+        const QString once = tur();
+        for (const QChar ch : tuslar) {
+            if (ch == u'\b')
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+            else
+                testsupport::harfHarfBas(QApplication::focusWidget(), QString(ch));
+            QTest::qWait(3);  // longer than the key interval
+            EXPECT_EQ(tur(), once) << tuslar.toStdString() << ": written before the cell was left";
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tur(), QString::fromLatin1(d.kod)) << tuslar.toStdString();
+    }
+    ipucu->setKeyboardInputInterval(aralik);
+    EXPECT_EQ(p_.count(), 0) << (p_.count() ? p_.last().text.toStdString() : "");
+}
+
 // The kind ("Türü") list of a room opens by a key: Alt+Down and F4.
 TEST_F(OdaEkranlari, TheRoomKindListOpensByAltDownAndF4)
 {
@@ -626,9 +691,7 @@ TEST_F(OdaEkranlari, TheRoomKindListOpensByAltDownAndF4)
     f.show();
     f.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    grid::GridView* gorunum = nullptr;
-    for (grid::GridView* v : f.findChildren<grid::GridView*>())
-        if (v->grid() == &f.izgara(2)) gorunum = v;
+    grid::GridView* gorunum = odaGorunumu(f);
     ASSERT_TRUE(gorunum);
     grid::Grid& oda = f.izgara(2);
     ASSERT_GE(oda.maxRows(), 1);

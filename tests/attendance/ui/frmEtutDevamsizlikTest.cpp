@@ -54,6 +54,14 @@ protected:
         g.setText(g.activeRow(), g.activeCol(), QString::number(no));
         g.key(13);
     }
+    // A kind typed by its first letter and the cell left (the list cell
+    // stores what is typed as it is left: here the screen's command is
+    // called directly, without the focus leaving the grid).
+    static void turSec(grid::Grid& g, QChar harf)
+    {
+        g.key(0, 0, harf);
+        g.commitEdit();
+    }
     static void resim(frmEtutDevamsizlik& f, const char* ad)
     {
         const QByteArray klasor = qgetenv("KONAKLIK_ATTENDANCE_SHOTS");
@@ -100,7 +108,7 @@ TEST_F(EtutGirisEkrani, ADayByStudentIsTypedWithEnterAndFirstLettersAndSaved)
     EXPECT_EQ(g.text(1, kEoSoyadi), "Işık");
     EXPECT_EQ(g.activeCol(), kEoTur);
     EXPECT_EQ(g.maxRows(), 2);  // an empty row after the last
-    g.key(0, 0, QChar(u'n'));
+    turSec(g, QChar(u'n'));
     EXPECT_EQ(g.text(1, kEoTur), "NÖBETÇİ");
     g.key(13);
     EXPECT_EQ(g.activeCol(), kEoAciklama);
@@ -114,7 +122,7 @@ TEST_F(EtutGirisEkrani, ADayByStudentIsTypedWithEnterAndFirstLettersAndSaved)
     EXPECT_EQ(g.text(2, kEoNo), "");
     EXPECT_EQ(g.activeCol(), kEoNo);
     numaraGir(g, 11);
-    g.key(0, 0, QChar(u'y'));
+    turSec(g, QChar(u'y'));
     EXPECT_TRUE(f.DegisiklikYapildi());
     resim(f, "etut_giris_ogrenci");
     EXPECT_TRUE(f.cmdKayit_Click());
@@ -130,7 +138,7 @@ TEST_F(EtutGirisEkrani, AnotherPeriodAsksFirstAndTheEditsGoUnderThePeriodTheyWer
     grid::Grid& g = f.SprEtutDevamsizlik();
     g.setActiveCell(1, kEoNo);
     numaraGir(g, 11);
-    g.key(0, 0, QChar(u'g'));
+    turSec(g, QChar(u'g'));
     p_.answerMessage(sys::vbYes);
     f.cmbEtut->setCurrentIndex(2);
     ASSERT_EQ(p_.count(), 1);
@@ -156,7 +164,7 @@ TEST_F(EtutGirisEkrani, ADateTypedOverTheBoxSavesTheRowsUnderTheDateTheyWereLoad
     grid::Grid& g = f.SprEtutDevamsizlik();
     g.setActiveCell(1, kEoNo);
     numaraGir(g, 12);
-    g.key(0, 0, QChar(u'h'));
+    turSec(g, QChar(u'h'));
     f.mskIslemTarihi->setVbText("06.10.2026");
     p_.answerMessage(sys::vbYes);
     f.mskIslemTarihi_LostFocus();
@@ -168,7 +176,7 @@ TEST_F(EtutGirisEkrani, ADateTypedOverTheBoxSavesTheRowsUnderTheDateTheyWereLoad
     // "K&ayıt" with a date typed but not left: the date is taken first.
     g.setActiveCell(1, kEoNo);
     numaraGir(g, 13);
-    g.key(0, 0, QChar(u'y'));
+    turSec(g, QChar(u'y'));
     f.mskIslemTarihi->setVbText("07.10.2026");
     p_.answerMessage(sys::vbYes);
     EXPECT_FALSE(f.cmdKayit_Click());
@@ -321,7 +329,7 @@ TEST_F(EtutGirisEkrani, AKindKeptOnNoIsShownAsStored)
     grid::Grid& g = f.SprEtutDevamsizlik();
     ASSERT_EQ(g.text(1, kEoTur), "YOK");
     g.setActiveCell(1, kEoTur);
-    g.key(0, 0, QChar(u's'));
+    turSec(g, QChar(u's'));
     g.setText(1, kEoAciklama, "revir");
     yil_.execute("UPDATE ETUTDEVAM SET TXTDEVAMSIZLIKTURU='R' WHERE LNGOGRNO=11", {}, db::FailOnError);
     p_.answerMessage(sys::vbNo);
@@ -340,7 +348,7 @@ TEST_F(EtutGirisEkrani, ARefusedSaveKeepsThePeriodAndTheEdits)
     grid::Grid& g = f.SprEtutDevamsizlik();
     g.setActiveCell(1, kEoNo);
     numaraGir(g, 11);
-    g.key(0, 0, QChar(u'y'));
+    turSec(g, QChar(u'y'));
     core::oturum().YazmaYetkileri.insert(QStringLiteral("D12"), QStringLiteral("0"));
     p_.answerMessage(sys::vbYes);
     f.cmbEtut->setCurrentIndex(1);

@@ -334,63 +334,116 @@ TEST(GridCombo, SelectionRules)
     EXPECT_EQ(g.comboIndex(2, 1), -1);
 }
 
-// Keys typed into a list cell one after another choose the item that
-// begins with them; a text no item begins with chooses nothing, and the
-// cell keeps what it held.
-TEST(GridCombo, TypedKeysChooseTheItemTheyBegin)
+// A list cell keeps what is typed into it until it is left: nothing is
+// stored while the keys come (one at a time, or corrected), the cell shows
+// the text with the item it begins completed after it, and leaving stores
+// that item once; a text no item begins with keeps the cell's value and
+// says so; Backspace takes back the last key, a refused one too; Escape
+// takes the typing back.
+TEST(GridCombo, TheTypedTextChoosesItsItemAsTheCellIsLeft)
 {
     Grid g;
-    g.setMaxCols(2);
+    g.setMaxCols(3);
     g.setMaxRows(1);
-    listColumn(g, 1, {"  ", "101", "102", "110", "1010"});
+    listColumn(g, 1, {"  ", "101", "102", "110", "201", "1010", "11"});
     listColumn(g, 2, {"YATAKHANE", "ETÜT SALONU", "DİĞER", "DERSLİK"});
     EventLog log(g);
-    QStringList refused;
+    QStringList words;
     QObject::connect(&g, &Grid::typeAheadRefused,
-                     [&](int c, int r, const QString& t) { refused << QStringLiteral("%1,%2 %3").arg(c).arg(r).arg(t); });
+                     [&](int c, int r, const QString& t) { words << QStringLiteral("%1,%2 %3").arg(c).arg(r).arg(t); });
     struct Step {
         int col;
-        const char16_t* keys;
-        const char16_t* text;  // the cell after the keys
+        const char16_t* before;  // the cell's item before the keys
+        const char16_t* keys;    // \b Backspace, \x1b Escape
+        const char16_t* shown;   // what the cell shows before it is left: typed|completion
+        const char16_t* after;   // the cell once left
         int changes;
-        const char16_t* refusal;
+        int words;  // beeps with a word, as typed and as left
     };
     const Step steps[] = {
-        {1, u"101", u"101", 1, u""},
-        {1, u"0", u"1010", 1, u""},
-        {1, u"1", u"1010", 0, u"1,1 10101"},  // refused: not another room
-        {2, u"d", u"DİĞER", 1, u""},
-        {2, u"e", u"DERSLİK", 1, u""},
-        {2, u"x", u"DERSLİK", 0, u"2,1 dex"},
+        {1, u"", u"102", u"102|", u"102", 1, 0},
+        {1, u"", u"1", u"1|01", u"101", 1, 0},
+        {1, u"", u"11", u"11|", u"11", 1, 0},  // the whole text before 110
+        {1, u"", u"105\b2", u"102|", u"102", 1, 1},
+        {1, u"", u"100\b1", u"101|", u"101", 1, 1},
+        {1, u"", u"1010", u"1010|", u"1010", 1, 0},
+        {1, u"110", u"1019", u"1019|", u"110", 0, 2},  // the old value stays, and is said
+        {1, u"110", u"102\x1b", u"|", u"110", 0, 0},
+        {1, u"110", u"110", u"110|", u"110", 0, 0},  // the same item: no change
+        {1, u"110", u"2\b\b", u"|", u"110", 0, 0},
+        {2, u"", u"dİğ", u"dİğ|ER", u"DİĞER", 1, 0},
+        {2, u"", u"ET", u"ET|ÜT SALONU", u"ETÜT SALONU", 1, 0},
+        {2, u"DİĞER", u"ex\bt", u"et|ÜT SALONU", u"ETÜT SALONU", 1, 1},
     };
     for (const Step& st : steps) {
         const QString keys = QString::fromUtf16(st.keys);
+        g.setText(1, st.col, QString::fromUtf16(st.before));
         g.setActiveCell(1, st.col);
         log.take();
-        g.typeText(keys);
-        EXPECT_EQ(g.text(1, st.col), QString::fromUtf16(st.text)) << s(keys);
+        words.clear();
+        for (const QChar ch : keys) {
+            if (ch == u'\b')
+                g.key(8, 0, QChar(8));
+            else if (ch == u'\x1b')
+                EXPECT_EQ(g.key(27), KeyOutcome::Consumed) << s(keys);
+            else
+                g.typeText(QString(ch));
+        }
+        const QString typed = g.typedText(1, st.col);
+        const QString completion = typeAheadCompletion(g.items(1, st.col), typed);
+        EXPECT_EQ(typed + u'|' + completion, QString::fromUtf16(st.shown)) << s(keys);
+        EXPECT_EQ(g.text(1, st.col), QString::fromUtf16(st.before)) << s(keys) << ": stored before the cell was left";
+        EXPECT_EQ(log.take().count(QStringLiteral("Change %1,1").arg(st.col)), 0) << s(keys);
+        g.setActiveCell(1, 3);
+        EXPECT_EQ(g.text(1, st.col), QString::fromUtf16(st.after)) << s(keys);
+        EXPECT_EQ(g.typedText(1, st.col), QString()) << s(keys);
         EXPECT_EQ(log.take().count(QStringLiteral("Change %1,1").arg(st.col)), st.changes) << s(keys);
-        EXPECT_EQ(refused.join(u'/'), QString::fromUtf16(st.refusal)) << s(keys);
-        refused.clear();
+        EXPECT_EQ(words.size(), st.words) << s(keys) << ": " << s(words.join(u'/'));
     }
-    // Moving to the cell again starts a new text: "1" is the first room again.
+    // Leaving with a text no item begins with names it and what the cell kept.
+    g.setText(1, 1, "110");
     g.setActiveCell(1, 1);
-    g.typeText("1");
-    EXPECT_EQ(g.text(1, 1), "101");
-    // Backspace takes back the key just typed and chooses by what is left.
-    g.typeText("02");
-    EXPECT_EQ(g.text(1, 1), "102");
-    g.key(8, 0, QChar(8));
-    EXPECT_EQ(g.text(1, 1), "101");
-    g.typeText("10");
-    EXPECT_EQ(g.text(1, 1), "1010");
+    words.clear();
+    g.typeText("109");
+    g.key(13, 0, QChar(13));
+    EXPECT_EQ(words.last(), QStringLiteral("1,1 ") + typeAheadKeptText("109", "110"));
+    EXPECT_EQ(g.text(1, 1), "110");
 }
 
-// A pick the screen refuses leaves the cell as it was, and ends the typing.
-TEST(GridCombo, TypingAPickTheScreenRefusesKeepsTheCell)
+// The item typed is stored by whatever ends the typing: Enter, Tab, the
+// focus leaving, the screen's own commit (a save), the list opened.
+TEST(GridCombo, EveryWayOutStoresTheItemTyped)
+{
+    const std::function<void(Grid&)> ways[] = {
+        [](Grid& g) { g.key(13, 0, QChar(13)); },
+        [](Grid& g) { g.key(9); },
+        [](Grid& g) { g.focusOut(); },
+        [](Grid& g) { EXPECT_TRUE(g.commitEdit()); },
+        [](Grid& g) { g.openComboDropDown(); },
+    };
+    int n = 0;
+    for (const auto& way : ways) {
+        Grid g;
+        g.setMaxCols(2);
+        g.setMaxRows(1);
+        listColumn(g, 1, {"101", "102"});
+        g.focusIn();
+        g.setActiveCell(1, 1);
+        g.typeText("102");
+        EXPECT_TRUE(g.editPending());
+        way(g);
+        EXPECT_EQ(g.text(1, 1), "102") << "way " << n;
+        EXPECT_FALSE(g.editPending()) << "way " << n;
+        ++n;
+    }
+}
+
+// An item the screen refuses (with a word of its own) leaves the cell as it
+// was, and the typing waits in it: the caret stays, Escape takes it back.
+TEST(GridCombo, AnItemTheScreenRefusesKeepsTheCellAndTheTyping)
 {
     Grid g;
-    g.setMaxCols(1);
+    g.setMaxCols(2);
     g.setMaxRows(1);
     listColumn(g, 1, {"101", "102", "1020"});
     g.setText(1, 1, "101");
@@ -398,9 +451,18 @@ TEST(GridCombo, TypingAPickTheScreenRefusesKeepsTheCell)
         if (g.text(r, c) == u"102") g.refuseChange();
     });
     g.typeText("102");
+    EXPECT_FALSE(g.setActiveCell(1, 2));
+    EXPECT_EQ(g.activeCol(), 1);
     EXPECT_EQ(g.text(1, 1), "101");
-    g.typeText("0");  // a new text: no room begins with "0"
-    EXPECT_EQ(g.text(1, 1), "101");
+    EXPECT_EQ(g.typedText(1, 1), "102");
+    g.typeText("0");
+    EXPECT_TRUE(g.setActiveCell(1, 2));
+    EXPECT_EQ(g.text(1, 1), "1020");
+    g.setActiveCell(1, 1);
+    g.typeText("102");
+    EXPECT_EQ(g.key(27), KeyOutcome::Consumed);
+    EXPECT_TRUE(g.setActiveCell(1, 2));
+    EXPECT_EQ(g.text(1, 1), "1020");
 }
 
 // ---------------------------------------------------------------------------

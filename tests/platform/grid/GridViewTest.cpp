@@ -14,6 +14,7 @@
 #include <QFontMetricsF>
 #include <QFontDatabase>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
@@ -1125,41 +1126,100 @@ TEST(GridView, EnterInACellsListTakesTheItemAndMovesOn)
     EXPECT_NE(f.g->text(1, 2), QString::fromUtf16(u"DİĞER"));
 }
 
-// Keys typed on a list cell choose the item that begins with them all
-// ("1", "10", "101": room 101, not the next room beginning with the last
-// key); keys no item begins with leave the cell as it was, with a beep and a
-// word under the cell. A pause as long as the desktop's starts a new search.
-TEST(GridView, TypedKeysChooseTheRoomTheyBeginOrAreRefusedWithAWord)
+// A clerk types a room into a list cell one digit at a time: the keys make
+// one text however slowly they come (the desktop's key interval is set to
+// 1 ms here, so every key comes "after a pause", as at 1.5 s a key), the
+// cell shows the room they begin, and leaving the cell stores it. A key no
+// room begins with beeps and says so in a balloon that covers no cell;
+// Backspace takes that key back.
+TEST(GridView, ARoomTypedSlowlyOrCorrectedIsTheRoomTyped)
 {
     sys::FakeBeeper zil;
     sys::ScopedBeeper takili(sys::setBeeper, zil);
-    Fixture f(2, 3);
-    f.g->setKind(-1, 2, CellKind::Combo);
-    f.g->setItems(-1, 2, {"  ", "101", "102", "110", "1010"});
-    f.g->setText(1, 2, QString());
-    f.g->setActiveCell(1, 2);
-    const auto soz = [] { return QToolTip::isVisible() ? QToolTip::text() : QString(); };
-    QTest::keyClicks(QApplication::focusWidget(), "101");
-    EXPECT_EQ(f.g->text(1, 2), "101");
-    EXPECT_EQ(zil.count(), 0);
-    QTest::keyClicks(QApplication::focusWidget(), "9");
-    EXPECT_EQ(f.g->text(1, 2), "101");
-    EXPECT_EQ(zil.count(), 1);
-    EXPECT_EQ(soz(), typeAheadRefusedText("1019"));
-    QTest::keyClicks(QApplication::focusWidget(), "0");
-    EXPECT_EQ(f.g->text(1, 2), "1010");
-
-    // After a pause "2" is a search of its own: no room begins with it.
     QStyleHints* ipucu = QGuiApplication::styleHints();
     const int aralik = ipucu->keyboardInputInterval();
-    ipucu->setKeyboardInputInterval(50);
-    QTest::qWait(150);
-    QTest::keyClicks(QApplication::focusWidget(), "2");
+    ipucu->setKeyboardInputInterval(1);
+    Fixture f(6, 3);
+    f.g->setKind(-1, 2, CellKind::Combo);
+    f.g->setItems(-1, 2, {"  ", "101", "102", "110", "201", "1010"});
+    const auto yavasca = [&](const QString& tuslar) {
+        for (const QChar ch : tuslar) {
+            if (ch == u'\b')
+                f.key(Qt::Key_Backspace);
+            else
+                QTest::keyClicks(QApplication::focusWidget(), QString(ch));
+            QTest::qWait(5);  // longer than the key interval
+        }
+    };
+    const auto balon = [&]() -> QWidget* {
+        QWidget* b = f.view->wordBalloon();
+        return b && b->isVisible() ? b : nullptr;
+    };
+    struct Durum {
+        const char16_t* tuslar;
+        const char16_t* secilen;
+        int zil;
+    };
+    const Durum tablo[] = {{u"102", u"102", 0}, {u"105\b2", u"102", 1}, {u"100\b1", u"101", 1}, {u"1010", u"1010", 0}};
+    int satir = 1;
+    for (const Durum& d : tablo) {
+        const QString tuslar = QString::fromUtf16(d.tuslar);
+        f.g->setText(satir, 2, QString());
+        f.g->setActiveCell(satir, 2);
+        zil.reset();
+        yavasca(tuslar);
+        EXPECT_EQ(f.g->text(satir, 2), QString()) << tuslar.toStdString() << ": stored before the cell was left";
+        f.key(Qt::Key_Return);
+        EXPECT_EQ(f.g->text(satir, 2), QString::fromUtf16(d.secilen)) << tuslar.toStdString();
+        EXPECT_EQ(zil.count(), d.zil) << tuslar.toStdString();
+        ++satir;
+    }
+    // The word for a refused key covers no cell: it stands clear of the grid.
+    f.g->setText(5, 2, QString());
+    f.g->setText(6, 2, QString());
+    f.g->setActiveCell(5, 2);
+    yavasca(QStringLiteral("109"));
+    QWidget* b = balon();
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(qobject_cast<QLabel*>(b)->text(), typeAheadRefusedText("109"));
+    const QRect hucreler(f.view->viewport()->mapToGlobal(QPoint(0, 0)), f.view->viewport()->size());
+    EXPECT_FALSE(b->frameGeometry().intersects(hucreler))
+        << "word " << b->frameGeometry().y() << ".." << b->frameGeometry().bottom() << ", cells " << hucreler.y()
+        << ".." << hucreler.bottom();
+    // Leaving with it keeps the cell's value, and says so.
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.g->text(5, 2), QString());
+    ASSERT_NE(balon(), nullptr);
+    EXPECT_EQ(qobject_cast<QLabel*>(balon())->text(), typeAheadKeptText("109", QString()));
+    // Escape takes the typing back; the window stays.
+    f.g->setActiveCell(6, 2);
+    yavasca(QStringLiteral("11"));
+    EXPECT_EQ(balon(), nullptr);  // the next key took the word away
+    f.key(Qt::Key_Escape);
+    EXPECT_TRUE(f.window.isVisible());
+    EXPECT_EQ(f.g->typedText(6, 2), QString());
+    f.key(Qt::Key_Return);
+    EXPECT_EQ(f.g->text(6, 2), QString());
     ipucu->setKeyboardInputInterval(aralik);
-    EXPECT_EQ(f.g->text(1, 2), "1010");
-    EXPECT_EQ(zil.count(), 2);
-    EXPECT_EQ(soz(), typeAheadRefusedText("2"));
-    QToolTip::hideText();
+}
+
+// A command of the window (an access key) acts on the item typed into a
+// list cell, as it would once the cell was left.
+TEST(GridView, AnAccessKeyActsOnTheItemTyped)
+{
+    Fixture f(2, 3);
+    f.g->setKind(-1, 2, CellKind::Combo);
+    f.g->setItems(-1, 2, {"101", "102"});
+    auto* kaydet = new QPushButton(QStringLiteral("K&aydet"), &f.window);
+    kaydet->setGeometry(10, 295, 80, 4);
+    kaydet->show();
+    QString kaydedilen;
+    QObject::connect(kaydet, &QPushButton::clicked, [&] { kaydedilen = f.g->text(1, 2); });
+    f.view->setFocus();
+    f.g->setActiveCell(1, 2);
+    QTest::keyClicks(QApplication::focusWidget(), "102");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(kaydedilen, "102");
 }
 
 // The list of a cell not filled yet opens with nothing chosen: the first

@@ -1,5 +1,5 @@
-// Typing into a list cell: the keys typed one after another choose the item
-// that begins with them; a text no item begins with chooses nothing.
+// Typing into a list cell: the text typed chooses the item that begins with
+// it; a text no item begins with chooses nothing.
 
 #include "platform/grid/TypeAhead.h"
 
@@ -67,70 +67,82 @@ TEST(TypeAheadMatch, EveryItemsWholeTextChoosesIt)
     }
 }
 
-TEST(TypeAhead, KeysAccumulateUntilAPauseOrAnotherCell)
+// What the cell shows after the typed text: the rest of the item chosen.
+TEST(TypeAheadMatch, TheChosenItemCompletesTheTypedText)
 {
-    using O = TypeAhead::Outcome;
-    const int aralik = 400;
-    struct Tus {
-        int satir, sutun;
-        QChar ch;
-        qint64 zaman;
-        O sonuc;
-        int secilen;
-        const char* metin;
+    struct Durum {
+        QStringList ogeler;
+        const char16_t* yazilan;
+        const char16_t* kalan;
     };
-    const Tus tuslar[] = {
-        {1, 1, u'1', 0, O::Chosen, 0, "1"},
-        {1, 1, u'0', 100, O::Chosen, 0, "10"},
-        {1, 1, u'2', 450, O::Chosen, 1, "102"},     // the pause is counted from the last key
-        {1, 1, u'1', 900, O::Chosen, 0, "1"},       // a pause over the interval starts anew
-        {1, 1, u'1', 1000, O::Chosen, 2, "11"},
-        {1, 1, u'9', 1100, O::Refused, -1, "119"},  // refused: the text stays "11"
-        {1, 1, u'0', 1200, O::Chosen, 2, "110"},
-        {2, 1, u'1', 1250, O::Chosen, 0, "1"},      // another cell starts anew
-        {2, 1, u'x', 1300, O::Refused, -1, "1x"},
-        {2, 1, u'x', 2000, O::Refused, -1, "x"},
-        {2, 1, u' ', 2100, O::Ignored, -1, ""},     // a blank before anything typed
-        {2, 1, u'1', 2200, O::Chosen, 0, "1"},
-        {2, 1, u'0', 2200 + aralik, O::Chosen, 0, "10"},  // exactly the interval still goes on
+    const Durum tablo[] = {
+        {kOdalar, u"1", u"01"},     {kOdalar, u"10", u"1"},    {kOdalar, u"101", u""},
+        {kOdalar, u"11", u"0"},     {kOdalar, u"105", u""},    {kTurkce, u"diğ", u"ER"},
+        {kTurkce, u"ı", u"ŞIK"},    {kTurkce, u"paral", u"ı Yatılı"},
+        {{" 9-A "}, u"9", u"-A"},  // blanks around an item are not shown
     };
-    TypeAhead t;
-    for (const Tus& k : tuslar) {
-        const TypeAhead::Result s = t.type(kOdalar, k.satir, k.sutun, k.ch, k.zaman, aralik);
-        EXPECT_EQ(s.outcome, k.sonuc) << k.metin;
-        EXPECT_EQ(s.index, k.secilen) << k.metin;
-        EXPECT_EQ(s.text, QString::fromLatin1(k.metin)) << k.metin;
+    for (const Durum& d : tablo) {
+        const QString yazilan = QString::fromUtf16(d.yazilan);
+        EXPECT_EQ(typeAheadCompletion(d.ogeler, yazilan), QString::fromUtf16(d.kalan)) << yazilan.toStdString();
     }
-    t.reset();
-    EXPECT_EQ(t.type(kOdalar, 2, 1, u'0', 2700, aralik).outcome, O::Refused);  // "0", not "100"
 }
 
-TEST(TypeAhead, BackspaceTakesBackTheLastKeyTypedJustNow)
+// The typed text is every key typed into the cell, those no item begins
+// with too, until it is taken back: no time is asked for, so a clerk who
+// types one digit a second gets what he typed. Backspace takes back the
+// last key, a refused one as well ("1 0 5 ⌫ 2" is 102, not 101).
+TEST(TypeAhead, TheTypedTextIsEveryKeyUntilTakenBack)
 {
-    using O = TypeAhead::Outcome;
-    TypeAhead t;
-    EXPECT_EQ(t.back(kOdalar, 1, 1, 0, 400).outcome, O::Ignored);  // nothing typed
-    t.type(kOdalar, 1, 1, u'1', 0, 400);
-    t.type(kOdalar, 1, 1, u'0', 10, 400);
-    t.type(kOdalar, 1, 1, u'2', 20, 400);
-    TypeAhead::Result s = t.back(kOdalar, 1, 1, 30, 400);
-    EXPECT_EQ(s.outcome, O::Chosen);
-    EXPECT_EQ(s.text, "10");
-    EXPECT_EQ(s.index, 0);
-    s = t.type(kOdalar, 1, 1, u'1', 40, 400);
-    EXPECT_EQ(s.text, "101");
-    EXPECT_EQ(s.index, 0);
-    t.back(kOdalar, 1, 1, 50, 400);
-    t.back(kOdalar, 1, 1, 60, 400);
-    s = t.back(kOdalar, 1, 1, 70, 400);
-    EXPECT_EQ(s.outcome, O::Kept);  // all taken back: the cell keeps its item
-    EXPECT_EQ(t.back(kOdalar, 1, 1, 80, 400).outcome, O::Ignored);
-    // After a pause Backspace is not the search's.
-    t.type(kOdalar, 1, 1, u'1', 100, 400);
-    EXPECT_EQ(t.back(kOdalar, 1, 1, 600, 400).outcome, O::Ignored);
+    struct Durum {
+        const char16_t* tuslar;  // \b: Backspace
+        const char16_t* metin;
+        int secilen;  // in kOdalar
+    };
+    const Durum tablo[] = {
+        {u"102", u"102", 1},
+        {u"105\b2", u"102", 1},
+        {u"100\b1", u"101", 0},
+        {u"1019", u"1019", -1},
+        {u"10190\b\b", u"101", 0},
+        {u"11", u"11", 2},
+        {u"1\b\b\b", u"", -1},
+        {u"  1", u"1", 0},  // blanks before anything typed are not taken
+        {u"x\b1010", u"1010", 3},
+    };
+    for (const Durum& d : tablo) {
+        TypeAhead t;
+        for (const QChar ch : QString::fromUtf16(d.tuslar)) {
+            if (ch == u'\b')
+                t.back();
+            else
+                t.type(1, 1, ch);
+        }
+        EXPECT_EQ(t.text(), QString::fromUtf16(d.metin)) << QString::fromUtf16(d.tuslar).toStdString();
+        EXPECT_EQ(typeAheadMatch(kOdalar, t.text()), d.secilen) << QString::fromUtf16(d.tuslar).toStdString();
+    }
 }
 
-TEST(TypeAhead, TheRefusalNamesWhatWasTyped)
+TEST(TypeAhead, AnotherCellStartsItsOwnText)
+{
+    TypeAhead t;
+    EXPECT_FALSE(t.back());  // nothing typed: the grid's own Backspace
+    EXPECT_FALSE(t.type(1, 1, u' '));
+    t.type(1, 1, u'1');
+    t.type(1, 1, u'0');
+    EXPECT_TRUE(t.pending(1, 1));
+    EXPECT_FALSE(t.pending(2, 1));
+    t.type(2, 1, u'2');
+    EXPECT_EQ(t.text(), "2");
+    EXPECT_FALSE(t.pending(1, 1));
+    t.reset();
+    EXPECT_FALSE(t.pending());
+}
+
+TEST(TypeAhead, TheWordsNameWhatWasTypedAndWhatTheCellKept)
 {
     EXPECT_EQ(typeAheadRefusedText("109"), QString::fromUtf16(u"Listede \"109\" ile başlayan seçenek yok."));
+    EXPECT_EQ(typeAheadKeptText("109", "101 "),
+              QString::fromUtf16(u"Listede \"109\" ile başlayan seçenek yok. Hücrede \"101\" kaldı."));
+    EXPECT_EQ(typeAheadKeptText("109", "  "),
+              QString::fromUtf16(u"Listede \"109\" ile başlayan seçenek yok. Hücre boş bırakıldı."));
 }

@@ -13,10 +13,12 @@
 #include "tests/students/EkranResmi.h"
 #include "tests/students/OgrenciFixture.h"
 #include "tests/support/EkranKapatma.h"
+#include "tests/support/KlavyeYazimi.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTest>
 
 using namespace students;
@@ -83,11 +85,14 @@ TEST_F(HizliKayitEkrani, OpensWithOneEmptyRowAndNothingToSave)
     EXPECT_EQ(g.text(1, K::kTuru), QStringLiteral("Parasız Yatılı"));
     EXPECT_EQ(g.items(1, K::kBina), (QStringList{"A", "B"}));
     EXPECT_EQ(g.items(1, K::kSinif), QStringList{"9-A"});
-    EXPECT_TRUE(g.items(1, K::kOkul).isEmpty());
+    // The schools are listed from the first row on, before the caret has
+    // been in their column.
+    EXPECT_EQ(g.items(1, K::kOkul), (QStringList{"Merkez Lisesi", "Fen Lisesi"}));
     EXPECT_FALSE(f.kaydetDugmesi()->isEnabled());
     f.ekleDugmesi()->click();
     EXPECT_EQ(g.maxRows(), 2);
     EXPECT_EQ(g.text(2, K::kTuru), QStringLiteral("Parasız Yatılı"));
+    EXPECT_EQ(g.items(2, K::kOkul), (QStringList{"Merkez Lisesi", "Fen Lisesi"}));
     EXPECT_TRUE(f.kaydetDugmesi()->isEnabled());
 }
 
@@ -236,6 +241,7 @@ TEST_F(HizliKayitEkrani, ARoomTypedIntoANewRowIsThatRoom)
     for (const auto& [kolon, metin] : tuslar) {
         g.setActiveCell(2, kolon);
         QTest::keyClicks(f.izgaraGorunumu(), metin);
+        QTest::keyClick(f.izgaraGorunumu(), Qt::Key_Return);
         EXPECT_EQ(g.text(2, kolon), QString::fromLatin1(metin)) << "column " << kolon;
     }
     g.setActiveCell(2, K::kKalYil);
@@ -245,6 +251,73 @@ TEST_F(HizliKayitEkrani, ARoomTypedIntoANewRowIsThatRoom)
     EXPECT_EQ(alan(yil_, "SELECT A_Ogr_Oda_No || '/' || A_Ogr_Yatak_No || '/' || A_Ogr_Dolap_No FROM OgrenciKonaklik "
                          "WHERE A_Ogr_Konaklik_No=5"),
               "101/1/1");
+    f.hide();
+}
+
+// The first row typed by keys alone, as a clerk types it: one key at a time
+// (the desktop's key interval set to 1 ms here, every key comes after it,
+// as at 1.5 s a key), a wrong key taken back by Backspace, Enter after each
+// cell. The school exists and is chosen by its first letter; room 102 is
+// stored, not 101 beside it.
+TEST_F(HizliKayitEkrani, TheFirstRowTypedByKeysAtAClerksPaceIsStoredAsTyped)
+{
+    oda(yil_, "A", "3", "101", "Y", 2, 2);
+    oda(yil_, "A", "3", "102", "Y", 2, 2);
+    QStyleHints* ipucu = QGuiApplication::styleHints();
+    const int aralik = ipucu->keyboardInputInterval();
+    ipucu->setKeyboardInputInterval(1);
+    K f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    grid::Grid& g = f.izgara();
+    grid::GridView* v = f.izgaraGorunumu();
+    v->setFocus();
+    g.setActiveCell(1, K::kKonaklik);
+    // \b: Backspace; \n: Enter.
+    const QString tuslar = QStringLiteral("5\n55\nAli\nKaya\n9-A\ne\nA\n3\n105\b2\n2\n2\n1\nf\n");
+    for (const QChar ch : tuslar) {
+        QWidget* odak = QApplication::focusWidget();
+        ASSERT_TRUE(odak == v || v->isAncestorOf(odak)) << "the keyboard left the grid";
+        if (ch == u'\n')
+            QTest::keyClick(odak, Qt::Key_Return);
+        else if (ch == u'\b')
+            QTest::keyClick(odak, Qt::Key_Backspace);
+        else
+            testsupport::harfHarfBas(odak, QString(ch));
+        QTest::qWait(3);  // longer than the key interval
+    }
+    ipucu->setKeyboardInputInterval(aralik);
+    p_.answerMessage(sys::vbOK);
+    f.kaydetDugmesi()->click();
+    EXPECT_FALSE(f.kayitHatasi()) << qPrintable(p_.records().isEmpty() ? QString() : p_.records().last().text);
+    EXPECT_EQ(alan(yil_, "SELECT A_Ogr_Bina_No || '/' || A_Ogr_Kat_No || '/' || A_Ogr_Oda_No || '/' || A_Ogr_Yatak_No "
+                         "|| '/' || A_Ogr_Dolap_No || '/' || A_Ogr_Okul_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=5"),
+              "A/3/102/2/2/2");
+    EXPECT_EQ(alan(yil_, "SELECT Ogr_Nufus_Cinsiyet FROM OgrenciGenel WHERE Ogr_Konaklik_No=5"), "E");
+    f.hide();
+}
+
+// After a save that refused rows, the keyboard is in the first refused row
+// (not on "Kaydet", where the press left it), ready to mend it.
+TEST_F(HizliKayitEkrani, AfterRefusedRowsTheCaretIsInTheFirstRefusedRow)
+{
+    K f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    grid::Grid& g = f.izgara();
+    satirYaz(g, 1, "1", "11", 0);
+    f.ekleDugmesi()->click();
+    satirYaz(g, 2, "2", "12", -1);  // no school while there are two
+    f.kaydetDugmesi()->setFocus();
+    p_.answerMessage(sys::vbOK);
+    f.kaydetDugmesi()->click();
+    ASSERT_TRUE(f.kayitHatasi());
+    ASSERT_EQ(g.maxRows(), 1);
+    EXPECT_EQ(g.text(1, K::kKonaklik), "2");
+    QWidget* odak = QApplication::focusWidget();
+    EXPECT_TRUE(odak == f.izgaraGorunumu() || f.izgaraGorunumu()->isAncestorOf(odak))
+        << (odak ? odak->objectName().toStdString() : "none");
+    EXPECT_EQ(g.activeRow(), 1);
     f.hide();
 }
 
