@@ -460,7 +460,7 @@ TEST_F(OdaIkiKopya, ARenameNeverTakesARoomMadeAgainForTheOneListed)
 // Nothing is written, and the clerk is told which student and why.
 TEST_F(OdaIkiKopya, ARoomChangeOfAStudentAnotherCopyDeletedNamesHimAndTheCause)
 {
-    const QString sil = QStringLiteral("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1");
+    const QString sil = QStringLiteral("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1; DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=1");
     const QString tasi =
         QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='103', A_Ogr_Yatak_No='1' WHERE A_Ogr_Konaklik_No=1");
     struct Durum {
@@ -527,7 +527,8 @@ TEST_F(OdaIkiKopya, ARoomChangeOfAStudentAnotherCopyDeletedNamesHimAndTheCause)
 // The gender screen gives room 101 to girls; another copy deletes the room,
 // or deletes it and makes it again alike, before the save or while the
 // clerk is asked about its own change of the room's code. The room is never
-// written or added back, and the clerk is told which room and why.
+// written or added back, and the clerk is told which room and why, and that
+// nothing was saved.
 TEST_F(OdaIkiKopya, AGenderForARoomAnotherCopyDeletedIsToldNotDropped)
 {
     struct Durum {
@@ -537,9 +538,12 @@ TEST_F(OdaIkiKopya, AGenderForARoomAnotherCopyDeletedIsToldNotDropped)
         bool evet;
         const char* mesajda;
     };
-    const char* silinmis = "101 nolu oda, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.";
+    // Nothing else was changed: nothing was written, and that is said too.
+    const char* silinmis = "101 nolu oda, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.\n"
+                           "Hiçbir değişiklik kaydedilmedi.";
     const char* yenidenYapilmis = "101 nolu oda, ekrana getirildikten sonra başka bir yerden silinmiş; geri "
-                                  "eklenmedi. Yerine yeniden kaydedilen, başka bir kayıttır; ona yazılmadı.";
+                                  "eklenmedi. Yerine yeniden kaydedilen, başka bir kayıttır; ona yazılmadı.\n"
+                                  "Hiçbir değişiklik kaydedilmedi.";
     const Durum durumlar[] = {
         {"deleted", false, false, true, silinmis},
         {"deleted and made again", true, false, true, yenidenYapilmis},
