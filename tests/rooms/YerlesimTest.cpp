@@ -488,10 +488,9 @@ TEST_F(Yerlesim, SwitchingRoomWithYesSavesIntoTheRoomShown)
 // is refused naming him; nothing is written and the edits stay.
 TEST_F(Yerlesim, ABedAStudentListedApartHoldsIsNotGivenToAnother)
 {
-    dortYatak();
-    OdaYerleri y(v_, "G3");
-    y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
-    ASSERT_TRUE(y.OdaSec(satirBul(y, "101")));
+    const std::unique_ptr<OdaYerleri> ekran = dortYatakGoster();
+    ASSERT_TRUE(ekran);
+    OdaYerleri& y = *ekran;
     y.Sil(1);
     EXPECT_FALSE(y.YerleriKaydet());
     ASSERT_GT(p_.count(), 0);
