@@ -3,7 +3,8 @@
 //    (20 files, the year file and the archive of each): target under 1 s;
 //  - the bulk correction of 500 ticked students (meals, school, room):
 //    target under 500 ms;
-//  - the quick-entry save of 100 new students: target under 500 ms;
+//  - the quick-entry save of 100 new students: target under 500 ms; of
+//    one student placed in a bed;
 //  - the data test over 1,000 students: target under 300 ms.
 
 #include "bench/BenchMain.h"
@@ -143,6 +144,38 @@ void BM_HizliKayit100(benchmark::State& st)
     st.counters["satir"] = n;
 }
 BENCHMARK(BM_HizliKayit100)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The quick-entry save of one new student placed in a bed and locker, in a
+// year of 500: it reads the room it places him in, not every student's
+// place (callgrind, collecting only in students::HizliKayitKaydet).
+void BM_HizliKayitYerli(benchmark::State& st)
+{
+    Kok k(QStringLiteral("2026-2027"));
+    db::Database v = core::YilVeritabaniAc(QString());
+    yilDoldur(v, 500);
+    int i = 0;
+    for (auto _ : st) {
+        students::HizliSatir s;
+        s.konaklikNo = QString::number(10000 + i);
+        s.okulNo = QString::number(60000 + i);
+        s.adi = QStringLiteral("Yeni%1").arg(i);
+        s.soyadi = QStringLiteral("Öğrenci");
+        s.sinif = QStringLiteral("9-A");
+        s.cinsiyet = QStringLiteral("Erkek");
+        s.okul = QStringLiteral("Atatürk Lisesi");
+        // Room 184 onwards is empty (500 students fill 84 rooms of six).
+        const int oda = 184 + i / 6;
+        s.bina = oda % 2 ? QStringLiteral("B") : QStringLiteral("A");
+        s.kat = QString::number(1 + oda / 50);
+        s.oda = QString::number(100 + oda);
+        s.yatak = s.dolap = QString::number(1 + i % 6);
+        const students::HizliKayitSonucu r = students::HizliKayitKaydet({s});
+        if (!r.tamam() || r.kaydedilen.size() != 1)
+            st.SkipWithError(qPrintable(r.mesaj() + (r.reddedilen.empty() ? QString() : r.reddedilen.front().mesaj)));
+        ++i;
+    }
+}
+BENCHMARK(BM_HizliKayitYerli)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_BilgiTesti1000(benchmark::State& st)
 {

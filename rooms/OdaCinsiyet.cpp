@@ -75,7 +75,13 @@ bool OdaCinsiyet::Kaydet(const QString& bina, const QString& kat, const std::vec
     }
     if (plan.bos()) return true;
     const core::KayitSonucu r = plan.kaydet(v_, sor);
-    if (mesaj) *mesaj = r.mesaj(plan);
+    if (mesaj) {
+        *mesaj = r.mesaj(plan);
+        // Every change passed over (its room gone): nothing was written,
+        // and the clerk is not left to think otherwise.
+        if (r.tur == core::KayitSonucu::Degismedi && !r.atlananlar.isEmpty())
+            *mesaj += QStringLiteral("\nHiçbir değişiklik kaydedilmedi.");
+    }
     return r.kaydedildi();
 }
 

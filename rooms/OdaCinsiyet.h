@@ -31,7 +31,8 @@ public:
     // codes and columns another copy changed otherwise stay, and a room it
     // deleted is passed over, never added back. False when nothing could be
     // written because the rows kept changing. `mesaj` receives the sentence
-    // for the user ("" when none): the rooms passed over, or why nothing was
+    // for the user ("" when none): the rooms passed over (and, when that
+    // left nothing to write, that nothing was saved), or why nothing was
     // written.
     bool Kaydet(const QString& bina, const QString& kat, const std::vector<CinsiyetSatiri>& satirlar,
                 const core::DegisiklikSorucu& sor = {}, QString* mesaj = nullptr);

@@ -343,8 +343,7 @@ bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden, const core::D
     YerlesimDegisimi degisim(m.yerler);
     // The places the students written take, checked inside the write by the
     // placing conditions; each keeps what it found, to say the true cause.
-    QList<core::PlanKosulu> kosullar;
-    QList<std::pair<qint64, std::shared_ptr<YerlesimDenetimi>>> denetimler;
+    QList<YerlesimKontrolu> denetimler;
     const auto metin = [](const QHash<QString, db::Value>* y, const QString& sutun) {
         return y ? core::Metin(y->value(core::KucukAd(sutun))) : QString();
     };
@@ -373,20 +372,16 @@ bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden, const core::D
         if (yerinde) continue;  // left where he was loaded: not the clerk's to write
         degisim.ekle({no, QStringLiteral("%1 numaralı öğrenci").arg(no), hedef});
         if (yer.first != kOdasizlar) {
-            const GosterilenOda& g = m.odalar[size_t(yer.first)];
-            const QString sira = QString::number(yer.second);
             const IstenenYer kayitli{metin(yuklu, bina), metin(yuklu, kat), metin(yuklu, oda), metin(yuklu, yatak),
                                       metin(yuklu, dolap)};
-            auto d = std::make_shared<YerlesimDenetimi>();
-            kosullar << YerlesimKosulu(no, {g.bina, g.kat, g.oda, sira, sira}, kayitli, &SerbestDolapAtamasi, d);
-            denetimler.append({no, d});
+            denetimler.append({no, kayitli, std::make_shared<YerlesimDenetimi>()});
         }
     }
     QList<qint64> yazilan;
     const core::KayitBildirimi b = degisim.kaydet(
         v_,
         [&](core::KayitPlani& plan) {
-            for (const core::PlanKosulu& k : kosullar) plan.kosulEkle(k);
+            if (!denetimler.isEmpty()) plan.kosulEkle(YerlesimKosulu(denetimler, &SerbestDolapAtamasi));
         },
         sor, hayir, &yazilan);
     if (!b.kaydedildi) {
@@ -395,9 +390,9 @@ bool OdaDegistirme::Kaydet(OdaDegistirmeModeli& m, QString* neden, const core::D
             // A place the write refused: the true cause, as the file holds
             // it now, after the plan's sentence.
             if (b.tur == core::KayitTuru::KosulBozuk)
-                for (const auto& [no, d] : denetimler)
-                    if (!d->tutuyor())
-                        *neden += QStringLiteral("\n%1 numaralı öğrenci: %2").arg(QString::number(no), d->mesaj());
+                for (const YerlesimKontrolu& d : denetimler)
+                    if (!d.sonuc->tutuyor())
+                        *neden += QStringLiteral("\n%1 numaralı öğrenci: %2").arg(QString::number(d.no), d.sonuc->mesaj());
         }
         return false;
     }

@@ -84,59 +84,7 @@ void Soyle(const QString& metin, Kutu kutu)
     }
 }
 
-const QString kVerilmisYatak = QStringLiteral("başka bir öğrenciye verilmiş");
-
-QString YatakAdi(const QString& bina, const QString& kat, const QString& oda, int yatak)
-{
-    return QStringLiteral("Bina %1, Kat %2, Oda %3, Yatak %4").arg(bina, kat, oda).arg(yatak);
-}
-
-// Whether a record of the save moves its student (his room or bed), rather
-// than only giving him the bed's locker.
-bool YerDegisir(const core::PlanKaydi& k)
-{
-    for (const core::YazilacakAlan& a : k.alanlar)
-        if (a.sutun.compare(QLatin1String("A_Ogr_Dolap_No"), Qt::CaseInsensitive) != 0) return true;
-    return false;
-}
-
 }  // namespace
-
-// The beds a save fills with a student it moves there: inside the write,
-// each holds no other student but one the load listed apart in it.
-struct OdaYerleri::BosYatak {
-    QHash<int, qint64> doldurulan;      // bed → the student the save puts there
-    int bozulan = 0;                    // the bed found given to another student
-};
-
-core::PlanKosulu OdaYerleri::yatakKosulu(const std::shared_ptr<BosYatak>& yataklar) const
-{
-    // The students listed apart, each with the bed he held at the load.
-    QHash<qint64, int> ayridakiler;
-    for (const OgrenciYeri& o : ayri_) {
-        bool gecerli = false;
-        const qint64 yatak = core::SayiOku(o.yatak, &gecerli);
-        if (gecerli) ayridakiler.insert(o.konaklikNo, int(yatak));
-    }
-    // One read of the room's students, whatever the number of beds filled:
-    // a bed is held by a student whose bed text reads as its number. The
-    // room is compared first: most students of a building share its floors.
-    return {QStringLiteral("Bina %1, Kat %2, Oda %3").arg(bina_, kat_, oda_), kVerilmisYatak,
-            QStringLiteral("SELECT A_Ogr_Konaklik_No, A_Ogr_Yatak_No FROM OgrenciKonaklik "
-                           "WHERE A_Ogr_Oda_No=? AND A_Ogr_Kat_No=? AND A_Ogr_Bina_No=?"),
-            {oda_, kat_, bina_},
-            [yataklar, ayridakiler](const db::Recordset& rs) {
-                bool gecerli = false;
-                const qint64 yatak = core::SayiOku(core::Metin(rs.fields(1).value()), &gecerli);
-                if (!gecerli) return false;
-                const auto dolduran = yataklar->doldurulan.constFind(int(yatak));
-                if (dolduran == yataklar->doldurulan.constEnd()) return false;
-                const qint64 no = rs.fields(0).asInt();
-                if (no == *dolduran || ayridakiler.value(no, -1) == yatak) return false;
-                yataklar->bozulan = int(yatak);
-                return true;
-            }};
-}
 
 QString ListedeVarMesaji(int satir)
 {
@@ -515,35 +463,56 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
         return false;
     }
     const grid::Grid& y = *yataklar_;
-    struct Yerlesen {
-        qint64 no;
-        int yatak;
-        QList<core::YazilacakAlan> alanlar;
-        QString ad;
+    // A placement's columns; `dolap` only when the locker is written.
+    const auto yeri = [](const db::Value& bina, const db::Value& kat, const db::Value& oda, const db::Value& yatak,
+                         const std::optional<db::Value>& dolap) {
+        QList<core::YazilacakAlan> alanlar{{QStringLiteral("A_Ogr_Bina_No"), bina, QStringLiteral("Bina")},
+                                           {QStringLiteral("A_Ogr_Kat_No"), kat, QStringLiteral("Kat")},
+                                           {QStringLiteral("A_Ogr_Oda_No"), oda, QStringLiteral("Oda")},
+                                           {QStringLiteral("A_Ogr_Yatak_No"), yatak, QStringLiteral("Yatak")}};
+        if (dolap) alanlar.append({QStringLiteral("A_Ogr_Dolap_No"), *dolap, QStringLiteral("Dolap")});
+        return alanlar;
     };
-    QList<Yerlesen> yerlesenler;
+    // Each student of the grid is written as one placement (room, bed and
+    // locker compared, asked about and written as one), only where the
+    // clerk placed him anew: the row is his bed and his locker; one left
+    // in his bed keeps his stored locker, and one without a locker gets it.
+    YerlesimDegisimi degisim(yerler_);
+    QList<YerlesimKontrolu> denetimler;
     std::vector<qint64> yerdekiler;
-    for (int r = 1; r <= y.maxRows(); ++r) {
-        const qint64 no = core::SayiOku(y.text(r, kYsNo));
-        if (no == 0) continue;
-        yerdekiler.push_back(no);
-        const QString ad = QStringLiteral("%1 numaralı öğrenci").arg(no);
-        QList<core::YazilacakAlan> alanlar{{QStringLiteral("A_Ogr_Bina_No"), bina_, ad + QStringLiteral(": Bina")},
-                                           {QStringLiteral("A_Ogr_Kat_No"), kat_, ad + QStringLiteral(": Kat")},
-                                           {QStringLiteral("A_Ogr_Oda_No"), oda_, ad + QStringLiteral(": Oda")},
-                                           {QStringLiteral("A_Ogr_Yatak_No"), QString::number(r),
-                                            ad + QStringLiteral(": Yatak")}};
-        // The stored locker stays; a student without one gets the bed's number.
-        const auto* yuklu = yerler_.degerler({no});
-        if (!yuklu || core::Metin(yuklu->value(QStringLiteral("a_ogr_dolap_no"))).isEmpty())
-            alanlar.append({QStringLiteral("A_Ogr_Dolap_No"), QString::number(r), ad + QStringLiteral(": Dolap")});
-        yerlesenler.append({no, r, std::move(alanlar), ad});
+    {
+        std::optional<db::Transaction> okuma;
+        for (int r = 1; r <= y.maxRows(); ++r) {
+            const qint64 no = core::SayiOku(y.text(r, kYsNo));
+            if (no == 0) continue;
+            yerdekiler.push_back(no);
+            if (!yerler_.iceriyor({no})) {
+                if (!okuma) okuma.emplace(v_, db::Transaction::Read);
+                yerler_.oku(v_, {no});
+            }
+            const auto* yuklu = yerler_.degerler({no});
+            const auto kayitli = [&](const char* sutun) {
+                return yuklu ? core::Metin(yuklu->value(QLatin1String(sutun))) : QString();
+            };
+            IstenenYer onceki{kayitli("a_ogr_bina_no"), kayitli("a_ogr_kat_no"), kayitli("a_ogr_oda_no"),
+                              kayitli("a_ogr_yatak_no"), kayitli("a_ogr_dolap_no")};
+            const QString sira = QString::number(r);
+            const bool dolabiKalir = YeriKalir({bina_, kat_, oda_, sira, {}}, onceki) && !onceki.dolap.isEmpty();
+            const QList<core::YazilacakAlan> hedef =
+                yeri(bina_, kat_, oda_, sira, dolabiKalir ? std::nullopt : std::optional<db::Value>(sira));
+            bool yerinde = yuklu != nullptr;
+            for (const core::YazilacakAlan& a : hedef)
+                yerinde = yerinde && core::AyniGorunen(yuklu->value(core::KucukAd(a.sutun)), a.deger);
+            if (yerinde) continue;
+            degisim.ekle({no, QStringLiteral("%1 numaralı öğrenci").arg(no), hedef});
+            denetimler.append({no, std::move(onceki), std::make_shared<YerlesimDenetimi>()});
+        }
+        if (okuma) okuma->commit();
     }
     // Students taken out lose their whole placement (room, bed and locker),
     // each only while still as he was when he came into the grid: one
     // another copy moved to another bed or locker of this room is asked
     // about first; one no longer in this room is left where he is.
-    YerlesimDegisimi cikis(yerler_);
     for (qint64 no : silinen_) {
         if (std::find(yerdekiler.begin(), yerdekiler.end(), no) != yerdekiler.end()) continue;
         const auto buOdada = [this](const QHash<QString, db::Value>& kayitli) {
@@ -551,57 +520,27 @@ bool OdaYerleri::YerleriKaydet(const core::DegisiklikSorucu& sor)
                    text::turkishEquals(core::Metin(kayitli.value(QStringLiteral("a_ogr_kat_no"))), kat_) &&
                    text::turkishEquals(core::Metin(kayitli.value(QStringLiteral("a_ogr_oda_no"))), oda_);
         };
-        cikis.ekle({no, QStringLiteral("%1 numaralı öğrenci").arg(no),
-                    {{QStringLiteral("A_Ogr_Bina_No"), db::Value(), QStringLiteral("Bina")},
-                     {QStringLiteral("A_Ogr_Kat_No"), db::Value(), QStringLiteral("Kat")},
-                     {QStringLiteral("A_Ogr_Oda_No"), db::Value(), QStringLiteral("Oda")},
-                     {QStringLiteral("A_Ogr_Yatak_No"), db::Value(), QStringLiteral("Yatak")},
-                     {QStringLiteral("A_Ogr_Dolap_No"), db::Value(), QStringLiteral("Dolap")}},
-                    buOdada});
+        degisim.ekle({no, QStringLiteral("%1 numaralı öğrenci").arg(no), yeri({}, {}, {}, {}, db::Value()), buOdada});
     }
     core::KayitBildirimi sonuc;
-    const auto bosYatak = std::make_shared<BosYatak>();
-    // The room a student is moved into, checked inside the write by the
-    // placing conditions (it still exists, is a dormitory, is not reserved
-    // for the other gender); the beds keep the screen's own condition above.
-    QList<std::shared_ptr<YerlesimDenetimi>> odaDenetimleri;
+    // Each student the save places, checked inside the write by the placing
+    // conditions on what it leaves stored: the room still exists, is a
+    // dormitory and is not reserved for the other gender, the bed is one of
+    // its beds and no other student holds bed or locker.
     const bool ok = core::KomutCalistir(QStringLiteral("kaydet"), [&] {
-        sonuc = cikis.kaydet(
-            v_, [&](core::KayitPlani& plan) {
-                // A student the clerk left where he was is not his to write;
-                // one gone stops the save.
-                core::ListePlani liste(plan, yerler_, core::Politika::Durdur());
-                *bosYatak = BosYatak{};
-                odaDenetimleri.clear();
-                for (const Yerlesen& y : yerlesenler) {
-                    const int i = liste.duzenle({y.no}, y.alanlar, y.ad);
-                    if (i < 0 || !YerDegisir(plan.kayit(i))) continue;
-                    bosYatak->doldurulan.insert(y.yatak, y.no);
-                    const auto* yuklu = yerler_.degerler({y.no});
-                    const auto kayitli = [&](const char* sutun) {
-                        return yuklu ? core::Metin(yuklu->value(QLatin1String(sutun))) : QString();
-                    };
-                    const IstenenYer yer{bina_, kat_, oda_, {}, {}};
-                    const IstenenYer onceki{kayitli("a_ogr_bina_no"), kayitli("a_ogr_kat_no"), kayitli("a_ogr_oda_no"), {}, {}};
-                    // A student moved to another bed of his own room has no
-                    // room condition to meet.
-                    if (YeriKalir(yer, onceki)) continue;
-                    odaDenetimleri.append(std::make_shared<YerlesimDenetimi>());
-                    plan.kosulEkle(YerlesimKosulu(y.no, yer, onceki, {}, odaDenetimleri.back()));
-                }
-                if (!bosYatak->doldurulan.isEmpty()) plan.kosulEkle(yatakKosulu(bosYatak));
+        sonuc = degisim.kaydet(
+            v_,
+            [&](core::KayitPlani& plan) {
+                if (!denetimler.isEmpty()) plan.kosulEkle(YerlesimKosulu(denetimler, &SerbestDolapAtamasi));
             },
             sor);
     });
     if (!ok) return false;
     if (!sonuc.kaydedildi) {
-        // A bed another copy gave meanwhile is named.
-        if (sonuc.tur == core::KayitTuru::KosulBozuk && bosYatak->bozulan > 0)
-            sonuc.metin = core::KosulBozukMesaji(YatakAdi(bina_, kat_, oda_, bosYatak->bozulan), kVerilmisYatak);
         if (sonuc.tur == core::KayitTuru::KosulBozuk)
-            for (const auto& d : std::as_const(odaDenetimleri))
-                if (!d->tutuyor()) {
-                    sonuc.metin += u'\n' + d->mesaj();
+            for (const YerlesimKontrolu& d : std::as_const(denetimler))
+                if (!d.sonuc->tutuyor()) {
+                    sonuc.metin += QStringLiteral("\n%1 numaralı öğrenci: %2").arg(QString::number(d.no), d.sonuc->mesaj());
                     break;
                 }
         Soyle(sonuc.metin, Kutu::Uyari);

@@ -1,7 +1,7 @@
 #pragma once
 // The data work of the dormitory placement screen: the room list with its
 // counts and colour bands, the beds of the room shown (one row per bed, the
-// row number is the bed and, for a student without one, the locker), the
+// row number is the bed and the locker of each student a save places), the
 // look-up that fills a bed row, taking students out, and the save.
 //
 // The two lists are grids without a window; the screen shows them as they
@@ -112,21 +112,18 @@ public:
     // since he came into the grid (a move another copy made of a student the
     // clerk left alone stays; one of a student he placed too is asked about
     // through `sor`; empty: nobody to ask, his stored place stays), in one short
-    // transaction; then recounts and loads the room again. Each bed it fills
-    // with a student it moves there must hold no other student inside the
-    // write (but one the load listed apart in it). False (with its message)
+    // transaction; then recounts and loads the room again. Each student it
+    // places (moved from another room or bed, or new to the room) takes his
+    // row as bed and locker; one left in his bed keeps his locker (one
+    // without gets the bed's). Every place it stores meets the placing
+    // conditions inside the write (YerlesimKosulu). False (with its message)
     // when refused or failed, when a student of the grid is no longer
-    // stored, or when a bed it fills was given to another student meanwhile
-    // (the bed named): nothing is written or reloaded and the edits stay
-    // pending.
+    // stored, or when the placing conditions refuse a place it stores (the
+    // room, bed or locker named, and why): nothing is written or reloaded
+    // and the edits stay pending.
     bool YerleriKaydet(const core::DegisiklikSorucu& sor = {});
 
 private:
-    struct BosYatak;
-    // The condition a save that fills beds relies on, checked inside its
-    // write: no other student holds a bed it fills (KosulBozuk names the
-    // bed, recorded in `yataklar`).
-    core::PlanKosulu yatakKosulu(const std::shared_ptr<BosYatak>& yataklar) const;
     void satiriBosalt(int satir, int ilkSutun);
     void cikar(qint64 no);
     std::vector<KapasiteSatiri> yatakhaneler();

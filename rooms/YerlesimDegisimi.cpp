@@ -1,6 +1,11 @@
 #include "rooms/YerlesimDegisimi.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/sys/PathResolver.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <optional>
 #include <utility>
@@ -15,13 +20,15 @@ db::Value Deger(const QHash<QString, db::Value>& satir, const QString& sutun)
 }
 
 // Why a student was passed over, as the notice tells it.
-enum class Gecilme { Silinmis, YenidenYapilmis, Tasinmis };
+enum class Gecilme { Silinmis, ArsiveGitmis, YenidenYapilmis, Tasinmis };
 
 QString GecilmeMetni(const QString& ad, Gecilme neden)
 {
     switch (neden) {
     case Gecilme::Silinmis:
         return QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş.").arg(ad);
+    case Gecilme::ArsiveGitmis:
+        return QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden arşive taşınmış.").arg(ad);
     case Gecilme::YenidenYapilmis:
         return QStringLiteral("%1, ekrana getirildikten sonra başka bir yerden silinmiş. Yerine yeniden kaydedilen, "
                               "başka bir kayıttır; ona yazılmadı.")
@@ -35,6 +42,23 @@ QString GecilmeMetni(const QString& ad, Gecilme neden)
 }
 
 }  // namespace
+
+bool YerlesimDegisimi::ArsiveGitmis(db::Database& v, qint64 no)
+{
+    // Only a year file has an archive beside it.
+    const QFileInfo dosya(v.path());
+    if (dosya.fileName().compare(QLatin1String("KONAKLIK.MDB"), Qt::CaseInsensitive) != 0) return false;
+    const QString arsiv = sys::resolvePath(dosya.dir().filePath(QStringLiteral("ARSIV.MDB")));
+    if (!QFileInfo(arsiv).isFile()) return false;
+    try {
+        db::OpenOptions salt;
+        salt.readOnly = true;
+        db::Database a = db::Database::open(arsiv, salt);
+        return !a.query(QStringLiteral("SELECT 1 FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?"), {no}).eof();
+    } catch (const db::Error&) {
+        return false;  // an archive that cannot be read leaves him told as deleted
+    }
+}
 
 QString YerlesimDegisimi::YerMetni(const QHash<QString, db::Value>& satir, const QList<core::YazilacakAlan>& alanlar)
 {
@@ -84,7 +108,9 @@ core::KayitBildirimi YerlesimDegisimi::kaydet(db::Database& v, const std::functi
                                                     yuklenen_.anahtarKosulu()),
                                            {o.no});
                 if (rs.eof() || !o.halaGecerli(core::KucukAdlaSatir(rs))) {
-                    gecilenler << GecilmeMetni(o.ad, rs.eof() ? Gecilme::Silinmis : Gecilme::Tasinmis);
+                    gecilenler << GecilmeMetni(o.ad, !rs.eof()               ? Gecilme::Tasinmis
+                                                     : ArsiveGitmis(v, o.no) ? Gecilme::ArsiveGitmis
+                                                                             : Gecilme::Silinmis);
                     continue;
                 }
             }
@@ -121,11 +147,19 @@ core::KayitBildirimi YerlesimDegisimi::kaydet(db::Database& v, const std::functi
     if (s.kaydedildi())
         for (const int r : std::as_const(s.atlananlar))
             if (r >= ilkYer)
-                gecilenler << GecilmeMetni(plan.kayit(r).ad, s.baskaKayitlar.contains(r) ? Gecilme::YenidenYapilmis
-                                                                                         : Gecilme::Silinmis);
+                gecilenler << GecilmeMetni(plan.kayit(r).ad,
+                                           s.baskaKayitlar.contains(r)                            ? Gecilme::YenidenYapilmis
+                                           : ArsiveGitmis(v, plan.kayit(r).anahtar.at(0).asInt()) ? Gecilme::ArsiveGitmis
+                                                                                                  : Gecilme::Silinmis);
     s.atlananlar.removeIf([&](int r) { return r >= ilkYer; });
     s.eklenmisler.removeIf([&](int r) { return r >= ilkYer; });
     core::KayitBildirimi b = s.bildirim(plan);
+    // A student of the save gone since the load: one another copy sent to
+    // the archive is told so.
+    if (s.tur == core::KayitSonucu::Gitmis && s.kayit >= 0 && s.kayit < plan.boyut() &&
+        plan.kayit(s.kayit).yuklenen == &yuklenen_ && !s.baskaKayitlar.contains(s.kayit) &&
+        ArsiveGitmis(v, plan.kayit(s.kayit).anahtar.at(0).asInt()))
+        b.metin = core::GitmisKayitMesaji(plan.kayit(s.kayit).ad, true);
     if (!b.kaydedildi || gecilenler.isEmpty()) return b;
     // The plan's own sentence (rows of the caller's passed over) ends with
     // what else was saved; without one, that is said here.

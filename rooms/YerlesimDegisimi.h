@@ -59,6 +59,11 @@ public:
                                 const core::DegisiklikSorucu& sor, int* hayir = nullptr,
                                 QList<qint64>* yazilan = nullptr);
 
+    // Whether student `no`, gone from the year file `v`, is in the archive
+    // of the same year now (another copy sent him there): he is then told
+    // as sent to the archive, not as deleted.
+    static bool ArsiveGitmis(db::Database& v, qint64 no);
+
     // How a placement reads in the question: "A / 1 / 102, Yatak 3".
     static QString YerMetni(const QHash<QString, db::Value>& satir, const QList<core::YazilacakAlan>& alanlar);
 

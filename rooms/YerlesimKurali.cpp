@@ -74,47 +74,50 @@ bool YerlesimDurumu::OdaSirasi::operator()(const Oda& a, const Oda& b) const
     return false;
 }
 
-YerlesimDurumu::YerlesimDurumu(db::Database& v)
+YerlesimDurumu::Sakinler& YerlesimDurumu::oku(const Oda& oda) const
 {
-    db::Recordset rs = v.query(
-        QStringLiteral("SELECT OgrenciKonaklik.A_Ogr_Bina_No, OgrenciKonaklik.A_Ogr_Kat_No, OgrenciKonaklik.A_Ogr_Oda_No, "
-                       "OgrenciKonaklik.A_Ogr_Konaklik_No, OgrenciKonaklik.A_Ogr_Yatak_No, "
-                       "OgrenciKonaklik.A_Ogr_Dolap_No, OgrenciGenel.Ogr_Adi, OgrenciGenel.Ogr_Soyadi "
-                       "FROM OgrenciKonaklik LEFT JOIN OgrenciGenel "
-                       "ON OgrenciKonaklik.A_Ogr_Konaklik_No = OgrenciGenel.Ogr_Konaklik_No"));
-    for (; !rs.eof(); rs.moveNext()) {
-        // A room of Null matches no room asked for, as in the query.
-        if (rs.fields(0).isNull() || rs.fields(1).isNull() || rs.fields(2).isNull()) continue;
-        const Sakin s = sakin(rs, 3);
-        const Oda oda{core::Metin(rs.fields(0).value()), core::Metin(rs.fields(1).value()),
-                      core::Metin(rs.fields(2).value())};
-        odalar_[oda].insert_or_assign(s.no, s);
-        ogrencininOdasi_.insert(s.no, oda);
+    if (const auto it = odalar_.find(oda); it != odalar_.end()) return it->second;
+    Sakinler& sakinler = odalar_[oda];
+    for (Sakin& s : OdadakiOgrenciler(v_, nullptr, oda[0], oda[1], oda[2])) {
+        // One the run placed is where the run put him.
+        if (yerlestirilenOdasi_.contains(s.no)) continue;
+        okunan_.insert(s.no, oda);
+        sakinler.insert_or_assign(s.no, std::move(s));
     }
+    if (const auto it = yerlestirilen_.find(oda); it != yerlestirilen_.end())
+        for (const auto& [no, s] : it->second) sakinler.insert_or_assign(no, s);
+    return sakinler;
 }
 
 std::vector<YerlesimDurumu::Sakin> YerlesimDurumu::odadakiler(const QString& bina, const QString& kat,
                                                               const QString& oda) const
 {
+    const Sakinler& sakinler = oku(Oda{bina, kat, oda});
     std::vector<Sakin> out;
-    const auto it = odalar_.find(Oda{bina, kat, oda});
-    if (it == odalar_.end()) return out;
-    out.reserve(it->second.size());
-    for (const auto& [no, s] : it->second) out.push_back(s);
+    out.reserve(sakinler.size());
+    for (const auto& [no, s] : sakinler) out.push_back(s);
     return out;
 }
 
 void YerlesimDurumu::yerlestir(const Sakin& s, const QString& bina, const QString& kat, const QString& oda)
 {
-    if (const auto eski = ogrencininOdasi_.constFind(s.no); eski != ogrencininOdasi_.cend()) {
-        const auto it = odalar_.find(*eski);
-        if (it != odalar_.end()) it->second.erase(s.no);
-        ogrencininOdasi_.erase(eski);
+    // Out of the room he was in, as read or as the run placed him.
+    const auto cikar = [&](const Oda& eski) {
+        if (const auto it = odalar_.find(eski); it != odalar_.end()) it->second.erase(s.no);
+    };
+    if (const auto eski = okunan_.constFind(s.no); eski != okunan_.cend()) {
+        cikar(*eski);
+        okunan_.erase(eski);
     }
-    if (oda.isEmpty()) return;
+    if (const auto eski = yerlestirilenOdasi_.constFind(s.no); eski != yerlestirilenOdasi_.cend()) {
+        cikar(*eski);
+        if (const auto it = yerlestirilen_.find(*eski); it != yerlestirilen_.end()) it->second.erase(s.no);
+    }
     const Oda yeni{bina, kat, oda};
-    odalar_[yeni].insert_or_assign(s.no, s);
-    ogrencininOdasi_.insert(s.no, yeni);
+    yerlestirilenOdasi_.insert(s.no, yeni);
+    if (oda.isEmpty()) return;
+    yerlestirilen_[yeni].insert_or_assign(s.no, s);
+    if (const auto it = odalar_.find(yeni); it != odalar_.end()) it->second.insert_or_assign(s.no, s);
 }
 
 std::vector<YerlesimDurumu::Sakin> OdadakiOgrenciler(db::Database& v, const YerlesimDurumu* durum, const QString& bina,
@@ -133,27 +136,61 @@ std::vector<YerlesimDurumu::Sakin> OdadakiOgrenciler(db::Database& v, const Yerl
     return out;
 }
 
+QString YerlesimDenetimi::neden() const
+{
+    switch (engel) {
+    case YerlesimEngeli::Yok: return {};
+    case YerlesimEngeli::OdaYok: return QStringLiteral("Seçilen oda (%1) tanımlı değil").arg(yer);
+    case YerlesimEngeli::YatakhaneDegil: return QStringLiteral("Seçilen oda (%1) bir yatakhane odası değil").arg(yer);
+    case YerlesimEngeli::YatakYok: return QStringLiteral("%1 numaralı yatak bu odada yok (%2)").arg(numara, yer);
+    case YerlesimEngeli::YatakDolu:
+    case YerlesimEngeli::DolapDolu: {
+        const QString kim = (tutan.adi + u' ' + tutan.soyadi).trimmed();
+        return QStringLiteral("%1 numaralı %2 (%3) başka bir öğrenciye verilmiştir: %4")
+            .arg(numara, engel == YerlesimEngeli::YatakDolu ? QStringLiteral("yatak") : QStringLiteral("dolap"), yer,
+                 kim.isEmpty() ? QStringLiteral("Konaklık No %1").arg(tutan.no)
+                               : QStringLiteral("%1 (Konaklık No %2)").arg(kim).arg(tutan.no));
+    }
+    case YerlesimEngeli::Cinsiyet: {
+        QString m = TasimaMesaji(cinsiyet);
+        if (m.endsWith(u'.')) m.chop(1);
+        return m + QStringLiteral(" (%1)").arg(yer);
+    }
+    }
+    return {};
+}
+
 QString YerlesimDenetimi::mesaj() const
 {
     switch (engel) {
     case YerlesimEngeli::Yok: return {};
     case YerlesimEngeli::OdaYok:
-        return QStringLiteral("Seçilen oda (%1) tanımlı değil; öğrenci bu odaya yerleştirilemez.").arg(yer);
-    case YerlesimEngeli::YatakhaneDegil:
-        return QStringLiteral("Seçilen oda (%1) bir yatakhane odası değil; öğrenci bu odaya yerleştirilemez.").arg(yer);
-    case YerlesimEngeli::YatakYok:
-        return QStringLiteral("%1 numaralı yatak bu odada yok (%2). Lütfen odanın yataklarından birini seçiniz.")
-            .arg(numara, yer);
-    case YerlesimEngeli::YatakDolu:
-    case YerlesimEngeli::DolapDolu: {
-        const QString ad = engel == YerlesimEngeli::YatakDolu ? QStringLiteral("yatak") : QStringLiteral("dolap");
-        const QString kim = (tutan.adi + u' ' + tutan.soyadi).trimmed();
-        const QString tutanAdi = kim.isEmpty() ? QStringLiteral("Konaklık No %1").arg(tutan.no)
-                                               : QStringLiteral("%1 (Konaklık No %2)").arg(kim).arg(tutan.no);
-        return QStringLiteral("%1 numaralı %2 (%3) başka bir öğrenciye verilmiştir: %4. Lütfen boş bir %2 seçiniz.")
-            .arg(numara, ad, yer, tutanAdi);
-    }
+    case YerlesimEngeli::YatakhaneDegil: return neden() + QStringLiteral("; öğrenci bu odaya yerleştirilemez.");
+    case YerlesimEngeli::YatakYok: return neden() + QStringLiteral(". Lütfen odanın yataklarından birini seçiniz.");
+    case YerlesimEngeli::YatakDolu: return neden() + QStringLiteral(". Lütfen boş bir yatak seçiniz.");
+    case YerlesimEngeli::DolapDolu: return neden() + QStringLiteral(". Lütfen boş bir dolap seçiniz.");
     case YerlesimEngeli::Cinsiyet: return TasimaMesaji(cinsiyet) + QStringLiteral(" (%1)").arg(yer);
+    }
+    return {};
+}
+
+QString EtutDenetimi::neden() const
+{
+    switch (engel) {
+    case EtutEngeli::Yok: return {};
+    case EtutEngeli::SalonYok: return QStringLiteral("Etüt salonu (%1) tanımlı değil").arg(yer);
+    case EtutEngeli::EtutDegil: return QStringLiteral("Seçilen oda (%1) bir etüt salonu değil").arg(yer);
+    case EtutEngeli::SiraYok: return QStringLiteral("%1. sıra bu etüt salonunda yok (%2)").arg(sira).arg(yer);
+    case EtutEngeli::SiraDolu: {
+        const QString kim = (tutanAdi.trimmed() + u' ' + tutanSoyadi.trimmed()).trimmed();
+        return QStringLiteral("%1. sıra (%2) başka bir öğrenciye verilmiştir: %3")
+            .arg(sira)
+            .arg(yer, kim.isEmpty() ? QStringLiteral("Konaklık No %1").arg(tutan)
+                                    : QStringLiteral("%1 (Konaklık No %2)").arg(kim).arg(tutan));
+    }
+    case EtutEngeli::BaskaEtutte:
+        return QStringLiteral("Öğrenci başka bir etüt salonunda (%1) kayıtlı; bir öğrenci tek bir etüde yerleştirilebilir")
+            .arg(odaAdi({baskaSalon.bina, baskaSalon.kat, baskaSalon.oda, {}, {}}));
     }
     return {};
 }
@@ -225,28 +262,45 @@ YerlesimDenetimi YerlesimiDenetle(db::Database& v, qint64 no, const QString& cin
     return d;
 }
 
-core::PlanKosulu YerlesimKosulu(qint64 no, const IstenenYer& yer, const IstenenYer& kayitli,
-                                std::function<bool()> serbestDolap, std::shared_ptr<YerlesimDenetimi> sonuc)
+core::PlanKosulu YerlesimKosulu(qint64 no, const IstenenYer& kayitli, std::function<bool()> serbestDolap,
+                                std::shared_ptr<YerlesimDenetimi> sonuc)
+{
+    return YerlesimKosulu(QList<YerlesimKontrolu>{{no, kayitli, std::move(sonuc)}}, std::move(serbestDolap));
+}
+
+core::PlanKosulu YerlesimKosulu(QList<YerlesimKontrolu> ogrenciler, std::function<bool()> serbestDolap)
 {
     core::PlanKosulu k;
-    // The place as the plan's sentence names it; the true cause (`sonuc`)
-    // is told after it by the screen.
-    k.ad = QStringLiteral("Bina %1, Kat %2, Oda %3").arg(yer.bina.trimmed(), yer.kat.trimmed(), yer.oda.trimmed());
-    if (!yer.yatak.trimmed().isEmpty()) k.ad += QStringLiteral(", Yatak ") + yer.yatak.trimmed();
+    // The student as the plan's sentence names him; the true cause
+    // (`sonuc`), naming the room, bed or locker, is told after it.
+    k.ad = ogrenciler.size() == 1 ? QStringLiteral("%1 numaralı öğrenciye verilecek yer").arg(ogrenciler.front().no)
+                                  : QStringLiteral("Öğrencilere verilecek yerlerden biri");
     k.durum = QStringLiteral("başka bir öğrenciye verilmiş ya da odası değiştirilmiş");
-    k.denetim = [no, yer, kayitli, serbestDolap, sonuc](db::Database& v) {
-        if (YeriKalir(yer, kayitli)) {
-            if (sonuc) *sonuc = {};
-            return true;
+    k.denetim = [ogrenciler, serbestDolap](db::Database& v) {
+        for (const YerlesimKontrolu& o : ogrenciler)
+            if (o.sonuc) *o.sonuc = {};
+        // The rooms as this write leaves them, each read once.
+        const YerlesimDurumu durum(v);
+        for (const YerlesimKontrolu& o : ogrenciler) {
+            db::Recordset rs = v.query(QStringLiteral("SELECT k.A_Ogr_Bina_No, k.A_Ogr_Kat_No, k.A_Ogr_Oda_No, "
+                                                      "k.A_Ogr_Yatak_No, k.A_Ogr_Dolap_No, g.Ogr_Nufus_Cinsiyet "
+                                                      "FROM OgrenciKonaklik AS k LEFT JOIN OgrenciGenel AS g "
+                                                      "ON k.A_Ogr_Konaklik_No = g.Ogr_Konaklik_No "
+                                                      "WHERE k.A_Ogr_Konaklik_No=?"),
+                                       {o.no});
+            if (rs.eof()) continue;  // no boarding row: no place stored
+            const auto metin = [&](int i) { return core::Metin(rs.fields(i).value()); };
+            // A locker stored as the text "Null" is none, as the lists read it.
+            const QString dolap = text::turkishEquals(metin(4), u"Null") ? QString() : metin(4);
+            const IstenenYer yer{metin(0), metin(1), metin(2), metin(3), dolap};
+            if (YeriKalir(yer, o.kayitli)) continue;
+            YerlesimDenetimi d = YerlesimiDenetle(v, o.no, metin(5), yer, o.kayitli, {false, &durum, {}});
+            if (d.engel == YerlesimEngeli::DolapDolu && serbestDolap && serbestDolap()) d = {};
+            if (d.tutuyor()) continue;
+            if (o.sonuc) *o.sonuc = d;
+            return false;
         }
-        // His gender as the save leaves it: a form that changes it with the
-        // room is checked against the new one.
-        const QString cinsiyet = core::Metin(
-            v.scalar(QStringLiteral("SELECT Ogr_Nufus_Cinsiyet FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {no}));
-        YerlesimDenetimi d = YerlesimiDenetle(v, no, cinsiyet, yer, kayitli);
-        if (d.engel == YerlesimEngeli::DolapDolu && serbestDolap && serbestDolap()) d = {};
-        if (sonuc) *sonuc = d;
-        return d.tutuyor();
+        return true;
     };
     return k;
 }
@@ -256,6 +310,8 @@ EtutDenetimi EtutYeriniDenetle(db::Database& v, qint64 no, const IstenenEtutYeri
 {
     EtutDenetimi d;
     const QString bina = yer.bina.trimmed(), kat = yer.kat.trimmed(), oda = yer.oda.trimmed();
+    d.yer = odaAdi({bina, kat, oda, {}, {}});
+    d.sira = yer.sira;
     db::Recordset o = v.query(QStringLiteral("SELECT ODA_Turu, ODA_Yatak_Sayisi FROM %1 "
                                              "WHERE ODA_Bina_No=? AND ODA_Kat_No=? AND ODA_Oda_No=?")
                                   .arg(tablo(sema, "Oda")),

@@ -31,15 +31,16 @@
 
 namespace rooms {
 
-// The beds and lockers the stored students hold, room by room, read with
-// one pass over the boarding rows. A run that checks many students inside
+// The beds and lockers the stored students hold, room by room, each room
+// read once, when first asked about. A run that checks many students inside
 // one write transaction (an import, the quick entry) asks it instead of
 // reading a room's rows again for every student, and tells it each student
 // it writes. It holds only while that transaction is open: nobody else can
-// write meanwhile.
+// write meanwhile. Only the rooms asked about are read, not every student's
+// place: a run of one row reads one room.
 class YerlesimDurumu {
 public:
-    explicit YerlesimDurumu(db::Database& v);
+    explicit YerlesimDurumu(db::Database& v) : v_(v) {}
 
     struct Sakin {
         qint64 no = 0;
@@ -59,8 +60,18 @@ private:
     struct OdaSirasi {
         bool operator()(const Oda& a, const Oda& b) const;
     };
-    std::map<Oda, std::map<qint64, Sakin>, OdaSirasi> odalar_;
-    QHash<qint64, Oda> ogrencininOdasi_;
+    using Sakinler = std::map<qint64, Sakin>;
+    Sakinler& oku(const Oda& oda) const;
+
+    mutable db::Database v_;
+    // The rooms read, as the file holds them with the run's students in them.
+    mutable std::map<Oda, Sakinler, OdaSirasi> odalar_;
+    // The room each student of a room read is in.
+    mutable QHash<qint64, Oda> okunan_;
+    // The students the run placed, room by room (an empty room: none), and
+    // the room of each.
+    std::map<Oda, Sakinler, OdaSirasi> yerlestirilen_;
+    QHash<qint64, Oda> yerlestirilenOdasi_;
 };
 
 // The students of a room with the beds and lockers they hold, in number
@@ -108,6 +119,9 @@ struct YerlesimDenetimi {
     // The refusal in Turkish, naming the room, bed or locker and the cause;
     // "" when the place may be stored.
     QString mesaj() const;
+    // The same cause without what the clerk is to choose instead, for a
+    // path that goes on without the place (the archive's return).
+    QString neden() const;
 };
 
 struct YerlesimSecenekleri {
@@ -125,14 +139,27 @@ struct YerlesimSecenekleri {
 YerlesimDenetimi YerlesimiDenetle(db::Database& v, qint64 no, const QString& cinsiyet, const IstenenYer& yer,
                                   const IstenenYer& kayitli = {}, const YerlesimSecenekleri& secenek = {});
 
-// The same check as a condition of a save plan: run by the plan inside its
-// write, after its records are written (his gender and the other students'
-// places are those the save leaves). `sonuc`, when given, receives what the
-// last check found, for the screen to say the true cause when the plan
-// answers KosulBozuk on it. The free-locker setting is asked only when
-// another student holds the locker (`serbestDolap`, read from the settings).
-core::PlanKosulu YerlesimKosulu(qint64 no, const IstenenYer& yer, const IstenenYer& kayitli,
-                                std::function<bool()> serbestDolap, std::shared_ptr<YerlesimDenetimi> sonuc = {});
+// The same check as a condition of a save plan, run by the plan inside its
+// write after its records are written: the place checked is the one the
+// save leaves stored for student `no` (room, bed and locker as its records
+// wrote them, his gender as it leaves it, the other students' places too),
+// so a path cannot leave a condition out by asking about less than it
+// writes. `kayitli`: his place where the save starts. `sonuc`, when given,
+// receives what the last check found, for the screen to say the true cause
+// when the plan answers KosulBozuk on it. The free-locker setting is asked
+// only when another student holds the locker (`serbestDolap`, read from the
+// settings).
+struct YerlesimKontrolu {
+    qint64 no = 0;
+    IstenenYer kayitli;
+    std::shared_ptr<YerlesimDenetimi> sonuc = {};
+};
+core::PlanKosulu YerlesimKosulu(qint64 no, const IstenenYer& kayitli, std::function<bool()> serbestDolap,
+                                std::shared_ptr<YerlesimDenetimi> sonuc = {});
+// The same for every student a save places (the beds screen, the room
+// change): one condition that reads each room concerned once, however many
+// of its students the save moves.
+core::PlanKosulu YerlesimKosulu(QList<YerlesimKontrolu> ogrenciler, std::function<bool()> serbestDolap);
 
 // Everything `yer` asks is what `kayitli` holds already (or is not asked):
 // the check has nothing to refuse, and a caller placing many students may
@@ -163,11 +190,15 @@ enum class EtutEngeli {
 
 struct EtutDenetimi {
     EtutEngeli engel = EtutEngeli::Yok;
+    QString yer;               // "Bina: E, Kat: 1, Oda: 201"
+    qint64 sira = 0;           // the seat asked for
     qint64 tutan = 0;          // SiraDolu: the student on the seat
     QString tutanAdi, tutanSoyadi;
     IstenenEtutYeri baskaSalon;  // BaskaEtutte: the room he sits in
 
     bool tutuyor() const { return engel == EtutEngeli::Yok; }
+    // The cause in Turkish, naming the room or seat; "" when it may be stored.
+    QString neden() const;
 };
 
 // Whether student `no` may sit on `yer`, as `v` holds now (in the attached

@@ -442,11 +442,6 @@ struct GeriVerilmeyenler {
     bool bos() const { return notlar.isEmpty(); }
 };
 
-QString yerAdi(const QString& bina, const QString& kat, const QString& oda)
-{
-    return QStringLiteral("Bina: %1, Kat: %2, Oda: %3").arg(bina.trimmed(), kat.trimmed(), oda.trimmed());
-}
-
 QString ogrenciAdi(qint64 no, const db::Value& adi, const db::Value& soyadi)
 {
     const QString ad = (core::Metin(adi).trimmed() + u' ' + core::Metin(soyadi).trimmed()).trimmed();
@@ -473,44 +468,12 @@ GeriVerilmeyenler geriVerilmeyenler(db::Database& v, qint64 eskiNo, qint64 yeniN
             v.scalar(QStringLiteral("SELECT Ogr_Nufus_Cinsiyet FROM OgrenciGenel WHERE Ogr_Konaklik_No=?"), {eskiNo}));
         const rooms::YerlesimDenetimi d =
             rooms::YerlesimiDenetle(v, yeniNo, cinsiyet, yer, {}, {SerbestDolapAtamasi(), nullptr, kHedef});
+        // Told in the placing conditions' own words.
         if (!d.tutuyor()) {
-            const QString odasi = yerAdi(yer.bina, yer.kat, yer.oda);
-            const QString tutan = ogrenciAdi(d.tutan.no, db::Value(d.tutan.adi), db::Value(d.tutan.soyadi));
-            QString neden;
-            switch (d.engel) {
-            case rooms::YerlesimEngeli::YatakDolu:
-                neden = QStringLiteral("%1 numaralı yatağı (%2) şimdi %3 kullandığından").arg(yer.yatak, odasi, tutan);
-                break;
-            case rooms::YerlesimEngeli::DolapDolu:
-                neden = QStringLiteral("%1 numaralı dolabı (%2) şimdi %3 kullandığından").arg(yer.dolap, odasi, tutan);
-                break;
-            case rooms::YerlesimEngeli::OdaYok:
-                neden = QStringLiteral("odası (%1) artık tanımlı olmadığından").arg(odasi);
-                break;
-            case rooms::YerlesimEngeli::YatakhaneDegil:
-                neden = QStringLiteral("odası (%1) artık bir yatakhane odası olmadığından").arg(odasi);
-                break;
-            case rooms::YerlesimEngeli::YatakYok:
-                neden = QStringLiteral("odasında (%1) artık %2 numaralı yatak bulunmadığından").arg(odasi, yer.yatak);
-                break;
-            case rooms::YerlesimEngeli::Cinsiyet:
-                neden = d.cinsiyet == rooms::TasimaSonucu::KizOdasi
-                            ? QStringLiteral("odası (%1) şimdi kızlar için ayrılmış olduğundan").arg(odasi)
-                        : d.cinsiyet == rooms::TasimaSonucu::ErkekOdasi
-                            ? QStringLiteral("odası (%1) şimdi erkekler için ayrılmış olduğundan").arg(odasi)
-                            : QStringLiteral("odası (%1) şimdi bir cinsiyete ayrılmış, öğrencinin cinsiyeti ise kayıtlı "
-                                             "olmadığından")
-                                  .arg(odasi);
-                break;
-            case rooms::YerlesimEngeli::Yok: break;
-            }
-            if (d.yalnizDolap()) {
-                g.dolap = true;
-                g.notlar << neden + QStringLiteral(" dolabı verilmedi");
-            } else {
-                g.oda = true;
-                g.notlar << neden + QStringLiteral(" odası, yatağı ve dolabı verilmedi");
-            }
+            (d.yalnizDolap() ? g.dolap : g.oda) = true;
+            g.notlar << (d.yalnizDolap() ? QStringLiteral("dolabı verilmedi: ")
+                                         : QStringLiteral("odası, yatağı ve dolabı verilmedi: ")) +
+                            d.neden();
         }
     }
     db::Recordset e = v.query(QStringLiteral("SELECT Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Sira FROM "
@@ -527,30 +490,7 @@ GeriVerilmeyenler geriVerilmeyenler(db::Database& v, qint64 eskiNo, qint64 yeniN
         const rooms::EtutDenetimi d =
             rooms::EtutYeriniDenetle(v, yeniNo, {yer.bina, yer.kat, yer.oda, sira}, false, kHedef);
         if (d.tutuyor()) continue;
-        const QString salonu = yerAdi(yer.bina, yer.kat, yer.oda);
-        QString neden;
-        switch (d.engel) {
-        case rooms::EtutEngeli::SalonYok:
-            neden = QStringLiteral("etüt salonu (%1) artık tanımlı olmadığından").arg(salonu);
-            break;
-        case rooms::EtutEngeli::EtutDegil:
-            neden = QStringLiteral("etüt salonu (%1) artık bir etüt salonu olmadığından").arg(salonu);
-            break;
-        case rooms::EtutEngeli::SiraYok:
-            neden = QStringLiteral("etüt salonunda (%1) artık %2. sıra bulunmadığından").arg(salonu, QString::number(sira));
-            break;
-        case rooms::EtutEngeli::SiraDolu:
-            neden = QStringLiteral("etüt salonundaki %1. sırası (%2) şimdi %3 kullandığından")
-                        .arg(QString::number(sira), salonu,
-                             ogrenciAdi(d.tutan, db::Value(d.tutanAdi), db::Value(d.tutanSoyadi)));
-            break;
-        case rooms::EtutEngeli::BaskaEtutte:
-            neden = QStringLiteral("bu numarayla başka bir etüt salonunda (%1) kayıtlı olduğundan")
-                        .arg(yerAdi(d.baskaSalon.bina, d.baskaSalon.kat, d.baskaSalon.oda));
-            break;
-        case rooms::EtutEngeli::Yok: break;
-        }
-        g.notlar << neden + QStringLiteral(" etüt yeri verilmedi");
+        g.notlar << QStringLiteral("etüt yeri verilmedi: ") + d.neden();
         g.etutler.push_back(yer);
     }
     return g;

@@ -481,7 +481,7 @@ OgrenciKayitSonucu OgrenciKaydet(OgrenciKaydi& kayit, const core::DegisiklikSoru
         const rooms::IstenenYer yer = KayittakiYer(kayit);
         const auto yerDenetimi = std::make_shared<rooms::YerlesimDenetimi>();
         const int yerKosulu = yer.odasiz() ? -1
-                                           : plan.kosulEkle(rooms::YerlesimKosulu(no, yer, KayitliYer(v, no),
+                                           : plan.kosulEkle(rooms::YerlesimKosulu(no, KayitliYer(v, no),
                                                                                   &SerbestDolapAtamasi, yerDenetimi));
         plan.ekYazim([no](db::Database& d) { DevamsizlikSatiriEkle(d, no); }, core::KayitPlani::EkYazimZamani::HerZaman);
         const core::KayitSonucu r = plan.kaydet(v, sor);

@@ -157,7 +157,6 @@ struct Yer {
     QString bina, kat, oda, cinsiyet, adi, soyadi;
     bool konaklikVar = false;
     bool tasinir = false;  // goes to another room: his bed and locker stay behind
-    rooms::IstenenYer hedef;  // tasinir: the room he goes to
 };
 
 // The longest text each column of the table takes, as the file defines it.
@@ -452,7 +451,6 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
             const bool ayniOda = text::turkishEquals(bina, y.bina) && text::turkishEquals(kat, y.kat) &&
                                  text::turkishEquals(oda, y.oda);
             y.tasinir = !ayniOda;
-            y.hedef = {bina, kat, oda, {}, {}};
         }
         if (!cinsiyetSirasi.isEmpty()) {
             constexpr int kEnCokAd = 10;
@@ -517,7 +515,7 @@ DuzeltmeSonucu DuzeltmeKaydet(db::Database& v, const QList<qint64>& konaklikNola
             // kind or reserve it for the other gender after the check above.
             const Yer& y = it->second;
             odaDenetimleri.append(std::make_shared<rooms::YerlesimDenetimi>());
-            plan.kosulEkle(rooms::YerlesimKosulu(no, y.hedef, {y.bina, y.kat, y.oda, {}, {}}, {},
+            plan.kosulEkle(rooms::YerlesimKosulu(no, {y.bina, y.kat, y.oda, {}, {}}, {},
                                                  odaDenetimleri.back()));
         }
         // A student neither of whose rows is known (stored no more when the

@@ -7,7 +7,11 @@
 #include "core/Sema.h"
 #include "core/SemaOlusturucu.h"
 #include "platform/db/Database.h"
+#include "tests/support/BaskaKopya.h"
 #include "tests/support/TestSupport.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,22 @@ protected:
         v_.execute("INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Konaklik_No, Etud_Sira) "
                    "VALUES (?,?,?,?,?)",
                    {b, k, o, no, sira}, db::FailOnError);
+    }
+    // Another copy (a process of its own) sends student `no` to the archive
+    // of the year (ARSIV.MDB beside the year file, made when missing): his
+    // boarding row goes there and leaves the year file.
+    bool arsiveTasi(qint64 no)
+    {
+        const QString arsiv = QFileInfo(yol_).dir().filePath(QStringLiteral("ARSIV.MDB"));
+        if (!QFileInfo::exists(arsiv)) core::sema::VeritabaniOlustur(arsiv, core::sema::YilSablonu()).close();
+        const QString yil = yol_;
+        return testsupport::BaskaKopya([&] {
+            db::Database y = db::Database::open(yil);
+            db::Database a = db::Database::open(arsiv);
+            a.execute("INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No) VALUES (?)", {no}, db::FailOnError);
+            y.execute("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=?", {no}, db::FailOnError);
+            return true;
+        });
     }
     QString alan(const QString& sql, const db::Params& p = {}) { return v_.scalar(sql, p).asString(); }
     qint64 sayi(const QString& sql, const db::Params& p = {}) { return v_.scalar(sql, p).asInt(); }

@@ -460,7 +460,7 @@ TEST_F(OdaIkiKopya, ARenameNeverTakesARoomMadeAgainForTheOneListed)
 // Nothing is written, and the clerk is told which student and why.
 TEST_F(OdaIkiKopya, ARoomChangeOfAStudentAnotherCopyDeletedNamesHimAndTheCause)
 {
-    const QString sil = QStringLiteral("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1");
+    const QString sil = QStringLiteral("DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1; DELETE FROM OgrenciGenel WHERE Ogr_Konaklik_No=1");
     const QString tasi =
         QStringLiteral("UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='103', A_Ogr_Yatak_No='1' WHERE A_Ogr_Konaklik_No=1");
     struct Durum {
@@ -469,8 +469,10 @@ TEST_F(OdaIkiKopya, ARoomChangeOfAStudentAnotherCopyDeletedNamesHimAndTheCause)
         bool soruSirasinda;     // while the clerk is asked about the other copy's move
         bool evet;
         const char* mesajda;
+        bool arsive = false;    // sent to the archive rather than deleted
     };
     const char* silinmis = "1 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden silinmiş.\n";
+    const char* arsivde = "1 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden arşive taşınmış.\n";
     const char* yenidenYapilmis = "1 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden silinmiş. Yerine "
                                   "yeniden kaydedilen, başka bir kayıttır; ona yazılmadı.\n";
     const Durum durumlar[] = {
@@ -478,6 +480,8 @@ TEST_F(OdaIkiKopya, ARoomChangeOfAStudentAnotherCopyDeletedNamesHimAndTheCause)
         {"deleted and made again", true, false, true, yenidenYapilmis},
         {"deleted during the question", false, true, true, silinmis},
         {"made again during the question", true, true, true, yenidenYapilmis},
+        // Last: the archive stays beside the year file.
+        {"sent to the archive", false, false, true, arsivde, true},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);
@@ -495,6 +499,7 @@ TEST_F(OdaIkiKopya, ARoomChangeOfAStudentAnotherCopyDeletedNamesHimAndTheCause)
         od.OdasizlariYukle(m);
         ASSERT_EQ(m.Birak(kBirinciOda, 1, kIkinciOda, 3), TasimaSonucu::Tasindi);
         const auto arkadan = [&] {
+            if (d.arsive) return arsiveTasi(1);
             if (!d.yenidenYap) return testsupport::BaskaKopyaYazar(yol_, sil);
             return testsupport::BaskaKopyaYenidenYapar(yol_, QStringLiteral("OgrenciKonaklik"),
                                                        QStringLiteral("A_Ogr_Konaklik_No=1"));
@@ -522,7 +527,8 @@ TEST_F(OdaIkiKopya, ARoomChangeOfAStudentAnotherCopyDeletedNamesHimAndTheCause)
 // The gender screen gives room 101 to girls; another copy deletes the room,
 // or deletes it and makes it again alike, before the save or while the
 // clerk is asked about its own change of the room's code. The room is never
-// written or added back, and the clerk is told which room and why.
+// written or added back, and the clerk is told which room and why, and that
+// nothing was saved.
 TEST_F(OdaIkiKopya, AGenderForARoomAnotherCopyDeletedIsToldNotDropped)
 {
     struct Durum {
@@ -532,9 +538,12 @@ TEST_F(OdaIkiKopya, AGenderForARoomAnotherCopyDeletedIsToldNotDropped)
         bool evet;
         const char* mesajda;
     };
-    const char* silinmis = "101 nolu oda, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.";
+    // Nothing else was changed: nothing was written, and that is said too.
+    const char* silinmis = "101 nolu oda, ekrana getirildikten sonra başka bir yerden silinmiş; geri eklenmedi.\n"
+                           "Hiçbir değişiklik kaydedilmedi.";
     const char* yenidenYapilmis = "101 nolu oda, ekrana getirildikten sonra başka bir yerden silinmiş; geri "
-                                  "eklenmedi. Yerine yeniden kaydedilen, başka bir kayıttır; ona yazılmadı.";
+                                  "eklenmedi. Yerine yeniden kaydedilen, başka bir kayıttır; ona yazılmadı.\n"
+                                  "Hiçbir değişiklik kaydedilmedi.";
     const Durum durumlar[] = {
         {"deleted", false, false, true, silinmis},
         {"deleted and made again", true, false, true, yenidenYapilmis},
@@ -602,7 +611,8 @@ TEST_F(OdaIkiKopya, ABedOrRoomAnotherCopyTookWhileTheQuestionWasOpenIsNotTakenAg
                             "A_Ogr_Yatak_No='1' WHERE A_Ogr_Konaklik_No=3";
     const Durum durumlar[] = {
         {"room change: the bed taken during the question, Evet", Durum::Degistirme, yatagaKoy, true, false,
-         "Bina A, Kat 1, Oda 102, Yatak 1, siz çalışırken başka bir yerden başka bir öğrenciye verilmiş",
+         "1 numaralı öğrenci: 1 numaralı yatak (Bina: A, Kat: 1, Oda: 102) başka bir öğrenciye verilmiştir: Ali "
+         "Yılmaz (Konaklık No 3)",
          "A/1/103/1 A/1/102/1 4"},
         {"room change: another bed taken during the question, Evet", Durum::Degistirme,
          "UPDATE OgrenciKonaklik SET A_Ogr_Bina_No='A', A_Ogr_Kat_No='1', A_Ogr_Oda_No='102', A_Ogr_Yatak_No='2' "

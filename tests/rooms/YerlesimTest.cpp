@@ -130,10 +130,12 @@ TEST_F(Yerlesim, AnotherCopysMoveBetweenTheLoadAndTheSaveStays)
     const Durum durumlar[] = {
         {"moved to another room", "UPDATE OgrenciKonaklik SET A_Ogr_Oda_No='100', A_Ogr_Yatak_No='2' "
                                   "WHERE A_Ogr_Konaklik_No=1", 4, -1, 1, "A/1/100/2/7"},
-        {"bed changed by both, Hayır", "UPDATE OgrenciKonaklik SET A_Ogr_Yatak_No='4' WHERE A_Ogr_Konaklik_No=3",
-         2, 0, 3, "A/1/101/4/3"},
-        {"bed changed by both, Evet", "UPDATE OgrenciKonaklik SET A_Ogr_Yatak_No='4' WHERE A_Ogr_Konaklik_No=3",
-         2, 1, 3, "A/1/101/2/3"},
+        {"bed changed by both, Hayır",
+         "UPDATE OgrenciKonaklik SET A_Ogr_Yatak_No='4', A_Ogr_Dolap_No='9' WHERE A_Ogr_Konaklik_No=3", 2, 0, 3,
+         "A/1/101/4/9"},
+        {"bed changed by both, Evet",
+         "UPDATE OgrenciKonaklik SET A_Ogr_Yatak_No='4', A_Ogr_Dolap_No='9' WHERE A_Ogr_Konaklik_No=3", 2, 1, 3,
+         "A/1/101/2/2"},
         {"deleted", "DELETE FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=1", 4, -1, 1, ""},
     };
     for (const Durum& d : durumlar) {
@@ -155,7 +157,7 @@ TEST_F(Yerlesim, AnotherCopysMoveBetweenTheLoadAndTheSaveStays)
             ++soruldu;
             EXPECT_FALSE(v_.inTransaction());
             EXPECT_EQ(alanlar.size(), 1);
-            EXPECT_EQ(alanlar.value(0).ad, QStringLiteral("%1 numaralı öğrenci: Yatak").arg(d.no));
+            EXPECT_EQ(alanlar.value(0).ad, QStringLiteral("%1 numaralı öğrenci: Yeri").arg(d.no));
             return d.cevap == 1;
         });
         EXPECT_EQ(soruldu, d.cevap < 0 ? 0 : 1);
@@ -220,8 +222,11 @@ TEST_F(Yerlesim, ABedAnotherCopyGaveMeanwhileBreaksTheSaveWithNothingWritten)
         }));
         EXPECT_EQ(soruldu, d.soruda ? 1 : 0);
         ASSERT_EQ(p_.count(), 1);
-        EXPECT_EQ(p_.last().text, "Bina A, Kat 1, Oda 101, Yatak 4, siz çalışırken başka bir yerden başka bir öğrenciye "
-                                  "verilmiş.\nHiçbir değişiklik yapılmadı; ekrandaki değerler duruyor.");
+        EXPECT_EQ(p_.last().text.toStdString(), "Öğrencilere verilecek yerlerden biri, siz çalışırken başka bir yerden "
+                                  "başka bir öğrenciye verilmiş ya da odası değiştirilmiş.\nHiçbir değişiklik yapılmadı; ekrandaki "
+                                  "değerler duruyor.\n20 numaralı öğrenci: 4 numaralı yatak (Bina: A, Kat: 1, Oda: 101) "
+                                  "başka bir öğrenciye verilmiştir: Baska Yılmaz (Konaklık No 21). Lütfen boş bir yatak "
+                                  "seçiniz.");
         QStringList sonra;
         for (qint64 no : {4, 20, 21}) sonra << yer(no);
         if (d.soruda) once[2] = "A/1/101/4/1";
@@ -290,10 +295,12 @@ TEST_F(Yerlesim, ATakenOutStudentIsClearedOnlyAsTheClerkSawHim)
 }
 
 // The example of the placement screen: A, B, C, D in beds 1 to 4, row 2 taken
-// out, saved: the students below move up a bed, the one taken out loses his
-// place, stored lockers stay and only a student without one gets his bed's
-// number; the students without a valid bed keep what they had.
-TEST_F(Yerlesim, TakingOutRowTwoMovesTheRestUpAndKeepsLockers)
+// out, a student of another room typed into the row left empty, saved: the
+// students below move up a bed, and every student the save places takes his
+// row's number as bed and locker (none keeps a locker another now holds);
+// one left in his bed keeps his stored locker; the one taken out loses his
+// place; the students without a valid bed keep what they had.
+TEST_F(Yerlesim, TakingOutRowTwoGivesEveryStudentPlacedHisRowAsBedAndLocker)
 {
     dortYatak();
     OdaYerleri y(v_, "G3");
@@ -321,27 +328,30 @@ TEST_F(Yerlesim, TakingOutRowTwoMovesTheRestUpAndKeepsLockers)
     EXPECT_EQ(g.text(3, kYsAdi), "Derya");
     EXPECT_EQ(g.text(4, kYsNo), "");
     EXPECT_EQ(y.silinenler(), (std::vector<qint64>{2}));
-    ASSERT_TRUE(y.YerleriKaydet());
+    g.setText(4, kYsNo, "21");
+    y.NumaraDegisti(4);
+    ASSERT_TRUE(y.NumaraGir(4));
+    ASSERT_TRUE(y.YerleriKaydet()) << (p_.count() ? qPrintable(p_.last().text) : "");
     EXPECT_FALSE(y.degisti());
 
     const struct { qint64 no; const char* yer; } beklenen[] = {
-        {1, "A/1/101/1/7"},   // locker kept
-        {3, "A/1/101/2/3"},   // locker kept although it now differs from the bed
-        {4, "A/1/101/3/3"},   // had none: the bed's number
+        {1, "A/1/101/1/7"},   // left in his bed: his locker kept
+        {3, "A/1/101/2/2"},   // moved up: the row is his bed and locker
+        {4, "A/1/101/3/3"},
+        {21, "A/1/101/4/4"},  // from room 100 (locker 1): the row too
         {2, "-/-/-/-/-"},     // taken out: all five cleared
         {11, "A/1/101//11"},  // listed apart, kept as stored
         {12, "A/1/101/0/-"},
         {13, "A/1/101/9/-"},
         {14, "A/1/101/1/14"},
         {15, "A/1/101/x/-"},
-        {21, "A/1/100/1/1"},  // another room: untouched
     };
     for (const auto& b : beklenen) EXPECT_EQ(yer(b.no), b.yer) << b.no;
     // The room is counted and shown again after the save.
-    EXPECT_EQ(y.odaListesi().text(r, kOlDolu), "8");
-    EXPECT_EQ(y.odaListesi().text(r, kOlBos), "-4");
+    EXPECT_EQ(y.odaListesi().text(r, kOlDolu), "9");
+    EXPECT_EQ(y.odaListesi().text(r, kOlBos), "-5");
     EXPECT_EQ(g.text(3, kYsNo), "4");
-    EXPECT_EQ(g.text(4, kYsNo), "");
+    EXPECT_EQ(g.text(4, kYsNo), "21");
 }
 
 TEST_F(Yerlesim, TypedNumbersAreCheckedAndLookedUp)
@@ -407,7 +417,7 @@ TEST_F(Yerlesim, TypedNumbersAreCheckedAndLookedUp)
     EXPECT_EQ(yer(14), "A/1/101/1/14");
     EXPECT_EQ(yer(1), "-/-/-/-/-");
     EXPECT_EQ(yer(4), "-/-/-/-/-");
-    EXPECT_EQ(yer(21), "A/1/101/3/1");
+    EXPECT_EQ(yer(21), "A/1/101/3/3");
 }
 
 // A number without a student, a number twice and a missing right each refuse
@@ -463,14 +473,33 @@ TEST_F(Yerlesim, SwitchingRoomWithYesSavesIntoTheRoomShown)
     OdaYerleri y(v_, "G3");
     y.KapasiteGoster(OdaYerleri::Mod::Yeniden);
     ASSERT_TRUE(y.OdaSec(satirBul(y, "101")));
-    y.Sil(1);
+    y.Sil(4);
     p_.answerMessage(sys::vbYes);
-    ASSERT_TRUE(y.OdaSec(satirBul(y, "100")));
-    EXPECT_EQ(yer(1), "-/-/-/-/-");
-    EXPECT_EQ(yer(2), "A/1/101/1/1");   // had no locker: the bed's number
+    ASSERT_TRUE(y.OdaSec(satirBul(y, "100"))) << qPrintable(p_.last().text);
+    EXPECT_EQ(yer(4), "-/-/-/-/-");
+    EXPECT_EQ(yer(2), "A/1/101/2/2");   // had no locker: the bed's number
     EXPECT_EQ(yer(21), "A/1/100/1/1");
     EXPECT_EQ(y.oda(), "100");
     EXPECT_EQ(y.yataklar().text(1, kYsAdi), "Baska");
+}
+
+// Ahmet (bed 1) taken out: Bora would move up onto bed 1, which Ikinci, a
+// student listed apart (he shares bed 1 in the file), still holds. The save
+// is refused naming him; nothing is written and the edits stay.
+TEST_F(Yerlesim, ABedAStudentListedApartHoldsIsNotGivenToAnother)
+{
+    const std::unique_ptr<OdaYerleri> ekran = dortYatakGoster();
+    ASSERT_TRUE(ekran);
+    OdaYerleri& y = *ekran;
+    y.Sil(1);
+    EXPECT_FALSE(y.YerleriKaydet());
+    ASSERT_GT(p_.count(), 0);
+    EXPECT_TRUE(p_.last().text.contains("2 numaralı öğrenci: 1 numaralı yatak (Bina: A, Kat: 1, Oda: 101) başka bir "
+                                        "öğrenciye verilmiştir: Ikinci Yılmaz (Konaklık No 14)"))
+        << qPrintable(p_.last().text);
+    EXPECT_EQ(yer(1), "A/1/101/1/7");
+    EXPECT_EQ(yer(2), "A/1/101/2/-");
+    EXPECT_TRUE(y.degisti());
 }
 
 // Only dormitory rooms are listed, with their counts; bands change with the
@@ -1297,7 +1326,8 @@ using YerlesimBildirimi = Yerlesim;
 
 // The clerk takes Derya (bed 4) and Cem (bed 3) out of room 101 while
 // another copy (a process of its own) deletes Derya, deletes and registers
-// her again, or places her in room 100: the save goes through for Cem, and
+// her again, places her in room 100 or sends her to the archive: the save
+// goes through for Cem, and
 // its notice names Derya and why she was left as she is; never a word-less
 // drop of what the clerk did.
 TEST_F(YerlesimBildirimi, ATakenOutStudentAnotherCopyDeletedOrMovedIsNamed)
@@ -1334,6 +1364,11 @@ TEST_F(YerlesimBildirimi, ATakenOutStudentAnotherCopyDeletedOrMovedIsNamed)
          "4 numaralı öğrenci, ekrana getirildikten sonra yeri başka bir yerden değiştirilmiş; olduğu yerde "
          "bırakıldı.\nDiğer değişiklikler kaydedildi.",
          "A/1/100/2/"},
+        // Last: the archive stays beside the year file.
+        {"sent to the archive", [this](const QString&) { return arsiveTasi(4); },
+         "4 numaralı öğrenci, ekrana getirildikten sonra başka bir yerden arşive taşınmış.\nDiğer değişiklikler "
+         "kaydedildi.",
+         ""},
     };
     for (const Durum& d : durumlar) {
         SCOPED_TRACE(d.ad);

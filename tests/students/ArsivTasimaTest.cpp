@@ -684,13 +684,13 @@ TEST_F(ArsivTasimaTest, GeriAlinanOgrenciBaskasinaVerilenYeriAlmaz)
     };
     const Durum durumlar[] = {
         {"bed, locker and seat taken", "2", "3", true, "", "", "", 1,
-         {"7 numaralı öğrenci Ali Yılmaz arşivden geri alındı, ancak 2 numaralı yatağı (Bina: A, Kat: 1, Oda: 101) "
-          "şimdi 8 numaralı öğrenci Veli Kaya kullandığından odası, yatağı ve dolabı verilmedi; etüt salonundaki 1. "
-          "sırası (Bina: E, Kat: 0, Oda: E1) şimdi 8 numaralı öğrenci Veli Kaya kullandığından etüt yeri verilmedi. "
+         {"7 numaralı öğrenci Ali Yılmaz arşivden geri alındı, ancak odası, yatağı ve dolabı verilmedi: 2 numaralı "
+          "yatak (Bina: A, Kat: 1, Oda: 101) başka bir öğrenciye verilmiştir: Veli Kaya (Konaklık No 8); etüt yeri "
+          "verilmedi: 1. sıra (Bina: E, Kat: 0, Oda: E1) başka bir öğrenciye verilmiştir: Veli Kaya (Konaklık No 8). "
           "Öğrenciye yeniden oda, yatak, dolap ve etüt yeri veriniz."}},
         {"only the locker taken, written otherwise", "1", "03", false, "101", "2", "", 2,
-         {"3 numaralı dolabı (Bina: A, Kat: 1, Oda: 101) şimdi 8 numaralı öğrenci Veli Kaya kullandığından dolabı "
-          "verilmedi. Öğrenciye yeniden dolap veriniz."}},
+         {"dolabı verilmedi: 3 numaralı dolap (Bina: A, Kat: 1, Oda: 101) başka bir öğrenciye verilmiştir: Veli Kaya "
+          "(Konaklık No 8). Öğrenciye yeniden dolap veriniz."}},
         {"nothing taken", "1", "1", false, "101", "2", "3", 2, {}},
     };
     okul(yil_, 5, QStringLiteral("Merkez Lisesi"));
@@ -781,15 +781,15 @@ TEST_F(ArsivTasimaTest, GeriAlinanOgrenciEtutYeriniKosullarTutarsaAlir)
     const Durum durumlar[] = {
         {"conditions hold", "UPDATE Oda SET ODA_Yatak_Sayisi=3 WHERE ODA_Oda_No='E1'", ""},
         {"room deleted", "DELETE FROM Oda WHERE ODA_Oda_No='E1'",
-         "etüt salonu (Bina: E, Kat: 0, Oda: E1) artık tanımlı olmadığından"},
+         "Etüt salonu (Bina: E, Kat: 0, Oda: E1) tanımlı değil"},
         {"room made another kind", "UPDATE Oda SET ODA_Turu='D' WHERE ODA_Oda_No='E1'",
-         "etüt salonu (Bina: E, Kat: 0, Oda: E1) artık bir etüt salonu olmadığından"},
+         "Seçilen oda (Bina: E, Kat: 0, Oda: E1) bir etüt salonu değil"},
         {"seats cut away", "UPDATE Oda SET ODA_Yatak_Sayisi=0 WHERE ODA_Oda_No='E1'",
-         "etüt salonunda (Bina: E, Kat: 0, Oda: E1) artık 1. sıra bulunmadığından"},
+         "1. sıra bu etüt salonunda yok (Bina: E, Kat: 0, Oda: E1)"},
         {"seat given to another",
          "INSERT INTO EtutOgrencileri (Etud_Bina_No, Etud_Kat_No, Etud_Oda_No, Etud_Konaklik_No, Etud_Sira) "
          "VALUES ('E', '0', 'E1', 8, 1)",
-         "etüt salonundaki 1. sırası (Bina: E, Kat: 0, Oda: E1) şimdi 8 numaralı öğrenci kullandığından"},
+         "1. sıra (Bina: E, Kat: 0, Oda: E1) başka bir öğrenciye verilmiştir: Konaklık No 8"},
     };
     okul(yil_, 5, QStringLiteral("Merkez Lisesi"));
     oda(yil_, "A", "1", "101", "Y", 4, 4, 0);  // his bed stays his throughout
@@ -820,8 +820,8 @@ TEST_F(ArsivTasimaTest, GeriAlinanOgrenciEtutYeriniKosullarTutarsaAlir)
             EXPECT_EQ(koltuklar(), "E1@1,E2@2");
             continue;
         }
-        EXPECT_EQ(s.mesaj, QStringLiteral("7 numaralı öğrenci Ali Yılmaz arşivden geri alındı, ancak %1 etüt yeri "
-                                          "verilmedi. Öğrenciye yeniden etüt yeri veriniz.")
+        EXPECT_EQ(s.mesaj, QStringLiteral("7 numaralı öğrenci Ali Yılmaz arşivden geri alındı, ancak etüt yeri "
+                                          "verilmedi: %1. Öğrenciye yeniden etüt yeri veriniz.")
                                .arg(QString::fromUtf8(d.neden)))
             << qPrintable(s.mesaj);
         EXPECT_EQ(koltuklar(), "E2@2");

@@ -4,13 +4,17 @@
 // bed 2, locker 2 of room A-1-101 (two beds, boys only; student 50 on bed 1)
 // by each path, after the file that receives him was changed so that one
 // condition fails (as another copy or another clerk would change it while
-// the place was being chosen): each path ends with him placed, or refused
+// the place was being chosen): each path (the beds screen too, for a student
+// moved from another room and one new to the rooms) ends with him placed, or refused
 // with nothing of his place written, or (the archive's return) back without
 // the place, and the clerk is told why, naming the room, bed or locker.
 #include "core/OrtakAramalar.h"
 #include "core/VeriDosyalari.h"
 #include "import/OgrenciExcelAktarim.h"
+#include "platform/grid/Grid.h"
+#include "platform/sys/ScriptedPrompter.h"
 #include "rooms/OdaDegistirme.h"
+#include "rooms/OdaYerleri.h"
 #include "students/ArsivTasima.h"
 #include "students/BosYerler.h"
 #include "students/FormListeleri.h"
@@ -31,7 +35,7 @@ namespace {
 
 const QString kYerlesimSonrakiYil = QStringLiteral("2027-2028");
 
-enum class YerlesimYolu { Form, HizliKayit, ExcelAktarim, OdaDegistirme, ArsivdenGeri, UstYila };
+enum class YerlesimYolu { Form, HizliKayit, ExcelAktarim, OdaDegistirme, ArsivdenGeri, UstYila, Yataklar, YataklaraYeni };
 
 const char* yerlesimYoluAdi(YerlesimYolu y)
 {
@@ -42,6 +46,8 @@ const char* yerlesimYoluAdi(YerlesimYolu y)
     case YerlesimYolu::OdaDegistirme: return "OdaDegistirme";
     case YerlesimYolu::ArsivdenGeri: return "ArsivdenGeri";
     case YerlesimYolu::UstYila: return "UstYila";
+    case YerlesimYolu::Yataklar: return "Yataklar";
+    case YerlesimYolu::YataklaraYeni: return "YataklaraYeni";
     }
     return "";
 }
@@ -57,26 +63,29 @@ struct BozulanKosul {
 const BozulanKosul kBozulanKosullar[] = {
     {"free", "", "", "", false},
     {"room deleted", "DELETE FROM Oda WHERE ODA_Oda_No='101'", "Seçilen oda (Bina: A, Kat: 1, Oda: 101) tanımlı değil",
-     "odası (Bina: A, Kat: 1, Oda: 101) artık tanımlı olmadığından odası, yatağı ve dolabı verilmedi", false},
+     "odası, yatağı ve dolabı verilmedi: Seçilen oda (Bina: A, Kat: 1, Oda: 101) tanımlı değil. ", false},
     {"room made a study hall", "UPDATE Oda SET ODA_Turu='E' WHERE ODA_Oda_No='101'",
      "Seçilen oda (Bina: A, Kat: 1, Oda: 101) bir yatakhane odası değil",
-     "odası (Bina: A, Kat: 1, Oda: 101) artık bir yatakhane odası olmadığından", false},
+     "odası, yatağı ve dolabı verilmedi: Seçilen oda (Bina: A, Kat: 1, Oda: 101) bir yatakhane odası değil. ", false},
     {"room cut to one bed", "UPDATE Oda SET ODA_Yatak_Sayisi=1 WHERE ODA_Oda_No='101'",
      "2 numaralı yatak bu odada yok (Bina: A, Kat: 1, Oda: 101)",
-     "odasında (Bina: A, Kat: 1, Oda: 101) artık 2 numaralı yatak bulunmadığından", false},
+     "odası, yatağı ve dolabı verilmedi: 2 numaralı yatak bu odada yok (Bina: A, Kat: 1, Oda: 101). ", false},
     {"bed given",
      "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Yatak_No, "
      "A_Ogr_Dolap_No) VALUES (51, 'A', '1', '101', '2', '9')",
      "2 numaralı yatak (Bina: A, Kat: 1, Oda: 101) başka bir öğrenciye verilmiştir: Konaklık No 51",
-     "2 numaralı yatağı (Bina: A, Kat: 1, Oda: 101) şimdi 51 numaralı öğrenci kullandığından", false},
+     "odası, yatağı ve dolabı verilmedi: 2 numaralı yatak (Bina: A, Kat: 1, Oda: 101) başka bir öğrenciye "
+     "verilmiştir: Konaklık No 51. ", false},
     {"locker given",
      "INSERT INTO OgrenciKonaklik (A_Ogr_Konaklik_No, A_Ogr_Bina_No, A_Ogr_Kat_No, A_Ogr_Oda_No, A_Ogr_Yatak_No, "
      "A_Ogr_Dolap_No) VALUES (51, 'A', '1', '101', NULL, '2')",
      "2 numaralı dolap (Bina: A, Kat: 1, Oda: 101) başka bir öğrenciye verilmiştir: Konaklık No 51",
-     "2 numaralı dolabı (Bina: A, Kat: 1, Oda: 101) şimdi 51 numaralı öğrenci kullandığından dolabı verilmedi", true},
+     "dolabı verilmedi: 2 numaralı dolap (Bina: A, Kat: 1, Oda: 101) başka bir öğrenciye verilmiştir: "
+     "Konaklık No 51. ", true},
     {"room made a girls' room", "UPDATE Oda SET ODA_CINSIYET=2 WHERE ODA_Oda_No='101'",
      "Kızlar için ayrılmış odaya erkek öğrenci atanamaz. (Bina: A, Kat: 1, Oda: 101)",
-     "odası (Bina: A, Kat: 1, Oda: 101) şimdi kızlar için ayrılmış olduğundan", false},
+     "odası, yatağı ve dolabı verilmedi: Kızlar için ayrılmış odaya erkek öğrenci atanamaz (Bina: A, Kat: 1, "
+     "Oda: 101). ", false},
 };
 
 // How a path ended: the message the clerk is told ("" none).
@@ -92,6 +101,7 @@ protected:
     {
         OgrenciFixture::SetUp();
         core::oturum().YazmaYetkileri[QStringLiteral("G1")] = QStringLiteral("1");
+        core::oturum().YazmaYetkileri[QStringLiteral("G3")] = QStringLiteral("1");
         okul(yil_, 1, QStringLiteral("Merkez Lisesi"));
         odalar(yil_);
         ogrenci(yil_, 50, "A", "1", "101", "1", "1", "Veli");
@@ -215,6 +225,31 @@ protected:
             EXPECT_TRUE(s.tasindi) << s.mesaj.toStdString();
             return {s.mesaj};
         }
+        case YerlesimYolu::Yataklar:
+        case YerlesimYolu::YataklaraYeni: {
+            // The beds screen: typed into bed 2 of room 101, from bed 1,
+            // locker 1 of room 102 or from no room. The row is his bed and
+            // his locker.
+            if (yol == YerlesimYolu::Yataklar)
+                ogrenci(yil_, 7, "A", "1", "102", "1", "1", "Ali");
+            else
+                ogrenci(yil_, 7, "", "", "", "", "", "Ali");
+            sys::ScriptedPrompter p;
+            sys::ScopedPrompter kullan{sys::setPrompter, p};
+            rooms::OdaYerleri y(yil_, QStringLiteral("G3"));
+            y.KapasiteGoster(rooms::OdaYerleri::Mod::Yeniden);
+            int satir = 0;
+            for (int r = 1; r <= y.odaListesi().maxRows(); ++r)
+                if (y.odaListesi().text(r, rooms::kOlOda) == "101") satir = r;
+            EXPECT_TRUE(y.OdaSec(satir));
+            y.yataklar().setText(2, rooms::kYsNo, QStringLiteral("7"));
+            y.NumaraDegisti(2);
+            EXPECT_TRUE(y.NumaraGir(2));
+            boz(yil_);
+            const bool kaydedildi = y.YerleriKaydet();
+            EXPECT_EQ(kaydedildi, p.count() == 0) << (p.count() ? p.last().text.toStdString() : "");
+            return {p.count() ? p.last().text : QString()};
+        }
         case YerlesimYolu::UstYila: {
             ogrenci(yil_, 7, "A", "1", "101", "2", "2", "Ali");
             core::YilVeritabaniAc(QString(), kYerlesimSonrakiYil).close();
@@ -254,9 +289,10 @@ TEST_P(YerlesimYollari, EveryPathMeetsEveryPlacingCondition)
         return;
     }
     // Refused, his place as it was, and told why.
-    const QString once = yol == YerlesimYolu::Form            ? QStringLiteral("////")
-                         : yol == YerlesimYolu::OdaDegistirme ? QStringLiteral("A/1/102/1/1")
-                                                     : QStringLiteral("(yok)");
+    const QString once = yol == YerlesimYolu::Form || yol == YerlesimYolu::YataklaraYeni ? QStringLiteral("////")
+                         : yol == YerlesimYolu::OdaDegistirme || yol == YerlesimYolu::Yataklar
+                             ? QStringLiteral("A/1/102/1/1")
+                             : QStringLiteral("(yok)");
     EXPECT_EQ(simdi, once);
     // The room change finds a bed given to two students before it writes:
     // named as such (its own list check), with the bed.
@@ -294,7 +330,8 @@ TEST_F(YerlesimYollariIkiKopya, AFormSaveMeetsTheRoomAsItIsInsideTheWrite)
 
 INSTANTIATE_TEST_SUITE_P(HerYolHerKosul, YerlesimYollari,
                          ::testing::Combine(::testing::Values(YerlesimYolu::Form, YerlesimYolu::HizliKayit, YerlesimYolu::ExcelAktarim,
-                                                              YerlesimYolu::OdaDegistirme, YerlesimYolu::ArsivdenGeri, YerlesimYolu::UstYila),
+                                                              YerlesimYolu::OdaDegistirme, YerlesimYolu::ArsivdenGeri, YerlesimYolu::UstYila,
+                                                              YerlesimYolu::Yataklar, YerlesimYolu::YataklaraYeni),
                                             ::testing::Range(0, int(std::size(kBozulanKosullar)))),
                          [](const ::testing::TestParamInfo<std::tuple<YerlesimYolu, int>>& p) {
                              QString ad = QString::fromUtf8(kBozulanKosullar[std::get<1>(p.param)].ad);
