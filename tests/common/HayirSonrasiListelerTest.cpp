@@ -124,8 +124,10 @@ TEST_F(ListeEkranlari, AValueKeptOnNoIsShownAsStored)
              y.setActiveCell(1, kYsNo);
              y.key(46);
          },
-         "UPDATE OgrenciKonaklik SET A_Ogr_Yatak_No='4' WHERE A_Ogr_Konaklik_No=2",
-         "UPDATE OgrenciKonaklik SET A_Ogr_Yatak_No='3' WHERE A_Ogr_Konaklik_No=2",
+         // The other copy moves student 2 with his locker: the locker the
+         // clerk's move gives student 3 is then free.
+         "UPDATE OgrenciKonaklik SET A_Ogr_Yatak_No='4', A_Ogr_Dolap_No='4' WHERE A_Ogr_Konaklik_No=2",
+         "UPDATE OgrenciKonaklik SET A_Ogr_Yatak_No='3', A_Ogr_Dolap_No='3' WHERE A_Ogr_Konaklik_No=2",
          "SELECT A_Ogr_Yatak_No FROM OgrenciKonaklik WHERE A_Ogr_Konaklik_No=2", "4",
          // Student 2 in bed 4.
          [](forms::Dialog& d) { return static_cast<frm_Odayerleri&>(d).yataklar().text(4, kYsNo).trimmed(); }, "2",
